@@ -1,0 +1,13 @@
+#include <cstdio>
+
+#include "cli/commands.h"
+
+namespace zolk::cli {
+
+// Placeholder until the command is built.
+int RunCheck(const Args&) {
+    std::fputs("zolktav-cli: 'check' is not available yet\n", stderr);
+    return 2;
+}
+
+}  // namespace zolk::cli

@@ -1,0 +1,49 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/commands.h"
+
+namespace {
+
+const char* const HelpText =
+    "zolktav-cli - command-line companion of ZOLK-Tav (steel beam section design)\n"
+    "\n"
+    "Usage:\n"
+    "  zolktav-cli check PROJECT.Tav [--defaults FILE] [--json]\n"
+    "      Check every beam; exit 0 all OK, 1 some beam NG, 2 unreadable file.\n"
+    "  zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE]\n"
+    "      Write the calculation report as PDF.\n"
+    "  zolktav-cli dump PROJECT.Tav\n"
+    "      Write all records of a project as JSON on stdout.\n"
+    "  zolktav-cli load PROJECT.json -o OUT.Tav\n"
+    "      Write a project file from such JSON.\n"
+    "  zolktav-cli section DESIGNATION [--built-up]\n"
+    "      Section properties of a designation such as H-400x200x8x13x13.\n"
+    "  zolktav-cli --help | --version\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(HelpText, stderr);
+        return 2;
+    }
+    std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(HelpText, stdout);
+        return 0;
+    }
+    if (command == "--version") {
+        std::printf("zolktav-cli %s\n", ZOLK_VERSION);
+        return 0;
+    }
+    zolk::cli::Args args(argv + 2, argv + argc);
+    if (command == "check") return zolk::cli::RunCheck(args);
+    if (command == "report") return zolk::cli::RunReport(args);
+    if (command == "dump") return zolk::cli::RunDump(args);
+    if (command == "load") return zolk::cli::RunLoad(args);
+    if (command == "section") return zolk::cli::RunSection(args);
+    std::fprintf(stderr, "zolktav-cli: unknown command '%s' (see --help)\n", command.c_str());
+    return 2;
+}

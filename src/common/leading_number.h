@@ -1,0 +1,12 @@
+// The leading-number conversion of a box text: blanks skipped, optional sign,
+// digits with "." as decimal separator, optional exponent; stops at the first
+// character that does not fit; no leading number gives 0 ("2.5m" -> 2.5, "m2" -> 0).
+#pragma once
+
+#include <string_view>
+
+namespace zolk {
+
+double LeadingNumber(std::string_view text);
+
+}  // namespace zolk

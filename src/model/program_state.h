@@ -1,0 +1,35 @@
+// The program-wide state: one instance, owned by the application. Engine and
+// storage functions take what they work on as arguments; this only bundles it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/check_records.h"
+#include "model/records.h"
+
+namespace zolk {
+
+struct ProgramState {
+    Project project;
+    DefaultsRecord defaults;
+    int16_t CurrentBeam = 1;
+    int16_t InputUnit = 0;
+    int16_t OutputUnit = 0;
+    std::string CurrentFile = NewProjectName;
+    std::string DataFolder;
+    std::string IniPath;
+    std::string DefaultsPath;
+    int16_t ModifiedFlag = 0;
+    int16_t InputDirtyFlag = 0;
+    int16_t LoadingFlag = 0;
+    int16_t CurrentLoadType = 1;
+    int16_t JisTableType = 0;
+    int16_t CurrentSectionKind = 0;
+    std::array<int16_t, 2> MessageSuppression{};
+    CheckResults checkResults;
+    BeamJudgementTable judgements{};
+};
+
+}  // namespace zolk
