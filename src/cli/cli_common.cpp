@@ -1,0 +1,81 @@
+#include "cli/cli_common.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "storage/defaults_file.h"
+#include "storage/program_paths.h"
+#include "storage/project_file.h"
+
+namespace zolk::cli {
+namespace {
+
+bool Allowed(const std::string& allowed, const std::string& option) {
+    std::string padded = " " + allowed + " ";
+    return padded.find(" " + option + " ") != std::string::npos;
+}
+
+bool Fail(const std::string& command, const std::string& text) {
+    std::fprintf(stderr, "zolktav-cli %s: %s (see --help)\n", command.c_str(), text.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool ParseArgs(const std::string& command, const Args& args, const std::string& allowed,
+               std::size_t positionalCount, ParsedArgs& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool isOption = a.size() > 1 && a[0] == '-';
+        if (!isOption) {
+            out.positional.push_back(a);
+            continue;
+        }
+        if (!Allowed(allowed, a)) return Fail(command, "unknown option '" + a + "'");
+        if (a == "--json") {
+            out.json = true;
+        } else if (a == "--built-up") {
+            out.builtUp = true;
+        } else {
+            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a file");
+            (a == "-o" ? out.output : out.defaults) = args[++i];
+        }
+    }
+    if (out.positional.size() != positionalCount)
+        return Fail(command, "expected " + std::to_string(positionalCount) + " argument(s)");
+    if (Allowed(allowed, "-o") && !out.output) return Fail(command, "missing -o OUTPUT");
+    return true;
+}
+
+bool LoadProject(const std::string& path, Project& out) {
+    FileResult r = ReadProjectFile(path, out);
+    if (!r) std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
+    return r.ok;
+}
+
+bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out) {
+    if (path) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(*path, ec)) {
+            std::fprintf(stderr, "zolktav-cli: %s: defaults file not found\n", path->c_str());
+            return false;
+        }
+        FileResult r = ReadDefaultsFile(*path, out);
+        if (!r) {
+            std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
+            return false;
+        }
+        return true;
+    }
+    std::string own = ProgramFileForReading(DefaultsFileName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(own, ec)) {
+        out = BuiltInDefaults();
+        return true;
+    }
+    // The program's own file falls back to built-in values for what it lacks.
+    ReadDefaultsFile(own, out);
+    return true;
+}
+
+}  // namespace zolk::cli

@@ -1,0 +1,39 @@
+// What the commands of zolktav-cli share: arguments, the project and the defaults.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "model/records.h"
+
+namespace zolk::cli {
+
+// Positional arguments and the options -o FILE, --defaults FILE, --json, --built-up.
+struct ParsedArgs {
+    std::vector<std::string> positional;
+    std::optional<std::string> output;    // -o
+    std::optional<std::string> defaults;  // --defaults
+    bool json = false;
+    bool builtUp = false;
+};
+
+// Parses `args` for `command`, accepting only the options in `allowed` (for
+// example "-o --defaults"). Prints a message and returns false on a bad argument.
+bool ParseArgs(const std::string& command, const Args& args, const std::string& allowed,
+               std::size_t positionalCount, ParsedArgs& out);
+
+// Reads a project file; prints the message and returns false when it cannot.
+bool LoadProject(const std::string& path, Project& out);
+
+// The defaults: the given file (which must be readable), else the program's
+// defaults file, else the built-in values. Prints a message and returns false
+// when a given file cannot be read.
+bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out);
+
+// Exit codes.
+constexpr int ExitOk = 0;
+constexpr int ExitNg = 1;
+constexpr int ExitError = 2;
+
+}  // namespace zolk::cli
