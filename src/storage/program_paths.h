@@ -17,8 +17,9 @@ std::string UserConfigFolder();
 // user's configuration folder when the file is there, else the program folder.
 std::string ProgramFileForReading(const std::string& fileName);
 
-// Path to write it to: the program folder when it is writable, else the user's
-// configuration folder (created when needed).
+// Path to write it to: the user's configuration folder when the file is already
+// there (it is read from there), else the program folder when it is writable, else
+// the user's configuration folder (created when needed).
 std::string ProgramFileForWriting(const std::string& fileName);
 
 inline constexpr const char* SettingsFileName = "ZOLKTav.INI";

@@ -1,0 +1,177 @@
+#include "storage/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace zolk {
+namespace {
+
+std::string ErrorText(int err) { return std::strerror(err); }
+
+std::string FolderOf(const std::string& path) {
+    std::string::size_type slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Follows symbolic links so that saving over a link updates the file it points to.
+std::string ResolveLinks(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::error_code ec;
+        std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+        if (ec) return current;
+        if (target.is_relative()) target = std::filesystem::path(FolderOf(current)) / target;
+        current = target.string();
+    }
+    return current;
+}
+
+bool WriteAll(int fd, std::string_view bytes, int& err) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+ReadStatus ReadFile(const std::string& path, std::size_t maxBytes, bool prefixOnly,
+                    std::string& out, std::string& message) {
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int err = errno;
+        if (err == ENOENT || err == ENOTDIR) {
+            message = path + ": file not found";
+            return ReadStatus::Missing;
+        }
+        message = path + ": cannot be opened (" + ErrorText(err) + ")";
+        return ReadStatus::Unreadable;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        message = path + ": is not a file";
+        return ReadStatus::NotAFile;
+    }
+    // Read in chunks instead of trusting st_size: the file may change under us.
+    std::string data;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            message = path + ": cannot be read (" + ErrorText(err) + ")";
+            return ReadStatus::Unreadable;
+        }
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > maxBytes - data.size()) {
+            if (prefixOnly) {
+                data.append(buf, maxBytes - data.size());
+                break;
+            }
+            ::close(fd);
+            message = path + ": too large (over " + std::to_string(maxBytes) + " bytes)";
+            return ReadStatus::TooLarge;
+        }
+        data.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    out = std::move(data);
+    return ReadStatus::Ok;
+}
+
+}  // namespace
+
+ReadStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& out,
+                         std::string& message) {
+    return ReadFile(path, maxBytes, false, out, message);
+}
+
+ReadStatus ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out,
+                          std::string& message) {
+    return ReadFile(path, maxBytes, true, out, message);
+}
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    if (path.empty()) return FileResult::Fail("cannot save: no file name");
+    std::string target = ResolveLinks(path);
+    struct stat old;
+    bool hadOld = stat(target.c_str(), &old) == 0;
+    if (hadOld && !S_ISREG(old.st_mode))
+        return FileResult::Fail(path + ": cannot save: it is not a file");
+
+    std::string folder = FolderOf(target);
+    std::string base = target.substr(target.find_last_of('/') == std::string::npos
+                                         ? 0
+                                         : target.find_last_of('/') + 1);
+    std::string temp = folder + "/." + base + ".XXXXXX";
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return FileResult::Fail(path + ": cannot save: cannot create a file in " + folder + " (" +
+                                ErrorText(errno) + ")");
+
+    auto failWith = [&](const std::string& what, int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return FileResult::Fail(path + ": cannot save: " + what + " (" + ErrorText(err) + ")");
+    };
+
+    // mkostemp makes the file 0600; give it the old file's mode, or the usual mode
+    // of a new file under the process's umask.
+    mode_t mode;
+    if (hadOld) {
+        mode = old.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (fchmod(fd, mode) != 0) return failWith("cannot set the file mode", errno);
+    int err = 0;
+    if (!WriteAll(fd, bytes, err)) return failWith("write failed", err);
+    if (fsync(fd) != 0) return failWith("flush to disk failed", errno);
+    if (::close(fd) != 0) {
+        err = errno;
+        ::unlink(temp.c_str());
+        return FileResult::Fail(path + ": cannot save: write failed (" + ErrorText(err) + ")");
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        err = errno;
+        ::unlink(temp.c_str());
+        return FileResult::Fail(path + ": cannot save: cannot replace the file (" +
+                                ErrorText(err) + ")");
+    }
+    // Make the rename itself durable; a failure here does not undo the save.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        ::close(dir);
+    }
+    return FileResult::Ok();
+}
+
+}  // namespace zolk

@@ -1,0 +1,30 @@
+// Whole-file reading and atomic writing for the program's own files.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "storage/file_result.h"
+
+namespace zolk {
+
+enum class ReadStatus { Ok, Missing, NotAFile, Unreadable, TooLarge };
+
+// Reads up to `maxBytes` of the file at `path` into `out` without ever creating or
+// changing it. A file longer than `maxBytes` gives TooLarge (out then holds nothing).
+// `message` names the file and the fault when the status is not Ok.
+ReadStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& out,
+                         std::string& message);
+
+// Reads at most the first `maxBytes` of the file (for a look at its header).
+ReadStatus ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out,
+                          std::string& message);
+
+// Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and
+// renames it over `path`. On any failure the old file stays as it was and no
+// temporary file is left behind. A symbolic link is written through to its target.
+// The new file keeps the permissions of the file it replaces.
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace zolk
