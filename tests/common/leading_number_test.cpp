@@ -1,0 +1,66 @@
+#include "common/leading_number.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+namespace zolk {
+namespace {
+
+TEST(LeadingNumber, ReadsTheLeadingNumericPart) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"2.5m", 2.5},
+        {"m2", 0},
+        {" -3e2x", -300},
+        {"1.2.3", 1.2},
+        {"+.5", 0.5},
+        {"E5", 0},
+        {"", 0},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1E-2", 0.01},
+        {"5.", 5},
+        {".", 0},
+        {"-", 0},
+        {"+-1", 0},
+        {"- 3", 0},
+        {"\t 6.0 ", 6},
+        {"0x1A", 0},
+        {"inf", 0},
+        {"nan", 0},
+        {"-0", 0},
+        {"00012", 12},
+        {"12 34", 12},
+        {"1,5", 1},
+        {"１２", 0},          // full-width digits are not digits
+        {"4.0000001", 4.0000001},
+        {"1e-400", 0},
+        {"0.0000e999", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(LeadingNumber, HugeExponentsOverflowToInfinity) {
+    EXPECT_EQ(LeadingNumber("1e400"), HUGE_VAL);
+    EXPECT_EQ(LeadingNumber("-1e400"), -HUGE_VAL);
+    // Leading zeros after the point count against the exponent.
+    EXPECT_EQ(LeadingNumber("0.001e309"), 1e306);
+    EXPECT_EQ(LeadingNumber("0.0001e-320"), 0);
+}
+
+TEST(LeadingNumber, IgnoresTheLocale) {
+    const char* before = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = before ? before : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
+    EXPECT_EQ(LeadingNumber("2.5"), 2.5);
+    EXPECT_EQ(LeadingNumber("2,5"), 2);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+}  // namespace
+}  // namespace zolk
