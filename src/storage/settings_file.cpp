@@ -1,0 +1,180 @@
+#include "storage/settings_file.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/cp932.h"
+#include "model/records.h"
+#include "storage/file_io.h"
+
+namespace zolk {
+namespace {
+
+// Far above any real settings file; the rest of a larger file is not read.
+constexpr std::size_t MaxSettingsFileBytes = 1 << 20;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && IsBlank(s[b])) ++b;
+    while (e > b && IsBlank(s[e - 1])) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view text) : t_(text) {}
+
+    // The next value, or nothing at the end of the text.
+    std::optional<std::string> Next() {
+        while (p_ < t_.size() && IsBlank(t_[p_])) ++p_;
+        if (p_ >= t_.size()) return std::nullopt;
+        std::string value;
+        if (t_[p_] == '"') {
+            std::size_t close = p_ + 1;
+            while (close < t_.size() && t_[close] != '"' && !IsLineEnd(t_[close])) ++close;
+            value = std::string(t_.substr(p_ + 1, close - p_ - 1));
+            p_ = close;
+            if (p_ < t_.size() && t_[p_] == '"') ++p_;
+            // Whatever follows the closing quote up to the delimiter is dropped.
+            while (p_ < t_.size() && t_[p_] != ',' && !IsLineEnd(t_[p_])) ++p_;
+        } else {
+            std::size_t end = p_;
+            while (end < t_.size() && t_[end] != ',' && !IsLineEnd(t_[end])) ++end;
+            value = Trim(t_.substr(p_, end - p_));
+            p_ = end;
+        }
+        SkipDelimiter();
+        return value;
+    }
+
+private:
+    static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+    void SkipDelimiter() {
+        if (p_ >= t_.size()) return;
+        if (t_[p_] == ',') {
+            ++p_;
+        } else if (t_[p_] == '\r') {
+            ++p_;
+            if (p_ < t_.size() && t_[p_] == '\n') ++p_;
+        } else if (t_[p_] == '\n') {
+            ++p_;
+        }
+    }
+
+    std::string_view t_;
+    std::size_t p_ = 0;
+};
+
+// The count line as a number: leading digits with an optional sign, else 0.
+long long CountOf(const std::string& s) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    long long n = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = std::min(n * 10 + (s[i] - '0'), 1LL << 40);
+    return negative ? -n : n;
+}
+
+std::string Quoted(const std::string& value) {
+    bool needs = value.find(',') != std::string::npos ||
+                 (!value.empty() && (value.front() == '"' || IsBlank(value.front()) || IsBlank(value.back())));
+    return needs ? "\"" + value + "\"" : value;
+}
+
+// The CP932 line of a value, or nothing when the value cannot be written.
+std::optional<std::string> Line(const std::string& value) {
+    if (value.find_first_of("\r\n") != std::string::npos) return std::nullopt;
+    std::string bytes;
+    if (!Utf8ToCp932(Quoted(value), bytes)) return std::nullopt;
+    return bytes + "\r\n";
+}
+
+}  // namespace
+
+std::vector<std::string> SplitSettingsFields(std::string_view text) {
+    std::vector<std::string> fields;
+    FieldReader reader(text);
+    while (auto f = reader.Next()) fields.push_back(std::move(*f));
+    return fields;
+}
+
+FileResult ReadSettingsFile(const std::string& path, SettingsData& out) {
+    out = SettingsData{};
+    std::string bytes, message;
+    ReadStatus status = ReadFilePrefix(path, MaxSettingsFileBytes, bytes, message);
+    if (status == ReadStatus::Missing) return FileResult::Ok();
+    if (status != ReadStatus::Ok) return FileResult::Fail(message);
+
+    std::string text = Cp932ToUtf8(bytes);
+    FieldReader reader(text);
+    auto next = [&] { return reader.Next().value_or(std::string()); };
+    next();  // [DataDir]
+    out.DataFolder = next();
+    next();  // [DataName]
+    out.CurrentFile = next();
+    next();  // [DataHistory]
+    long long n = CountOf(next());
+    for (long long i = 0; i < n; ++i) {
+        std::optional<std::string> entry = reader.Next();
+        if (!entry) break;
+        if (!entry->empty()) out.RecentFiles.push_back(std::move(*entry));
+    }
+    return FileResult::Ok();
+}
+
+FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) {
+    std::vector<std::string> lost;
+    auto lineOf = [&](const std::string& value) {
+        std::optional<std::string> line = Line(value);
+        if (line) return *line;
+        lost.push_back(value);
+        return std::string("\r\n");
+    };
+    std::vector<std::string> entries;
+    for (const std::string& e : data.RecentFiles) {
+        if (std::optional<std::string> line = Line(e))
+            entries.push_back(*line);
+        else
+            lost.push_back(e);
+    }
+    std::string bytes = "[DataDir]\r\n" + lineOf(data.DataFolder) + "[DataName]\r\n" +
+                        lineOf(data.CurrentFile) + "[DataHistory]\r\n" +
+                        std::to_string(entries.size()) + "\r\n";
+    for (const std::string& e : entries) bytes += e;
+
+    FileResult written = WriteFileAtomically(path, bytes);
+    if (!written || lost.empty()) return written;
+    std::string names;
+    for (const std::string& l : lost) names += (names.empty() ? "" : ", ") + ("\"" + l + "\"");
+    return FileResult::Fail(path + ": left out what the Japanese code page (CP932) or a line cannot hold: " + names);
+}
+
+void UpdateRecentFiles(std::vector<std::string>& entries, const std::string& currentFile) {
+    std::string current = Trim(currentFile);
+    if (current == NewProjectName || current.empty()) return;
+    std::size_t n = entries.size();
+    std::size_t p = n;  // 1-based slot the shift starts from
+    bool found = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (Trim(entries[i]) == current) {
+            p = i + 1;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        if (n < static_cast<std::size_t>(MaxRecentFiles)) {
+            entries.emplace_back();
+            p = n + 1;
+        } else {
+            p = n;  // the oldest entry falls off
+        }
+    }
+    for (std::size_t j = p; j >= 2; --j) entries[j - 1] = Trim(entries[j - 2]);
+    entries[0] = current;
+}
+
+}  // namespace zolk

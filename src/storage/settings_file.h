@@ -1,0 +1,45 @@
+// The settings file (ZOLKTav.INI): the data folder of the file dialogs, the last
+// project file and the recently used project files, as CP932 text lines ended
+// by CR LF, read strictly in order:
+//   [DataDir] / folder / [DataName] / file / [DataHistory] / n / n paths.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/file_result.h"
+
+namespace zolk {
+
+constexpr int MaxRecentFiles = 10;
+
+struct SettingsData {
+    std::string DataFolder;
+    std::string CurrentFile;
+    std::vector<std::string> RecentFiles;  // full paths, the most recent first
+};
+
+// Reads the file into `out`, which is emptied first. A missing file (first start)
+// is no fault and gives empty settings; an unreadable one gives empty settings and
+// a failure. As many entries as the file lists are taken (a hand-edited file may
+// list more than ten), up to the end of the file; empty entries are skipped.
+FileResult ReadSettingsFile(const std::string& path, SettingsData& out);
+
+// Rewrites the whole file atomically. A value holding a comma, a leading double
+// quote or leading or trailing blanks is written in double quotes so that it reads
+// back whole. A path that cannot be written (a character outside CP932, a line
+// break) is left out, the rest is written, and the result names it.
+FileResult WriteSettingsFile(const std::string& path, const SettingsData& data);
+
+// Puts `currentFile` (trimmed) at the top of `entries`: an entry equal to it moves
+// up, a new file is added, and with ten or more entries the last one falls off.
+// A new project ("新規データ") or an empty name never enters the list.
+void UpdateRecentFiles(std::vector<std::string>& entries, const std::string& currentFile);
+
+// The values of the file text, one per comma-separated field as the settings file
+// is read: text up to the next comma or line end with blanks trimmed, a field that
+// begins with a double quote running to the closing quote.
+std::vector<std::string> SplitSettingsFields(std::string_view text);
+
+}  // namespace zolk
