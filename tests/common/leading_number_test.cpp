@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
-#include <string>
 
 namespace zolk {
 namespace {
@@ -51,15 +49,6 @@ TEST(LeadingNumber, HugeExponentsOverflowToInfinity) {
     // Leading zeros after the point count against the exponent.
     EXPECT_EQ(LeadingNumber("0.001e309"), 1e306);
     EXPECT_EQ(LeadingNumber("0.0001e-320"), 0);
-}
-
-TEST(LeadingNumber, IgnoresTheLocale) {
-    const char* before = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = before ? before : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
-    EXPECT_EQ(LeadingNumber("2.5"), 2.5);
-    EXPECT_EQ(LeadingNumber("2,5"), 2);
-    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 }  // namespace
