@@ -1,0 +1,38 @@
+#include "engine/beam_section.h"
+
+#include "engine/calclib/vf_hsprps.h"
+
+namespace zolk {
+
+int32_t SectionMode(int16_t sectionKind) {
+    return sectionKind == KindBuiltUp ? calclib::BuiltUpShape : calclib::RolledShape;
+}
+
+void ApplySectionProperties(BeamRecord& beam) {
+    double weight = 0;  // kg/m
+    if (beam.SectionKind >= KindNarrow && beam.SectionKind <= KindBuiltUp) {
+        calclib::HsprpsInput in;
+        in.H = beam.H;
+        in.B = beam.B;
+        in.tw = beam.tw;
+        in.tf = beam.tf;
+        in.r = beam.r;
+        in.Mode = SectionMode(beam.SectionKind);
+        calclib::HsprpsOutput out;
+        calclib::VF_HSPRPS(in, out);
+        beam.Ix = out.Io;
+        beam.Zx = out.Zo;
+        beam.Asx = out.Aso;
+        beam.A = out.Ao;
+        beam.iy = out.ib;
+        beam.SectionConstant = out.SectionConstant;
+        weight = out.Weight;
+    } else {
+        beam.iy = 0;
+        beam.SectionConstant = 0;
+        weight = beam.A * 0.785;
+    }
+    beam.SelfWeight = weight / 1000.0;
+}
+
+}  // namespace zolk

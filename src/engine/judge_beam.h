@@ -1,0 +1,23 @@
+// The judgement of one checked beam into NG flags.
+#pragma once
+
+#include "model/check_records.h"
+#include "model/records.h"
+
+namespace zolk {
+
+// The deflection limit (cm) and span/deflection limit that apply to the beam:
+// its support's default for its load duration, or its own limits.
+struct DeflectionLimits {
+    float Delta = 0;
+    int32_t SpanRatio = 0;
+};
+DeflectionLimits DeflectionLimitsOf(const BeamRecord& beam, const DefaultsRecord& defaults);
+
+// Sets BendingNG, ShearNG, DeflectionNG, SpanRatioNG and DesignNG of `row`; the
+// width-thickness flags are left as they are. NG only when strictly beyond the
+// limit, and for any value that is not a number.
+void JudgeBeam(const BeamRecord& beam, const DefaultsRecord& defaults,
+               const CheckResults& results, BeamJudgementRow& row);
+
+}  // namespace zolk

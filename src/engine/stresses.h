@@ -1,0 +1,16 @@
+// Stresses and the span/deflection ratio of a beam from the sums of its analysis.
+#pragma once
+
+#include "engine/result_sums.h"
+#include "model/check_records.h"
+#include "model/records.h"
+
+namespace zolk {
+
+// Sets M, QL, QR, Delta, Sigma, Tau and SpanRatio of `results`.
+// A result that the beam's numbers cannot give is NaN, and NaN is judged NG:
+// no positive span (all of them), no positive ZxEff (Sigma), AsxEff (Tau) or
+// E·IxEff (Delta and SpanRatio).
+void StressesAndRatios(const BeamRecord& beam, const ResultSums& sums, CheckResults& results);
+
+}  // namespace zolk
