@@ -81,4 +81,11 @@ double LeadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+float LeadingSingle(std::string_view text) {
+    const double value = LeadingNumber(text);
+    if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
 }  // namespace zolk

@@ -9,4 +9,8 @@ namespace zolk {
 
 double LeadingNumber(std::string_view text);
 
+// The same in single precision, as the records hold it; a magnitude beyond
+// single precision gives an infinity of its sign.
+float LeadingSingle(std::string_view text);
+
 }  // namespace zolk

@@ -51,5 +51,14 @@ TEST(LeadingNumber, HugeExponentsOverflowToInfinity) {
     EXPECT_EQ(LeadingNumber("0.0001e-320"), 0);
 }
 
+TEST(LeadingSingle, RoundsToSinglePrecisionAndSaturates) {
+    EXPECT_EQ(LeadingSingle("4.0000001"), 4.0f);
+    EXPECT_EQ(LeadingSingle("0.1"), 0.1f);
+    EXPECT_EQ(LeadingSingle("6m"), 6.0f);
+    EXPECT_EQ(LeadingSingle("1e39"), HUGE_VALF);
+    EXPECT_EQ(LeadingSingle("-1e300"), -HUGE_VALF);
+    EXPECT_EQ(LeadingSingle("1e-50"), 0.0f);
+}
+
 }  // namespace
 }  // namespace zolk

@@ -1,0 +1,58 @@
+// The whole-input check of the beam input area and its message texts.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zolk {
+
+// Title of the standard confirmation message box.
+inline constexpr std::string_view InputMessageTitle = "確認ﾒｯｾｰｼﾞ";
+
+// The texts and choices of the input area that the check reads, copied from
+// the boxes as they are (not trimmed).
+struct BeamInputSnapshot {
+    std::array<std::string, 3> Text7;   // member name, span L, buckling length Lb
+    std::string Text8;                  // moment position
+    std::array<std::string, 3> Text9;   // effective ratios of Ix, Zx, Asx
+    std::array<std::string, 4> Text10;  // section properties
+    std::array<std::string, 5> Text11;  // built-up sizes H, B, tw, tf, r
+    std::array<std::string, 4> Text12;  // own deflection limits
+    int LoadType = 1;                   // 1 to 6, the chosen load type
+    // The boxes of the chosen load type by index (Text1..Text6(i)):
+    //   type 1:          0 P, 1 a
+    //   types 2, 3, 4, 6: 0 w, 1 L1, 2 L2, 3 H
+    //   type 5:          0 w, 1 L1, 2 L2, 3 L3, 4 L4, 5 H
+    std::array<std::string, 6> LoadBoxes;
+    bool BuiltUp = false;  // section kind ＢＨ chosen
+    bool Check3 = false;   // own deflection limits in use
+};
+
+// Message codes of the check.
+enum InputMessageCode : int {
+    InputOk = 0,
+    MsgLoadValue = 1,
+    MsgLoadLength = 2,
+    MsgLoadValueAndLength = 3,
+    MsgLoadBeyondSpan = 4,
+    MsgLoadHeight = 5,
+    MsgDeflectionLimit = 98,
+    MsgSpan = 99,
+    MsgDefaultRestored = 101,
+    MsgLbBeyondSpan = 102,
+    MsgLb = 103,
+    MsgBuiltUpSize = 110,
+    MsgSectionProperty = 120,
+};
+
+// Checks the input area; 0 or the code of the first failure.
+int ValidateBeamInput(const BeamInputSnapshot& input);
+
+// The message of a code, line breaks as "\r"; empty for an unknown code.
+std::string InputMessageText(int code);
+
+// True when the text holds nothing but blanks.
+bool IsBlankText(std::string_view text);
+
+}  // namespace zolk

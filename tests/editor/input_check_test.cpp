@@ -1,0 +1,130 @@
+#include "editor/input_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// GCC 12 reports a false -Wrestrict for string literals assigned to std::string
+// once many of the editing lambdas below are inlined (GCC bug 105329).
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
+namespace zolk {
+namespace {
+
+// A rolled section, span 6 m, one uniform load over the whole span.
+BeamInputSnapshot ValidInput() {
+    BeamInputSnapshot in;
+    in.Text7 = {"B1", "6", ""};
+    in.Text9 = {"100", "100", "100"};
+    in.Text10 = {"7210", "481", "2.97", "5.5"};
+    in.Text12 = {"2.0", "2.5", "300", "200"};
+    in.LoadType = 4;
+    in.LoadBoxes = {"500", "0", "6", "3", "", ""};
+    return in;
+}
+
+using Edit = std::function<void(BeamInputSnapshot&)>;
+
+void Uniform(BeamInputSnapshot& in, const char* w, const char* l1, const char* l2, const char* h) {
+    in.LoadType = 4;
+    in.LoadBoxes = {w, l1, l2, h, "", ""};
+}
+
+TEST(ValidateBeamInput, CodesInTheirOrder) {
+    const struct {
+        const char* name;
+        Edit edit;
+        int expected;
+    } cases[] = {
+        {"valid", [](auto&) {}, 0},
+        {"span empty", [](auto& in) { in.Text7[1] = ""; }, 99},
+        {"span zero", [](auto& in) { in.Text7[1] = "0"; }, 99},
+        {"span negative", [](auto& in) { in.Text7[1] = "-6"; }, 99},
+        {"span text", [](auto& in) { in.Text7[1] = "m6"; }, 99},
+        {"span with unit", [](auto& in) { in.Text7[1] = "6m"; }, 0},
+        {"span before everything", [](auto& in) { in.Text7[1] = ""; in.Text12[2] = "0"; Uniform(in, "0", "0", "0", "0"); }, 99},
+        {"Lb beyond span", [](auto& in) { in.Text7[2] = "7"; }, 102},
+        {"Lb equal to span", [](auto& in) { in.Text7[2] = "6"; }, 0},
+        {"Lb blank", [](auto& in) { in.Text7[2] = "   "; }, 0},
+        {"Lb zero", [](auto& in) { in.Text7[2] = "0"; }, 103},
+        {"Lb text", [](auto& in) { in.Text7[2] = "x"; }, 103},
+        {"Lb negative", [](auto& in) { in.Text7[2] = "-1"; }, 103},
+        {"Lb beyond span before deflection", [](auto& in) { in.Text7[2] = "9"; in.Text12[0] = "-1"; }, 102},
+        {"long-term deflection 0 passes", [](auto& in) { in.Text12[0] = "0"; }, 0},
+        {"long-term deflection negative", [](auto& in) { in.Text12[0] = "-0.1"; }, 98},
+        {"short-term deflection negative", [](auto& in) { in.Text12[1] = "-1"; }, 98},
+        {"long-term ratio 0", [](auto& in) { in.Text12[2] = "0"; }, 98},
+        {"short-term ratio empty", [](auto& in) { in.Text12[3] = ""; }, 98},
+        {"ratio checked without Check3", [](auto& in) { in.Check3 = false; in.Text12[2] = "-5"; }, 98},
+        {"ratio checked with Check3", [](auto& in) { in.Check3 = true; in.Text12[2] = "-5"; }, 98},
+        {"built-up sizes ignored for rolled", [](auto& in) { in.Text11 = {"", "", "", "", ""}; }, 0},
+        {"built-up valid", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "200", "9", "12", "0"}; }, 0},
+        {"built-up H zero", [](auto& in) { in.BuiltUp = true; in.Text11 = {"0", "200", "9", "12", "0"}; }, 110},
+        {"built-up tf empty", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "200", "9", "", "0"}; }, 110},
+        {"built-up weld negative", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "200", "9", "12", "-1"}; }, 110},
+        {"built-up before properties", [](auto& in) { in.BuiltUp = true; in.Text11 = {}; in.Text10 = {}; }, 110},
+        {"property zero", [](auto& in) { in.Text10[3] = "0"; }, 120},
+        {"property empty", [](auto& in) { in.Text10[0] = ""; }, 120},
+        {"property before loads", [](auto& in) { in.Text10[1] = "-1"; Uniform(in, "0", "0", "0", "0"); }, 120},
+        {"uniform value and length 0", [](auto& in) { Uniform(in, "0", "0", "0", "3"); }, 3},
+        {"uniform value 0", [](auto& in) { Uniform(in, "0", "0", "6", "3"); }, 1},
+        {"uniform length 0", [](auto& in) { Uniform(in, "500", "0", "0", "3"); }, 2},
+        {"uniform length negative", [](auto& in) { Uniform(in, "500", "1", "-1", "3"); }, 2},
+        {"uniform height 0", [](auto& in) { Uniform(in, "500", "0", "6", "0"); }, 5},
+        {"height only checked when the rest is right", [](auto& in) { Uniform(in, "0", "0", "6", "0"); }, 1},
+        {"negative load value is a value", [](auto& in) { Uniform(in, "-500", "0", "6", "3"); }, 0},
+        {"within the tolerance", [](auto& in) { Uniform(in, "500", "2", "4.0000001", "3"); }, 0},
+        {"beyond the span", [](auto& in) { Uniform(in, "500", "2", "4.01", "3"); }, 4},
+        {"beyond the span replaces a missing value", [](auto& in) { Uniform(in, "0", "2", "4.01", "3"); }, 4},
+        {"beyond the span replaces a missing height", [](auto& in) { Uniform(in, "500", "7", "1", ""); }, 4},
+        {"point load", [](auto& in) { in.LoadType = 1; in.LoadBoxes = {"20000", "2.5"}; }, 0},
+        {"point load value 0", [](auto& in) { in.LoadType = 1; in.LoadBoxes = {"0", "2.5"}; }, 1},
+        {"point load beyond span not checked here", [](auto& in) { in.LoadType = 1; in.LoadBoxes = {"1", "9"}; }, 0},
+        {"point load value empty", [](auto& in) { in.LoadType = 1; in.LoadBoxes = {"", "99"}; }, 1},
+        {"triangle right", [](auto& in) { in.LoadType = 2; in.LoadBoxes = {"100", "1", "5", "2"}; }, 0},
+        {"triangle left beyond", [](auto& in) { in.LoadType = 3; in.LoadBoxes = {"100", "1", "5.5", "2"}; }, 4},
+        {"symmetric triangle height 0", [](auto& in) { in.LoadType = 6; in.LoadBoxes = {"100", "0", "6", "0"}; }, 5},
+        {"trapezoid", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"100", "0", "2", "2", "2", "3"}; }, 0},
+        {"trapezoid rise only", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"100", "0", "0", "0", "1", "3"}; }, 0},
+        {"trapezoid no length", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"100", "3", "0", "0", "0", "3"}; }, 2},
+        {"trapezoid height in box 5", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"100", "0", "2", "2", "2", "0"}; }, 5},
+        {"trapezoid L1 counts in total", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"100", "1", "2", "2", "2", "3"}; }, 4},
+        {"trapezoid value and length", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"", "", "", "", "", ""}; }, 3},
+    };
+    for (const auto& c : cases) {
+        BeamInputSnapshot in = ValidInput();
+        c.edit(in);
+        EXPECT_EQ(ValidateBeamInput(in), c.expected) << c.name;
+    }
+}
+
+TEST(ValidateBeamInput, ExcessIsMeasuredInSinglePrecision) {
+    BeamInputSnapshot in = ValidInput();
+    in.Text7[1] = "0.3";
+    Uniform(in, "1", "0.1", "0.2", "1");  // 0.1f + 0.2f exceeds 0.3f by one unit in the last place
+    EXPECT_EQ(ValidateBeamInput(in), 0);
+    Uniform(in, "1", "0.1", "0.200002", "1");
+    EXPECT_EQ(ValidateBeamInput(in), 4);
+}
+
+TEST(InputMessageText, ExactTexts) {
+    EXPECT_EQ(InputMessageTitle, "確認ﾒｯｾｰｼﾞ");
+    EXPECT_EQ(InputMessageText(1), "荷重データを入力してください。");
+    EXPECT_EQ(InputMessageText(3), "荷重、及び長さデータを入力(訂正)してください。");
+    EXPECT_EQ(InputMessageText(4),
+              "スパン長と荷重長さデータに矛盾があります。\r\r  ( スパン長 < 荷重長さの合計 )\r\r"
+              "まず、荷重長さデータを修正してください。");
+    EXPECT_EQ(InputMessageText(101), "入力した数値に誤りがあります。\r\rデフォルト値に戻します。");
+    EXPECT_EQ(InputMessageText(110), "ＢＨ材の断面サイズが入力されていないか、数値に誤りがあります。");
+    EXPECT_EQ(InputMessageText(0), "");
+    EXPECT_EQ(InputMessageText(7), "");
+    for (int code : {1, 2, 3, 4, 5, 98, 99, 101, 102, 103, 110, 120}) {
+        EXPECT_FALSE(InputMessageText(code).empty()) << code;
+    }
+}
+
+}  // namespace
+}  // namespace zolk
