@@ -1,0 +1,176 @@
+#include "storage/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "common/cp932.h"
+#include "model/records.h"
+#include "storage/test_files.h"
+
+namespace zolk {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+using List = std::vector<std::string>;
+
+List Numbered(int n) {
+    List l;
+    for (int i = 1; i <= n; ++i) l.push_back("/p/" + std::to_string(i) + ".Tav");
+    return l;
+}
+
+TEST(RecentFiles, UpdateMovesTheFileToTheTop) {
+    struct Case {
+        const char* name;
+        List before;
+        std::string file;
+        List after;
+    } cases[] = {
+        {"first file", {}, "/p/a.Tav", {"/p/a.Tav"}},
+        {"new file goes first", {"/p/1.Tav", "/p/2.Tav"}, "/p/n.Tav", {"/p/n.Tav", "/p/1.Tav", "/p/2.Tav"}},
+        {"the top entry again changes nothing", Numbered(3), "/p/1.Tav", Numbered(3)},
+        {"entry 4 moves to the top",
+         Numbered(6),
+         "/p/4.Tav",
+         {"/p/4.Tav", "/p/1.Tav", "/p/2.Tav", "/p/3.Tav", "/p/5.Tav", "/p/6.Tav"}},
+        {"an eleventh file drops the tenth",
+         Numbered(10),
+         "/p/n.Tav",
+         {"/p/n.Tav", "/p/1.Tav", "/p/2.Tav", "/p/3.Tav", "/p/4.Tav", "/p/5.Tav", "/p/6.Tav", "/p/7.Tav",
+          "/p/8.Tav", "/p/9.Tav"}},
+        {"with twelve entries a new file replaces the twelfth",
+         Numbered(12),
+         "/p/n.Tav",
+         {"/p/n.Tav", "/p/1.Tav", "/p/2.Tav", "/p/3.Tav", "/p/4.Tav", "/p/5.Tav", "/p/6.Tav", "/p/7.Tav",
+          "/p/8.Tav", "/p/9.Tav", "/p/10.Tav", "/p/11.Tav"}},
+        {"blanks around the name do not count", {"/p/1.Tav", " /p/2.Tav "}, "  /p/2.Tav", {"/p/2.Tav", "/p/1.Tav"}},
+        {"a new project never enters", Numbered(2), "新規データ", Numbered(2)},
+        {"nor does it with blanks", Numbered(2), " 新規データ ", Numbered(2)},
+        {"nor an empty name", Numbered(2), "", Numbered(2)},
+        {"names differing in case are different files", {"/p/A.Tav"}, "/p/a.Tav", {"/p/a.Tav", "/p/A.Tav"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        List l = c.before;
+        UpdateRecentFiles(l, c.file);
+        EXPECT_EQ(l, c.after);
+    }
+}
+
+std::string Cp932(const std::string& utf8) { return Utf8ToCp932(utf8); }
+
+TEST(SettingsFile, WritesTheLinesInOrderInCp932WithCrLf) {
+    TempFolder dir;
+    SettingsData s{"/home/技術/データ", "/home/技術/データ/梁.Tav", {"/home/技術/データ/梁.Tav", "/tmp/b.Tav"}};
+    ASSERT_TRUE(WriteSettingsFile(dir.File("ZOLKTav.INI"), s));
+    EXPECT_EQ(ReadBytes(dir.File("ZOLKTav.INI")),
+              Cp932("[DataDir]\r\n/home/技術/データ\r\n[DataName]\r\n/home/技術/データ/梁.Tav\r\n"
+                    "[DataHistory]\r\n2\r\n/home/技術/データ/梁.Tav\r\n/tmp/b.Tav\r\n"));
+    SettingsData back;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), back));
+    EXPECT_EQ(back.DataFolder, s.DataFolder);
+    EXPECT_EQ(back.CurrentFile, s.CurrentFile);
+    EXPECT_EQ(back.RecentFiles, s.RecentFiles);
+
+    SettingsData empty{"", NewProjectName, {}};
+    ASSERT_TRUE(WriteSettingsFile(dir.File("new.INI"), empty));
+    EXPECT_EQ(ReadBytes(dir.File("new.INI")),
+              Cp932("[DataDir]\r\n\r\n[DataName]\r\n新規データ\r\n[DataHistory]\r\n0\r\n"));
+}
+
+TEST(SettingsFile, ReadsFilesAsTheyComeFieldByField) {
+    struct Case {
+        const char* name;
+        std::string text;  // UTF-8, stored as CP932
+        SettingsData expected;
+    } cases[] = {
+        {"twelve entries edited by hand",
+         "[DataDir]\r\n/d\r\n[DataName]\r\n/d/1.Tav\r\n[DataHistory]\r\n12\r\n/p/1.Tav\r\n/p/2.Tav\r\n/p/3.Tav\r\n"
+         "/p/4.Tav\r\n/p/5.Tav\r\n/p/6.Tav\r\n/p/7.Tav\r\n/p/8.Tav\r\n/p/9.Tav\r\n/p/10.Tav\r\n/p/11.Tav\r\n/p/12.Tav\r\n",
+         {"/d", "/d/1.Tav", Numbered(12)}},
+        {"a comma cuts the folder and the rest is the next value",
+         "[DataDir]\r\n/d/a,b\r\n[DataName]\r\n/x.Tav\r\n[DataHistory]\r\n1\r\n/p/1.Tav\r\n",
+         {"/d/a", "[DataName]", {}}},
+        {"a comma in an entry makes two entries",
+         "[DataDir]\r\n/d\r\n[DataName]\r\n/x.Tav\r\n[DataHistory]\r\n2\r\n/p/a,b.Tav\r\n/p/2.Tav\r\n",
+         {"/d", "/x.Tav", {"/p/a", "b.Tav"}}},
+        {"a quoted value runs to the closing quote",
+         "[DataDir]\r\n\"/d/a,b\"\r\n[DataName]\r\n  \" /x.Tav \" tail\r\n[DataHistory]\r\n1\r\n\"/p/1.Tav\r\n",
+         {"/d/a,b", " /x.Tav ", {"/p/1.Tav"}}},
+        {"blanks are trimmed, LF alone ends a line",
+         "[DataDir]\n  /d  \n[DataName]\n\t/x.Tav\n[DataHistory]\n 2 \n /p/1.Tav \n/p/2.Tav",
+         {"/d", "/x.Tav", Numbered(2)}},
+        {"fewer entries than counted", "[DataDir]\r\n/d\r\n[DataName]\r\n/x\r\n[DataHistory]\r\n5\r\n/p/1.Tav\r\n",
+         {"/d", "/x", Numbered(1)}},
+        {"more entries than counted", "[DataDir]\r\n/d\r\n[DataName]\r\n/x\r\n[DataHistory]\r\n1\r\n/p/1.Tav\r\n/p/2.Tav\r\n",
+         {"/d", "/x", Numbered(1)}},
+        {"a count that is not a number", "[DataDir]\r\n/d\r\n[DataName]\r\n/x\r\n[DataHistory]\r\nmany\r\n/p/1.Tav\r\n",
+         {"/d", "/x", {}}},
+        {"a negative count", "[DataDir]\r\n/d\r\n[DataName]\r\n/x\r\n[DataHistory]\r\n-3\r\n/p/1.Tav\r\n", {"/d", "/x", {}}},
+        {"empty entries are skipped", "[DataDir]\r\n/d\r\n[DataName]\r\n/x\r\n[DataHistory]\r\n3\r\n/p/1.Tav\r\n\r\n/p/2.Tav\r\n",
+         {"/d", "/x", {"/p/1.Tav", "/p/2.Tav"}}},
+        {"a cut file", "[DataDir]\r\n/d\r\n[Data", {"/d", "", {}}},
+        {"an empty file", "", {"", "", {}}},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir.File("ZOLKTav.INI"), Cp932(c.text));
+        SettingsData s{"old", "old", {"old"}};
+        ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), s));
+        EXPECT_EQ(s.DataFolder, c.expected.DataFolder);
+        EXPECT_EQ(s.CurrentFile, c.expected.CurrentFile);
+        EXPECT_EQ(s.RecentFiles, c.expected.RecentFiles);
+    }
+}
+
+TEST(SettingsFile, ValuesWithCommasOrQuotesAreQuotedSoTheyReadBackWhole) {
+    TempFolder dir;
+    SettingsData s{"/d/a,b", "\"quoted\".Tav", {"/p/x,y.Tav", " /p/blank.Tav", "/p/plain\"q.Tav"}};
+    ASSERT_TRUE(WriteSettingsFile(dir.File("ZOLKTav.INI"), s));
+    EXPECT_EQ(ReadBytes(dir.File("ZOLKTav.INI")),
+              "[DataDir]\r\n\"/d/a,b\"\r\n[DataName]\r\n\"\"quoted\".Tav\"\r\n[DataHistory]\r\n3\r\n"
+              "\"/p/x,y.Tav\"\r\n\" /p/blank.Tav\"\r\n/p/plain\"q.Tav\r\n");
+    SettingsData back;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), back));
+    EXPECT_EQ(back.DataFolder, s.DataFolder);
+    EXPECT_EQ(back.RecentFiles, s.RecentFiles);
+}
+
+TEST(SettingsFile, PathsTheFileCannotHoldAreLeftOutAndNamed) {
+    TempFolder dir;
+    SettingsData s{"/d", "/x.Tav", {"/p/\xF0\x9F\x98\x80.Tav", "/p/ok.Tav", "/p/line\nbreak.Tav"}};
+    FileResult r = WriteSettingsFile(dir.File("ZOLKTav.INI"), s);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.message.find("/p/\xF0\x9F\x98\x80.Tav"), std::string::npos) << r.message;
+    SettingsData back;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), back));
+    EXPECT_EQ(back.DataFolder, "/d");
+    EXPECT_EQ(back.RecentFiles, List{"/p/ok.Tav"});
+}
+
+TEST(SettingsFile, MissingFileGivesEmptySettingsWithoutCreatingIt) {
+    TempFolder dir;
+    SettingsData s{"old", "old", {"old"}};
+    EXPECT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), s));
+    EXPECT_TRUE(s.DataFolder.empty());
+    EXPECT_TRUE(s.RecentFiles.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("ZOLKTav.INI")));
+
+    s = {"old", "old", {"old"}};
+    EXPECT_FALSE(ReadSettingsFile(dir.Path(), s)) << "a folder is no settings file";
+    EXPECT_TRUE(s.RecentFiles.empty());
+}
+
+TEST(SettingsFile, SplitFollowsTheFieldRules) {
+    EXPECT_EQ(SplitSettingsFields("a, b ,c\r\n\r\n\"d,e\"x,f"), (List{"a", "b", "c", "", "d,e", "f"}));
+    EXPECT_EQ(SplitSettingsFields("a,\r\nb"), (List{"a", "", "b"}));
+    EXPECT_EQ(SplitSettingsFields("   "), List{});
+}
+
+}  // namespace
+}  // namespace zolk
