@@ -1,13 +1,47 @@
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 
+#include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "report/gui_application.h"
+#include "report/report_frame.h"
+#include "report/report_pdf.h"
 
 namespace zolk::cli {
 
-// Placeholder until the command is built.
-int RunReport(const Args&) {
-    std::fputs("zolktav-cli: 'report' is not available yet\n", stderr);
-    return 2;
+// zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE]
+int RunReport(const Args& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs("report", args, "-o --defaults", 1, parsed)) return ExitError;
+    const std::string& projectPath = parsed.positional[0];
+
+    // Everything is read before anything is written: a bad project leaves no file.
+    Project project;
+    if (!LoadProject(projectPath, project)) return ExitError;
+    DefaultsRecord defaults;
+    if (!LoadDefaults(parsed.defaults, defaults)) return ExitError;
+
+    std::unique_ptr<QGuiApplication> app = report::EnsureGuiApplication();
+
+    report::ReportContext context;
+    report::ReportPageSetup(context);
+    CheckResults results;
+    BeamJudgementTable judgements{};
+    report::BeamPageTable beamPages{};
+    report::ReportSources sources = report::EngineReportSources(
+        project, defaults, report::ReportUnitsForMode(project.Settings.UnitMode), results, judgements);
+    report::BuildReport(context, sources, beamPages);
+
+    report::PdfInfo info;
+    info.title = project.Settings.ReportHeading;
+    FileResult written =
+        report::WriteReportPdf(context.canvas.document, context.totalPages, *parsed.output, info);
+    if (!written) {
+        std::fprintf(stderr, "zolktav-cli: %s\n", written.message.c_str());
+        return ExitError;
+    }
+    return ExitOk;
 }
 
 }  // namespace zolk::cli

@@ -1,0 +1,25 @@
+// The report's link to the beam check of the engine, kept apart so that the
+// layout code builds and is tested on its own with results made by hand.
+#include "engine/check_beam.h"
+#include "model/units.h"
+#include "report/report_frame.h"
+
+namespace zolk::report {
+
+ReportSources EngineReportSources(Project& project, const DefaultsRecord& defaults, const ReportUnits& units,
+                                  CheckResults& results, BeamJudgementTable& judgements) {
+    ReportSources s{project, defaults, units, results, judgements, {}};
+    s.check = [&project, &defaults, factors = units.factors, &results, &judgements](int beamNumber) {
+        CheckBeam(project, beamNumber, defaults, factors, results, judgements);
+    };
+    return s;
+}
+
+ReportUnits ReportUnitsForMode(int16_t unitMode) {
+    ReportUnits u;
+    DecodeUnitMode(unitMode, u.inputUnit, u.outputUnit);
+    u.factors = SetUnitFactors(u.inputUnit, u.outputUnit);
+    return u;
+}
+
+}  // namespace zolk::report

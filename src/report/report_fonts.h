@@ -1,0 +1,44 @@
+// Fonts of the report: the names the report asks for, the installed fonts that
+// stand in for them, and text measurement in twips. Sizes are given to Qt as
+// pixel sizes in twips (20 per point), so measuring needs no device and the
+// painter draws at the same sizes under its twips transform.
+#pragma once
+
+#include <QFont>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/document.h"
+
+namespace zolk::report {
+
+inline constexpr const char* MinchoFamily = "ＭＳ 明朝";
+inline constexpr const char* PMinchoFamily = "ＭＳ Ｐ明朝";
+inline constexpr const char* GothicFamily = "ＭＳ ゴシック";
+inline constexpr const char* PGothicFamily = "ＭＳ Ｐゴシック";
+
+// "ＭＳ 明朝" → IPAMincho, "ＭＳ Ｐ明朝" → IPAPMincho, "ＭＳ ゴシック" → IPAGothic,
+// "ＭＳ Ｐゴシック" → IPAPGothic. Safe to call more than once; needs a
+// QGuiApplication.
+void InstallReportFontSubstitutions();
+
+// The Qt font for a report font, sized in twips.
+QFont ReportQFont(const FontSpec& font);
+
+// Advance width of a text in twips (trailing spaces included).
+double TextWidth(const FontSpec& font, std::string_view text);
+
+// Height of a line of the font (ascent + descent) and its ascent, in twips.
+double FontHeight(const FontSpec& font);
+double FontAscent(const FontSpec& font);
+
+// Distance between the lines of a text box set in this font.
+Twips LinePitch(const FontSpec& font);
+
+// Splits the text at "\n", then breaks each line that is wider than `width`:
+// at the last space that fits, else between characters. A line that fits is
+// kept as it is, trailing spaces and all.
+std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, double width);
+
+}  // namespace zolk::report

@@ -1,0 +1,280 @@
+#include "report/report_frame.h"
+
+#include <QPageSize>
+#include <QSizeF>
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "common/number_format.h"
+#include "report/beam_block.h"
+#include "report/report_fonts.h"
+
+namespace zolk::report {
+namespace {
+
+constexpr double TwipsPerTrueCm = 1440.0 / 2.54;
+
+Twips PaperTwips(double millimetres) {
+    return static_cast<Twips>(std::nearbyint(millimetres / 10.0 * TwipsPerTrueCm));
+}
+
+// Sheet size in twips for a paper code; false for a code that keeps the size.
+bool PaperSize(int paperCode, Twips& width, Twips& height) {
+    QPageSize::PageSizeId id;
+    switch (paperCode) {
+        case 2: id = QPageSize::A2; break;
+        case 3: id = QPageSize::A3; break;
+        case 4: id = QPageSize::A4; break;
+        case 5: id = QPageSize::A5; break;
+        case 14: id = QPageSize::JisB4; break;
+        case 15: id = QPageSize::JisB5; break;
+        default: return false;
+    }
+    QSizeF mm = QPageSize::size(id, QPageSize::Millimeter);
+    width = PaperTwips(mm.width());
+    height = PaperTwips(mm.height());
+    return true;
+}
+
+Pen PenOf(int style, int width, Rgb colour) {
+    Pen p;
+    p.style = style >= 0 && style <= 5 ? static_cast<PenStyle>(style) : PenStyle::Solid;
+    p.width = std::max(0, width);
+    p.colour = colour;
+    return p;
+}
+
+Point ToPage(const ReportCanvas& canvas, float x, float y) {
+    return {canvas.marginLeft + CmToTwips(x), canvas.marginTop + CmToTwips(y)};
+}
+
+ReportPage& CurrentPage(ReportContext& report) {
+    // Drawing before the document was started goes to a first page, as the
+    // print component starts one on the first output.
+    if (report.canvas.document.pages.empty()) StartReportDocument(report);
+    return report.canvas.document.pages.back();
+}
+
+void AddFrameText(ReportContext& report, Twips y, const std::string& text, HAlign align) {
+    ReportCanvas& c = report.canvas;
+    TextBox t;
+    t.font = c.headerFont;
+    t.linePitch = LinePitch(t.font);
+    t.box = {c.marginLeft, y, c.document.pageWidth - c.marginLeft - c.marginRight, t.linePitch};
+    t.text = text;
+    t.lines = {text};
+    t.align = align;
+    t.valign = VAlign::Top;
+    t.clip = false;
+    c.document.pages.back().items.emplace_back(std::move(t));
+}
+
+}  // namespace
+
+bool ParseMeasure(std::string_view text, Twips& out) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || !std::isfinite(value)) return false;
+    std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
+    double twips;
+    if (unit.empty() || unit == "tw") twips = value;
+    else if (unit == "cm") twips = value * TwipsPerTrueCm;
+    else if (unit == "mm") twips = value * TwipsPerTrueCm / 10;
+    else if (unit == "in") twips = value * 1440;
+    else if (unit == "pt") twips = value * 20;
+    else return false;
+    if (std::fabs(twips) > 1e9) return false;
+    out = static_cast<Twips>(std::nearbyint(twips));
+    return true;
+}
+
+int32_t CmToTwips(float cm) {
+    const float twips = cm * TwipsPerCm;
+    if (!std::isfinite(twips)) return 0;
+    if (twips >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
+    if (twips <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    // nearbyint follows the rounding mode, which is to nearest, halves to even.
+    return static_cast<int32_t>(std::nearbyint(twips));
+}
+
+float TwipsToCm(int32_t twips) { return static_cast<float>(twips / 567.0); }
+
+PrintableSize SetReportPaper(ReportContext& report, int paperCode, int orientation) {
+    ReportCanvas& c = report.canvas;
+    const float oldWidth = TwipsToCm(c.document.pageWidth) - TwipsToCm(c.marginLeft + c.marginRight);
+
+    Twips w = c.document.pageWidth, h = c.document.pageHeight;
+    if (PaperSize(paperCode, w, h)) {
+        c.document.pageWidth = w;
+        c.document.pageHeight = h;
+    }
+    c.font.points = ReportFontSize;
+    const int newOrientation = orientation == 1 ? 1 : 0;
+    // Sizes are those of the whole sheet, long side down in portrait.
+    Twips shortSide = std::min(c.document.pageWidth, c.document.pageHeight);
+    Twips longSide = std::max(c.document.pageWidth, c.document.pageHeight);
+    c.document.pageWidth = newOrientation == 0 ? shortSide : longSide;
+    c.document.pageHeight = newOrientation == 0 ? longSide : shortSide;
+    c.orientation = newOrientation;
+
+    PrintableSize size;
+    size.width = TwipsToCm(c.document.pageWidth) - TwipsToCm(c.marginLeft + c.marginRight);
+    size.height = TwipsToCm(c.document.pageHeight) - TwipsToCm(c.marginTop + c.marginBottom);
+    // The printable width keeps its size on the screen.
+    if (oldWidth > 0 && size.width > 0) c.zoom /= (size.width / oldWidth);
+    return size;
+}
+
+void ReportPageSetup(ReportContext& report) {
+    ReportCanvas& c = report.canvas;
+    c.font = FontSpec{MinchoFamily, ReportFontSize, false};
+    c.headerFont = FontSpec{MinchoFamily, HeaderFontSize, false};
+    const float left = 2.5f, top = 2.0f;
+    ParseMeasure(FormatPattern(left, "#0.0") + "cm", c.marginLeft);
+    ParseMeasure(FormatPattern(top, "#0.0") + "cm", c.marginTop);
+    ParseMeasure("2.0cm", c.marginRight);
+    ParseMeasure("2.5cm", c.marginBottom);
+    PrintableSize size = SetReportPaper(report, 4, 0);
+    report.printableWidth = size.width;
+    report.printableHeight = size.height;
+    CharCell cell = MeasureCharCell(report);
+    report.charWidth = cell.width;
+    report.charHeight = cell.height;
+    report.lineHeight = cell.lineHeight;
+}
+
+CharCell MeasureCharCell(const ReportContext& report) {
+    const FontSpec& f = report.canvas.font;
+    CharCell cell;
+    cell.width = static_cast<float>(TextWidth(f, "A") / 567.0);
+    cell.height = static_cast<float>(FontHeight(f) / 567.0);
+    cell.lineHeight = cell.height * 1.3f;
+    return cell;
+}
+
+void DrawReportLine(ReportContext& report, float x1, float y1, float x2, float y2, int penStyle, int penWidth,
+                    Rgb penColour) {
+    ReportPage& page = CurrentPage(report);
+    ReportCanvas& c = report.canvas;
+    const Pen remembered = c.pen;
+    c.pen = PenOf(penStyle, penWidth, penColour);
+    page.items.emplace_back(Line{ToPage(c, x1, y1), ToPage(c, x2, y2), c.pen});
+    c.pen = remembered;
+}
+
+void DrawReportPolygon(ReportContext& report, const std::vector<CmPoint>& points, int penStyle, int penWidth,
+                       Rgb penColour, Rgb fillColour, int fillCode) {
+    ReportPage& page = CurrentPage(report);
+    ReportCanvas& c = report.canvas;
+    const Pen rememberedPen = c.pen;
+    const Fill rememberedFill = c.fill;
+    c.pen = PenOf(penStyle, penWidth, penColour);
+    if (fillCode != 0) {
+        const int style = fillCode - 1;
+        c.fill.style = style >= 0 && style <= 7 ? static_cast<FillStyle>(style) : FillStyle::Solid;
+        c.fill.colour = fillColour;
+    } else {
+        c.fill.style = FillStyle::Transparent;
+    }
+    Polygon polygon;
+    polygon.pen = c.pen;
+    polygon.fill = c.fill;
+    for (const CmPoint& p : points) polygon.points.push_back(ToPage(c, p.x, p.y));
+    page.items.emplace_back(std::move(polygon));
+    c.pen = rememberedPen;
+    c.fill = rememberedFill;
+}
+
+void DrawReportText(ReportContext& report, float x, float y, float width, float height, std::string_view text,
+                    HAlign align) {
+    ReportPage& page = CurrentPage(report);
+    const ReportCanvas& c = report.canvas;
+    TextBox t;
+    Point p = ToPage(c, x, y);
+    t.box = {p.x, p.y, CmToTwips(width), CmToTwips(height)};
+    t.text = std::string(text);
+    t.font = c.font;
+    t.linePitch = LinePitch(t.font);
+    t.lines = WrapText(t.font, text, t.box.width);
+    t.align = align;
+    page.items.emplace_back(std::move(t));
+}
+
+void StartReportDocument(ReportContext& report) {
+    report.canvas.document.pages.clear();
+    report.canvas.open = true;
+    report.canvas.document.pages.emplace_back();
+    SetPageHeaderFooter(report);
+}
+
+void StartNewReportPage(ReportContext& report) {
+    if (report.canvas.document.pages.empty()) {
+        StartReportDocument(report);
+        return;
+    }
+    report.canvas.document.pages.emplace_back();
+    SetPageHeaderFooter(report);
+}
+
+void EndReportDocument(ReportContext& report) { report.canvas.open = false; }
+
+void SetPageHeaderFooter(ReportContext& report) {
+    ReportCanvas& c = report.canvas;
+    const int32_t pageCount = static_cast<int32_t>(c.document.pages.size());
+    const int64_t n = static_cast<int64_t>(pageCount) + report.firstPageNumber - 1;
+    c.headerFont = FontSpec{MinchoFamily, HeaderFontSize, false};
+    const Twips pitch = LinePitch(c.headerFont);
+    // The heading is printed as typed, on the first page only.
+    if (pageCount == 1 && !report.heading.empty())
+        AddFrameText(report, c.marginTop - HeaderSpacing - pitch, report.heading, HAlign::Left);
+    if (report.pageNumbering == 2) {
+        const std::string footer = "|- " + FormatPattern(static_cast<double>(n), "#0") + " -";
+        // Left | centre | right parts, as page footers are given.
+        std::size_t bar = footer.find('|');
+        std::string centre = footer.substr(bar + 1);
+        AddFrameText(report, c.document.pageHeight - c.marginBottom + FooterSpacing, centre, HAlign::Centre);
+    }
+}
+
+void PlaceBeamOnPage(ReportContext& report, ReportSources& sources, int beamNumber, float y,
+                     BeamPageTable& beamPages) {
+    const BeamRecord& beam = sources.project.Beam(beamNumber);
+    BeamBlockData data{beam, sources.results, sources.judgements.at(static_cast<std::size_t>(beamNumber - 1)),
+                       DeflectionLimitsOf(beam, sources.defaults), sources.units};
+    CurrentPage(report);
+    ComposeCalculationTable(report, data, y);
+    DrawBeamDiagram(report, data, report.printableWidth / 2, y);
+    const int32_t pages = static_cast<int32_t>(report.canvas.document.pages.size());
+    beamPages[static_cast<std::size_t>(beamNumber - 1)] = pages;
+    report.totalPages = pages;
+}
+
+void BuildReport(ReportContext& report, ReportSources& sources, BeamPageTable& beamPages) {
+    const ProjectSettings& settings = sources.project.Settings;
+    report.heading = settings.ReportHeading;
+    report.pageNumbering = settings.PageNumbering;
+    report.firstPageNumber = settings.FirstPageNumber;
+    StartReportDocument(report);
+    int printed = 0;
+    float y = 0;
+    const int count = std::clamp<int>(settings.BeamCount, 0, MaxBeams);
+    for (int a = 1; a <= count; ++a) {
+        if (sources.project.Beam(a).NoCalc != 0) continue;
+        ++printed;
+        if (printed % 2 == 0) {
+            y = report.printableHeight / 2;
+        } else if (printed > 1) {
+            StartNewReportPage(report);
+            y = 0;
+        }
+        if (sources.check) sources.check(a);
+        PlaceBeamOnPage(report, sources, a, y, beamPages);
+    }
+    EndReportDocument(report);
+}
+
+}  // namespace zolk::report
