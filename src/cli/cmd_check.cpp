@@ -1,13 +1,163 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "common/cp932.h"
+#include "common/number_format.h"
+#include "engine/check_beam.h"
+#include "engine/unit_factors.h"
+#include "model/units.h"
 
 namespace zolk::cli {
+namespace {
 
-// Placeholder until the command is built.
-int RunCheck(const Args&) {
-    std::fputs("zolktav-cli: 'check' is not available yet\n", stderr);
-    return 2;
+struct BeamCheck {
+    int number = 0;
+    const BeamRecord* beam = nullptr;
+    CheckResults results;
+    BeamJudgementRow row;
+};
+
+// Numbers in the shortest text that reads back as the same value of their own
+// type, so a float is never shown with the digits of its widened double.
+template <typename T>
+std::string Number(T value) {
+    if (!std::isfinite(value)) return "null";
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
+std::string Text(const std::string& utf8) {
+    if (HasRawBytes(utf8)) {
+        // Bytes that are not plain CP932, given as they are in the file.
+        static const char* const hex = "0123456789abcdef";
+        std::string bytes = Utf8ToCp932(utf8), out;
+        for (unsigned char c : bytes) {
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+        return "{\"bytes\": \"" + out + "\"}";
+    }
+    return nlohmann::json(utf8).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// {"a": 1, "b": 2} from name/value pairs already written as JSON.
+class Object {
+public:
+    Object& Add(const char* name, const std::string& json) {
+        text_ += (text_.empty() ? "{" : ", ") + std::string("\"") + name + "\": " + json;
+        return *this;
+    }
+    template <typename T>
+    Object& Num(const char* name, T value) { return Add(name, Number(value)); }
+    std::string Str() const { return text_.empty() ? "{}" : text_ + "}"; }
+
+private:
+    std::string text_;
+};
+
+std::string BeamJson(const BeamCheck& c) {
+    const BeamRecord& b = *c.beam;
+    const CheckResults& r = c.results;
+    const BeamJudgementRow& j = c.row;
+    Object allowables;
+    allowables.Num("Ft", b.Allowables.Ft).Num("Fb", b.Allowables.Fb).Num("Fs", b.Allowables.Fs);
+    Object results;
+    results.Num("E", r.E).Num("G", r.G).Num("Ix", r.Ix).Num("Zx", r.Zx).Num("Ao", r.Ao)
+        .Num("Asx", r.Asx).Num("IxEff", r.IxEff).Num("ZxEff", r.ZxEff).Num("AsxEff", r.AsxEff)
+        .Num("iy", r.iy).Num("FtCheck", r.FtCheck).Num("FbCheck", r.FbCheck)
+        .Num("FsCheck", r.FsCheck).Num("M", r.M).Num("QL", r.QL).Num("QR", r.QR)
+        .Num("Delta", r.Delta).Num("FlangeRatio", r.FlangeRatio).Num("WebRatio", r.WebRatio)
+        .Num("Sigma", r.Sigma).Num("Tau", r.Tau).Num("SpanRatio", r.SpanRatio);
+    Object judgement;
+    judgement.Num("BendingNG", int(j.BendingNG)).Num("ShearNG", int(j.ShearNG))
+        .Num("DeflectionNG", int(j.DeflectionNG)).Num("SpanRatioNG", int(j.SpanRatioNG))
+        .Num("FlangeRatioNG", int(j.FlangeRatioNG)).Num("WebRatioNG", int(j.WebRatioNG))
+        .Num("DesignNG", int(j.DesignNG));
+    return "    {\"number\": " + std::to_string(c.number) +
+           ", \"MemberName\": " + Text(b.MemberName) +
+           ", \"NoCalc\": " + std::to_string(b.NoCalc ? 1 : 0) +
+           ", \"SectionName\": " + Text(b.SectionName) + ",\n" +
+           "     \"Allowables\": " + allowables.Str() + ",\n" +
+           "     \"CheckResults\": " + results.Str() + ",\n" +
+           "     \"BeamJudgement\": " + judgement.Str() + "}";
+}
+
+// Display forms of the check window: ratios rounded up in the third decimal,
+// L/δ rounded down in the first.
+std::string Shown(float value, double add, int decimals) {
+    if (!std::isfinite(value)) return "-";
+    return FormatFixed(value + add, decimals);
+}
+
+void PrintTable(const std::vector<BeamCheck>& checks) {
+    std::printf("%3s  %-18s  %-24s %8s %8s %10s %12s  %s\n", "No", "Member", "Section", "σ/fb",
+                "τ/fs", "δ(cm)", "L/δ", "Result");
+    for (const BeamCheck& c : checks) {
+        const CheckResults& r = c.results;
+        const std::string section =
+            c.beam->SectionName.empty() ? "(properties typed in)" : c.beam->SectionName;
+        const bool bigDelta = std::fabs(r.Delta) >= 100;
+        const std::string delta = bigDelta ? Shown(r.Delta, 0.05, 1) : Shown(r.Delta, 0.0005, 3);
+        const std::string ratio = std::isfinite(r.SpanRatio) ? "L/" + Shown(r.SpanRatio, -0.05, 1) : "-";
+        std::string verdict = c.row.DesignNG ? "NG" : "OK";
+        if (c.beam->NoCalc) verdict += " (not calculated in the report)";
+        std::printf("%3d  %-18s  %-24s %8s %8s %10s %12s  %s\n", c.number, c.beam->MemberName.c_str(),
+                    section.c_str(), Shown(r.Sigma / r.FbCheck, 0.0005, 3).c_str(),
+                    Shown(r.Tau / r.FsCheck, 0.0005, 3).c_str(), delta.c_str(), ratio.c_str(),
+                    verdict.c_str());
+    }
+}
+
+}  // namespace
+
+// zolktav-cli check PROJECT.Tav [--defaults FILE] [--json]
+int RunCheck(const Args& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs("check", args, "--defaults --json", 1, parsed)) return ExitError;
+    const std::string& path = parsed.positional[0];
+    Project project;
+    if (!LoadProject(path, project)) return ExitError;
+    DefaultsRecord defaults;
+    if (!LoadDefaults(parsed.defaults, defaults)) return ExitError;
+
+    int16_t inputUnit = 0, outputUnit = 0;
+    DecodeUnitMode(project.Settings.UnitMode, inputUnit, outputUnit);
+    const UnitFactors factors = SetUnitFactors(inputUnit, outputUnit);
+
+    const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
+    std::vector<BeamCheck> checks(count);
+    BeamJudgementTable judgements{};
+    bool anyNg = false;
+    for (int n = 1; n <= count; ++n) {
+        BeamCheck& c = checks[n - 1];
+        c.number = n;
+        c.beam = &project.Beam(n);
+        CheckBeam(project, n, defaults, factors, c.results, judgements);
+        c.row = judgements[n - 1];
+        if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
+    }
+
+    if (parsed.json) {
+        std::string out = "{\"file\": " + Text(path) +
+                          ", \"UnitMode\": " + std::to_string(project.Settings.UnitMode) +
+                          ", \"beams\": [";
+        for (std::size_t i = 0; i < checks.size(); ++i)
+            out += (i ? ",\n" : "\n") + BeamJson(checks[i]);
+        out += checks.empty() ? "]}\n" : "\n]}\n";
+        std::fputs(out.c_str(), stdout);
+    } else {
+        PrintTable(checks);
+    }
+    return anyNg ? ExitNg : ExitOk;
 }
 
 }  // namespace zolk::cli

@@ -1,13 +1,61 @@
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
+#include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "editor/number_extractor.h"
+#include "engine/calclib/vf_hsprps.h"
 
 namespace zolk::cli {
+namespace {
 
-// Placeholder until the command is built.
-int RunSection(const Args&) {
-    std::fputs("zolktav-cli: 'section' is not available yet\n", stderr);
-    return 2;
+// Shortest text that reads back as the same float.
+std::string Number(float value) {
+    if (!std::isfinite(value)) return "null";
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+// zolktav-cli section DESIGNATION [--built-up]
+int RunSection(const Args& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs("section", args, "--built-up", 1, parsed)) return ExitError;
+    const std::string& designation = parsed.positional[0];
+
+    // H, B, tw, tf, r; the hyphen of "H-" reads as a sign, hence the absolute values.
+    float sizes[5] = {0, 0, 0, 0, 0};
+    ExtractNumbers(designation, sizes, 5);
+    for (float& v : sizes) v = std::fabs(v);
+    if (!(sizes[0] * sizes[1] * sizes[2] * sizes[3] > 0)) {
+        std::fprintf(stderr,
+                     "zolktav-cli section: '%s': needs the sizes H, B, tw, tf (mm, greater than 0) "
+                     "and r, as in H-400x200x8x13x13\n",
+                     designation.c_str());
+        return ExitError;
+    }
+
+    calclib::HsprpsInput in;
+    in.H = sizes[0];
+    in.B = sizes[1];
+    in.tw = sizes[2];
+    in.tf = sizes[3];
+    in.r = sizes[4];
+    in.Mode = parsed.builtUp ? calclib::BuiltUpShape : calclib::RolledShape;
+    calclib::HsprpsOutput out;
+    calclib::VF_HSPRPS(in, out);
+
+    std::printf(
+        "{\"A\": %s, \"weight\": %s, \"As\": %s, \"Ix\": %s, \"iy\": %s, \"SectionConstant\": %s, "
+        "\"Zx\": %s}\n",
+        Number(out.Ao).c_str(), Number(out.Weight).c_str(), Number(out.Aso).c_str(),
+        Number(out.Io).c_str(), Number(out.ib).c_str(), Number(out.SectionConstant).c_str(),
+        Number(out.Zo).c_str());
+    return ExitOk;
 }
 
 }  // namespace zolk::cli
