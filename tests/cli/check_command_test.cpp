@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "check_cli_util.h"
+#include "engine/beam_section.h"
+#include "engine/check_beam.h"
+#include "model/units.h"
+#include "storage/defaults_file.h"
+#include "storage/project_file.h"
+
+namespace zolk {
+namespace {
+
+using nlohmann::json;
+
+BeamRecord Rolled(const char* name, float span, float load) {
+    BeamRecord b;
+    b.MemberName = name;
+    b.SectionName = "H-400x200x8x13x13";
+    b.SectionKind = KindNarrow;
+    b.H = 400;
+    b.B = 200;
+    b.tw = 8;
+    b.tf = 13;
+    b.r = 13;
+    ApplySectionProperties(b);
+    b.F = 2.4f;
+    b.GradeName = "SS400";
+    SetMaterialConstants(b.Material, 1);
+    b.Span = b.BucklingLength = span;
+    b.MomentPos = span / 2;
+    b.IxPercent = b.ZxPercent = b.AsxPercent = 100;
+    b.LoadCount = 1;
+    b.LoadType[0] = UniformLoad;
+    b.LoadValue[0] = load;  // kN/m2 over a width of 2 m
+    b.LoadLengths[0] = {0, span, 0, 0};
+    b.LoadHeight[0] = 2;
+    return b;
+}
+
+class CheckCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("zolk-check-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        defaults_ = File("defaults.Def");
+        ASSERT_TRUE(WriteDefaultsFile(defaults_, BuiltInDefaults()).ok);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::string Write(std::vector<BeamRecord> beams, int16_t unitMode = 3) {
+        project_ = Project{};
+        project_.Settings.UnitMode = unitMode;
+        project_.Settings.BeamCount = static_cast<int16_t>(beams.size());
+        for (std::size_t i = 0; i < beams.size(); ++i) project_.Beams[i] = beams[i];
+        const std::string path = File("p.Tav");
+        EXPECT_TRUE(WriteProjectFile(path, project_).ok);
+        return path;
+    }
+
+    std::filesystem::path dir_;
+    std::string defaults_;
+    Project project_;
+};
+
+TEST_F(CheckCommand, JsonCarriesTheEngineResultsExactly) {
+    BeamRecord typed = Rolled("B4", 5, 3);
+    typed.SectionKind = KindDirect;
+    typed.SectionName.clear();
+    typed.H = typed.B = typed.tw = typed.tf = typed.r = 0;
+    typed.Zx = 0;  // cannot give a bending stress
+    BeamRecord skipped = Rolled("B3", 6, 500);
+    skipped.NoCalc = 1;
+    const std::string path =
+        Write({Rolled("G1", 6, 10), Rolled("G2", 6, 200), skipped, typed});
+    const auto run = clitest::RunCli({"check", path, "--json", "--defaults", defaults_});
+    ASSERT_EQ(run.exitCode, 1);
+    const json doc = json::parse(run.out);
+    EXPECT_EQ(doc["file"], path);
+    EXPECT_EQ(doc["UnitMode"], 3);
+    ASSERT_EQ(doc["beams"].size(), 4u);
+
+    // The same check in process, with the project's unit factors.
+    const DefaultsRecord defaults = BuiltInDefaults();
+    const UnitFactors factors = SetUnitFactors(1, 1);
+    BeamJudgementTable table{};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        CheckResults r;
+        CheckBeam(project_, n, defaults, factors, r, table);
+        const json& b = doc["beams"][n - 1];
+        EXPECT_EQ(b["number"], n);
+        EXPECT_EQ(b["MemberName"], project_.Beam(n).MemberName);
+        EXPECT_EQ(b["NoCalc"], project_.Beam(n).NoCalc);
+        EXPECT_EQ(b["SectionName"], project_.Beam(n).SectionName);
+        EXPECT_EQ(b["Allowables"]["Fb"].get<float>(), project_.Beam(n).Allowables.Fb);
+        const json& c = b["CheckResults"];
+        const std::pair<const char*, double> doubles[] = {
+            {"E", r.E}, {"G", r.G}, {"Ix", r.Ix}, {"Zx", r.Zx}, {"Ao", r.Ao}, {"Asx", r.Asx},
+            {"IxEff", r.IxEff}, {"ZxEff", r.ZxEff}, {"AsxEff", r.AsxEff}, {"iy", r.iy}};
+        for (const auto& [name, v] : doubles) EXPECT_EQ(c[name].get<double>(), v) << name;
+        const std::pair<const char*, float> floats[] = {
+            {"FtCheck", r.FtCheck}, {"FbCheck", r.FbCheck}, {"FsCheck", r.FsCheck}, {"M", r.M},
+            {"QL", r.QL}, {"QR", r.QR}, {"Delta", r.Delta}, {"FlangeRatio", r.FlangeRatio},
+            {"WebRatio", r.WebRatio}, {"Sigma", r.Sigma}, {"Tau", r.Tau}, {"SpanRatio", r.SpanRatio}};
+        for (const auto& [name, v] : floats) {
+            if (std::isfinite(v))
+                EXPECT_EQ(c[name].get<float>(), v) << name;
+            else
+                EXPECT_TRUE(c[name].is_null()) << name;
+        }
+        const json& j = b["BeamJudgement"];
+        const BeamJudgementRow& row = table[n - 1];
+        EXPECT_EQ(j["BendingNG"], row.BendingNG);
+        EXPECT_EQ(j["ShearNG"], row.ShearNG);
+        EXPECT_EQ(j["DeflectionNG"], row.DeflectionNG);
+        EXPECT_EQ(j["SpanRatioNG"], row.SpanRatioNG);
+        EXPECT_EQ(j["FlangeRatioNG"], row.FlangeRatioNG);
+        EXPECT_EQ(j["WebRatioNG"], row.WebRatioNG);
+        EXPECT_EQ(j["DesignNG"], row.DesignNG);
+    }
+    EXPECT_EQ(doc["beams"][0]["BeamJudgement"]["DesignNG"], 0);
+    EXPECT_EQ(doc["beams"][1]["BeamJudgement"]["DesignNG"], 1);
+    EXPECT_TRUE(doc["beams"][3]["CheckResults"]["Sigma"].is_null());
+    EXPECT_EQ(doc["beams"][3]["BeamJudgement"]["BendingNG"], 1);
+    // Floats in their own shortest form, not in the digits of a widened double.
+    EXPECT_NE(run.out.find("\"Ft\": 1.6,"), std::string::npos);
+    EXPECT_NE(run.out.find("\"E\": 2090.418212890625,"), std::string::npos);
+}
+
+TEST_F(CheckCommand, ExitCodes) {
+    BeamRecord skippedNg = Rolled("S", 6, 500);
+    skippedNg.NoCalc = 1;
+    struct Case {
+        const char* what;
+        std::vector<BeamRecord> beams;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"all OK", {Rolled("G1", 6, 10), Rolled("G2", 4, 10)}, 0},
+        {"one NG", {Rolled("G1", 6, 10), Rolled("G2", 6, 200)}, 1},
+        {"NG only where not calculated", {Rolled("G1", 6, 10), skippedNg}, 0},
+        {"no beams", {}, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Write(c.beams);
+        EXPECT_EQ(clitest::RunCli({"check", path, "--defaults", defaults_}).exitCode, c.exitCode)
+            << c.what;
+        EXPECT_EQ(clitest::RunCli({"check", path, "--json", "--defaults", defaults_}).exitCode,
+                  c.exitCode)
+            << c.what;
+    }
+}
+
+TEST_F(CheckCommand, UnreadableInputIsAnErrorWithNothingWritten) {
+    const std::string good = Write({Rolled("G1", 6, 10)});
+    const std::string foreign = File("foreign.Tav");
+    std::ofstream(foreign) << "not a project";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"missing project", {"check", File("none.Tav"), "--json"}},
+        {"foreign file", {"check", foreign, "--json"}},
+        {"missing defaults", {"check", good, "--json", "--defaults", File("none.Def")}},
+        {"no project given", {"check", "--json"}},
+        {"unknown option", {"check", good, "--jsn"}},
+    };
+    for (const auto& c : cases) {
+        const std::string err = File("err.txt");
+        const auto run = clitest::RunCli(c.args, err);
+        EXPECT_EQ(run.exitCode, 2) << c.what;
+        EXPECT_TRUE(run.out.empty()) << c.what;
+        std::ifstream in(err);
+        const std::string message((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_FALSE(message.empty()) << c.what;
+    }
+}
+
+TEST_F(CheckCommand, ReadableTable) {
+    BeamRecord skipped = Rolled("S1", 6, 10);
+    skipped.NoCalc = 1;
+    const std::string path = Write({Rolled("G1", 6, 10), Rolled("G2", 6, 200), skipped});
+    const auto run = clitest::RunCli({"check", path, "--defaults", defaults_});
+    EXPECT_EQ(run.exitCode, 1);
+    std::vector<std::string> lines;
+    std::size_t start = 0, end;
+    while ((end = run.out.find('\n', start)) != std::string::npos) {
+        lines.push_back(run.out.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[1].find("G1"), std::string::npos);
+    EXPECT_NE(lines[1].find("H-400x200x8x13x13"), std::string::npos);
+    EXPECT_NE(lines[1].find("OK"), std::string::npos);
+    EXPECT_NE(lines[2].find("NG"), std::string::npos);
+    EXPECT_NE(lines[3].find("not calculated"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zolk

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "check_cli_util.h"
+#include "engine/calclib/vf_hsprps.h"
+
+namespace zolk {
+namespace {
+
+TEST(SectionCommand, ReportsTheSectionRoutine) {
+    struct Case {
+        std::vector<std::string> args;
+        float H, B, tw, tf, r;
+        int32_t mode;
+    };
+    const Case cases[] = {
+        {{"section", "H-400x200x8x13x13"}, 400, 200, 8, 13, 13, calclib::RolledShape},
+        {{"section", "BH-400x200x9x12x0", "--built-up"}, 400, 200, 9, 12, 0, calclib::BuiltUpShape},
+        {{"section", "H-198x99x4.5x7x11"}, 198, 99, 4.5f, 7, 11, calclib::RolledShape},
+        {{"section", "--built-up", "BH-600x300x12x25x6"}, 600, 300, 12, 25, 6, calclib::BuiltUpShape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const auto run = clitest::RunCli(c.args);
+        ASSERT_EQ(run.exitCode, 0);
+        const auto doc = nlohmann::json::parse(run.out);
+        calclib::HsprpsInput in;
+        in.H = c.H;
+        in.B = c.B;
+        in.tw = c.tw;
+        in.tf = c.tf;
+        in.r = c.r;
+        in.Mode = c.mode;
+        calclib::HsprpsOutput s;
+        calclib::VF_HSPRPS(in, s);
+        EXPECT_EQ(doc.size(), 7u);
+        EXPECT_EQ(doc["A"].get<float>(), s.Ao);
+        EXPECT_EQ(doc["weight"].get<float>(), s.Weight);
+        EXPECT_EQ(doc["As"].get<float>(), s.Aso);
+        EXPECT_EQ(doc["Ix"].get<float>(), s.Io);
+        EXPECT_EQ(doc["iy"].get<float>(), s.ib);
+        EXPECT_EQ(doc["SectionConstant"].get<float>(), s.SectionConstant);
+        EXPECT_EQ(doc["Zx"].get<float>(), s.Zo);
+    }
+    // Shortest float text: 29.92 and not 29.920000076293945.
+    EXPECT_NE(clitest::RunCli({"section", "H-400x200x8x13x13"}).out.find("\"As\": 29.92,"),
+              std::string::npos);
+}
+
+TEST(SectionCommand, RefusesDesignationsWithoutSizes) {
+    for (const char* d : {"H-400x200x8", "H-400x0x8x13x13", "HEAVY", ""})
+        EXPECT_EQ(clitest::RunCli({"section", d}).exitCode, 2) << d;
+    EXPECT_EQ(clitest::RunCli({"section"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace zolk
