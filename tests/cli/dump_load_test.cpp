@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <random>
+
+#include "cli/project_json.h"
+#include "common/cp932.h"
+#include "storage/project_file.h"
+#include "storage/sample_project.h"
+#include "storage/test_files.h"
+
+namespace zolk::cli {
+namespace {
+
+using zolk::testing::ReadBytes;
+using zolk::testing::SampleProject;
+using zolk::testing::TempFolder;
+using zolk::testing::WriteBytes;
+
+// ---- numbers ---------------------------------------------------------------
+
+std::string Shortest(float f) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, f);
+    std::string s(buf, r.ptr);
+    if (s.find_first_of(".e") == std::string::npos) s += ".0";
+    return s;
+}
+
+std::vector<float> FloatSamples() {
+    std::vector<float> v = {0.1f, 1.0f / 3, 2.4f, 6.5f, 2090.418212890625f, 7.85e-3f, 9.80665f, -0.0f, 0.0f,
+                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                            // Its shortest decimal, read as a double, lies on the tie with its neighbour.
+                            7.038531e-26f, -7.038531e-26f, 16777216.0f, 16777217.0f, 1e20f};
+    std::mt19937 rng(42);
+    std::uniform_int_distribution<uint32_t> bits;
+    while (v.size() < 200000) {
+        float f = std::bit_cast<float>(bits(rng));
+        if (std::isfinite(f)) v.push_back(f);
+        v.push_back(std::bit_cast<float>(bits(rng) & 0x807FFFFFu));  // denormals
+    }
+    return v;
+}
+
+TEST(ProjectJson, FloatsAreWrittenShortestAndReadBackBitForBit) {
+    std::vector<float> samples = FloatSamples();
+    Json array = Json::array();
+    for (float f : samples) array.push_back(FloatAsJsonNumber(f));
+    std::string text = JsonText(array);
+    Json back = Json::parse(text);
+    ASSERT_EQ(back.size(), samples.size());
+    std::string expected = "[";
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        expected += (i ? ", " : "") + Shortest(samples[i]);
+        float f;
+        ASSERT_TRUE(JsonNumberAsFloat(back[i].get<double>(), f));
+        ASSERT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(samples[i])) << Shortest(samples[i]);
+    }
+    EXPECT_EQ(text, expected + "]\n");
+}
+
+TEST(ProjectJson, NumbersOutsideTheFloatRangeAreRefused) {
+    float f = 1;
+    for (double d : {1e39, -1e39, 3.5e38}) EXPECT_FALSE(JsonNumberAsFloat(d, f)) << d;
+    EXPECT_TRUE(JsonNumberAsFloat(3.4028234e38, f));
+    EXPECT_EQ(f, std::numeric_limits<float>::max());
+    EXPECT_TRUE(JsonNumberAsFloat(0.1, f));
+    EXPECT_EQ(f, 0.1f);
+    EXPECT_TRUE(JsonNumberAsFloat(1e-50, f)) << "below the smallest float is zero";
+    EXPECT_EQ(f, 0.0f);
+}
+
+TEST(ProjectJson, DoublesReadBackBitForBit) {
+    std::mt19937_64 rng(7);
+    Json array = Json::array();
+    std::vector<double> samples = {0.1, 1.0 / 3, -0.0, std::numeric_limits<double>::denorm_min(),
+                                   std::numeric_limits<double>::max(), 23500.123456789};
+    while (samples.size() < 100000) {
+        double d = std::bit_cast<double>(rng());
+        if (std::isfinite(d)) samples.push_back(d);
+    }
+    for (double d : samples) array.push_back(d);
+    Json back = Json::parse(JsonText(array));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        ASSERT_EQ(std::bit_cast<uint64_t>(back[i].get<double>()), std::bit_cast<uint64_t>(samples[i]));
+}
+
+// ---- the project as JSON -----------------------------------------------------
+
+Project OddProject() {
+    Project p = SampleProject();
+    p.Beam(4).Span = std::bit_cast<float>(0x7FC00001u);  // NaN with a payload
+    p.Beam(4).H = -std::numeric_limits<float>::infinity();
+    p.Beam(4).Zx = std::bit_cast<double>(0xFFF8000000000123ull);
+    return p;
+}
+
+TEST(ProjectJson, FieldsAreNamedAsTheRecordsAndNothingIsLost) {
+    Project p = OddProject();
+    Json j = ProjectToJson(p);
+    EXPECT_EQ(j["settings"]["UnitMode"], 2);
+    EXPECT_EQ(j["beams"].size(), 50u);
+    EXPECT_EQ(j["aux"].size(), 50u);
+    const Json& b1 = j["beams"][0];
+    EXPECT_EQ(b1["MemberName"], "大梁Ｇ1");
+    EXPECT_EQ(b1["Allowables"]["Fs"], FloatAsJsonNumber(0.9237604f));
+    EXPECT_EQ(b1["Material"]["Density"], 0.00785);
+    EXPECT_EQ(b1["LoadLengths"].size(), 20u);
+    EXPECT_EQ(b1["LoadLengths"][3].size(), 4u);
+    EXPECT_EQ(j["beams"][1]["GradeName"], (Json{{"bytes", "534e81ff85"}}));
+    EXPECT_EQ(j["beams"][3]["Span"], (Json{{"float", "7fc00001"}}));
+    EXPECT_EQ(j["beams"][3]["H"], (Json{{"float", "ff800000"}}));
+    EXPECT_EQ(j["beams"][3]["Zx"], (Json{{"double", "fff8000000000123"}}));
+    EXPECT_EQ(j["aux"][0]["Reserved"].get<std::string>().substr(0, 8), "01080f16");
+    EXPECT_EQ(j["aux"][0]["ReservedTexts"][3], "予備");
+
+    std::string before, after;
+    ASSERT_TRUE(SerializeProject(p, before));
+    Project back;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ProjectFromJson(Json::parse(JsonText(j)), back, errors)) << errors.front();
+    ASSERT_TRUE(SerializeProject(back, after));
+    EXPECT_EQ(after, before);
+}
+
+TEST(ProjectJson, MissingOrIllTypedFieldsAreRefusedByName) {
+    const Json good = ProjectToJson(SampleProject());
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> edit;
+        const char* fault;
+    } cases[] = {
+        {"not an object", [](Json& j) { j = Json::array(); }, "the document: must be an object"},
+        {"missing block", [](Json& j) { j.erase("aux"); }, "aux: missing"},
+        {"unknown field", [](Json& j) { j["beams"][2]["Spam"] = 1; }, "beams[2].Spam: unknown field"},
+        {"missing field", [](Json& j) { j["beams"][7].erase("Span"); }, "beams[7].Span: missing"},
+        {"missing nested field", [](Json& j) { j["beams"][0]["Material"].erase("G"); }, "beams[0].Material.G: missing"},
+        {"text as number", [](Json& j) { j["beams"][0]["MemberName"] = 5; }, "beams[0].MemberName: must be a string"},
+        {"bad bytes", [](Json& j) { j["settings"]["ReportHeading"] = Json{{"bytes", "abc"}}; },
+         "settings.ReportHeading: must be a string or"},
+        {"float as text", [](Json& j) { j["beams"][1]["Span"] = "6.0"; }, "beams[1].Span: must be a number or"},
+        {"float bits too short", [](Json& j) { j["beams"][1]["B"] = Json{{"float", "7fc0"}}; }, "beams[1].B: must be a number"},
+        {"float too large", [](Json& j) { j["beams"][1]["B"] = 1e39; }, "beams[1].B: lies outside the range of a float"},
+        {"double as bool", [](Json& j) { j["beams"][1]["Ix"] = true; }, "beams[1].Ix: must be a number"},
+        {"int16 as real", [](Json& j) { j["beams"][1]["LoadCount"] = 2.0; }, "beams[1].LoadCount: must be a whole number"},
+        {"int16 too large", [](Json& j) { j["settings"]["BeamCount"] = 40000; }, "settings.BeamCount: must lie within -32768 to 32767"},
+        {"int32 too small", [](Json& j) { j["beams"][0]["SpanRatioLong"] = -3000000000LL; }, "beams[0].SpanRatioLong: must lie within"},
+        {"short load array", [](Json& j) { j["beams"][4]["LoadValue"].erase(19); }, "beams[4].LoadValue: must be an array of 20"},
+        {"load lengths of three", [](Json& j) { j["beams"][4]["LoadLengths"][6].erase(3); }, "beams[4].LoadLengths[6]: must be an array of 4"},
+        {"a load length as text", [](Json& j) { j["beams"][4]["LoadLengths"][6][1] = "x"; }, "beams[4].LoadLengths[6][1]: must be a number"},
+        {"49 beams", [](Json& j) { j["beams"].erase(49); }, "beams: must be an array of 50"},
+        {"reserved of 159 bytes", [](Json& j) { j["aux"][9]["Reserved"] = std::string(318, '0'); }, "aux[9].Reserved: must be a hex string of 160 bytes"},
+        {"reserved not hex", [](Json& j) { j["aux"][9]["Reserved"] = std::string(320, 'g'); }, "aux[9].Reserved: must be a hex string"},
+        {"19 reserved texts", [](Json& j) { j["aux"][0]["ReservedTexts"].erase(0); }, "aux[0].ReservedTexts: must be an array of 20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json j = good;
+        c.edit(j);
+        Project p;
+        p.Settings.FirstPageNumber = 99;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(ProjectFromJson(j, p, errors));
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.front().find(c.fault), std::string::npos) << errors.front();
+        EXPECT_EQ(p.Settings.FirstPageNumber, 99) << "nothing is taken from a refused document";
+    }
+}
+
+// ---- through the program -------------------------------------------------------
+
+struct CliRun {
+    int code;
+    std::string out, err;
+};
+
+CliRun Cli(const TempFolder& dir, const std::string& arguments) {
+    std::string out = dir.File("stdout.txt"), err = dir.File("stderr.txt");
+    std::string command = std::string(ZOLK_BIN_DIR) + "/zolktav-cli " + arguments + " >'" + out + "' 2>'" + err + "'";
+    int status = std::system(command.c_str());
+    CliRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return r;
+}
+
+std::string Quote(const std::string& path) { return "'" + path + "'"; }
+
+Project RandomProject(unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<uint32_t> bits;
+    auto f = [&] { return std::bit_cast<float>(bits(rng)); };
+    auto d = [&] { return std::bit_cast<double>((uint64_t{bits(rng)} << 32) | bits(rng)); };
+    Project p = SampleProject();
+    for (BeamRecord& b : p.Beams) {
+        for (float* x : {&b.B, &b.H, &b.tw, &b.tf, &b.r, &b.Span, &b.BucklingLength, &b.Allowables.Ft,
+                         &b.Allowables.Fb, &b.Allowables.Fs, &b.Material.E, &b.Material.G, &b.Material.Poisson,
+                         &b.Material.Density, &b.F, &b.DeflLimitLong, &b.DeflLimitShort, &b.IxPercent,
+                         &b.ZxPercent, &b.AsxPercent, &b.MomentPos})
+            *x = f();
+        for (double* x : {&b.Ix, &b.Zx, &b.A, &b.Asx, &b.iy, &b.SectionConstant, &b.SelfWeight}) *x = d();
+        b.SpanRatioLong = static_cast<int32_t>(bits(rng));
+        b.SizeIndex = static_cast<int16_t>(bits(rng));
+        for (int k = 0; k < MaxLoads; ++k) {
+            b.LoadType[k] = static_cast<int16_t>(bits(rng));
+            b.LoadValue[k] = f();
+            b.LoadHeight[k] = f();
+            for (float& l : b.LoadLengths[k]) l = f();
+        }
+    }
+    for (BeamAuxRecord& a : p.Aux) {
+        a.TableType = static_cast<int32_t>(bits(rng));
+        for (uint8_t& r : a.Reserved) r = static_cast<uint8_t>(bits(rng));
+    }
+    return p;
+}
+
+TEST(DumpLoad, DumpThenLoadReproducesTheFileByteForByte) {
+    TempFolder dir;
+    std::vector<Project> projects = {SampleProject(), OddProject(), RandomProject(1), RandomProject(2)};
+    Project plain;
+    plain.Settings = {0, 3, "", 2, 1};
+    projects.push_back(plain);
+    for (std::size_t i = 0; i < projects.size(); ++i) {
+        SCOPED_TRACE("project " + std::to_string(i));
+        std::string tav = dir.File("p.Tav"), json = dir.File("p.json"), again = dir.File("again.Tav");
+        ASSERT_TRUE(WriteProjectFile(tav, projects[i]));
+        CliRun dump = Cli(dir, "dump " + Quote(tav));
+        ASSERT_EQ(dump.code, 0) << dump.err;
+        EXPECT_EQ(dump.err, "");
+        WriteBytes(json, dump.out);
+        CliRun load = Cli(dir, "load " + Quote(json) + " -o " + Quote(again));
+        ASSERT_EQ(load.code, 0) << load.err;
+        EXPECT_EQ(ReadBytes(again), ReadBytes(tav));
+    }
+}
+
+TEST(DumpLoad, DumpShowsTextsAsUtf8AndFloatsShortest) {
+    TempFolder dir;
+    Project p = SampleProject();
+    p.Beam(5).Span = 0.1f;
+    ASSERT_TRUE(WriteProjectFile(dir.File("p.Tav"), p));
+    CliRun dump = Cli(dir, "dump " + Quote(dir.File("p.Tav")));
+    ASSERT_EQ(dump.code, 0) << dump.err;
+    EXPECT_NE(dump.out.find("\"MemberName\": \"大梁Ｇ1\""), std::string::npos);
+    EXPECT_NE(dump.out.find("\"ReportHeading\": \"梁断面算定結果\""), std::string::npos);
+    EXPECT_NE(dump.out.find("\"Span\": 0.1,"), std::string::npos);
+    EXPECT_NE(dump.out.find("\"Poisson\": 0.3,"), std::string::npos);
+    EXPECT_NE(dump.out.find("\"GradeName\": {\n        \"bytes\": \"534e81ff85\"\n      }"), std::string::npos);
+    EXPECT_EQ(Json::parse(dump.out)["beams"][4]["Span"], 0.1);
+}
+
+TEST(DumpLoad, DumpRefusesFilesThatAreNoProjects) {
+    TempFolder dir;
+    std::string good;
+    ASSERT_TRUE(SerializeProject(SampleProject(), good));
+    std::string wrongCount = good;
+    wrongCount[21] = 51;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"empty", "", "not a ZOLK-Tav project file"},
+        {"foreign", "\x03\x00" "abc\x03\x00xyz", "not a ZOLK-Tav project file"},
+        {"cut", good.substr(0, 30000), "damaged project file: it ends at byte 30000"},
+        {"BeamCount 51", wrongCount, "damaged project file: BeamCount is 51"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir.File("bad.Tav"), c.bytes);
+        CliRun r = Cli(dir, "dump " + Quote(dir.File("bad.Tav")));
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(dir.File("bad.Tav") + ": " + c.message), std::string::npos) << r.err;
+    }
+    CliRun missing = Cli(dir, "dump " + Quote(dir.File("none.Tav")));
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find("none.Tav: file not found"), std::string::npos) << missing.err;
+    EXPECT_EQ(Cli(dir, "dump").code, 2);
+    EXPECT_EQ(Cli(dir, "dump a b").code, 2);
+}
+
+TEST(DumpLoad, LoadRefusesBadDocumentsAndLeavesTheOutputAlone) {
+    TempFolder dir;
+    std::string out = dir.File("out.Tav");
+    WriteBytes(out, "old contents");
+    Json good = ProjectToJson(SampleProject());
+    Json noSpan = good;
+    noSpan["beams"][3].erase("Span");
+    Json tooMany = good;
+    tooMany["settings"]["BeamCount"] = 51;
+    Json emoji = good;
+    emoji["beams"][0]["MemberName"] = "\xF0\x9F\x98\x80";
+    Json nothing = Json::object();
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"not JSON", "{\"header\": ", "not valid JSON"},
+        {"missing field", JsonText(noSpan), "beams[3].Span: missing"},
+        {"a beam count the file cannot hold", JsonText(tooMany), "cannot save: BeamCount is 51"},
+        {"a name CP932 cannot hold", JsonText(emoji), "beam slot 1 MemberName holds characters"},
+        {"empty object", JsonText(nothing), "header: missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir.File("in.json"), c.text);
+        CliRun r = Cli(dir, "load " + Quote(dir.File("in.json")) + " -o " + Quote(out));
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(ReadBytes(out), "old contents");
+    }
+    CliRun missing = Cli(dir, "load " + Quote(dir.File("none.json")) + " -o " + Quote(out));
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find("none.json: file not found"), std::string::npos);
+    EXPECT_EQ(Cli(dir, "load " + Quote(dir.File("in.json"))).code, 2) << "-o is required";
+    EXPECT_EQ(dir.EntryCount(), 2u) << "no temporary files are left";
+}
+
+TEST(DumpLoad, LoadReportsEveryFaultUpToALimit) {
+    TempFolder dir;
+    Json j = ProjectToJson(SampleProject());
+    for (Json& b : j["beams"]) b.erase("Span");
+    WriteBytes(dir.File("in.json"), JsonText(j));
+    CliRun r = Cli(dir, "load " + Quote(dir.File("in.json")) + " -o " + Quote(dir.File("out.Tav")));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("(50 faults)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("beams[0].Span: missing"), std::string::npos);
+    EXPECT_NE(r.err.find("beams[19].Span: missing"), std::string::npos);
+    EXPECT_EQ(r.err.find("beams[20].Span"), std::string::npos);
+    EXPECT_NE(r.err.find("... and 30 more"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.Tav")));
+}
+
+}  // namespace
+}  // namespace zolk::cli
