@@ -59,7 +59,8 @@ namespace {
 ReadStatus ReadFile(const std::string& path, std::size_t maxBytes, bool prefixOnly,
                     std::string& out, std::string& message) {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking so that a FIFO given by mistake is refused instead of waited on.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         int err = errno;
         if (err == ENOENT || err == ENOTDIR) {

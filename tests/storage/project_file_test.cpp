@@ -278,6 +278,9 @@ TEST(ProjectFile, MissingFilesAndFoldersAreRefusedWithoutCreatingAnything) {
     r = ReadProjectFile(dir.Path(), p);
     EXPECT_FALSE(r);
     EXPECT_NE(r.message.find("is not a file"), std::string::npos);
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    r = ReadProjectFile(dir.File("fifo"), p);  // must not wait for a writer
+    EXPECT_EQ(r.message, dir.File("fifo") + ": is not a file");
     EXPECT_EQ(p, Sentinel());
 }
 
