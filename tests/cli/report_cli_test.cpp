@@ -1,0 +1,206 @@
+// zolktav-cli report: the calculation report as PDF, run as a user runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/beam_section.h"
+#include "model/units.h"
+#include "storage/project_file.h"
+
+namespace zolk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+struct Outcome {
+    int exitCode = -1;
+    std::string err;
+};
+
+// Runs the command with the environment given by `envPrefix` (e.g. "env -u DISPLAY").
+Outcome RunReportCli(const std::vector<std::string>& args, const std::string& envPrefix = "") {
+    const fs::path errFile = fs::temp_directory_path() / ("zolk_report_err_" + std::to_string(getpid()));
+    std::string cmd = envPrefix;
+    cmd.append(" ").append(Quoted(std::string(ZOLK_BIN_DIR) + "/zolktav-cli")).append(" report");
+    for (const std::string& a : args) cmd += " " + Quoted(a);
+    cmd += " 2>" + Quoted(errFile.string()) + " >/dev/null";
+    const int status = std::system(cmd.c_str());
+    Outcome o;
+    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::stringstream s;
+    s << in.rdbuf();
+    o.err = s.str();
+    fs::remove(errFile);
+    return o;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string PdfText(const fs::path& pdf) {
+    std::string out;
+    const std::string cmd = "pdftotext -enc UTF-8 " + Quoted(pdf.string()) + " - 2>/dev/null";
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+bool HavePdfToText() { return std::system("command -v pdftotext >/dev/null 2>&1") == 0; }
+
+BeamRecord Beam(const std::string& name, float span) {
+    BeamRecord b;
+    b.MemberName = name;
+    b.SectionKind = KindWide;
+    b.H = 400, b.B = 200, b.tw = 8, b.tf = 13, b.r = 13;
+    b.SectionName = "H-400x200x8x13x13";
+    b.Span = b.BucklingLength = span;
+    b.MomentPos = span / 2;
+    b.F = 2.4f;
+    b.GradeName = "SS400";
+    b.IxPercent = b.ZxPercent = b.AsxPercent = 100;
+    SetMaterialConstants(b.Material, 1);
+    ApplySectionProperties(b);
+    b.LoadCount = 1;
+    b.LoadType[0] = UniformLoad;
+    b.LoadValue[0] = 4.9f;  // kN/m2
+    b.LoadLengths[0] = {0, span, 0, 0};
+    b.LoadHeight[0] = 3;
+    return b;
+}
+
+class ReportCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("zolk_report_cli_" + std::to_string(getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path WriteProject(const std::vector<BeamRecord>& beams, const std::string& name = "p.Tav") {
+        Project p;
+        p.Settings.BeamCount = static_cast<int16_t>(beams.size());
+        p.Settings.UnitMode = 3;
+        p.Settings.ReportHeading = "梁断面算定結果";
+        p.Settings.PageNumbering = 2;
+        p.Settings.FirstPageNumber = 3;
+        for (std::size_t i = 0; i < beams.size(); ++i) p.Beams[i] = beams[i];
+        const fs::path path = dir / name;
+        EXPECT_TRUE(WriteProjectFile(path.string(), p).ok);
+        return path;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ReportCommand, WritesThePdfOfEveryComputedBeam) {
+    auto skipped = Beam("SKIP2", 5);
+    skipped.NoCalc = 1;
+    const fs::path project = WriteProject({Beam("G1", 6), skipped, Beam("G3", 7), Beam("G4", 4)});
+    const fs::path pdf = dir / "report.pdf";
+    Outcome o = RunReportCli({project.string(), "-o", pdf.string()});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(ReadAll(pdf).rfind("%PDF-", 0), 0u);
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = PdfText(pdf);
+    for (const char* expected : {"梁断面算定結果", "G1", "G3", "G4", "- 3 -", "- 4 -", "(kN/cm2)"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(text.find("SKIP2"), std::string::npos);
+    EXPECT_EQ(text.find("- 5 -"), std::string::npos);  // two pages only
+}
+
+TEST_F(ReportCommand, RunsWithoutADisplay) {
+    const fs::path project = WriteProject({Beam("G1", 6)});
+    const fs::path pdf = dir / "headless.pdf";
+    Outcome o = RunReportCli({project.string(), "-o", pdf.string()}, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(ReadAll(pdf).rfind("%PDF-", 0), 0u);
+}
+
+TEST_F(ReportCommand, ProjectWithEveryBeamSkippedGivesAOneSheetPdf) {
+    auto b = Beam("G1", 6);
+    b.NoCalc = 1;
+    const fs::path project = WriteProject({b});
+    const fs::path pdf = dir / "empty.pdf";
+    Outcome o = RunReportCli({project.string(), "-o", pdf.string()});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(ReadAll(pdf).rfind("%PDF-", 0), 0u);
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("梁断面算定結果"), std::string::npos);
+    EXPECT_EQ(text.find("部 材 名"), std::string::npos);
+}
+
+TEST_F(ReportCommand, RefusesWhatItCannotReadAndWritesNothing) {
+    const fs::path good = WriteProject({Beam("G1", 6)});
+    const fs::path damaged = dir / "damaged.Tav";
+    {
+        std::string bytes = ReadAll(good);
+        std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    }
+    const fs::path foreign = dir / "foreign.Tav";
+    std::ofstream(foreign) << "not a project at all";
+    const fs::path missingDefaults = dir / "nothing.Def";
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* mentioned;  // in the message
+    } cases[] = {
+        {"damaged", {damaged.string(), "-o", (dir / "out.pdf").string()}, "damaged.Tav"},
+        {"foreign", {foreign.string(), "-o", (dir / "out.pdf").string()}, "foreign.Tav"},
+        {"missing", {(dir / "none.Tav").string(), "-o", (dir / "out.pdf").string()}, "none.Tav"},
+        {"defaults", {good.string(), "-o", (dir / "out.pdf").string(), "--defaults", missingDefaults.string()},
+         "nothing.Def"},
+        {"no -o", {good.string()}, "-o"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = RunReportCli(c.args);
+        EXPECT_EQ(o.exitCode, 2) << c.what;
+        EXPECT_NE(o.err.find(c.mentioned), std::string::npos) << c.what << ": " << o.err;
+        EXPECT_FALSE(fs::exists(dir / "out.pdf")) << c.what;
+    }
+}
+
+TEST_F(ReportCommand, ADamagedProjectLeavesAnEarlierPdfAlone) {
+    const fs::path damaged = dir / "damaged.Tav";
+    std::ofstream(damaged) << "ZOLK";
+    const fs::path pdf = dir / "keep.pdf";
+    std::ofstream(pdf) << "earlier report";
+    EXPECT_EQ(RunReportCli({damaged.string(), "-o", pdf.string()}).exitCode, 2);
+    EXPECT_EQ(ReadAll(pdf), "earlier report");
+}
+
+TEST_F(ReportCommand, UnwritableOutputIsAnError) {
+    const fs::path project = WriteProject({Beam("G1", 6)});
+    const fs::path pdf = dir / "no" / "such" / "folder" / "r.pdf";
+    Outcome o = RunReportCli({project.string(), "-o", pdf.string()});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.err.find("r.pdf"), std::string::npos) << o.err;
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+}  // namespace
+}  // namespace zolk
