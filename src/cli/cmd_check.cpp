@@ -99,8 +99,8 @@ std::string Shown(float value, double add, int decimals) {
 }
 
 void PrintTable(const std::vector<BeamCheck>& checks) {
-    std::printf("%3s  %-18s  %-24s %8s %8s %10s %12s  %s\n", "No", "Member", "Section", "σ/fb",
-                "τ/fs", "δ(cm)", "L/δ", "Result");
+    std::printf("%3s  %-18s  %-24s %8s %8s %10s %12s  %s\n", "No", "Member", "Section", "sigma/fb",
+                "tau/fs", "delta(cm)", "L/delta", "Result");
     for (const BeamCheck& c : checks) {
         const CheckResults& r = c.results;
         const std::string section =
