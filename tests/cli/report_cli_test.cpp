@@ -20,8 +20,14 @@ namespace fs = std::filesystem;
 
 std::string Quoted(const std::string& s) {
     std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
+    for (char c : s) {
+        if (c == '\'')
+            q.append("'\\''");
+        else
+            q.push_back(c);
+    }
+    q.push_back('\'');
+    return q;
 }
 
 struct Outcome {
@@ -34,8 +40,8 @@ Outcome RunReportCli(const std::vector<std::string>& args, const std::string& en
     const fs::path errFile = fs::temp_directory_path() / ("zolk_report_err_" + std::to_string(getpid()));
     std::string cmd = envPrefix;
     cmd.append(" ").append(Quoted(std::string(ZOLK_BIN_DIR) + "/zolktav-cli")).append(" report");
-    for (const std::string& a : args) cmd += " " + Quoted(a);
-    cmd += " 2>" + Quoted(errFile.string()) + " >/dev/null";
+    for (const std::string& a : args) cmd.append(" ").append(Quoted(a));
+    cmd.append(" 2>").append(Quoted(errFile.string())).append(" >/dev/null");
     const int status = std::system(cmd.c_str());
     Outcome o;
     o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
