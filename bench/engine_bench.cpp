@@ -17,8 +17,9 @@ Project FullProject() {
     p.Settings.UnitMode = 3;
     for (int n = 1; n <= MaxBeams; ++n) {
         BeamRecord& b = p.Beam(n);
-        b.MemberName = "G";
-        b.MemberName += std::to_string(n);
+        std::string name = std::to_string(n);
+        name.insert(name.begin(), 'G');
+        b.MemberName = std::move(name);
         b.SectionKind = static_cast<int16_t>(n % 5);  // rolled series and built-up
         b.H = 400 + 10 * (n % 7);
         b.B = 200;
