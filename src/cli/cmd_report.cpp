@@ -1,4 +1,6 @@
 #include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
 #include <cstdio>
 #include <memory>
 
@@ -9,6 +11,16 @@
 #include "report/report_pdf.h"
 
 namespace zolk::cli {
+namespace {
+
+// The command's own messages name the file and the fault; Qt's notes about its
+// environment (a missing runtime folder and the like) are not for its users.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "zolktav-cli: %s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
 
 // zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE]
 int RunReport(const Args& args) {
@@ -22,6 +34,7 @@ int RunReport(const Args& args) {
     DefaultsRecord defaults;
     if (!LoadDefaults(parsed.defaults, defaults)) return ExitError;
 
+    qInstallMessageHandler(QuietQtMessages);
     std::unique_ptr<QGuiApplication> app = report::EnsureGuiApplication();
 
     report::ReportContext context;

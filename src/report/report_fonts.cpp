@@ -13,7 +13,8 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// Metrics are asked for thousands of times while a report is composed.
+// Metrics are asked for thousands of times while a report is composed. They
+// belong to the one application object of the program's run.
 const QFontMetricsF& Metrics(const FontSpec& font) {
     using Key = std::tuple<std::string, double, bool>;
     static std::map<Key, QFontMetricsF> cache;
@@ -65,22 +66,47 @@ std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, d
     std::vector<std::string> out;
     const QStringList paragraphs = Q(text).split(QLatin1Char('\n'));
     for (const QString& paragraph : paragraphs) {
-        QString rest = paragraph;
-        while (m.horizontalAdvance(rest) > width && rest.size() > 1) {
-            // Longest prefix that fits, at least one character.
-            qsizetype fit = 1;
-            while (fit < rest.size() && m.horizontalAdvance(rest.left(fit + 1)) <= width) ++fit;
-            if (fit < rest.size() && rest[fit - 1].isHighSurrogate()) --fit;
-            if (fit < 1) fit = 1;
-            qsizetype cut = fit;
-            qsizetype space = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
-            if (space > 0) cut = space;
-            QString head = rest.left(cut);
-            rest = rest.mid(cut);
-            if (space > 0) rest = rest.mid(1);  // the space at the break is not drawn
-            out.push_back(head.toStdString());
+        if (m.horizontalAdvance(paragraph) <= width) {
+            out.push_back(paragraph.toStdString());
+            continue;
         }
-        out.push_back(rest.toStdString());
+        // Greedy, one character at a time, so that long texts cost no more
+        // than their length. Spaces at a break are not drawn.
+        QString line;
+        double lineWidth = 0;
+        qsizetype lastSpace = -1;
+        bool afterBreak = false;
+        auto breakLine = [&](QString head, const QString& rest) {
+            while (head.endsWith(QLatin1Char(' ')) && head.size() > 1) head.chop(1);
+            out.push_back(head.toStdString());
+            line = rest;
+            lineWidth = m.horizontalAdvance(line);
+            lastSpace = line.lastIndexOf(QLatin1Char(' '));
+            afterBreak = line.isEmpty();
+        };
+        for (qsizetype i = 0; i < paragraph.size(); ++i) {
+            const qsizetype length = paragraph[i].isHighSurrogate() && i + 1 < paragraph.size() ? 2 : 1;
+            const QString ch = paragraph.mid(i, length);
+            i += length - 1;
+            const bool space = ch == QLatin1String(" ");
+            if (space && afterBreak) continue;
+            const double w = m.horizontalAdvance(ch);
+            if (lineWidth + w > width && !line.isEmpty()) {
+                if (space) {
+                    breakLine(line, QString());
+                    continue;
+                }
+                if (lastSpace > 0)
+                    breakLine(line.left(lastSpace), line.mid(lastSpace + 1));
+                else
+                    breakLine(line, QString());
+            }
+            line += ch;
+            lineWidth += w;
+            afterBreak = false;
+            if (space) lastSpace = line.size() - 1;
+        }
+        out.push_back(line.toStdString());
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <algorithm>
 
 #include "report/report_fonts.h"
 #include "report/table_writer.h"
@@ -109,10 +110,24 @@ TEST(ReportFonts, WrapBreaksAtSpacesElseBetweenCharacters) {
         {"部材名称", 5, {"部材", "名称"}},  // full-width: two halves each
         {"a\nb", 20, {"a", "b"}},
         {"fits   ", 7.5, {"fits   "}},  // trailing spaces stay
+        {"abcde fgh", 5, {"abcde", "fgh"}},
+        {"ab  cd  ef", 4, {"ab", "cd", "ef"}},
+        {" lead it", 5, {" lead", "it"}},
         {"", 5, {""}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WrapText(f, c.text, c.widthInHalves * half + 0.5), c.lines) << c.text;
+    // A very long text wraps into lines that each fit, broken at its spaces only.
+    std::string longText;
+    for (int i = 0; i < 5000; ++i) longText += i % 7 == 6 ? " " : "部";
+    const auto lines = WrapText(f, longText, 40 * half);
+    std::string joined;
+    for (const std::string& line : lines) {
+        EXPECT_LE(TextWidth(f, line), 40 * half);
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_GT(lines.size(), 100u);
+    EXPECT_TRUE(joined == longText);
 }
 
 TEST(ReportFonts, ReportFamiliesResolveToTheInstalledIpaFonts) {
