@@ -196,14 +196,21 @@ void ComposeCalculationTable(ReportContext& report, const BeamBlockData& data, f
             t.borders = false;
         }
         if (r.label.rfind("●", 0) == 0) t.fonts = {heading, std::nullopt};
+        if (n >= 24 && n <= 26) t.maxLines = 2;
         if (n == 28) {
             t.fonts = {std::nullopt, notes};
             t.aligns = {std::nullopt, HAlign::Left};
+            t.maxLines = 5;
         }
         table.push_back(std::move(t));
     }
     TableStyle style;
     style.font = body;
+    // What is too wide for its cell (a long name, a huge value) is set smaller
+    // and, if still too wide, clipped: a cell keeps the lines it is made of, so
+    // that the table always keeps within its half of the page.
+    style.minPoints = 7;
+    style.maxLines = 1;
     AddTable(canvas.document.pages.back(), CalculationTableTag, canvas.marginLeft,
              canvas.marginTop + CmToTwips(top), ParseTableFormat(CalculationTableFormat), table, style);
 }
@@ -312,6 +319,7 @@ void ComposeLoadTable(ReportContext& report, const BeamRecord& beam, const Repor
 
     std::vector<TableRow> rows;
     TableRow header;
+    header.maxLines = 3;
     for (const std::string& h : LoadTableHeader(units.outputUnit)) header.cells.push_back(h);
     rows.push_back(std::move(header));
     for (const auto& r : LoadTableRows(beam, units)) {
@@ -324,6 +332,8 @@ void ComposeLoadTable(ReportContext& report, const BeamRecord& beam, const Repor
     style.font = canvas.font;
     style.paddingX = 20;
     style.paddingY = 10;
+    style.maxLines = 1;  // one line a load, however large its numbers
+    style.minPoints = 5;
     AddTable(canvas.document.pages.back(), LoadTableTag, canvas.marginLeft + CmToTwips(left),
              canvas.marginTop + CmToTwips(top), columns, rows, style);
     canvas.font.points = ReportFontSize;

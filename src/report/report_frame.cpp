@@ -67,7 +67,7 @@ void AddFrameText(ReportContext& report, Twips y, const std::string& text, HAlig
     t.lines = {text};
     t.align = align;
     t.valign = VAlign::Top;
-    t.clip = false;
+    t.clip = true;
     c.document.pages.back().items.emplace_back(std::move(t));
 }
 

@@ -58,14 +58,26 @@ Twips AddTable(ReportPage& page, int tag, Twips x, Twips y, const std::vector<Ta
             t.align = (c < row.aligns.size() && row.aligns[c]) ? *row.aligns[c] : columns[c].align;
             t.valign = VAlign::Middle;
             t.clip = true;
-            t.linePitch = LinePitch(t.font);
             Twips inner = std::max<Twips>(0, columns[c].width - 2 * style.paddingX);
+            if (style.minPoints > 0) {
+                auto widest = [&t] {
+                    double w = 0;
+                    for (const std::string& line : WrapText(t.font, t.text, 1e12))
+                        w = std::max(w, TextWidth(t.font, line));
+                    return w;
+                };
+                while (t.font.points - 0.5 >= style.minPoints && widest() > inner) t.font.points -= 0.5;
+            }
+            t.linePitch = LinePitch(t.font);
             if (columns[c].wrap) {
                 t.lines = WrapText(t.font, t.text, inner);
             } else {
                 t.lines = WrapText(t.font, t.text, 1e12);
             }
             if (t.text.empty()) t.lines.clear();
+            const int maxLines = row.maxLines > 0 ? row.maxLines : style.maxLines;
+            if (maxLines > 0 && static_cast<int>(t.lines.size()) > maxLines)
+                t.lines.resize(static_cast<std::size_t>(maxLines));
             needed = std::max<Twips>(needed, static_cast<Twips>(t.lines.size()) * t.linePitch);
             t.box = {left + style.paddingX, 0, inner, 0};
             left += columns[c].width;

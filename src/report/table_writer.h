@@ -30,6 +30,7 @@ struct TableRow {
     std::vector<std::string> cells;               // missing cells are empty
     Twips height = 0;                             // 0: as high as its text needs
     bool borders = true;                          // false: a row without lines
+    int maxLines = 0;                             // lines a cell may take; 0: the table's
     std::vector<std::optional<FontSpec>> fonts;   // per-cell font, else the table's
     std::vector<std::optional<HAlign>> aligns;    // per-cell alignment, else the column's
 };
@@ -39,6 +40,10 @@ struct TableStyle {
     Twips paddingX = 30;
     Twips paddingY = 8;
     Pen border{PenStyle::Solid, 8, 0x000000};
+    int maxLines = 0;  // lines a cell may take, further lines are not shown; 0: any
+    // A cell whose line is wider than the cell is set smaller, down to this
+    // size, before it wraps; 0: never smaller.
+    double minPoints = 0;
 };
 
 // Adds the cells of the table with its top-left corner at (x, y) to `page`

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "report_fixtures.h"
 
@@ -138,9 +139,12 @@ Built BuildWithFakeCheck(Project project, int32_t untouched = -7) {
     return b;
 }
 
+// "G1", "G2", ...
+std::string Name(int n) { return std::string("G").append(std::to_string(n)); }
+
 std::vector<BeamRecord> Beams(int count) {
     std::vector<BeamRecord> beams;
-    for (int i = 1; i <= count; ++i) beams.push_back(LoadedBeam("G" + std::to_string(i)));
+    for (int i = 1; i <= count; ++i) beams.push_back(LoadedBeam(Name(i)));
     return beams;
 }
 
@@ -170,7 +174,7 @@ TEST(BuildReportTest, TwoBeamsToAPageInBeamOrder) {
             EXPECT_EQ(b.pages[static_cast<std::size_t>(n - 1)], (n + 1) / 2) << n;
             const auto names = MemberNamesOn(b.Pages()[static_cast<std::size_t>((n - 1) / 2)]);
             ASSERT_EQ(names.size(), n % 2 == 1 && n == c.beams ? 1u : 2u);
-            EXPECT_EQ(names[static_cast<std::size_t>((n - 1) % 2)], "G" + std::to_string(n));
+            EXPECT_EQ(names[static_cast<std::size_t>((n - 1) % 2)], Name(n));
         }
     }
 }
@@ -259,20 +263,10 @@ TEST(BuildReportTest, BeamCountOutsideTheSlotsIsKeptInside) {
     EXPECT_EQ(BuildWithFakeCheck(p).context.totalPages, 0);
 }
 
-// The fullest block there is: three notes, a cantilever with 20 loads. Every
-// primitive stays inside the printable width and inside its own half page.
-TEST(BuildReportTest, FullestBlocksStayInTheirHalves) {
-    std::vector<BeamRecord> beams;
-    for (int i = 0; i < 2; ++i) {
-        BeamRecord beam = LoadedBeam("G" + std::to_string(i + 1));
-        beam.SupportType = static_cast<int16_t>(i);
-        beam.ShortTerm = 1;
-        beam.LoadCount = 0;
-        for (int k = 0; k < MaxLoads; ++k)
-            testing::AddLoad(beam, UniformLoad, 123.456f, 0.25f * static_cast<float>(k), 1.0f, 0, 0, 12.5f);
-        beams.push_back(beam);
-    }
-    Project project = ProjectOf(beams, 1);  // notes: units differ
+// Builds a page of two blocks and expects every primitive inside the printable
+// width and inside its own half page, and every cell's lines inside the cell.
+void ExpectBlocksInTheirHalves(std::vector<BeamRecord> beams, const std::function<void(CheckResults&)>& fill) {
+    Project project = ProjectOf(beams, 1);  // a unit note: input and output units differ
     ReportContext c = testing::SetUpContext();
     DefaultsRecord defaults = BuiltInDefaults();
     CheckResults results;
@@ -281,8 +275,7 @@ TEST(BuildReportTest, FullestBlocksStayInTheirHalves) {
     ReportSources sources{project, defaults, Units(0, 1), results, judgements, {}};
     sources.check = [&](int n) {
         results = CheckResults{};
-        results.M = 1234.567f;
-        results.Sigma = 123.456f;
+        fill(results);
         judgements[static_cast<std::size_t>(n - 1)].WebRatioNG = 1;
     };
     BuildReport(c, sources, pages);
@@ -296,7 +289,6 @@ TEST(BuildReportTest, FullestBlocksStayInTheirHalves) {
         if (const auto* cell = std::get_if<TableCell>(&item)) {
             r = cell->cell;
             if (cell->table == CalculationTableTag && cell->row == 0 && cell->column == 0) ++block;
-            // Every line of text fits its cell.
             EXPECT_LE(static_cast<Twips>(cell->text.lines.size()) * cell->text.linePitch, cell->text.box.height)
                 << cell->text.text;
         } else if (const auto* p = std::get_if<Polygon>(&item)) {
@@ -316,6 +308,64 @@ TEST(BuildReportTest, FullestBlocksStayInTheirHalves) {
         EXPECT_LE(r.Bottom(), top + half) << "block " << block;
     }
     EXPECT_EQ(block, 1);
+}
+
+std::vector<BeamRecord> FullBeams() {
+    std::vector<BeamRecord> beams;
+    for (int i = 0; i < 2; ++i) {
+        BeamRecord beam = LoadedBeam(Name(i + 1));
+        beam.SupportType = static_cast<int16_t>(i);
+        beam.ShortTerm = 1;
+        beam.LoadCount = 0;
+        for (int k = 0; k < MaxLoads; ++k)
+            testing::AddLoad(beam, UniformLoad, 123.456f, 0.25f * static_cast<float>(k), 1.0f, 0, 0, 12.5f);
+        beams.push_back(beam);
+    }
+    return beams;
+}
+
+// The fullest block there is: three notes, a cantilever with 20 loads.
+TEST(BuildReportTest, FullestBlocksStayInTheirHalves) {
+    ExpectBlocksInTheirHalves(FullBeams(), [](CheckResults& r) {
+        r.M = 1234.567f;
+        r.Sigma = 123.456f;
+    });
+}
+
+// Texts longer than the program lets anyone type and values of a degenerate
+// section still keep to their cells and their half page.
+TEST(BuildReportTest, OverlongTextsAndHugeValuesStayInTheirHalves) {
+    auto beams = FullBeams();
+    for (BeamRecord& b : beams) {
+        b.MemberName = std::string(120, 'M');
+        b.SectionName = std::string(60, 'S') + " " + std::string(60, 'T');
+        b.GradeName = std::string(40, 'G');
+        b.LoadValue[0] = 1e30f;
+    }
+    ExpectBlocksInTheirHalves(beams, [](CheckResults& r) {
+        r.M = -3e38f;
+        r.QL = 3e38f;
+        r.Sigma = -3e38f;
+        r.Tau = 3e38f;
+        r.Delta = 3e38f;
+        r.SpanRatio = -3e38f;
+        r.E = r.IxEff = r.ZxEff = r.Ao = r.AsxEff = r.iy = 1e300;
+        r.FlangeRatio = r.WebRatio = 3e38f;
+    });
+}
+
+TEST(BuildReportTest, TooWideACellIsSetSmallerAndKeepsItsText) {
+    auto beams = Beams(1);
+    beams[0].MemberName = std::string(35, 'M');  // wider than the cell at 10 points
+    Built b = BuildWithFakeCheck(ProjectOf(beams));
+    const TableCell* name = testing::CellAt(b.Pages()[0], CalculationTableTag, 0, 1);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text.text, beams[0].MemberName);
+    EXPECT_EQ(name->text.lines, (std::vector<std::string>{beams[0].MemberName}));
+    EXPECT_LT(name->text.font.points, 10);
+    EXPECT_GE(name->text.font.points, 7);
+    // A cell that fits keeps the body size.
+    EXPECT_EQ(testing::CellAt(b.Pages()[0], CalculationTableTag, 1, 1)->text.font.points, 10);
 }
 
 }  // namespace
