@@ -1,5 +1,6 @@
 #include "report/report_fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
@@ -13,12 +14,21 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+using MetricsCache = std::map<std::tuple<std::string, double, bool>, QFontMetricsF>;
+
+MetricsCache& Cache() {
+    static MetricsCache cache;
+    return cache;
+}
+
+void ClearMetricsCache() { Cache().clear(); }
+
 // Metrics are asked for thousands of times while a report is composed. They
-// belong to the one application object of the program's run.
+// belong to the application object and go with it.
 const QFontMetricsF& Metrics(const FontSpec& font) {
-    using Key = std::tuple<std::string, double, bool>;
-    static std::map<Key, QFontMetricsF> cache;
-    Key key{font.family, font.points, font.bold};
+    MetricsCache& cache = Cache();
+    if (cache.empty()) qAddPostRoutine(ClearMetricsCache);
+    MetricsCache::key_type key{font.family, font.points, font.bold};
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, QFontMetricsF(ReportQFont(font))).first;
     return it->second;

@@ -189,21 +189,6 @@ void DrawReportPolygon(ReportContext& report, const std::vector<CmPoint>& points
     c.fill = rememberedFill;
 }
 
-void DrawReportText(ReportContext& report, float x, float y, float width, float height, std::string_view text,
-                    HAlign align) {
-    ReportPage& page = CurrentPage(report);
-    const ReportCanvas& c = report.canvas;
-    TextBox t;
-    Point p = ToPage(c, x, y);
-    t.box = {p.x, p.y, CmToTwips(width), CmToTwips(height)};
-    t.text = std::string(text);
-    t.font = c.font;
-    t.linePitch = LinePitch(t.font);
-    t.lines = WrapText(t.font, text, t.box.width);
-    t.align = align;
-    page.items.emplace_back(std::move(t));
-}
-
 void StartReportDocument(ReportContext& report) {
     report.canvas.document.pages.clear();
     report.canvas.open = true;

@@ -100,10 +100,6 @@ void DrawReportLine(ReportContext& report, float x1, float y1, float x2, float y
 void DrawReportPolygon(ReportContext& report, const std::vector<CmPoint>& points, int penStyle,
                        int penWidth, Rgb penColour, Rgb fillColour, int fillCode);
 
-// Text in a box given in cm from the printable area, in the current font.
-void DrawReportText(ReportContext& report, float x, float y, float width, float height,
-                    std::string_view text, HAlign align);
-
 // Starts the document with its first page; the next page; the end.
 void StartReportDocument(ReportContext& report);
 void StartNewReportPage(ReportContext& report);
