@@ -4,22 +4,22 @@
 
 namespace zolk {
 
-int32_t SectionMode(int16_t sectionKind) {
-    return sectionKind == KindBuiltUp ? calclib::BuiltUpShape : calclib::RolledShape;
+calclib::HsprpsInput SectionInputOf(const BeamRecord& beam) {
+    calclib::HsprpsInput in;
+    in.H = beam.H;
+    in.B = beam.B;
+    in.tw = beam.tw;
+    in.tf = beam.tf;
+    in.r = beam.r;
+    in.Mode = beam.SectionKind == KindBuiltUp ? calclib::BuiltUpShape : calclib::RolledShape;
+    return in;
 }
 
 void ApplySectionProperties(BeamRecord& beam) {
     double weight = 0;  // kg/m
     if (beam.SectionKind >= KindNarrow && beam.SectionKind <= KindBuiltUp) {
-        calclib::HsprpsInput in;
-        in.H = beam.H;
-        in.B = beam.B;
-        in.tw = beam.tw;
-        in.tf = beam.tf;
-        in.r = beam.r;
-        in.Mode = SectionMode(beam.SectionKind);
         calclib::HsprpsOutput out;
-        calclib::VF_HSPRPS(in, out);
+        calclib::VF_HSPRPS(SectionInputOf(beam), out);
         beam.Ix = out.Io;
         beam.Zx = out.Zo;
         beam.Asx = out.Aso;

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "engine/calclib/vf_hsprps.h"
 #include "model/records.h"
 
 namespace zolk {
 
-// Shape code of the section routine for a section kind: built-up (4) without
+// The section routine's input for the beam's plates: built-up (kind 4) without
 // fillets, the rolled series with them.
-int32_t SectionMode(int16_t sectionKind);
+calclib::HsprpsInput SectionInputOf(const BeamRecord& beam);
 
 // Fills Ix, Zx, A, Asx, iy, SectionConstant and SelfWeight of the beam.
 // Kinds 0..4: from H, B, tw, tf, r with the section routine (rolled 0..3, built-up 4).

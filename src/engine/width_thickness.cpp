@@ -42,13 +42,7 @@ void ReduceWebSection(float H, float He, float tw, CheckResults& results) {
 void ReduceFlangeSection(const BeamRecord& beam, float Be, CheckResults& results) {
     // The section routine is only asked about real plates.
     if (!(beam.H * beam.B * beam.tw * beam.tf > 0) || !(Be > 0)) return;
-    calclib::HsprpsInput in;
-    in.H = beam.H;
-    in.B = beam.B;
-    in.tw = beam.tw;
-    in.tf = beam.tf;
-    in.r = beam.r;
-    in.Mode = SectionMode(beam.SectionKind);
+    calclib::HsprpsInput in = SectionInputOf(beam);
     calclib::HsprpsOutput full, effective;
     calclib::VF_HSPRPS(in, full);
     in.B = Be;
