@@ -61,14 +61,9 @@ void BM_BuildReport50Beams(benchmark::State& state) {
     const DefaultsRecord defaults = BuiltInDefaults();
     for (auto _ : state) {
         Project project = original;
-        report::ReportContext context;
-        report::ReportPageSetup(context);
-        CheckResults results;
-        BeamJudgementTable judgements{};
-        report::BeamPageTable pages{};
-        report::ReportSources sources = report::EngineReportSources(
-            project, defaults, report::ReportUnitsForMode(project.Settings.UnitMode), results, judgements);
-        report::BuildReport(context, sources, pages);
+        report::ProjectReport built;
+        report::BuildProjectReport(project, defaults, built);
+        const report::ReportContext& context = built.context;
         benchmark::DoNotOptimize(context.totalPages);
     }
 }
@@ -82,14 +77,9 @@ void BM_BuildAndWritePdf50Beams(benchmark::State& state) {
     const std::string path = dir.filePath("report.pdf").toStdString();
     for (auto _ : state) {
         Project project = original;
-        report::ReportContext context;
-        report::ReportPageSetup(context);
-        CheckResults results;
-        BeamJudgementTable judgements{};
-        report::BeamPageTable pages{};
-        report::ReportSources sources = report::EngineReportSources(
-            project, defaults, report::ReportUnitsForMode(project.Settings.UnitMode), results, judgements);
-        report::BuildReport(context, sources, pages);
+        report::ProjectReport built;
+        report::BuildProjectReport(project, defaults, built);
+        const report::ReportContext& context = built.context;
         if (context.totalPages != 25) state.SkipWithError("expected 25 pages");
         if (!report::WriteReportPdf(context.canvas.document, context.totalPages, path).ok)
             state.SkipWithError("the PDF was not written");

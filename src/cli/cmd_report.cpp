@@ -37,19 +37,13 @@ int RunReport(const Args& args) {
     qInstallMessageHandler(QuietQtMessages);
     std::unique_ptr<QGuiApplication> app = report::EnsureGuiApplication();
 
-    report::ReportContext context;
-    report::ReportPageSetup(context);
-    CheckResults results;
-    BeamJudgementTable judgements{};
-    report::BeamPageTable beamPages{};
-    report::ReportSources sources = report::EngineReportSources(
-        project, defaults, report::ReportUnitsForMode(project.Settings.UnitMode), results, judgements);
-    report::BuildReport(context, sources, beamPages);
+    report::ProjectReport built;
+    report::BuildProjectReport(project, defaults, built);
 
     report::PdfInfo info;
     info.title = project.Settings.ReportHeading;
-    FileResult written =
-        report::WriteReportPdf(context.canvas.document, context.totalPages, *parsed.output, info);
+    FileResult written = report::WriteReportPdf(built.context.canvas.document,
+                                                built.context.totalPages, *parsed.output, info);
     if (!written) {
         std::fprintf(stderr, "zolktav-cli: %s\n", written.message.c_str());
         return ExitError;

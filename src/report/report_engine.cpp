@@ -22,4 +22,12 @@ ReportUnits ReportUnitsForMode(int16_t unitMode) {
     return u;
 }
 
+void BuildProjectReport(Project& project, const DefaultsRecord& defaults, ProjectReport& out) {
+    ReportPageSetup(out.context);
+    ReportSources sources = EngineReportSources(project, defaults,
+                                                ReportUnitsForMode(project.Settings.UnitMode),
+                                                out.results, out.judgements);
+    BuildReport(out.context, sources, out.beamPages);
+}
+
 }  // namespace zolk::report

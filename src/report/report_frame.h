@@ -135,6 +135,16 @@ ReportSources EngineReportSources(Project& project, const DefaultsRecord& defaul
 // Units and factors of a project's unit mode.
 ReportUnits ReportUnitsForMode(int16_t unitMode);
 
+// A project's whole report with the engine's check, in the project's units: what
+// the PDF export and the preview show.
+struct ProjectReport {
+    ReportContext context;
+    BeamPageTable beamPages{};
+    CheckResults results;
+    BeamJudgementTable judgements{};
+};
+void BuildProjectReport(Project& project, const DefaultsRecord& defaults, ProjectReport& out);
+
 // Draws the blocks of beam `beamNumber` (its check already run) at `y` cm from
 // the top margin and records the page.
 void PlaceBeamOnPage(ReportContext& report, ReportSources& sources, int beamNumber, float y,
