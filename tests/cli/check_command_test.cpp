@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "check_cli_util.h"
+#include "cli/cli_runner.h"
 #include "engine/beam_section.h"
 #include "engine/check_beam.h"
 #include "model/units.h"
@@ -177,13 +177,10 @@ TEST_F(CheckCommand, UnreadableInputIsAnErrorWithNothingWritten) {
         {"unknown option", {"check", good, "--jsn"}},
     };
     for (const auto& c : cases) {
-        const std::string err = File("err.txt");
-        const auto run = clitest::RunCli(c.args, err);
+        const auto run = clitest::RunCli(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.what;
         EXPECT_TRUE(run.out.empty()) << c.what;
-        std::ifstream in(err);
-        const std::string message((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_FALSE(message.empty()) << c.what;
+        EXPECT_FALSE(run.err.empty()) << c.what;
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "check_cli_util.h"
+#include "cli/cli_runner.h"
 #include "engine/beam_section.h"
 #include "engine/check_beam.h"
 #include "model/units.h"

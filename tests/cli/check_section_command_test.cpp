@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "check_cli_util.h"
+#include "cli/cli_runner.h"
 #include "engine/calclib/vf_hsprps.h"
 
 namespace zolk {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <bit>
 #include <charconv>
@@ -9,6 +8,7 @@
 #include <limits>
 #include <random>
 
+#include "cli/cli_runner.h"
 #include "cli/project_json.h"
 #include "common/cp932.h"
 #include "storage/project_file.h"
@@ -176,22 +176,7 @@ TEST(ProjectJson, MissingOrIllTypedFieldsAreRefusedByName) {
 
 // ---- through the program -------------------------------------------------------
 
-struct CliRun {
-    int code;
-    std::string out, err;
-};
-
-CliRun Cli(const TempFolder& dir, const std::string& arguments) {
-    std::string out = dir.File("stdout.txt"), err = dir.File("stderr.txt");
-    std::string command = std::string(ZOLK_BIN_DIR) + "/zolktav-cli " + arguments + " >'" + out + "' 2>'" + err + "'";
-    int status = std::system(command.c_str());
-    CliRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
-    return r;
-}
-
-std::string Quote(const std::string& path) { return "'" + path + "'"; }
+using clitest::RunCli;
 
 Project RandomProject(unsigned seed) {
     std::mt19937 rng(seed);
@@ -232,12 +217,12 @@ TEST(DumpLoad, DumpThenLoadReproducesTheFileByteForByte) {
         SCOPED_TRACE("project " + std::to_string(i));
         std::string tav = dir.File("p.Tav"), json = dir.File("p.json"), again = dir.File("again.Tav");
         ASSERT_TRUE(WriteProjectFile(tav, projects[i]));
-        CliRun dump = Cli(dir, "dump " + Quote(tav));
-        ASSERT_EQ(dump.code, 0) << dump.err;
+        clitest::Run dump = RunCli({"dump", tav});
+        ASSERT_EQ(dump.exitCode, 0) << dump.err;
         EXPECT_EQ(dump.err, "");
         WriteBytes(json, dump.out);
-        CliRun load = Cli(dir, "load " + Quote(json) + " -o " + Quote(again));
-        ASSERT_EQ(load.code, 0) << load.err;
+        clitest::Run load = RunCli({"load", json, "-o", again});
+        ASSERT_EQ(load.exitCode, 0) << load.err;
         EXPECT_EQ(ReadBytes(again), ReadBytes(tav));
     }
 }
@@ -247,8 +232,8 @@ TEST(DumpLoad, DumpShowsTextsAsUtf8AndFloatsShortest) {
     Project p = SampleProject();
     p.Beam(5).Span = 0.1f;
     ASSERT_TRUE(WriteProjectFile(dir.File("p.Tav"), p));
-    CliRun dump = Cli(dir, "dump " + Quote(dir.File("p.Tav")));
-    ASSERT_EQ(dump.code, 0) << dump.err;
+    clitest::Run dump = RunCli({"dump", dir.File("p.Tav")});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
     EXPECT_NE(dump.out.find("\"MemberName\": \"大梁Ｇ1\""), std::string::npos);
     EXPECT_NE(dump.out.find("\"ReportHeading\": \"梁断面算定結果\""), std::string::npos);
     EXPECT_NE(dump.out.find("\"Span\": 0.1,"), std::string::npos);
@@ -276,16 +261,16 @@ TEST(DumpLoad, DumpRefusesFilesThatAreNoProjects) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(dir.File("bad.Tav"), c.bytes);
-        CliRun r = Cli(dir, "dump " + Quote(dir.File("bad.Tav")));
-        EXPECT_EQ(r.code, 2);
+        clitest::Run r = RunCli({"dump", dir.File("bad.Tav")});
+        EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(dir.File("bad.Tav") + ": " + c.message), std::string::npos) << r.err;
     }
-    CliRun missing = Cli(dir, "dump " + Quote(dir.File("none.Tav")));
-    EXPECT_EQ(missing.code, 2);
+    clitest::Run missing = RunCli({"dump", dir.File("none.Tav")});
+    EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("none.Tav: file not found"), std::string::npos) << missing.err;
-    EXPECT_EQ(Cli(dir, "dump").code, 2);
-    EXPECT_EQ(Cli(dir, "dump a b").code, 2);
+    EXPECT_EQ(RunCli({"dump"}).exitCode, 2);
+    EXPECT_EQ(RunCli({"dump", "a", "b"}).exitCode, 2);
 }
 
 TEST(DumpLoad, LoadRefusesBadDocumentsAndLeavesTheOutputAlone) {
@@ -314,15 +299,15 @@ TEST(DumpLoad, LoadRefusesBadDocumentsAndLeavesTheOutputAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(dir.File("in.json"), c.text);
-        CliRun r = Cli(dir, "load " + Quote(dir.File("in.json")) + " -o " + Quote(out));
-        EXPECT_EQ(r.code, 2);
+        clitest::Run r = RunCli({"load", dir.File("in.json"), "-o", out});
+        EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(ReadBytes(out), "old contents");
     }
-    CliRun missing = Cli(dir, "load " + Quote(dir.File("none.json")) + " -o " + Quote(out));
-    EXPECT_EQ(missing.code, 2);
+    clitest::Run missing = RunCli({"load", dir.File("none.json"), "-o", out});
+    EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("none.json: file not found"), std::string::npos);
-    EXPECT_EQ(Cli(dir, "load " + Quote(dir.File("in.json"))).code, 2) << "-o is required";
+    EXPECT_EQ(RunCli({"load", dir.File("in.json")}).exitCode, 2) << "-o is required";
     EXPECT_EQ(dir.EntryCount(), 2u) << "no temporary files are left";
 }
 
@@ -331,8 +316,8 @@ TEST(DumpLoad, LoadReportsEveryFaultUpToALimit) {
     Json j = ProjectToJson(SampleProject());
     for (Json& b : j["beams"]) b.erase("Span");
     WriteBytes(dir.File("in.json"), JsonText(j));
-    CliRun r = Cli(dir, "load " + Quote(dir.File("in.json")) + " -o " + Quote(dir.File("out.Tav")));
-    EXPECT_EQ(r.code, 2);
+    clitest::Run r = RunCli({"load", dir.File("in.json"), "-o", dir.File("out.Tav")});
+    EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("(50 faults)"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("beams[0].Span: missing"), std::string::npos);
     EXPECT_NE(r.err.find("beams[19].Span: missing"), std::string::npos);

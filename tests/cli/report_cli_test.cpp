@@ -12,52 +12,18 @@
 #include "engine/beam_section.h"
 #include "model/units.h"
 #include "storage/project_file.h"
+#include "cli/cli_runner.h"
 
 namespace zolk {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'')
-            q.append("'\\''");
-        else
-            q.push_back(c);
-    }
-    q.push_back('\'');
-    return q;
-}
+using clitest::Quoted;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string err;
-};
-
-// Runs the command with the environment given by `envPrefix` (e.g. "env -u DISPLAY").
-Outcome RunReportCli(const std::vector<std::string>& args, const std::string& envPrefix = "") {
-    const fs::path errFile = fs::temp_directory_path() / ("zolk_report_err_" + std::to_string(getpid()));
-    std::string cmd = envPrefix;
-    cmd.append(" ").append(Quoted(std::string(ZOLK_BIN_DIR) + "/zolktav-cli")).append(" report");
-    for (const std::string& a : args) cmd.append(" ").append(Quoted(a));
-    cmd.append(" 2>").append(Quoted(errFile.string())).append(" >/dev/null");
-    const int status = std::system(cmd.c_str());
-    Outcome o;
-    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::stringstream s;
-    s << in.rdbuf();
-    o.err = s.str();
-    fs::remove(errFile);
-    return o;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+clitest::Run RunReportCli(std::vector<std::string> args, const std::string& envPrefix = "") {
+    args.insert(args.begin(), "report");
+    return clitest::RunCli(args, envPrefix);
 }
 
 std::string PdfText(const fs::path& pdf) {
@@ -126,9 +92,9 @@ TEST_F(ReportCommand, WritesThePdfOfEveryComputedBeam) {
     skipped.NoCalc = 1;
     const fs::path project = WriteProject({Beam("G1", 6), skipped, Beam("G3", 7), Beam("G4", 4)});
     const fs::path pdf = dir / "report.pdf";
-    Outcome o = RunReportCli({project.string(), "-o", pdf.string()});
+    clitest::Run o = RunReportCli({project.string(), "-o", pdf.string()});
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(ReadAll(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(clitest::ReadWhole(pdf).rfind("%PDF-", 0), 0u);
     if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     const std::string text = PdfText(pdf);
     for (const char* expected : {"梁断面算定結果", "G1", "G3", "G4", "- 3 -", "- 4 -", "(kN/cm2)"})
@@ -140,9 +106,9 @@ TEST_F(ReportCommand, WritesThePdfOfEveryComputedBeam) {
 TEST_F(ReportCommand, RunsWithoutADisplay) {
     const fs::path project = WriteProject({Beam("G1", 6)});
     const fs::path pdf = dir / "headless.pdf";
-    Outcome o = RunReportCli({project.string(), "-o", pdf.string()}, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+    clitest::Run o = RunReportCli({project.string(), "-o", pdf.string()}, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(ReadAll(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(clitest::ReadWhole(pdf).rfind("%PDF-", 0), 0u);
 }
 
 TEST_F(ReportCommand, ProjectWithEveryBeamSkippedGivesAOneSheetPdf) {
@@ -150,9 +116,9 @@ TEST_F(ReportCommand, ProjectWithEveryBeamSkippedGivesAOneSheetPdf) {
     b.NoCalc = 1;
     const fs::path project = WriteProject({b});
     const fs::path pdf = dir / "empty.pdf";
-    Outcome o = RunReportCli({project.string(), "-o", pdf.string()});
+    clitest::Run o = RunReportCli({project.string(), "-o", pdf.string()});
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(ReadAll(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(clitest::ReadWhole(pdf).rfind("%PDF-", 0), 0u);
     if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("梁断面算定結果"), std::string::npos);
@@ -163,7 +129,7 @@ TEST_F(ReportCommand, RefusesWhatItCannotReadAndWritesNothing) {
     const fs::path good = WriteProject({Beam("G1", 6)});
     const fs::path damaged = dir / "damaged.Tav";
     {
-        std::string bytes = ReadAll(good);
+        std::string bytes = clitest::ReadWhole(good);
         std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
     }
     const fs::path foreign = dir / "foreign.Tav";
@@ -183,7 +149,7 @@ TEST_F(ReportCommand, RefusesWhatItCannotReadAndWritesNothing) {
         {"no -o", {good.string()}, "-o"},
     };
     for (const Case& c : cases) {
-        Outcome o = RunReportCli(c.args);
+        clitest::Run o = RunReportCli(c.args);
         EXPECT_EQ(o.exitCode, 2) << c.what;
         EXPECT_NE(o.err.find(c.mentioned), std::string::npos) << c.what << ": " << o.err;
         EXPECT_FALSE(fs::exists(dir / "out.pdf")) << c.what;
@@ -196,13 +162,13 @@ TEST_F(ReportCommand, ADamagedProjectLeavesAnEarlierPdfAlone) {
     const fs::path pdf = dir / "keep.pdf";
     std::ofstream(pdf) << "earlier report";
     EXPECT_EQ(RunReportCli({damaged.string(), "-o", pdf.string()}).exitCode, 2);
-    EXPECT_EQ(ReadAll(pdf), "earlier report");
+    EXPECT_EQ(clitest::ReadWhole(pdf), "earlier report");
 }
 
 TEST_F(ReportCommand, UnwritableOutputIsAnError) {
     const fs::path project = WriteProject({Beam("G1", 6)});
     const fs::path pdf = dir / "no" / "such" / "folder" / "r.pdf";
-    Outcome o = RunReportCli({project.string(), "-o", pdf.string()});
+    clitest::Run o = RunReportCli({project.string(), "-o", pdf.string()});
     EXPECT_EQ(o.exitCode, 2);
     EXPECT_NE(o.err.find("r.pdf"), std::string::npos) << o.err;
     EXPECT_FALSE(fs::exists(pdf));
