@@ -1,10 +1,12 @@
 #include "storage/project_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -378,6 +380,32 @@ TEST(ProjectFile, FailedWritesLeaveNoTraces) {
 
     r = WriteProjectFile(dir.File("no/such/folder/a.Tav"), p);
     EXPECT_FALSE(r);
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+// A write that fails half-way (here: the file-size limit, as a full disk would)
+// is reported and leaves the old file and no temporary file behind.
+TEST(ProjectFile, WriteFailingHalfWayKeepsTheOldFile) {
+    TempFolder dir;
+    std::string path = dir.File("keep.Tav");
+    Project small = SmallProject();
+    ASSERT_TRUE(WriteProjectFile(path, small));
+    const std::string before = ReadBytes(path);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    Project big = SampleProject();
+    FileResult r = WriteProjectFile(path, big);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.message.find("cannot save"), std::string::npos) << r.message;
+    EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
