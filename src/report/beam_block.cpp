@@ -103,7 +103,9 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
         double shown = stress > 0 ? sk + 0.0005 : sk;
         if (std::fabs(sk) > 1e7) shown = 9999999.9;
         const float ratio = stress / allowableStress;
-        const double ratioShown = ratio > 0 ? ratio + 0.0005 : 0.0;
+        // Only a positive ratio is rounded up; a negative one is shown as it is,
+        // like its stress, so an NG beam never prints a ratio of 0.
+        const double ratioShown = ratio > 0 ? ratio + 0.0005 : ratio;
         const std::string s = ng ? " ＞" : " ≦";
         return F3(shown) + " (" + U + "/cm2)" + s + name + (ng ? "  NG" : "  OK") + "\n" + "[" +
                F3(ratioShown) + s + "1.0]" + "      ";
