@@ -1,0 +1,31 @@
+// The one set of program-wide records of a running program, owned by the
+// application and handed to every window (tests make their own).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/program_state.h"
+#include "storage/grade_table.h"
+#include "storage/section_tables.h"
+
+class QPrinter;
+
+namespace zolk::ui {
+
+struct AppContext {
+    ProgramState state;
+    SectionTables tables;    // rolled-section tables of state.JisTableType
+    SteelGradeTable grades;  // steel grades with F in t/cm2
+    // The three-way question of the report command.
+    QString BeamCommitPrompt;
+    int16_t BeamCommitChoice = 0;
+    // Set when this run changed the defaults: only then is the defaults file written on exit.
+    bool defaultsChanged = false;
+    // The program's printer for the run (owned by the main window).
+    QPrinter* printer = nullptr;
+};
+
+}  // namespace zolk::ui

@@ -1,0 +1,108 @@
+#include "common/ui/message_service.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+namespace zolk::ui {
+
+namespace {
+
+MessageAnswerer& Answerer() {
+    static MessageAnswerer answerer;
+    return answerer;
+}
+
+QPointer<QWidget>& Owner() {
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
+struct ButtonSpec {
+    const char* caption;
+    int result;
+};
+
+std::vector<ButtonSpec> ButtonsOf(int style) {
+    switch (style) {
+    case StyleOk: return {{"OK", ResultOk}};
+    case StyleOkCancel: return {{"OK", ResultOk}, {"キャンセル", ResultCancel}};
+    case StyleAbortRetryIgnore:
+        return {{"中止(&A)", ResultAbort}, {"再試行(&R)", ResultRetry}, {"無視(&I)", ResultIgnore}};
+    case StyleYesNoCancel:
+        return {{"はい(&Y)", ResultYes}, {"いいえ(&N)", ResultNo}, {"キャンセル", ResultCancel}};
+    case StyleYesNo: return {{"はい(&Y)", ResultYes}, {"いいえ(&N)", ResultNo}};
+    case StyleRetryCancel: return {{"再試行(&R)", ResultRetry}, {"キャンセル", ResultCancel}};
+    default: return {};
+    }
+}
+
+// The result of closing the box without a button (Esc, close box): Cancel
+// where there is one, No for Yes/No, OK for a note.
+int EscapeResult(int style) {
+    switch (style) {
+    case StyleOk: return ResultOk;
+    case StyleYesNo: return ResultNo;
+    case StyleAbortRetryIgnore: return ResultAbort;
+    default: return ResultCancel;
+    }
+}
+
+int RunBox(const MessageRequest& request) {
+    QWidget* parent = Owner() ? Owner().data() : QApplication::activeWindow();
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(request.title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(MessageDisplayText(request.text));
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    for (const ButtonSpec& spec : ButtonsOf(request.style)) {
+        QPushButton* button = box.addButton(QString::fromUtf8(spec.caption), QMessageBox::AcceptRole);
+        button->setAccessibleName(QString::fromUtf8(spec.caption).remove(QLatin1Char('&')));
+        buttons.emplace_back(button, spec.result);
+    }
+    box.setDefaultButton(buttons.front().first);
+    box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    // The label carries the text to assistive technology as well.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setTextFormat(Qt::PlainText);
+    }
+    box.exec();
+    for (const auto& [button, result] : buttons) {
+        if (box.clickedButton() == button) return result;
+    }
+    return EscapeResult(request.style);
+}
+
+}  // namespace
+
+MessageAnswerer SetMessageAnswerer(MessageAnswerer answerer) {
+    return std::exchange(Answerer(), std::move(answerer));
+}
+
+const MessageAnswerer& CurrentMessageAnswerer() { return Answerer(); }
+
+void SetMessageOwner(QWidget* owner) { Owner() = owner; }
+
+QString MessageDisplayText(const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+int ShowMessage(const QString& text, int style, const QString& title, int unchanged) {
+    if (style < StyleOk || style > StyleRetryCancel) return unchanged;
+    MessageRequest request{MessageRequest::Box, text, title, style, false};
+    if (Answerer()) return Answerer()(request);
+    return RunBox(request);
+}
+
+int16_t AskYesNo(const QString& text) {
+    return ShowMessage(text, StyleYesNo, TitleFull) == ResultYes ? 0 : 999;
+}
+
+}  // namespace zolk::ui

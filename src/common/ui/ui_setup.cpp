@@ -1,0 +1,31 @@
+#include "common/ui/ui_setup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "report/report_fonts.h"
+
+namespace zolk::ui {
+
+void SetUpApplication(QApplication& app) {
+    static QTranslator* qtTranslator = nullptr;
+    if (!qtTranslator) {
+        qtTranslator = new QTranslator(&app);
+        if (qtTranslator->load(QStringLiteral("qtbase_ja"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            app.installTranslator(qtTranslator);
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    zolk::report::InstallReportFontSubstitutions();
+    QFont font(QString::fromUtf8(zolk::report::PGothicFamily));
+    font.setPointSizeF(9.0);
+    app.setFont(font);
+    // Only the main window's close ends the program.
+    app.setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace zolk::ui

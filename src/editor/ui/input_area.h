@@ -1,0 +1,29 @@
+// The input area of the main window: section block, beam diagram, load list,
+// load input, the option tabs and the two unit frames, placed on the scrolling
+// content of the main window at their twips positions.
+#pragma once
+
+#include <QObject>
+
+#include "common/ui/control_table.h"
+
+namespace zolk::ui {
+
+struct AppContext;
+
+class InputArea : public QObject {
+    Q_OBJECT
+public:
+    InputArea(QWidget* host, AppContext& context);
+
+    ControlSet& controls() { return controls_; }
+
+    // Puts the area into its state for a new project.
+    void ResetInputArea();
+
+private:
+    AppContext& context_;
+    ControlSet controls_;
+};
+
+}  // namespace zolk::ui
