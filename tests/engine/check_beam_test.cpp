@@ -370,6 +370,20 @@ TEST(CheckBeam, DegenerateBeamsAreNg) {
     EXPECT_EQ(r.row.DesignNG, 1);
 }
 
+// The check takes the radius of gyration the beam stores (a project saved by an
+// older version keeps its own), never computing the section again.
+TEST(CheckBeam, UsesTheStoredRadiusOfGyration) {
+    BeamRecord fresh = RolledBeam(KindNarrow, 298, 149, 5.5, 8, 13);
+    fresh.Span = fresh.BucklingLength = 4;  // fb from the slenderness, not from h/Af
+    fresh.MomentPos = 2;
+    BeamRecord stored = fresh;
+    stored.iy = 3.899;  // an older routine's value
+    const auto a = Check(fresh), b = Check(stored);
+    EXPECT_NEAR(a.res.iy, 3.85, 0.005);
+    EXPECT_EQ(b.res.iy, 3.899);
+    EXPECT_LT(a.res.FbCheck, b.res.FbCheck);
+}
+
 TEST(CheckBeam, BeamOutsideTheTableIsLeftAlone) {
     Project project;
     CheckResults res;

@@ -9,16 +9,25 @@ namespace {
 double Ratio(double num, double den) { return den != 0 ? num / den : 0.0; }
 double Root(double v) { return v > 0 ? std::sqrt(v) : 0.0; }
 
-// One root fillet: the spandrel between the two plate faces and the quarter circle.
-struct Fillet {
-    double area = 0;  // (1 - pi/4) r^2
-    double e = 0;     // centroid distance from either face, r (10 - 3 pi) / (12 - 3 pi)
-    double Iown = 0;  // moment of inertia about its own centroidal axis parallel to a face
-};
+// Radius of gyration about the web axis of the T-part within H / 6 of the
+// compression face: the compression flange, its two fillets and the web strip
+// down to H / 6; where H / 6 is within the flange, the flange strip of that depth.
+double LateralBucklingRadius(double H, double B, double tw, double tf, const RootFillet& f) {
+    const double depth = H / 6.0;
+    if (depth <= tf) return Root(Ratio(depth * B * B * B / 12.0, depth * B));
+    const double strip = depth - tf;
+    const double filletArm = tw / 2.0 + f.e;
+    const double I = tf * B * B * B / 12.0 + strip * tw * tw * tw / 12.0 +
+                     2.0 * (f.Iown + f.area * filletArm * filletArm);
+    const double A = B * tf + strip * tw + 2.0 * f.area;
+    return Root(Ratio(I, A));
+}
 
-Fillet FilletOf(double r) {
+}  // namespace
+
+RootFillet RootFilletOf(double r) {
     constexpr double pi = std::numbers::pi;
-    Fillet f;
+    RootFillet f;
     if (r <= 0) return f;
     f.area = (1.0 - pi / 4.0) * r * r;
     f.e = r * (10.0 - 3.0 * pi) / (12.0 - 3.0 * pi);
@@ -33,14 +42,12 @@ Fillet FilletOf(double r) {
     return f;
 }
 
-}  // namespace
-
 void VF_HSPRPS(const HsprpsInput& in, HsprpsOutput& out) {
     // cm
     const double H = in.H / 10.0, B = in.B / 10.0, tw = in.tw / 10.0, tf = in.tf / 10.0;
     const double r = in.Mode == BuiltUpShape ? 0.0 : in.r / 10.0;
     const double hw = H - 2.0 * tf;  // clear web height
-    const Fillet f = FilletOf(r);
+    const RootFillet f = RootFilletOf(r);
 
     const double Af = B * tf;
     const double Aw = hw * tw;
@@ -57,8 +64,7 @@ void VF_HSPRPS(const HsprpsInput& in, HsprpsOutput& out) {
     const double Iy = 2.0 * tf * B * B * B / 12.0 + hw * tw * tw * tw / 12.0 +
                       4.0 * (f.Iown + f.area * filletSide * filletSide);
 
-    const double If = tf * B * B * B / 12.0;
-    const double ib = Root(Ratio(If, Af + Aw / 6.0));
+    const double ib = LateralBucklingRadius(H, B, tw, tf, f);
 
     // Plastic modulus: twice the first moment of the half section about mid-depth.
     const double Zp = 2.0 * (Af * flangeArm + tw * (hw / 2.0) * (hw / 4.0) + 2.0 * f.area * filletArm);

@@ -33,14 +33,24 @@ struct HsprpsOutput {
     float ix = 0;      // output 6, radius of gyration about the strong axis, cm
     float iyo = 0;     // output 7, radius of gyration about the web axis, cm
     float Zyo = 0;     // output 8, section modulus about the web axis, cm3
-    float ib = 0;      // output 9, radius of gyration for lateral buckling, cm:
-                       //   sqrt(If / (Af + Aw / 6)), compression flange plus a sixth of the web
+    float ib = 0;      // output 9, radius of gyration for lateral buckling, cm: about the
+                       //   web axis, of the T-part within H / 6 of the compression face
+                       //   (flange, its two fillets, the web down to H / 6)
     float SectionConstant = 0;  // output 10, eta = ib * H / Af (dimensionless)
     float Zo = 0;      // output 11, section modulus Io / (H / 2), cm3
     float Af = 0;      // output 12, area of one flange B tf, cm2
     float Zpo = 0;     // output 13, plastic section modulus about the strong axis, cm3
     float J = 0;       // output 14, St Venant torsion constant of the plates (b t^3 / 3), cm4
 };
+
+// One root fillet of radius r: the spandrel between the two plate faces that
+// meet at a corner and the quarter circle tangent to both.
+struct RootFillet {
+    double area = 0;  // (1 - pi/4) r^2
+    double e = 0;     // centroid distance from either face, r (10 - 3 pi) / (12 - 3 pi)
+    double Iown = 0;  // second moment about its own centroidal axis parallel to a face
+};
+RootFillet RootFilletOf(double r);
 
 // Never produces NaN: a property whose formula has a zero denominator (zero
 // sizes) is 0.
