@@ -1,6 +1,10 @@
 #include "cli/cli_common.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "storage/defaults_file.h"
@@ -76,6 +80,31 @@ bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out) {
     // The program's own file falls back to built-in values for what it lacks.
     ReadDefaultsFile(own, out);
     return true;
+}
+
+bool WriteStandardOutput(const std::string& command, std::string_view text) {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (written && std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    const int err = errno;
+    std::fprintf(stderr, "zolktav-cli %s: cannot write the output%s%s%s\n", command.c_str(),
+                 err ? " (" : "", err ? std::strerror(err) : "", err ? ")" : "");
+    return false;
+}
+
+bool OutputIsAnInput(const std::string& command, const std::string& output,
+                     const std::vector<std::string>& inputs) {
+    struct stat out;
+    if (::stat(output.c_str(), &out) != 0) return false;  // a new file cannot be an input
+    for (const std::string& input : inputs) {
+        struct stat in;
+        if (::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+            std::fprintf(stderr, "zolktav-cli %s: %s: the output is the input file %s\n",
+                         command.c_str(), output.c_str(), input.c_str());
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace zolk::cli

@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/commands.h"
 #include "model/records.h"
@@ -30,6 +32,16 @@ bool LoadProject(const std::string& path, Project& out);
 // defaults file, else the built-in values. Prints a message and returns false
 // when a given file cannot be read.
 bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out);
+
+// Writes `text` to standard output and flushes it; prints a message naming the
+// command and returns false when not all of it got out (a full disk, a closed pipe).
+bool WriteStandardOutput(const std::string& command, std::string_view text);
+
+// True (after a message) when `output` names the same file as one of `inputs`
+// (same device and inode, so links and other spellings count too): writing it
+// would destroy what is being read.
+bool OutputIsAnInput(const std::string& command, const std::string& output,
+                     const std::vector<std::string>& inputs);
 
 // Exit codes.
 constexpr int ExitOk = 0;

@@ -98,9 +98,20 @@ std::string Shown(float value, double add, int decimals) {
     return FormatFixed(value + add, decimals);
 }
 
-void PrintTable(const std::vector<BeamCheck>& checks) {
-    std::printf("%3s  %-18s  %-24s %8s %8s %10s %12s  %s\n", "No", "Member", "Section", "sigma/fb",
-                "tau/fs", "delta(cm)", "L/delta", "Result");
+template <typename... T>
+void Append(std::string& out, const char* format, T... values) {
+    const int n = std::snprintf(nullptr, 0, format, values...);
+    if (n <= 0) return;
+    std::string line(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(line.data(), line.size(), format, values...);
+    line.pop_back();
+    out += line;
+}
+
+std::string Table(const std::vector<BeamCheck>& checks) {
+    std::string out;
+    Append(out, "%3s  %-18s  %-24s %8s %8s %10s %12s  %s\n", "No", "Member", "Section", "sigma/fb",
+           "tau/fs", "delta(cm)", "L/delta", "Result");
     for (const BeamCheck& c : checks) {
         const CheckResults& r = c.results;
         const std::string section =
@@ -110,11 +121,12 @@ void PrintTable(const std::vector<BeamCheck>& checks) {
         const std::string ratio = std::isfinite(r.SpanRatio) ? "L/" + Shown(r.SpanRatio, -0.05, 1) : "-";
         std::string verdict = c.row.DesignNG ? "NG" : "OK";
         if (c.beam->NoCalc) verdict += " (not calculated in the report)";
-        std::printf("%3d  %-18s  %-24s %8s %8s %10s %12s  %s\n", c.number, c.beam->MemberName.c_str(),
-                    section.c_str(), Shown(r.Sigma / r.FbCheck, 0.0005, 3).c_str(),
-                    Shown(r.Tau / r.FsCheck, 0.0005, 3).c_str(), delta.c_str(), ratio.c_str(),
-                    verdict.c_str());
+        Append(out, "%3d  %-18s  %-24s %8s %8s %10s %12s  %s\n", c.number, c.beam->MemberName.c_str(),
+               section.c_str(), Shown(r.Sigma / r.FbCheck, 0.0005, 3).c_str(),
+               Shown(r.Tau / r.FsCheck, 0.0005, 3).c_str(), delta.c_str(), ratio.c_str(),
+               verdict.c_str());
     }
+    return out;
 }
 
 }  // namespace
@@ -153,9 +165,9 @@ int RunCheck(const Args& args) {
         for (std::size_t i = 0; i < checks.size(); ++i)
             out += (i ? ",\n" : "\n") + BeamJson(checks[i]);
         out += checks.empty() ? "]}\n" : "\n]}\n";
-        std::fputs(out.c_str(), stdout);
-    } else {
-        PrintTable(checks);
+        if (!WriteStandardOutput("check", out)) return ExitError;
+    } else if (!WriteStandardOutput("check", Table(checks))) {
+        return ExitError;
     }
     return anyNg ? ExitNg : ExitOk;
 }

@@ -13,11 +13,7 @@ int RunDump(const Args& args) {
     auto project = std::make_unique<Project>();
     if (!LoadProject(parsed.positional[0], *project)) return ExitError;
     std::string text = JsonText(ProjectToJson(*project));
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-        std::fputs("zolktav-cli dump: cannot write the output\n", stderr);
-        return ExitError;
-    }
-    return ExitOk;
+    return WriteStandardOutput("dump", text) ? ExitOk : ExitError;
 }
 
 }  // namespace zolk::cli

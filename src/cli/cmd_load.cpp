@@ -10,8 +10,9 @@
 namespace zolk::cli {
 namespace {
 
-// Far above the JSON of the largest project file.
-constexpr std::size_t MaxJsonBytes = std::size_t{1} << 30;
+// The JSON of the largest project file (every text at its 65535 bytes, each byte
+// a control character written as \u0001) is some 480 MB; nothing larger is one.
+constexpr std::size_t MaxJsonBytes = std::size_t{512} << 20;
 // A document of the wrong shape can have thousands of faults; the first ones tell.
 constexpr std::size_t MaxReportedFaults = 20;
 
@@ -27,18 +28,23 @@ int RunLoad(const Args& args) {
     if (!ParseArgs("load", args, "-o", 1, parsed)) return ExitError;
     const std::string& input = parsed.positional[0];
 
+    if (OutputIsAnInput("load", *parsed.output, {input})) return ExitError;
+
     std::string text, message;
     if (ReadWholeFile(input, MaxJsonBytes, text, message) != ReadStatus::Ok) return Refuse(message);
     Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return Refuse(input + ": not valid JSON (" + e.what() + ")");
-    }
+    if (!ParseProjectJson(text, json, message)) return Refuse(input + ": not valid JSON (" + message + ")");
+    text = std::string();
 
     auto project = std::make_unique<Project>();
     std::vector<std::string> faults;
-    if (!ProjectFromJson(json, *project, faults)) {
+    bool read = false;
+    try {
+        read = ProjectFromJson(json, *project, faults);
+    } catch (const Json::exception& e) {
+        faults.push_back(e.what());
+    }
+    if (!read) {
         std::string list;
         for (std::size_t i = 0; i < faults.size() && i < MaxReportedFaults; ++i) list += "\n  " + faults[i];
         if (faults.size() > MaxReportedFaults)

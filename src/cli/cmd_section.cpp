@@ -49,13 +49,11 @@ int RunSection(const Args& args) {
     calclib::HsprpsOutput out;
     calclib::VF_HSPRPS(in, out);
 
-    std::printf(
-        "{\"A\": %s, \"weight\": %s, \"As\": %s, \"Ix\": %s, \"iy\": %s, \"SectionConstant\": %s, "
-        "\"Zx\": %s}\n",
-        Number(out.Ao).c_str(), Number(out.Weight).c_str(), Number(out.Aso).c_str(),
-        Number(out.Io).c_str(), Number(out.ib).c_str(), Number(out.SectionConstant).c_str(),
-        Number(out.Zo).c_str());
-    return ExitOk;
+    const std::string json = "{\"A\": " + Number(out.Ao) + ", \"weight\": " + Number(out.Weight) +
+                             ", \"As\": " + Number(out.Aso) + ", \"Ix\": " + Number(out.Io) +
+                             ", \"iy\": " + Number(out.ib) + ", \"SectionConstant\": " +
+                             Number(out.SectionConstant) + ", \"Zx\": " + Number(out.Zo) + "}\n";
+    return WriteStandardOutput("section", json) ? ExitOk : ExitError;
 }
 
 }  // namespace zolk::cli

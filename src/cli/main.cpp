@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/cli_common.h"
 #include "cli/commands.h"
 
 namespace {
@@ -31,12 +32,12 @@ int main(int argc, char** argv) {
     }
     std::string command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(HelpText, stdout);
-        return 0;
+        return zolk::cli::WriteStandardOutput("--help", HelpText) ? 0 : 2;
     }
     if (command == "--version") {
-        std::printf("zolktav-cli %s\n", ZOLK_VERSION);
-        return 0;
+        return zolk::cli::WriteStandardOutput("--version", std::string("zolktav-cli ") + ZOLK_VERSION + "\n")
+                   ? 0
+                   : 2;
     }
     zolk::cli::Args args(argv + 2, argv + argc);
     if (command == "check") return zolk::cli::RunCheck(args);

@@ -377,6 +377,115 @@ void ReadAux(Reader& rd, const Json& j, const std::string& path, BeamAuxRecord& 
             rd.Text(&(*texts)[k], Reader::Index(tp, k), a.ReservedTexts[k]);
 }
 
+// ---- parsing ---------------------------------------------------------------
+
+// A project has some 20 000 values, objects of up to 42 members, arrays of up to
+// 50 elements and six levels; these bounds leave room for faults to be reported.
+constexpr std::size_t MaxDocumentValues = 1 << 16;
+constexpr std::size_t MaxContainerSize = 64;
+constexpr std::size_t MaxDepth = 8;
+
+// Builds the document as the parser reads it, tracking the place for messages.
+class BoundedBuilder final : public nlohmann::json_sax<Json> {
+public:
+    explicit BoundedBuilder(Json& root) : root_(root) {}
+
+    bool null() override { return Value(nullptr); }
+    bool boolean(bool v) override { return Value(v); }
+    bool number_integer(number_integer_t v) override { return Value(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Value(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Value(v); }
+    bool string(string_t& v) override { return Value(std::move(v)); }
+    bool binary(binary_t&) override { return Refuse("binary values are not JSON"); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& k) override {
+        Json& object = *open_.back();
+        if (object.size() >= MaxContainerSize && !object.contains(k))
+            return Refuse("more members than any object of a project has");
+        member_ = &object[k];
+        names_.back() = k;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        return Refuse(e.what());
+    }
+
+    const std::string& Error() const { return error_; }
+
+private:
+    std::string Place() const {
+        std::string place;
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            const Json& container = *open_[i];
+            // An outer array already holds the element being read, the innermost not yet.
+            if (container.is_array())
+                place += "[" + std::to_string(container.size() - (i + 1 < names_.size() ? 1 : 0)) + "]";
+            else if (!names_[i].empty())
+                place += (place.empty() ? "" : ".") + names_[i];
+        }
+        return place.empty() ? "the document" : place;
+    }
+
+    bool Refuse(const std::string& why) {
+        if (error_.empty()) error_ = Place() + ": " + why;
+        return false;
+    }
+
+    // Where the next value goes.
+    Json* Slot(Json&& value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& container = *open_.back();
+        if (container.is_array()) {
+            container.push_back(std::move(value));
+            return &container.back();
+        }
+        *member_ = std::move(value);
+        return member_;
+    }
+
+    bool Count() {
+        if (++values_ > MaxDocumentValues) return Refuse("more values than a project has");
+        if (!open_.empty() && open_.back()->is_array() && open_.back()->size() >= MaxContainerSize)
+            return Refuse("more elements than any array of a project has");
+        return true;
+    }
+
+    bool Value(Json&& value) {
+        if (!Count()) return false;
+        Slot(std::move(value));
+        return true;
+    }
+
+    bool Open(Json&& container) {
+        if (!Count()) return false;
+        if (open_.size() >= MaxDepth) return Refuse("nested deeper than a project");
+        open_.push_back(Slot(std::move(container)));
+        names_.emplace_back();
+        return true;
+    }
+
+    bool Close() {
+        open_.pop_back();
+        names_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<Json*> open_;  // the containers being filled, outermost first
+    std::vector<std::string> names_;  // the member being read in each open object
+    Json* member_ = nullptr;
+    std::size_t values_ = 0;
+    std::string error_;
+};
+
 // ---- text ------------------------------------------------------------------
 
 bool IsPlain(const Json& j) { return !j.is_object() && !j.is_array(); }
@@ -493,6 +602,25 @@ bool ProjectFromJson(const Json& json, Project& out, std::vector<std::string>& e
 
     if (rd.Failed()) return false;
     out = std::move(*p);
+    return true;
+}
+
+bool ParseProjectJson(std::string_view text, Json& out, std::string& error) {
+    Json document;
+    BoundedBuilder builder(document);
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text, &builder);
+    } catch (const Json::exception& e) {
+        ok = false;
+        error = e.what();
+    }
+    if (!ok) {
+        if (!builder.Error().empty()) error = builder.Error();
+        if (error.empty()) error = "not valid JSON";
+        return false;
+    }
+    out = std::move(document);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,12 @@ namespace zolk::cli {
 using Json = nlohmann::ordered_json;
 
 Json ProjectToJson(const Project& project);
+
+// Reads a JSON document with the memory it takes bounded by its size: a document
+// with more values, members, elements or nesting than any project has is refused
+// as soon as it shows so, long before it fills the memory. False with `error`
+// naming the place and the fault ("header: number overflow parsing '1e400'").
+bool ParseProjectJson(std::string_view text, Json& out, std::string& error);
 
 // Fills `out` from `json`. Every field must be there with its type and range;
 // otherwise returns false and `errors` names each fault by its place

@@ -39,8 +39,11 @@ inline std::string ReadWhole(const std::filesystem::path& path) {
     return s.str();
 }
 
-// `envPrefix` goes in front of the command (for example "env -u DISPLAY").
-inline Run RunCli(const std::vector<std::string>& args, const std::string& envPrefix = "") {
+// `envPrefix` goes in front of the command (for example "env -u DISPLAY");
+// `stdoutTarget`, when given, receives standard output instead of `out` (for
+// example "/dev/full").
+inline Run RunCli(const std::vector<std::string>& args, const std::string& envPrefix = "",
+                  const std::string& stdoutTarget = "") {
     static int serial = 0;
     const std::filesystem::path base = std::filesystem::temp_directory_path() /
         ("zolk_cli_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
@@ -48,7 +51,7 @@ inline Run RunCli(const std::vector<std::string>& args, const std::string& envPr
     std::string cmd = envPrefix;
     cmd.append(" ").append(Quoted(std::string(ZOLK_BIN_DIR) + "/zolktav-cli"));
     for (const auto& a : args) cmd.append(" ").append(Quoted(a));
-    cmd.append(" >").append(Quoted(outFile)).append(" 2>").append(Quoted(errFile));
+    cmd.append(" >").append(Quoted(stdoutTarget.empty() ? outFile : stdoutTarget)).append(" 2>").append(Quoted(errFile));
     const int status = std::system(cmd.c_str());
     Run r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

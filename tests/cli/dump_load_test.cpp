@@ -285,6 +285,29 @@ TEST(DumpLoad, LoadRefusesBadDocumentsAndLeavesTheOutputAlone) {
     Json emoji = good;
     emoji["beams"][0]["MemberName"] = "\xF0\x9F\x98\x80";
     Json nothing = Json::object();
+    // The span of beam 3 as a number beyond any double.
+    std::string overflowSpan = JsonText(good);
+    const std::string span = "\"Span\": ";
+    std::size_t at = 0;
+    for (int n = 0; n <= 2; ++n) at = overflowSpan.find(span, at) + span.size();
+    overflowSpan.replace(at, overflowSpan.find(',', at) - at, "-1e999");
+    std::string deep(9, '[');
+    std::string wide = "{\"header\": [0";
+    for (int i = 1; i < 200; ++i) wide += ", 0";
+    wide += "]}";
+    // 64 x 64 x 64 numbers: each array within bounds, the whole far beyond a project.
+    std::string row = "[0";
+    for (int i = 1; i < 64; ++i) row += ",0";
+    row += "]";
+    std::string plane = "[" + row;
+    for (int i = 1; i < 64; ++i) plane += "," + row;
+    plane += "]";
+    std::string many = "[" + plane;
+    for (int i = 1; i < 64; ++i) many += "," + plane;
+    many += "]";
+    std::string members = "{";
+    for (int i = 0; i < 100; ++i) members += "\"k" + std::to_string(i) + "\": 0, ";
+    members += "\"end\": 0}";
     struct Case {
         const char* name;
         std::string text;
@@ -295,6 +318,13 @@ TEST(DumpLoad, LoadRefusesBadDocumentsAndLeavesTheOutputAlone) {
         {"a beam count the file cannot hold", JsonText(tooMany), "cannot save: BeamCount is 51"},
         {"a name CP932 cannot hold", JsonText(emoji), "beam slot 1 MemberName holds characters"},
         {"empty object", JsonText(nothing), "header: missing"},
+        {"a number no double holds", "{\"header\": 1e400}", "header: [json.exception.out_of_range.406] number overflow"},
+        {"an overflow deep inside", overflowSpan, "beams[2].Span: [json.exception.out_of_range.406]"},
+        {"a big integer", "{\"settings\": {\"BeamCount\": 1e30}}", "settings.BeamCount: must be a whole number"},
+        {"nesting deeper than a project", deep, "nested deeper than a project"},
+        {"an array longer than any of a project", wide, "header[64]: more elements than any array"},
+        {"an object with more members than any", members, "more members than any object of a project"},
+        {"more values than a project", many, "[15][47][63]: more values than a project has"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
