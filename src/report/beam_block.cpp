@@ -214,7 +214,7 @@ void ComposeCalculationTable(ReportContext& report, const BeamBlockData& data, f
     style.minPoints = 7;
     style.maxLines = 1;
     AddTable(canvas.document.pages.back(), CalculationTableTag, canvas.marginLeft,
-             canvas.marginTop + CmToTwips(top), ParseTableFormat(CalculationTableFormat), table, style);
+             PagePosition(canvas.marginTop, top), ParseTableFormat(CalculationTableFormat), table, style);
 }
 
 void DrawBeamDiagram(ReportContext& report, const BeamBlockData& data, float left, float top) {
@@ -336,8 +336,8 @@ void ComposeLoadTable(ReportContext& report, const BeamRecord& beam, const Repor
     style.paddingY = 10;
     style.maxLines = 1;  // one line a load, however large its numbers
     style.minPoints = 5;
-    AddTable(canvas.document.pages.back(), LoadTableTag, canvas.marginLeft + CmToTwips(left),
-             canvas.marginTop + CmToTwips(top), columns, rows, style);
+    AddTable(canvas.document.pages.back(), LoadTableTag, PagePosition(canvas.marginLeft, left),
+             PagePosition(canvas.marginTop, top), columns, rows, style);
     canvas.font.points = ReportFontSize;
     canvas.font.bold = false;
 }

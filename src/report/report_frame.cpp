@@ -47,7 +47,19 @@ Pen PenOf(int style, int width, Rgb colour) {
 }
 
 Point ToPage(const ReportCanvas& canvas, float x, float y) {
-    return {canvas.marginLeft + CmToTwips(x), canvas.marginTop + CmToTwips(y)};
+    return {PagePosition(canvas.marginLeft, x), PagePosition(canvas.marginTop, y)};
+}
+
+// Centimetres in twips as the single-precision product rounds, without a bound.
+double UnboundedTwips(float cm) {
+    const float twips = cm * TwipsPerCm;
+    if (std::isnan(twips)) return 0;
+    // nearbyint follows the rounding mode, which is to nearest, halves to even.
+    return std::nearbyint(twips);
+}
+
+Twips OnPage(double twips) {
+    return static_cast<Twips>(std::clamp(twips, -double(MaxPageTwips), double(MaxPageTwips)));
 }
 
 ReportPage& CurrentPage(ReportContext& report) {
@@ -92,14 +104,9 @@ bool ParseMeasure(std::string_view text, Twips& out) {
     return true;
 }
 
-int32_t CmToTwips(float cm) {
-    const float twips = cm * TwipsPerCm;
-    if (!std::isfinite(twips)) return 0;
-    if (twips >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
-    if (twips <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    // nearbyint follows the rounding mode, which is to nearest, halves to even.
-    return static_cast<int32_t>(std::nearbyint(twips));
-}
+int32_t CmToTwips(float cm) { return OnPage(UnboundedTwips(cm)); }
+
+Twips PagePosition(Twips margin, float cm) { return OnPage(margin + UnboundedTwips(cm)); }
 
 float TwipsToCm(int32_t twips) { return static_cast<float>(twips / 567.0); }
 

@@ -80,7 +80,14 @@ struct CharCell {
 // Returns false for a text it cannot read.
 bool ParseMeasure(std::string_view text, Twips& out);
 
-int32_t CmToTwips(float cm);  // nearest integer, halves to even
+// Positions and lengths on a page stay within ±MaxPageTwips (some 4.7 km), so
+// that sums and differences of them never overflow.
+constexpr Twips MaxPageTwips = Twips{1} << 28;
+
+int32_t CmToTwips(float cm);  // nearest integer, halves to even; NaN is 0
+// The position `margin` + `cm` on the page, computed without overflow and
+// clamped once, at the end.
+Twips PagePosition(Twips margin, float cm);
 float TwipsToCm(int32_t twips);
 
 // Paper codes: 2 A2, 3 A3, 4 A4, 5 A5, 14 B4, 15 B5; 0, 1, 12 and 13 keep the

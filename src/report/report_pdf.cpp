@@ -4,23 +4,24 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QByteArray>
 
 #include "report/report_painter.h"
+#include "storage/file_io.h"
 
 namespace zolk::report {
 
 FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const std::string& path,
                           const PdfInfo& info) {
-    const QString name = QString::fromStdString(path);
     const int available = static_cast<int>(document.pages.size());
     const int pages = (pageCount < 1 || pageCount > available) ? available : pageCount;
 
-    QSaveFile file(name);
-    // Never write in place: a failed run must not leave half a file behind.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::Fail(path + ": cannot write the PDF file: " + file.errorString().toStdString());
+    // Composed in memory and saved in one piece: the PDF writer does not report a
+    // short write, so a file it wrote itself could end up cut on a full disk.
+    QByteArray pdf;
+    QBuffer file(&pdf);
+    if (!file.open(QIODevice::WriteOnly)) return FileResult::Fail(path + ": cannot start the PDF writer");
 
     Twips w = document.pageWidth > 0 ? document.pageWidth : 11906;
     Twips h = document.pageHeight > 0 ? document.pageHeight : 16838;
@@ -33,10 +34,7 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
         writer.setPageLayout(QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0)));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return FileResult::Fail(path + ": cannot start the PDF writer");
-        }
+        if (!painter.begin(&writer)) return FileResult::Fail(path + ": cannot start the PDF writer");
         const QRectF sheet(0, 0, writer.width(), writer.height());
         for (int i = 0; i < pages; ++i) {
             if (i > 0) writer.newPage();
@@ -44,8 +42,9 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
         }
         painter.end();
     }
-    if (!file.commit())
-        return FileResult::Fail(path + ": cannot write the PDF file: " + file.errorString().toStdString());
+    file.close();
+    FileResult saved = WriteFileAtomically(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    if (!saved) return FileResult::Fail(saved.message + " (the PDF file)");
     return FileResult::Ok();
 }
 

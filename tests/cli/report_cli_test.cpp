@@ -165,6 +165,18 @@ TEST_F(ReportCommand, ADamagedProjectLeavesAnEarlierPdfAlone) {
     EXPECT_EQ(clitest::ReadWhole(pdf), "earlier report");
 }
 
+// A file-size limit stands in for a full disk: the writes fail part-way.
+TEST_F(ReportCommand, AFullDiskIsAnErrorAndLeavesAnEarlierPdfAlone) {
+    const fs::path project = WriteProject({Beam("G1", 6), Beam("G2", 7), Beam("G3", 8)});
+    const fs::path pdf = dir / "keep.pdf";
+    std::ofstream(pdf) << "earlier report";
+    clitest::Run o = RunReportCli({project.string(), "-o", pdf.string()}, "trap '' XFSZ; ulimit -f 16;");
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.err.find("keep.pdf: cannot save"), std::string::npos) << o.err;
+    EXPECT_EQ(clitest::ReadWhole(pdf), "earlier report");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2) << "no temporary file is left";
+}
+
 TEST_F(ReportCommand, UnwritableOutputIsAnError) {
     const fs::path project = WriteProject({Beam("G1", 6)});
     const fs::path pdf = dir / "no" / "such" / "folder" / "r.pdf";

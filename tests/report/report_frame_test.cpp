@@ -26,6 +26,25 @@ TEST(ReportUnitsOfLength, CmToTwipsRoundsHalvesToEven) {
     EXPECT_FLOAT_EQ(TwipsToCm(567), 1.0f);
     EXPECT_FLOAT_EQ(TwipsToCm(4678), 4678.0f / 567.0f);
     EXPECT_EQ(CmToTwips(std::nanf("")), 0);
+    EXPECT_EQ(CmToTwips(1e30f), MaxPageTwips);
+    EXPECT_EQ(CmToTwips(-INFINITY), -MaxPageTwips);
+}
+
+// A drawing far off the page (a load 10 000 km along the beam) keeps its
+// coordinates within the page bounds instead of running past the integer range.
+TEST(DrawingHelpers, PositionsFarOffThePageAreClampedOnce) {
+    ReportContext c = testing::SetUpContext();
+    StartReportDocument(c);
+    DrawReportLine(c, 1e9f, -1e9f, INFINITY, std::nanf(""), 0, 0, 0);
+    DrawReportPolygon(c, {{3.7e5f, 0}, {-3.8e6f, 1}}, 0, 0, 0, 0, 0);
+    const ReportPage& page = c.canvas.document.pages[0];
+    auto lines = testing::ItemsOf<Line>(page);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->from, (Point{MaxPageTwips, -MaxPageTwips}));
+    EXPECT_EQ(lines[0]->to, (Point{MaxPageTwips, 1134}));
+    auto polygons = testing::ItemsOf<Polygon>(page);
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0]->points, (std::vector<Point>{{1417 + 209790000, 1134}, {-MaxPageTwips, 1134 + 567}}));
 }
 
 TEST(ReportUnitsOfLength, MeasureTexts) {
