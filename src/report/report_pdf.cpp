@@ -21,7 +21,11 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
     // short write, so a file it wrote itself could end up cut on a full disk.
     QByteArray pdf;
     QBuffer file(&pdf);
-    if (!file.open(QIODevice::WriteOnly)) return FileResult::Fail(path + ": cannot start the PDF writer");
+    auto notStarted = [&] {
+        return FileResult::Fail(FileFault::CannotWrite, FileOperation::Save, path,
+                                path + ": cannot start the PDF writer");
+    };
+    if (!file.open(QIODevice::WriteOnly)) return notStarted();
 
     Twips w = document.pageWidth > 0 ? document.pageWidth : 11906;
     Twips h = document.pageHeight > 0 ? document.pageHeight : 16838;
@@ -34,7 +38,7 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
         writer.setPageLayout(QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0)));
         QPainter painter;
-        if (!painter.begin(&writer)) return FileResult::Fail(path + ": cannot start the PDF writer");
+        if (!painter.begin(&writer)) return notStarted();
         const QRectF sheet(0, 0, writer.width(), writer.height());
         for (int i = 0; i < pages; ++i) {
             if (i > 0) writer.newPage();
@@ -44,8 +48,8 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
     }
     file.close();
     FileResult saved = WriteFileAtomically(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-    if (!saved) return FileResult::Fail(saved.message + " (the PDF file)");
-    return FileResult::Ok();
+    if (!saved) saved.message += " (the PDF file)";
+    return saved;
 }
 
 }  // namespace zolk::report

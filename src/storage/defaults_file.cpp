@@ -52,7 +52,7 @@ FileResult ReadDefaultsFile(const std::string& path, DefaultsRecord& out) {
     }
     if (status != ReadStatus::Ok) {
         out = BuiltInDefaults();
-        return FileResult::Fail(message + "; built-in defaults used");
+        return ReadFailure(status, path, message + "; built-in defaults used");
     }
 
     // Field by field over the built-in values, so whatever a short file lacks
@@ -84,21 +84,26 @@ FileResult ReadDefaultsFile(const std::string& path, DefaultsRecord& out) {
         step("FirstPageDefault", r.Int16(d.FirstPageDefault)) &&
         step("DefaultsMarker", r.Int16(d.DefaultsMarker));
     out = std::move(d);
-    if (bytes.empty()) return FileResult::Fail(path + ": the defaults file is empty; built-in defaults used");
+    if (bytes.empty())
+        return FileResult::Fail(FileFault::Damaged, FileOperation::Read, path,
+                                path + ": the defaults file is empty; built-in defaults used");
     if (where)
-        return FileResult::Fail(path + ": the defaults file ends at byte " + std::to_string(bytes.size()) +
-                                ", inside " + where + "; built-in values used from there on");
+        return FileResult::Fail(FileFault::Damaged, FileOperation::Read, path,
+                                path + ": the defaults file ends at byte " + std::to_string(bytes.size()) +
+                                    ", inside " + where + "; built-in values used from there on");
     return FileResult::Ok();
 }
 
 FileResult WriteDefaultsFile(const std::string& path, const DefaultsRecord& d) {
     std::string heading;
     if (!Utf8ToCp932(d.ReportHeadingDefault, heading))
-        return FileResult::Fail(path + ": cannot save: the report heading holds characters that the "
+        return FileResult::Fail(FileFault::CannotStore, FileOperation::Save, path,
+                                path + ": cannot save: the report heading holds characters that the "
                                        "Japanese code page (CP932) cannot store");
     if (heading.size() > MaxTextBytes)
-        return FileResult::Fail(path + ": cannot save: the report heading is longer than " +
-                                std::to_string(MaxTextBytes) + " bytes");
+        return FileResult::Fail(FileFault::CannotStore, FileOperation::Save, path,
+                                path + ": cannot save: the report heading is longer than " +
+                                    std::to_string(MaxTextBytes) + " bytes");
     ByteWriter w;
     w.Int16(d.Reserved1);
     w.Int32(d.IxPercentDefault);

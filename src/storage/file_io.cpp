@@ -14,6 +14,11 @@ namespace {
 
 std::string ErrorText(int err) { return std::strerror(err); }
 
+// A full disk, a quota or the file-size limit; otherwise `otherwise`.
+FileFault WriteFault(int err, FileFault otherwise) {
+    return err == ENOSPC || err == EDQUOT || err == EFBIG ? FileFault::DiskFull : otherwise;
+}
+
 std::string FolderOf(const std::string& path) {
     std::string::size_type slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -117,13 +122,27 @@ ReadStatus ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::st
     return ReadFile(path, maxBytes, true, out, message);
 }
 
+FileResult ReadFailure(ReadStatus status, const std::string& path, const std::string& message) {
+    FileFault fault = FileFault::CannotRead;
+    switch (status) {
+        case ReadStatus::Missing: fault = FileFault::NotFound; break;
+        case ReadStatus::NotAFile: fault = FileFault::NotAFile; break;
+        case ReadStatus::TooLarge: fault = FileFault::NotProjectFile; break;
+        case ReadStatus::Ok:
+        case ReadStatus::Unreadable: break;
+    }
+    return FileResult::Fail(fault, FileOperation::Read, path, message);
+}
+
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    if (path.empty()) return FileResult::Fail("cannot save: no file name");
+    auto fail = [&](FileFault fault, const std::string& what) {
+        return FileResult::Fail(fault, FileOperation::Save, path, path + ": cannot save: " + what);
+    };
+    if (path.empty()) return FileResult::Fail(FileFault::CannotWrite, FileOperation::Save, path, "cannot save: no file name");
     std::string target = ResolveLinks(path);
     struct stat old;
     bool hadOld = stat(target.c_str(), &old) == 0;
-    if (hadOld && !S_ISREG(old.st_mode))
-        return FileResult::Fail(path + ": cannot save: it is not a file");
+    if (hadOld && !S_ISREG(old.st_mode)) return fail(FileFault::NotAFile, "it is not a file");
 
     std::string folder = FolderOf(target);
     std::string base = target.substr(target.find_last_of('/') == std::string::npos
@@ -131,14 +150,18 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
                                          : target.find_last_of('/') + 1);
     std::string temp = folder + "/." + base + ".XXXXXX";
     int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return FileResult::Fail(path + ": cannot save: cannot create a file in " + folder + " (" +
-                                ErrorText(errno) + ")");
+    if (fd < 0) {
+        const int err = errno;
+        FileResult r = fail(WriteFault(err, FileFault::FolderNotWritable),
+                            "cannot create a file in " + folder + " (" + ErrorText(err) + ")");
+        r.folder = folder;
+        return r;
+    }
 
     auto failWith = [&](const std::string& what, int err) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return FileResult::Fail(path + ": cannot save: " + what + " (" + ErrorText(err) + ")");
+        return fail(WriteFault(err, FileFault::CannotWrite), what + " (" + ErrorText(err) + ")");
     };
 
     // mkostemp makes the file 0600; give it the old file's mode, or the usual mode
@@ -158,13 +181,13 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
     if (::close(fd) != 0) {
         err = errno;
         ::unlink(temp.c_str());
-        return FileResult::Fail(path + ": cannot save: write failed (" + ErrorText(err) + ")");
+        return fail(WriteFault(err, FileFault::CannotWrite), "write failed (" + ErrorText(err) + ")");
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         err = errno;
         ::unlink(temp.c_str());
-        return FileResult::Fail(path + ": cannot save: cannot replace the file (" +
-                                ErrorText(err) + ")");
+        return fail(WriteFault(err, FileFault::CannotWrite),
+                    "cannot replace the file (" + ErrorText(err) + ")");
     }
     // Make the rename itself durable; a failure here does not undo the save.
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -21,6 +21,10 @@ ReadStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::str
 ReadStatus ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out,
                           std::string& message);
 
+// The failure of a read that gave `status` (not Ok) and `message`; a file too large
+// is not a file of this program.
+FileResult ReadFailure(ReadStatus status, const std::string& path, const std::string& message);
+
 // Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and
 // renames it over `path`. On any failure the old file stays as it was and no
 // temporary file is left behind. A symbolic link is written through to its target.

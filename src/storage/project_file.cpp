@@ -25,6 +25,7 @@ public:
         if (!fault_.empty()) return false;
         read(r_);
         if (r_.Ok()) return true;
+        kind_ = FileFault::Damaged;
         fault_ = "damaged project file: it ends at byte " + std::to_string(r_.Size()) +
                  ", inside " + where + " (a project file is at least " +
                  std::to_string(MinProjectFileBytes) + " bytes)";
@@ -38,6 +39,7 @@ public:
             out = std::move(value);
             return true;
         }
+        kind_ = FileFault::Damaged;
         if (r_.OverrunTextLength() > 0)
             fault_ = "damaged project file: the text " + where + " claims " +
                      std::to_string(r_.OverrunTextLength()) + " bytes, more than the " +
@@ -52,23 +54,30 @@ public:
     bool Range(const std::string& what, int value, int low, int high) {
         if (!fault_.empty()) return false;
         if (value >= low && value <= high) return true;
+        kind_ = FileFault::Damaged;
         fault_ = "damaged project file: " + what + " is " + std::to_string(value) + " (" +
                  std::to_string(low) + " to " + std::to_string(high) + " allowed)";
         return false;
     }
 
     void Foreign(const std::string& why) {
-        if (fault_.empty()) fault_ = "not a ZOLK-Tav project file (" + why + ")";
+        if (!fault_.empty()) return;
+        kind_ = FileFault::NotProjectFile;
+        fault_ = "not a ZOLK-Tav project file (" + why + ")";
     }
 
     bool Ok() const { return fault_.empty(); }
-    FileResult Result() const { return fault_.empty() ? FileResult::Ok() : FileResult::Fail(name_ + ": " + fault_); }
+    FileResult Result() const {
+        if (fault_.empty()) return FileResult::Ok();
+        return FileResult::Fail(kind_, FileOperation::Read, name_, name_ + ": " + fault_);
+    }
     ByteReader& Reader() { return r_; }
 
 private:
     ByteReader r_;
     const std::string& name_;
     std::string fault_;
+    FileFault kind_ = FileFault::None;
 };
 
 void ReadRunA(ByteReader& r, BeamRecord& b) {
@@ -257,7 +266,7 @@ FileResult SerializeProject(const Project& project, std::string& bytes) {
             PutText(w, a.ReservedTexts[k],
                     SlotLabel("auxiliary", n) + " reserved text " + std::to_string(k + 1), fault);
     }
-    if (!fault.empty()) return FileResult::Fail(fault);
+    if (!fault.empty()) return FileResult::Fail(FileFault::CannotStore, FileOperation::Save, "", fault);
     bytes = std::move(w.Data());
     return FileResult::Ok();
 }
@@ -266,20 +275,22 @@ FileResult ReadProjectFile(const std::string& path, Project& out) {
     std::string bytes, message;
     ReadStatus status = ReadWholeFile(path, MaxProjectFileBytes, bytes, message);
     if (status == ReadStatus::TooLarge)
-        return FileResult::Fail(path + ": not a ZOLK-Tav project file (larger than the " +
-                                std::to_string(MaxProjectFileBytes) + " bytes a project can take)");
-    if (status != ReadStatus::Ok) return FileResult::Fail(message);
+        return FileResult::Fail(FileFault::NotProjectFile, FileOperation::Read, path,
+                                path + ": not a ZOLK-Tav project file (larger than the " +
+                                    std::to_string(MaxProjectFileBytes) + " bytes a project can take)");
+    if (status != ReadStatus::Ok) return ReadFailure(status, path, message);
     return ParseProject(bytes, path, out);
 }
 
 FileResult ReadProjectHeader(const std::string& path, ProjectHeader& out) {
     std::string bytes, message;
-    if (ReadFilePrefix(path, 2 * (2 + MaxTextBytes), bytes, message) != ReadStatus::Ok)
-        return FileResult::Fail(message);
+    const ReadStatus status = ReadFilePrefix(path, 2 * (2 + MaxTextBytes), bytes, message);
+    if (status != ReadStatus::Ok) return ReadFailure(status, path, message);
     ByteReader r(bytes);
     ProjectHeader h;
     if (!r.Text(h.VersionText) || !r.Text(h.ProductText))
-        return FileResult::Fail(path + ": not a ZOLK-Tav project file (the file is too short for its header)");
+        return FileResult::Fail(FileFault::NotProjectFile, FileOperation::Read, path,
+                                path + ": not a ZOLK-Tav project file (the file is too short for its header)");
     out = std::move(h);
     return FileResult::Ok();
 }
@@ -290,7 +301,7 @@ FileResult WriteProjectFile(const std::string& path, Project& project) {
                                  std::to_string(VersionMinor) + "." + std::to_string(VersionRevision);
     std::string bytes;
     FileResult r = SerializeProject(project, bytes);
-    if (!r) return FileResult::Fail(path + ": cannot save: " + r.message);
+    if (!r) return FileResult::Fail(r.fault, FileOperation::Save, path, path + ": cannot save: " + r.message);
     return WriteFileAtomically(path, bytes);
 }
 

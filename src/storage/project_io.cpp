@@ -23,12 +23,11 @@ std::string FileNamePart(const std::string& path) {
 
 }  // namespace
 
-FileResult ReadWriteProjectFile(ProgramState& state, int mode) {
+FileResult ReadWriteProjectFile(ProgramState& state, ProjectFileMode mode) {
     if (state.CurrentFile == NewProjectName) return FileResult::Ok();
-    if (mode != 0 && mode != 1) return FileResult::Fail("unknown project file mode " + std::to_string(mode));
 
     FileResult result;
-    if (mode == 0) {
+    if (mode == ProjectFileMode::Read) {
         auto read = std::make_unique<Project>();
         result = ReadProjectFile(state.CurrentFile, *read);
         if (result) {

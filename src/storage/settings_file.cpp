@@ -106,7 +106,7 @@ FileResult ReadSettingsFile(const std::string& path, SettingsData& out) {
     std::string bytes, message;
     ReadStatus status = ReadFilePrefix(path, MaxSettingsFileBytes, bytes, message);
     if (status == ReadStatus::Missing) return FileResult::Ok();
-    if (status != ReadStatus::Ok) return FileResult::Fail(message);
+    if (status != ReadStatus::Ok) return ReadFailure(status, path, message);
 
     std::string text = Cp932ToUtf8(bytes);
     FieldReader reader(text);
@@ -149,7 +149,8 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
     if (!written || lost.empty()) return written;
     std::string names;
     for (const std::string& l : lost) names += (names.empty() ? "" : ", ") + ("\"" + l + "\"");
-    return FileResult::Fail(path + ": left out what the Japanese code page (CP932) or a line cannot hold: " + names);
+    return FileResult::Fail(FileFault::CannotStore, FileOperation::Save, path,
+                            path + ": left out what the Japanese code page (CP932) or a line cannot hold: " + names);
 }
 
 void UpdateRecentFiles(std::vector<std::string>& entries, const std::string& currentFile) {

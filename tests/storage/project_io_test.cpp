@@ -36,7 +36,7 @@ TEST(ProjectIo, SaveThenReadSetsUnitsAndClearsFlags) {
     state.project.Header = {};
     state.CurrentFile = dir.File("a.Tav");
     state.ModifiedFlag = state.InputDirtyFlag = 1;
-    FileResult r = ReadWriteProjectFile(state, 1);
+    FileResult r = ReadWriteProjectFile(state, ProjectFileMode::Save);
     ASSERT_TRUE(r) << r.message;
     EXPECT_EQ(state.project.Header.ProductText, "ZOLK-Tav");
     EXPECT_EQ(state.project.Header.VersionText, "Ver.2.0.2");
@@ -50,7 +50,7 @@ TEST(ProjectIo, SaveThenReadSetsUnitsAndClearsFlags) {
     other.InputUnit = 0;
     other.OutputUnit = 1;
     other.ModifiedFlag = other.InputDirtyFlag = 1;
-    r = ReadWriteProjectFile(other, 0);
+    r = ReadWriteProjectFile(other, ProjectFileMode::Read);
     ASSERT_TRUE(r) << r.message;
     EXPECT_EQ(other.project, saved);
     EXPECT_EQ(other.InputUnit, 1);
@@ -74,7 +74,7 @@ TEST(ProjectIo, FailedReadOrSaveKeepsProjectFlagsAndFile) {
     for (const char* name : {"missing.Tav", "foreign.Tav"}) {
         SCOPED_TRACE(name);
         state.CurrentFile = dir.File(name);
-        FileResult r = ReadWriteProjectFile(state, 0);
+        FileResult r = ReadWriteProjectFile(state, ProjectFileMode::Read);
         EXPECT_FALSE(r);
         EXPECT_FALSE(r.message.empty());
         EXPECT_EQ(state.project, before);
@@ -87,7 +87,7 @@ TEST(ProjectIo, FailedReadOrSaveKeepsProjectFlagsAndFile) {
 
     state.CurrentFile = dir.File("foreign.Tav");
     state.project.Settings.BeamCount = 60;  // cannot be saved
-    EXPECT_FALSE(ReadWriteProjectFile(state, 1));
+    EXPECT_FALSE(ReadWriteProjectFile(state, ProjectFileMode::Save));
     EXPECT_EQ(state.ModifiedFlag, 1);
     EXPECT_EQ(ReadBytes(dir.File("foreign.Tav")), "not a project");
 }
@@ -98,7 +98,7 @@ TEST(ProjectIo, NewProjectNameDoesNothing) {
     ProgramState state;
     state.ModifiedFlag = 1;
     state.DataFolder = "/before";
-    for (int mode : {0, 1}) {
+    for (ProjectFileMode mode : {ProjectFileMode::Read, ProjectFileMode::Save}) {
         EXPECT_TRUE(ReadWriteProjectFile(state, mode));
         EXPECT_EQ(state.ModifiedFlag, 1);
         EXPECT_EQ(state.DataFolder, "/before");
