@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -148,7 +149,11 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
     std::string base = target.substr(target.find_last_of('/') == std::string::npos
                                          ? 0
                                          : target.find_last_of('/') + 1);
-    std::string temp = folder + "/." + base + ".XXXXXX";
+    // The temporary copy is named after the file, unless that name would pass the
+    // file-name limit (255 bytes) that the file's own name may reach.
+    std::string tempName = "." + base + ".XXXXXX";
+    if (tempName.size() > NAME_MAX) tempName = ".zolk-save.XXXXXX";
+    std::string temp = folder + "/" + tempName;
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;

@@ -409,6 +409,23 @@ TEST(ProjectFile, WriteFailingHalfWayKeepsTheOldFile) {
     EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
+// A file name may use the whole 255-byte limit; its temporary copy still fits.
+TEST(ProjectFile, LongestFileNameSavesAndLeavesNoTemporaryFile) {
+    TempFolder dir;
+    for (std::size_t length : {247u, 248u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string path = dir.File(std::string(length - 4, 'a') + ".Tav");
+        Project p = SmallProject();
+        ASSERT_TRUE(WriteProjectFile(path, p));
+        ASSERT_TRUE(WriteProjectFile(path, p)) << "saving over it";
+        Project back;
+        ASSERT_TRUE(ReadProjectFile(path, back));
+        EXPECT_EQ(back, p);
+        EXPECT_TRUE(std::filesystem::remove(path));
+        EXPECT_EQ(dir.EntryCount(), 0u);
+    }
+}
+
 TEST(ProjectFile, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
     if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
     TempFolder dir;
