@@ -20,7 +20,8 @@ const ControlSpec kFrames[] = {
 
 }  // namespace
 
-InputArea::InputArea(QWidget* host, AppContext& context) : QObject(host), context_(context) {
+InputArea::InputArea(QWidget* host, AppContext& context)
+    : QObject(host), context_(context), fields_(context.state, this) {
     BuildControls(host, kFrames, controls_);
 }
 

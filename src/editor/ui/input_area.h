@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "common/ui/control_table.h"
+#include "editor/ui/field_behaviour.h"
 
 namespace zolk::ui {
 
@@ -17,6 +18,8 @@ public:
     InputArea(QWidget* host, AppContext& context);
 
     ControlSet& controls() { return controls_; }
+    // The shared behaviour of every text box of the area; each panel registers its boxes.
+    FieldBehaviour& fields() { return fields_; }
 
     // Puts the area into its state for a new project.
     void ResetInputArea();
@@ -24,6 +27,7 @@ public:
 private:
     AppContext& context_;
     ControlSet controls_;
+    FieldBehaviour fields_;
 };
 
 }  // namespace zolk::ui
