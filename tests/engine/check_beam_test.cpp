@@ -132,6 +132,39 @@ TEST(CheckBeam, ShortTermRaisesTheAllowablesByHalf) {
     EXPECT_LT(c.allowables.Fb, c.allowables.Ft);  // the stored values stay long-term
 }
 
+// The allowables of the check are the long-term ones as they are (factor 1.0),
+// or 1.5 times them for a short-term check; SS400 (F = 2.4 t/cm2), a typed-in
+// section (fb = ft). The uniform loads put the bending stress just inside or just
+// past the allowable, so a factor only slightly off turns a verdict.
+TEST(CheckBeam, LongTermAllowablesAreTheBaseValuesAndDecideTheVerdict) {
+    struct Case {
+        int16_t shortTerm;
+        float w;  // t/m over the 6 m span: sigma = 100 (w 6^2 / 8) / 1170
+        float ft, fs;
+        int16_t bendingNG;
+    };
+    const float fs = static_cast<float>(2.4 / (1.5 * std::sqrt(3.0)));
+    const Case cases[] = {
+        {0, 4.0f, 1.6f, fs, 0},         // sigma 1.538
+        {0, 4.4f, 1.6f, fs, 1},         // sigma 1.692
+        {1, 6.0f, 2.4f, 1.5f * fs, 0},  // sigma 2.308
+        {1, 6.4f, 2.4f, 1.5f * fs, 1},  // sigma 2.462
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "short term " << c.shortTerm << ", w " << c.w);
+        BeamRecord beam = test::PlainBeam(6);
+        beam.ShortTerm = c.shortTerm;
+        test::AddLoad(beam, UniformLoad, c.w, 0, 6);
+        const auto r = Check(beam);
+        EXPECT_FLOAT_EQ(r.res.FtCheck, c.ft);
+        EXPECT_FLOAT_EQ(r.res.FbCheck, c.ft);
+        EXPECT_FLOAT_EQ(r.res.FsCheck, c.fs);
+        EXPECT_NEAR(r.res.Sigma, 100.0 * c.w * 36 / 8 / 1170, 1e-4);
+        EXPECT_EQ(r.row.BendingNG, c.bendingNG);
+        EXPECT_EQ(r.row.DesignNG != 0, c.bendingNG != 0 || r.row.ShearNG || r.row.DeflectionNG);
+    }
+}
+
 TEST(CheckBeam, EffectiveRatiosScaleTheProperties) {
     BeamRecord beam = test::PlainBeam();
     beam.IxPercent = 80;
