@@ -30,7 +30,7 @@ void ApplySectionProperties(BeamRecord& beam) {
     } else {
         beam.iy = 0;
         beam.SectionConstant = 0;
-        weight = beam.A * 0.785;
+        weight = calclib::SteelWeightPerMetre(beam.A);
     }
     beam.SelfWeight = weight / 1000.0;
 }

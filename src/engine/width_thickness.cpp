@@ -7,14 +7,16 @@
 
 namespace zolk {
 
+double FlangeRatioLimit(float F) { return 24.0 / std::sqrt(static_cast<double>(F)); }
+double WebRatioLimit(float F) { return 110.0 / std::sqrt(static_cast<double>(F)); }
+
 void WidthThicknessCheck(const BeamRecord& beam, CheckResults& results, BeamJudgementRow& row) {
     const float H = beam.H, B = beam.B, tw = beam.tw, tf = beam.tf;
     results.FlangeRatio = (B / 2) / tf;
     results.WebRatio = (H - 2 * tf) / tw;
 
-    const double rootF = std::sqrt(static_cast<double>(beam.F));
-    const float flangeLimit = static_cast<float>(24.0 / rootF);
-    const float webLimit = static_cast<float>(110.0 / rootF);
+    const float flangeLimit = static_cast<float>(FlangeRatioLimit(beam.F));
+    const float webLimit = static_cast<float>(WebRatioLimit(beam.F));
 
     // Written as "not within the limit" so that a ratio that cannot be formed
     // (a zero plate) is NG rather than silently OK.
@@ -22,11 +24,11 @@ void WidthThicknessCheck(const BeamRecord& beam, CheckResults& results, BeamJudg
     row.WebRatioNG = !(results.WebRatio <= webLimit);
 
     if (row.FlangeRatioNG) {
-        const float Be = static_cast<float>(2.0 * tf * (24.0 / rootF));
+        const float Be = static_cast<float>(2.0 * tf * FlangeRatioLimit(beam.F));
         ReduceFlangeSection(beam, Be, results);
     }
     if (row.WebRatioNG) {
-        const float He = static_cast<float>(2.0 * tf + tw * (110.0 / rootF));
+        const float He = static_cast<float>(2.0 * tf + tw * WebRatioLimit(beam.F));
         ReduceWebSection(H, He, tw, results);
     }
 }

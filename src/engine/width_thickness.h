@@ -7,6 +7,11 @@
 
 namespace zolk {
 
+// The largest width-thickness ratios of a grade of F (t/cm2): b/tf of the flange
+// (half its width over its thickness) 24/sqrt(F), d/tw of the web 110/sqrt(F).
+double FlangeRatioLimit(float F);
+double WebRatioLimit(float F);
+
 // Sets FlangeRatio and WebRatio of `results` and the two width-thickness flags of
 // `row`. An NG flange reduces Ix and Zx to the effective flange width
 // (ReduceFlangeSection), an NG web reduces Ix, Zx and Asx (ReduceWebSection).

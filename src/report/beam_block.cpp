@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "engine/width_thickness.h"
 #include "report/report_fonts.h"
 #include "report/table_writer.h"
 
@@ -89,12 +90,11 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
 
     row(22).label = "●判     定";
     if (!direct) {
-        const double rootF = std::sqrt(static_cast<double>(b.F));
         const double flange = c.FlangeRatio > 0 ? c.FlangeRatio + 0.05 : c.FlangeRatio;
         const double web = c.WebRatio > 0 ? c.WebRatio + 0.05 : c.WebRatio;
-        row(23) = {"  幅厚比(b/tf,d/tw)", F1(flange) + (j.FlangeRatioNG ? "＞" : "≦") + F1(24 / rootF) +
+        row(23) = {"  幅厚比(b/tf,d/tw)", F1(flange) + (j.FlangeRatioNG ? "＞" : "≦") + F1(FlangeRatioLimit(b.F)) +
                                                "  " + F1(web) + (j.WebRatioNG ? "＞" : "≦") +
-                                               F1(110 / rootF)};
+                                               F1(WebRatioLimit(b.F))};
     }
 
     // Stress and its ratio to the allowable, rounded up in the third decimal.

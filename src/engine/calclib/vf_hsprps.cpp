@@ -25,6 +25,8 @@ double LateralBucklingRadius(double H, double B, double tw, double tf, const Roo
 
 }  // namespace
 
+double SteelWeightPerMetre(double areaCm2) { return 0.785 * areaCm2; }
+
 RootFillet RootFilletOf(double r) {
     constexpr double pi = std::numbers::pi;
     RootFillet f;
@@ -70,7 +72,7 @@ void VF_HSPRPS(const HsprpsInput& in, HsprpsOutput& out) {
     const double Zp = 2.0 * (Af * flangeArm + tw * (hw / 2.0) * (hw / 4.0) + 2.0 * f.area * filletArm);
 
     out.Ao = static_cast<float>(A);
-    out.Weight = static_cast<float>(0.785 * A);
+    out.Weight = static_cast<float>(SteelWeightPerMetre(A));
     out.Aso = static_cast<float>(Aw);
     out.Iyo = static_cast<float>(Iy);
     out.Io = static_cast<float>(Ix);

@@ -43,6 +43,10 @@ struct HsprpsOutput {
     float J = 0;       // output 14, St Venant torsion constant of the plates (b t^3 / 3), cm4
 };
 
+// Weight of steel (7.85 t/m3) per metre of a cross-section of `areaCm2`: 0.785 kg/m
+// per cm2.
+double SteelWeightPerMetre(double areaCm2);
+
 // One root fillet of radius r: the spandrel between the two plate faces that
 // meet at a corner and the quarter circle tangent to both.
 struct RootFillet {
