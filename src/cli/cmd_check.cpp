@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "common/cp932.h"
 #include "common/number_format.h"
+#include "engine/beam_data_faults.h"
 #include "engine/check_beam.h"
 #include "engine/unit_factors.h"
 #include "model/units.h"
@@ -23,6 +24,7 @@ struct BeamCheck {
     const BeamRecord* beam = nullptr;
     CheckResults results;
     BeamJudgementRow row;
+    std::vector<BeamDataFault> faults;
 };
 
 // Numbers in the shortest text that reads back as the same value of their own
@@ -82,13 +84,17 @@ std::string BeamJson(const BeamCheck& c) {
         .Num("DeflectionNG", int(j.DeflectionNG)).Num("SpanRatioNG", int(j.SpanRatioNG))
         .Num("FlangeRatioNG", int(j.FlangeRatioNG)).Num("WebRatioNG", int(j.WebRatioNG))
         .Num("DesignNG", int(j.DesignNG));
+    std::string faults = "[";
+    for (const BeamDataFault& f : c.faults) faults += (faults.size() > 1 ? ", " : "") + Text(f.english);
+    faults += "]";
     return "    {\"number\": " + std::to_string(c.number) +
            ", \"MemberName\": " + Text(b.MemberName) +
            ", \"NoCalc\": " + std::to_string(b.NoCalc ? 1 : 0) +
            ", \"SectionName\": " + Text(b.SectionName) + ",\n" +
            "     \"Allowables\": " + allowables.Str() + ",\n" +
            "     \"CheckResults\": " + results.Str() + ",\n" +
-           "     \"BeamJudgement\": " + judgement.Str() + "}";
+           "     \"BeamJudgement\": " + judgement.Str() + ",\n" +
+           "     \"faults\": " + faults + "}";
 }
 
 // Display forms of the check window: ratios rounded up in the third decimal,
@@ -125,6 +131,7 @@ std::string Table(const std::vector<BeamCheck>& checks) {
                section.c_str(), Shown(r.Sigma / r.FbCheck, 0.0005, 3).c_str(),
                Shown(r.Tau / r.FsCheck, 0.0005, 3).c_str(), delta.c_str(), ratio.c_str(),
                verdict.c_str());
+        for (const BeamDataFault& f : c.faults) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
     }
     return out;
 }
@@ -155,6 +162,7 @@ int RunCheck(const Args& args) {
         c.beam = &project.Beam(n);
         CheckBeam(project, n, defaults, factors, c.results, judgements);
         c.row = judgements[n - 1];
+        c.faults = BeamDataFaults(*c.beam);
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
     }
 

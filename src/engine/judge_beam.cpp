@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/beam_data_faults.h"
+
 namespace zolk {
 
 DeflectionLimits DeflectionLimitsOf(const BeamRecord& beam, const DefaultsRecord& d) {
@@ -28,7 +30,8 @@ void JudgeBeam(const BeamRecord& beam, const DefaultsRecord& defaults,
     row.ShearNG = !(std::fabs(results.Tau) <= results.FsCheck);
     row.DeflectionNG = !(std::fabs(results.Delta) <= limits.Delta);
     row.SpanRatioNG = !(std::fabs(results.SpanRatio) >= static_cast<float>(limits.SpanRatio));
-    row.DesignNG = row.BendingNG || row.ShearNG || row.DeflectionNG || row.SpanRatioNG;
+    row.DesignNG = row.BendingNG || row.ShearNG || row.DeflectionNG || row.SpanRatioNG ||
+                   !CheckResultsFinite(results) || HasBeamDataFaults(beam);
 }
 
 }  // namespace zolk

@@ -16,7 +16,8 @@ DeflectionLimits DeflectionLimitsOf(const BeamRecord& beam, const DefaultsRecord
 
 // Sets BendingNG, ShearNG, DeflectionNG, SpanRatioNG and DesignNG of `row`; the
 // width-thickness flags are left as they are. NG only when strictly beyond the
-// limit, and for any value that is not a number.
+// limit, and for any value that is not a number. DesignNG also when a result is
+// not finite or the beam's data has a fault (BeamDataFaults), whatever the flags.
 void JudgeBeam(const BeamRecord& beam, const DefaultsRecord& defaults,
                const CheckResults& results, BeamJudgementRow& row);
 

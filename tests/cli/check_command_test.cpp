@@ -204,5 +204,39 @@ TEST_F(CheckCommand, ReadableTable) {
     EXPECT_NE(lines[3].find("not calculated"), std::string::npos);
 }
 
+// Data the check cannot use: the file still reads, the beam is NG with its
+// reasons, and slots beyond the counts are not looked at.
+TEST_F(CheckCommand, BeamDataFaultsAreListedAndMakeTheBeamNg) {
+    BeamRecord typeless = Rolled("G2", 6, 200);  // NG by its load, were it a load
+    typeless.LoadType[0] = 7;
+    BeamRecord infinite = Rolled("G3", 6, 10);
+    infinite.Span = INFINITY;
+    std::vector<BeamRecord> beams = {Rolled("G1", 6, 10), typeless, infinite};
+    const std::string path = Write(beams);
+    Project outside = project_;
+    outside.Beam(1).LoadType[5] = 9;  // beyond its LoadCount of 1
+    outside.Beam(4).SupportType = 7;  // beyond the BeamCount of 3
+    ASSERT_TRUE(WriteProjectFile(path, outside).ok);
+
+    const auto run = clitest::RunCli({"check", path, "--json", "--defaults", defaults_});
+    ASSERT_EQ(run.exitCode, 1) << run.err;
+    const json doc = json::parse(run.out);
+    ASSERT_EQ(doc["beams"].size(), 3u);
+    EXPECT_EQ(doc["beams"][0]["faults"], json::array());
+    EXPECT_EQ(doc["beams"][0]["BeamJudgement"]["DesignNG"], 0);
+    EXPECT_EQ(doc["beams"][1]["faults"], json({"load 1: type 7 is not a load type"}));
+    EXPECT_EQ(doc["beams"][1]["BeamJudgement"]["DesignNG"], 1);
+    EXPECT_EQ(doc["beams"][2]["faults"], json({"Span is not a finite number (+Inf)"}));
+    EXPECT_EQ(doc["beams"][2]["BeamJudgement"]["DesignNG"], 1);
+
+    const auto table = clitest::RunCli({"check", path, "--defaults", defaults_});
+    EXPECT_EQ(table.exitCode, 1);
+    const std::size_t g2 = table.out.find("  2  G2");
+    ASSERT_NE(g2, std::string::npos) << table.out;
+    const std::string afterG2 = table.out.substr(table.out.find('\n', g2) + 1);
+    EXPECT_EQ(afterG2.substr(0, afterG2.find('\n')), "     fault: load 1: type 7 is not a load type");
+    EXPECT_NE(table.out.find("     fault: Span is not a finite number (+Inf)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zolk
