@@ -1,11 +1,36 @@
-// The windows program. The main window is not built yet: until then it says so.
+// The windows program: `zolktav [PROJECT.Tav]`.
 #include <QApplication>
-#include <QMessageBox>
+#include <QFileInfo>
+#include <QTimer>
+#include <memory>
+
+#include "app/app_context.h"
+#include "app/file_commands.h"
+#include "app/main_form.h"
+#include "app/start_up.h"
+#include "app/startup_probe.h"
+#include "common/ui/message_service.h"
+#include "common/ui/ui_setup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, QString::fromUtf8("ZOLK-Tav /鉄骨梁断面算定"),
-                             QString::fromUtf8("メインウィンドウはまだありません。\n"
-                                               "zolktav-cli をお使いください。"));
-    return 0;
+    zolk::ui::SetUpApplication(app);
+
+    // A project named on the command line, resolved before start-up makes the
+    // program folder the working folder.
+    QString project;
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) project = QFileInfo(args.at(1)).absoluteFilePath();
+
+    auto context = std::make_unique<zolk::ui::AppContext>();
+    zolk::ui::MainForm form(*context);
+    zolk::ui::SetMessageOwner(&form);
+    QObject::connect(&form, &zolk::ui::MainForm::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    form.StartUp(zolk::ui::StartupPaths::ForProgram());
+    zolk::ui::WatchStartupProbe(&form);
+    form.show();
+    if (!project.isEmpty()) {
+        QTimer::singleShot(0, &form, [&form, project] { form.fileCommands().OpenAtStart(project); });
+    }
+    return app.exec();
 }

@@ -1,0 +1,250 @@
+#include "app/file_commands.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "app/app_context.h"
+#include "app/main_form.h"
+#include "app/project_files.h"
+#include "app/recent_files_menu.h"
+#include "app/start_up.h"
+#include "common/path_utils.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/message_service.h"
+#include "common/ui/qt_text.h"
+#include "editor/ui/input_area.h"
+#include "storage/project_io.h"
+#include "storage/settings_file.h"
+
+namespace zolk::ui {
+
+namespace {
+
+// The hourglass for the length of a file operation.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString Trimmed(const std::string& text) { return Q(text).trimmed(); }
+
+std::string FolderOf(const std::string& path) {
+    return U8(QFileInfo(Q(path)).absolutePath());
+}
+
+QString DisplayName(const std::string& currentFile) {
+    if (currentFile == NewProjectName) return Q(NewProjectName);
+    return Q(FileNameOfPath(currentFile).value_or(currentFile));
+}
+
+}  // namespace
+
+QString ProjectFileFilter() {
+    return QStringLiteral("ZOLK-Tav ﾃﾞｰﾀﾌｧｲﾙ(*.Tav *.TAV *.tav);;すべてのﾌｧｲﾙ(*)");
+}
+
+FileCommands::FileCommands(MainForm& form) : QObject(&form), form_(form), context_(form.context()) {}
+
+QString FileCommands::DialogInitialPath() const {
+    ProgramState& state = context_.state;
+    if (state.DataFolder.empty()) state.DataFolder = form_.paths().programFolder;
+    return Q(state.DataFolder) + QLatin1Char('/') + DisplayName(state.CurrentFile);
+}
+
+std::optional<std::string> FileCommands::AskOpenFile() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Open;
+    request.title = QStringLiteral("『 ZOLK-Tav ﾃﾞｰﾀ読込み 』");
+    request.initialPath = DialogInitialPath();
+    request.filter = ProjectFileFilter();
+    request.defaultSuffix = QStringLiteral("Tav");
+    const QString chosen = AskFileName(&form_, request);
+    if (chosen.isEmpty()) return std::nullopt;
+    const std::string path = U8(chosen);
+    if (!HasProjectProductText(path)) {
+        ShowMessage(Q(NotProjectFileMessage(path)), StyleOk, TitleHalf);
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::optional<std::string> FileCommands::AskSaveFile() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Save;
+    request.title = QStringLiteral("『 ZOLK-Tav ﾃﾞｰﾀ保存 』");
+    request.initialPath = DialogInitialPath();
+    request.filter = ProjectFileFilter();
+    request.defaultSuffix = QStringLiteral("Tav");
+    QString chosen = AskFileName(&form_, request);
+    if (chosen.isEmpty()) return std::nullopt;
+    if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".Tav");
+    const std::string path = U8(chosen);
+    if (FileExists(path)) {
+        const QString question = chosen.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r") +
+                                 QStringLiteral("上書きしてもよろしいですか？");
+        if (ShowMessage(question, StyleYesNo, TitleHalf) == ResultNo) return std::nullopt;
+    }
+    return path;
+}
+
+bool FileCommands::AskDiscardChanges(const QString& question) {
+    if (context_.state.ModifiedFlag != 1) return true;
+    return ShowMessage(question, StyleYesNo, TitleHalf) != ResultNo;
+}
+
+void FileCommands::New() {
+    ProgramState& state = context_.state;
+    const QString question = QStringLiteral("現在、入力中のデータは、変更されています。\r\r(") +
+                             Q(state.CurrentFile) + QStringLiteral(")\r\rこのまま、新規データを作成しますか？");
+    if (!AskDiscardChanges(question)) return;
+
+    state.CurrentFile = NewProjectName;
+    form_.UpdateTitle();
+    if (QListWidget* list = form_.beamList()) list->clear();
+    // A new project holds no beams: nothing of the old one is saved with it.
+    state.project.Beams = {};
+    state.project.Aux = {};
+    state.project.Settings.BeamCount = 0;
+    state.CurrentBeam = 1;
+    ResetProjectSettings(context_);
+    if (InputArea* area = form_.inputArea()) area->ResetInputArea();
+    state.ModifiedFlag = 0;
+    state.InputDirtyFlag = 0;
+    form_.SetSaveCommandsEnabled(false);
+    form_.ShowBeamPosition();
+    if (form_.afterNewProject) form_.afterNewProject();
+    if (auto* name = form_.controls().get<QLineEdit>(QStringLiteral("Text7_0"))) name->setFocus();
+}
+
+void FileCommands::Read() {
+    ProgramState& state = context_.state;
+    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
+                             QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
+    if (!AskDiscardChanges(question)) return;
+    const std::optional<std::string> path = AskOpenFile();
+    if (!path) return;
+    ReadFile(*path, true);
+}
+
+void FileCommands::ReadRecent(int k, const QString& path) {
+    (void)k;
+    ProgramState& state = context_.state;
+    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
+                             QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
+    if (!AskDiscardChanges(question)) return;
+    // A file that is gone (or on a drive not mounted now) is refused by the read
+    // and keeps its entry.
+    ReadFile(U8(path.trimmed()), false);
+}
+
+bool FileCommands::OpenAtStart(const QString& path) {
+    const std::string file = U8(QFileInfo(path).absoluteFilePath());
+    if (!HasProjectProductText(file)) {
+        if (!QFileInfo::exists(path)) {
+            ShowMessage(Q(file) + QStringLiteral(" を読み込めません。\rファイルが見つかりません。"), StyleOk,
+                        TitleHalf);
+        } else {
+            ShowMessage(Q(NotProjectFileMessage(file)), StyleOk, TitleHalf);
+        }
+        return false;
+    }
+    return ReadFile(file, true);
+}
+
+bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
+    ProgramState& state = context_.state;
+    FileResult result;
+    {
+        WaitCursor wait;
+        result = ReadProjectAs(state, path);
+    }
+    if (!result) {
+        ShowMessage(FileFailureText(result, path, false), StyleOk, TitleHalf);
+        return false;
+    }
+    if (fromDialog) state.DataFolder = FolderOf(path);
+    form_.recentFiles().Update(state.CurrentFile);
+    WriteSettings();
+    form_.UpdateTitle();
+    AfterRead();
+    return true;
+}
+
+void FileCommands::AfterRead() {
+    if (form_.afterProjectRead) {
+        form_.afterProjectRead();
+    } else {
+        FillBeamList();
+    }
+}
+
+void FileCommands::FillBeamList() {
+    ProgramState& state = context_.state;
+    const int count = state.project.Settings.BeamCount;
+    if (QListWidget* list = form_.beamList()) {
+        const QSignalBlocker blocker(list);
+        list->clear();
+        for (int b = 1; b <= count && b <= MaxBeams; ++b) list->addItem(Q(state.project.Beam(b).MemberName));
+        if (count > 0) list->setCurrentRow(0);
+    }
+    state.CurrentBeam = 1;
+    form_.SetSaveCommandsEnabled(count > 0);
+    form_.SetBeamCommandsEnabled(count > 0);
+    form_.ShowBeamPosition();
+}
+
+void FileCommands::OverWrite() {
+    ProgramState& state = context_.state;
+    if (state.CurrentFile == NewProjectName) {
+        SaveAs();
+        return;
+    }
+    const QString question = QStringLiteral("入力データを上書き保存します｡\r\r( ") + Trimmed(state.CurrentFile) +
+                             QStringLiteral(" )\r\rよろしいですか？");
+    if (ShowMessage(question, StyleYesNo, TitleHalf) == ResultNo) return;
+    SaveFile(state.CurrentFile, false);
+}
+
+void FileCommands::SaveAs() {
+    const std::optional<std::string> path = AskSaveFile();
+    if (!path) return;
+    SaveFile(*path, true);
+}
+
+bool FileCommands::SaveFile(const std::string& path, bool fromDialog) {
+    ProgramState& state = context_.state;
+    if (form_.applyInputBeforeSave && !form_.applyInputBeforeSave()) return false;
+    FileResult result;
+    {
+        WaitCursor wait;
+        result = SaveProjectAs(state, path);
+    }
+    if (!result) {
+        ShowMessage(FileFailureText(result, path, true), StyleOk, TitleHalf);
+        return false;
+    }
+    if (fromDialog) state.DataFolder = FolderOf(path);
+    form_.recentFiles().Update(state.CurrentFile);
+    WriteSettings();
+    form_.UpdateTitle();
+    return true;
+}
+
+void FileCommands::WriteSettings() {
+    const ProgramState& state = context_.state;
+    if (state.IniPath.empty()) return;
+    SettingsData data;
+    data.DataFolder = state.DataFolder;
+    data.CurrentFile = state.CurrentFile;
+    data.RecentFiles = form_.recentFiles().entries();
+    // Write errors are not reported: the settings are a convenience.
+    WriteSettingsFile(state.IniPath, data);
+}
+
+}  // namespace zolk::ui

@@ -1,0 +1,59 @@
+// The commands of the File menu: 新規作成, ﾃﾞｰﾀ読込み, a recent file, 上書き保存,
+// 名前を付けて保存, the two file dialogs, and the settings file written after
+// reads and saves. A command changes the program's state only when its file
+// operation succeeded; a failure says why and leaves everything as it was.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace zolk::ui {
+
+class MainForm;
+struct AppContext;
+
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit FileCommands(MainForm& form);
+
+    // The open dialog and the header test: the chosen path of a file of this
+    // program, or nothing (cancelled or refused).
+    std::optional<std::string> AskOpenFile();
+    // The save dialog and the overwrite question: the chosen path, or nothing.
+    std::optional<std::string> AskSaveFile();
+
+    void New();                              // MenuFile_New, toolbar button 2
+    void Read();                             // MenuFile_Read, toolbar button 3
+    void ReadRecent(int k, const QString& path);  // MenuFile_UsedFile(k)
+    void OverWrite();                        // MenuFile_OverWrite, toolbar button 4
+    void SaveAs();                           // MenuFile_SaveAs
+
+    // A project named on the command line, read as ﾃﾞｰﾀ読込み reads it (header
+    // test, refusal of a damaged file); false when it was refused.
+    bool OpenAtStart(const QString& path);
+
+    // Writes the settings file: data folder, current file, recent files.
+    void WriteSettings();
+
+    // The plain beam list of a read project (until the beam commands take over):
+    // List1 holds the member names, beam 1 is current.
+    void FillBeamList();
+
+private:
+    bool AskDiscardChanges(const QString& question);
+    bool ReadFile(const std::string& path, bool fromDialog);
+    bool SaveFile(const std::string& path, bool fromDialog);
+    void AfterRead();
+    QString DialogInitialPath() const;
+
+    MainForm& form_;
+    AppContext& context_;
+};
+
+// The filter of both dialogs: project files in any letter case, then every file.
+QString ProjectFileFilter();
+
+}  // namespace zolk::ui

@@ -1,0 +1,379 @@
+#include "app/main_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMetaMethod>
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/app_context.h"
+#include "app/file_commands.h"
+#include "app/program_printer.h"
+#include "app/recent_files_menu.h"
+#include "app/toolbar_icons.h"
+#include "common/path_utils.h"
+#include "common/ui/message_service.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/window_helpers.h"
+#include "common/ui/wrapping_caption.h"
+#include "dialogs/defalut_data.h"
+#include "dialogs/print_setup.h"
+#include "dialogs/tav_ver.h"
+#include "editor/ui/input_area.h"
+#include "report/ui/prt_paper.h"
+#include "results/result_view_one.h"
+
+namespace zolk::ui {
+
+namespace {
+
+// The scrolling content: the whole input area and the shell's controls.
+constexpr int ContentWidthTwips = 10335;
+constexpr int ContentHeightTwips = 7095;
+constexpr int ToolbarWidthTwips = 10350;
+constexpr int ToolbarHeightTwips = 420;
+
+// The shell's controls on the scroll content (the input area places its own).
+const ControlSpec kShellControls[] = {
+    {"Label12_0", ControlKind::Label, "No.", 75, 105, 495, 225},
+    {"Label11", ControlKind::Label, "", 615, 105, 765, 225},
+    {"Label9", ControlKind::Label, "部材リスト", 60, 465, 1380, 225},
+    {"List1", ControlKind::List, "部材リスト", 60, 720, 1380, 4545},
+    {"Frame7", ControlKind::Frame, "部材順序", 60, 5460, 1395, 1035},
+    {"Command2_0", ControlKind::Button, "上げる[↑]", 120, 240, 1155, 315, "Frame7"},
+    {"Command2_1", ControlKind::Button, "下げる[↓]", 120, 600, 1155, 315, "Frame7"},
+    {"Command4_1", ControlKind::Button, "梁削除", 60, 6540, 855, 555},
+    {"Command4_2", ControlKind::Button, "入力ｴﾘｱ ｸﾘｱｰ", 1020, 6540, 975, 555},
+    {"Command1_3", ControlKind::Button, "個 別ﾁｪｯｸ", 6195, 6540, 675, 555},
+    {"Command1_1", ControlKind::Button, "計算書", 6900, 6540, 870, 555},
+    {"Command1_2", ControlKind::Button, "変  更", 7950, 6540, 675, 555},
+    {"Command4_0", ControlKind::Button, "梁追加", 8670, 6540, 735, 555},
+    {"Command1_0", ControlKind::Button, "終 了", 9600, 6540, 675, 555, "", "終了します"},
+};
+
+QString DisplayNameOf(const std::string& currentFile) {
+    if (currentFile == NewProjectName) return Q(NewProjectName);
+    return Q(FileNameOfPath(currentFile).value_or(currentFile));
+}
+
+}  // namespace
+
+MainForm::MainForm(AppContext& context, QWidget* parent) : QMainWindow(parent), context_(context) {
+    setObjectName(QStringLiteral("MainForm"));
+    BuildMenus();
+    BuildToolbar();
+
+    viewport_ = new QScrollArea(this);
+    viewport_->setObjectName(QStringLiteral("VSViewPort1"));
+    viewport_->setFrameShape(QFrame::NoFrame);
+    viewport_->setWidgetResizable(false);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("VSViewPort1_Content"));
+    content_->setFixedSize(TwipsToPixels(ContentWidthTwips), TwipsToPixels(ContentHeightTwips));
+    viewport_->setWidget(content_);
+    setCentralWidget(viewport_);
+
+    BuildShellControls();
+    inputArea_ = new InputArea(content_, context_);
+    for (QWidget* control : inputArea_->controls().all()) controls_.add(control);
+
+    fileCommands_ = std::make_unique<FileCommands>(*this);
+    recentFiles_ = std::make_unique<RecentFilesMenu>(fileMenu_, action(QStringLiteral("MenuFile_Sep2")));
+    connect(recentFiles_.get(), &RecentFilesMenu::entryChosen, this,
+            [this](int k, const QString& path) { fileCommands_->ReadRecent(k, path); });
+
+    resize(TwipsToPixels(ToolbarWidthTwips),
+           menuBar()->sizeHint().height() + TwipsToPixels(ToolbarHeightTwips) + TwipsToPixels(ContentHeightTwips));
+    UpdateTitle();
+    SetSaveCommandsEnabled(false);
+    SetBeamCommandsEnabled(false);
+}
+
+MainForm::~MainForm() {
+    if (context_.printer == printer_.get()) context_.printer = nullptr;
+}
+
+QAction* MainForm::AddAction(QMenu* menu, const char* name, const char* caption) {
+    auto* item = new QAction(QString::fromUtf8(caption), this);
+    item->setObjectName(QString::fromLatin1(name));
+    menu->addAction(item);
+    actions_.insert(item->objectName(), item);
+    return item;
+}
+
+void MainForm::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    auto addMenu = [&](const char* name, const char* caption) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    auto addSeparator = [&](QMenu* menu, const char* name) {
+        QAction* line = menu->addSeparator();
+        line->setObjectName(QString::fromLatin1(name));
+        actions_.insert(line->objectName(), line);
+    };
+
+    fileMenu_ = addMenu("MenuFile", "ﾌｧｲﾙ(&F)");
+    QAction* fileNew = AddAction(fileMenu_, "MenuFile_New", "新規作成(&N)");
+    QAction* fileRead = AddAction(fileMenu_, "MenuFile_Read", "ﾃﾞｰﾀ読込み(&D)");
+    addSeparator(fileMenu_, "MenuFile_Sep0");
+    QAction* overWrite = AddAction(fileMenu_, "MenuFile_OverWrite", "上書き保存(&S)");
+    QAction* saveAs = AddAction(fileMenu_, "MenuFile_SaveAs", "名前を付けて保存(&A)");
+    addSeparator(fileMenu_, "MenuFile_Sep1");
+    QAction* setup = AddAction(fileMenu_, "MenuFile_Setup", "ﾌﾟﾘﾝﾀｰの設定(&U)...");
+    addSeparator(fileMenu_, "MenuFile_Sep2");  // the recent files go in above this line
+    QAction* end = AddAction(fileMenu_, "MemuFile_End", "終了(&X)");
+
+    QMenu* job = addMenu("MenuJob", "実行(&J)");
+    QAction* go = AddAction(job, "MenuJob_Go", "計算書(&G)");
+    QAction* check = AddAction(job, "MenuJob_BuzaiCheck", "部材個別ﾁｪｯｸ(&C)");
+
+    QMenu* option = addMenu("MenuOption", "設定(&S)");
+    QAction* print = AddAction(option, "MenuOption_Print", "出力設定(&P)");
+    addSeparator(option, "MenuOption_Bar1");
+    QAction* defaults = AddAction(option, "MenuOption_Def", "ﾃﾞﾌｫﾙﾄ設定(&D)");
+
+    QMenu* help = addMenu("MenuHelp", "ﾍﾙﾌﾟ(&H)");
+    QAction* contents = AddAction(help, "MenuHelp_Mokuji", "目次(&C)");
+    addSeparator(help, "MenuHelp_Bar1");
+    QAction* version = AddAction(help, "MenuHelp_Ver", "ﾊﾞｰｼﾞｮﾝ情報(&V)");
+
+    fileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    fileRead->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    overWrite->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+
+    connect(fileNew, &QAction::triggered, this, [this] { fileCommands_->New(); });
+    connect(fileRead, &QAction::triggered, this, [this] { fileCommands_->Read(); });
+    connect(overWrite, &QAction::triggered, this, [this] { fileCommands_->OverWrite(); });
+    connect(saveAs, &QAction::triggered, this, [this] { fileCommands_->SaveAs(); });
+    connect(setup, &QAction::triggered, this, [this] { ShowProgramPrinterSetup(this, context_); });
+    connect(end, &QAction::triggered, this, &QWidget::close);
+    connect(go, &QAction::triggered, this, &MainForm::RequestReport);
+    connect(check, &QAction::triggered, this, &MainForm::RequestBeamCheck);
+    connect(print, &QAction::triggered, this, [this] {
+        if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, context_);
+    });
+    connect(defaults, &QAction::triggered, this, [this] {
+        if (openDefaults) openDefaults(); else ShowDefalutData(this, context_);
+    });
+    connect(contents, &QAction::triggered, this, &MainForm::OpenHelp);
+    connect(version, &QAction::triggered, this, &MainForm::ShowAbout);
+}
+
+void MainForm::BuildToolbar() {
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setAccessibleName(QStringLiteral("ツールバー"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->toggleViewAction()->setVisible(false);
+    toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolbar_->setIconSize(QSize(16, 16));
+    toolbar_->setFixedHeight(TwipsToPixels(ToolbarHeightTwips));
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+
+    QAction* lead = toolbar_->addSeparator();
+    lead->setObjectName(QStringLiteral("Toolbar1_1"));
+    struct Spec { const char* name; const char* tip; ToolbarPicture picture; };
+    const Spec specs[] = {{"Toolbar1_2", "新規作成", ToolbarPicture::NewSheet},
+                          {"Toolbar1_3", "データ読込み", ToolbarPicture::OpenFolder},
+                          {"Toolbar1_4", "上書き保存", ToolbarPicture::SaveDisk}};
+    for (const Spec& spec : specs) {
+        QAction* button = toolbar_->addAction(ToolbarIcon(spec.picture), QString::fromUtf8(spec.tip));
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setToolTip(QString::fromUtf8(spec.tip));
+        actions_.insert(button->objectName(), button);
+        if (QWidget* w = toolbar_->widgetForAction(button)) {
+            w->setObjectName(QString::fromLatin1(spec.name));
+            w->setAccessibleName(QString::fromUtf8(spec.tip));
+        }
+    }
+    connect(action(QStringLiteral("Toolbar1_2")), &QAction::triggered, this, [this] { fileCommands_->New(); });
+    connect(action(QStringLiteral("Toolbar1_3")), &QAction::triggered, this, [this] { fileCommands_->Read(); });
+    connect(action(QStringLiteral("Toolbar1_4")), &QAction::triggered, this, &MainForm::ToolbarOverWrite);
+}
+
+void MainForm::BuildShellControls() {
+    BuildControls(content_, kShellControls, controls_);
+    if (auto* list = controls_.get<QListWidget>(QStringLiteral("List1"))) {
+        // The member names line up in a fixed-pitch font.
+        QFont fixed(QStringLiteral("ＭＳ ゴシック"));
+        fixed.setStyleHint(QFont::Monospace);
+        fixed.setPointSizeF(9.0);
+        list->setFont(fixed);
+        if (auto* heading = controls_.get<QLabel>(QStringLiteral("Label9"))) heading->setBuddy(list);
+    }
+    if (auto* label = controls_.get<QLabel>(QStringLiteral("Label11"))) {
+        label->setAccessibleName(QStringLiteral("No."));
+    }
+    for (QWidget* control : controls_.all()) WrapCaption(qobject_cast<QPushButton*>(control));
+    auto onClick = [this](const char* name, auto handler) {
+        if (auto* b = button(QString::fromLatin1(name))) connect(b, &QPushButton::clicked, this, handler);
+    };
+    onClick("Command1_0", [this] { close(); });
+    onClick("Command1_1", [this] { RequestReport(); });
+    onClick("Command1_2", [this] { emit changeRequested(); });
+    onClick("Command1_3", [this] { RequestBeamCheck(); });
+    onClick("Command4_0", [this] { emit addBeamRequested(); });
+    onClick("Command4_1", [this] { emit deleteBeamRequested(); });
+    onClick("Command4_2", [this] { emit clearInputRequested(); });
+    onClick("Command2_0", [this] { emit moveBeamRequested(-1); });
+    onClick("Command2_1", [this] { emit moveBeamRequested(+1); });
+}
+
+QListWidget* MainForm::beamList() const { return controls_.get<QListWidget>(QStringLiteral("List1")); }
+
+QPushButton* MainForm::button(const QString& name) const { return controls_.get<QPushButton>(name); }
+
+void MainForm::StartUp(const StartupPaths& paths) {
+    paths_ = paths;
+    // 1. The program folder becomes the working folder.
+    if (paths.changeWorkingFolder) QDir::setCurrent(Q(paths.programFolder));
+    // 2. Small screens.
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) FitToSmallScreen(s->geometry().width());
+    // 3. Icon (help: ZOLKTav.html, opened by 目次 and F1).
+    const QIcon icon = ProgramIcon();
+    if (!icon.isNull()) setWindowIcon(icon);
+    // 4. The printer of the run; the system's own choice is never changed.
+    if (!printer_) printer_ = MakeProgramPrinter();
+    context_.printer = printer_.get();
+    // 5, 6. Version text and title come from their one source (VersionText, AppTitle).
+    // 7, 8. Settings: data folder and recent files; CurrentFile is "新規データ".
+    SettingsData settings;
+    ReadStartupSettings(context_, paths, settings);
+    recentFiles_->SetEntries(settings.RecentFiles);
+    // 9. Defaults.
+    ReadStartupDefaults(context_, paths);
+    // 10. Title.
+    UpdateTitle();
+    // 11. The hand pointer on buttons, options and combo boxes.
+    ApplyWindowConventions(this, windowTitle());
+    // 12, 13. Start values and tables; the grades with them, for the input area.
+    SetStartValues(context_);
+    LoadStartupTables(context_, paths);
+    // 14, 15. The input area for a new project.
+    ResetProjectSettings(context_);
+    inputArea_->ResetInputArea();
+    SetSaveCommandsEnabled(false);
+    SetBeamCommandsEnabled(false);
+    ShowBeamPosition();
+    // 16, 17. Flags and the material constants of beam slot 1.
+    FinishStartUp(context_);
+}
+
+void MainForm::UpdateTitle() {
+    SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + DisplayNameOf(context_.state.CurrentFile));
+}
+
+void MainForm::FitToSmallScreen(int screenWidth) {
+    if (screenWidth > 799) return;
+    // The window shrinks; the content keeps its size and scrolls in the viewport.
+    resize(static_cast<int>(width() * 0.85), static_cast<int>(height() * 0.85));
+}
+
+void MainForm::SetSaveCommandsEnabled(bool enabled) {
+    for (const char* name : {"MenuFile_OverWrite", "MenuFile_SaveAs"}) {
+        if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(enabled);
+    }
+}
+
+void MainForm::SetBeamCommandsEnabled(bool enabled) {
+    for (const char* name : {"Command1_1", "Command1_2", "Command1_3"}) {
+        if (QPushButton* b = button(QString::fromLatin1(name))) b->setEnabled(enabled);
+    }
+    for (const char* name : {"MenuJob_Go", "MenuJob_BuzaiCheck"}) {
+        if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(enabled);
+    }
+}
+
+void MainForm::ShowBeamPosition() {
+    auto* label = controls_.get<QLabel>(QStringLiteral("Label11"));
+    if (!label) return;
+    const ProgramState& state = context_.state;
+    const int count = state.project.Settings.BeamCount;
+    label->setText(count > 0 ? QStringLiteral("%1/%2").arg(state.CurrentBeam).arg(count) : QString());
+}
+
+void MainForm::RequestReport() {
+    // The beam commands take the report over (they first store the input);
+    // without them the stored beams are reported.
+    if (isSignalConnected(QMetaMethod::fromSignal(&MainForm::reportRequested))) {
+        emit reportRequested();
+    } else {
+        OpenReportWindow(this, context_);
+    }
+}
+
+void MainForm::RequestBeamCheck() {
+    if (isSignalConnected(QMetaMethod::fromSignal(&MainForm::beamCheckRequested))) {
+        emit beamCheckRequested();
+    } else {
+        ShowResultViewOne(this, context_);
+    }
+}
+
+void MainForm::ToolbarOverWrite() {
+    if (context_.state.project.Settings.BeamCount >= 1) {
+        fileCommands_->OverWrite();
+    } else {
+        Beep();
+    }
+}
+
+void MainForm::OpenHelp() { OpenWithShell(this, ProgramFilePath(QStringLiteral("ZOLKTav.html"))); }
+
+void MainForm::ShowAbout() { ShowTavVer(this); }
+
+bool MainForm::ConfirmClose() {
+    const ProgramState& state = context_.state;
+    QString text;
+    if (state.ModifiedFlag == 1) {
+        text = QStringLiteral("データは変更されています。\r\r(") + Q(state.CurrentFile) +
+               QStringLiteral(")\r\rこのまま保存せず、終了しますか？");
+    } else {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        text = QStringLiteral("『 ") + AppTitle() + QStringLiteral(" 』 を終了します");
+    }
+    return AskYesNo(text) == 0;
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    if (!ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    Unload();
+    event->accept();
+}
+
+void MainForm::Unload() {
+    unloaded_ = true;
+    WriteDefaultsOnUnload(context_);
+    // The printer chosen during the run goes with it: nothing to put back, the
+    // system's default printer was never changed.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) window->close();
+    }
+    emit unloaded();
+}
+
+}  // namespace zolk::ui

@@ -1,0 +1,131 @@
+// The main window: title, menu bar, toolbar, the command buttons and the beam
+// list around the input area, all inside the scrolling viewport VSViewPort1.
+// The File menu lives in FileCommands, the recent-file entries in
+// RecentFilesMenu; the beam commands, the input area and the report hook in
+// through the plain members below, so this class stays a frame.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "app/start_up.h"
+#include "common/ui/control_table.h"
+
+class QAction;
+class QListWidget;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+class QToolBar;
+
+namespace zolk::ui {
+
+struct AppContext;
+class FileCommands;
+class InputArea;
+class RecentFilesMenu;
+
+class MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainForm(AppContext& context, QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    // The load event: every start-up step in order (program folder, screen fit,
+    // icon, printer, title, settings, defaults, tables, input area, flags).
+    void StartUp(const StartupPaths& paths);
+
+    AppContext& context() { return context_; }
+    // The shell's controls and the input area's, by control name.
+    ControlSet& controls() { return controls_; }
+    InputArea* inputArea() { return inputArea_; }
+    // The scroll content that holds every control (VSViewPort1's widget).
+    QWidget* content() { return content_; }
+    QScrollArea* viewport() { return viewport_; }
+    QToolBar* toolbar() { return toolbar_; }
+    // A menu action or toolbar action by its item name ("MenuFile_Read", "Toolbar1_4").
+    QAction* action(const QString& name) const { return actions_.value(name, nullptr); }
+    QListWidget* beamList() const;
+    QPushButton* button(const QString& name) const;
+    FileCommands& fileCommands() { return *fileCommands_; }
+    RecentFilesMenu& recentFiles() { return *recentFiles_; }
+    QMenu* fileMenu() { return fileMenu_; }
+    const StartupPaths& paths() const { return paths_; }
+
+    // Title: application title, three blanks, the display name of the project.
+    void UpdateTitle();
+    // The window shrunk to 0.85 with a scrolling viewport on screens up to 799 px wide.
+    void FitToSmallScreen(int screenWidth);
+
+    // Hooks of the beam commands (left empty, the shell does a plain version).
+    // Before a save: apply the input area to the current beam; false stops the save.
+    std::function<bool()> applyInputBeforeSave;
+    // After a project was read (or a new one started): refill the beam list and
+    // show beam 1. Empty: the shell fills List1 with the member names.
+    std::function<void()> afterProjectRead;
+    std::function<void()> afterNewProject;
+    // 出力設定 and ﾃﾞﾌｫﾙﾄ設定; empty: ShowPrintSetup and ShowDefalutData (tests replace them).
+    std::function<void()> openPrintSetup;
+    std::function<void()> openDefaults;
+
+    // 計算書 and 個 別ﾁｪｯｸ: emit reportRequested / beamCheckRequested when
+    // something is connected to them, else open the report or check window.
+    void RequestReport();
+    void RequestBeamCheck();
+
+    // 上書き保存 and 名前を付けて保存: enabled while the project has beams.
+    void SetSaveCommandsEnabled(bool enabled);
+    // 計算書, 変  更, 個 別ﾁｪｯｸ and the two 実行 items: the beam state (on) or the
+    // load-editing state (off).
+    void SetBeamCommandsEnabled(bool enabled);
+    // Label11: CurrentBeam "/" BeamCount, empty when there is no beam.
+    void ShowBeamPosition();
+
+    // The close request (close box, 終 了, 終了(&X), Ctrl+Q): asks first.
+    bool ConfirmClose();
+
+signals:
+    // The main window was unloaded: the program ends.
+    void unloaded();
+    // The commands the beam helpers and the report take over. The buttons and
+    // the menu items emit these; nothing is connected by the shell.
+    void reportRequested();       // 計算書 / 計算書(&G)
+    void beamCheckRequested();    // 個 別ﾁｪｯｸ / 部材個別ﾁｪｯｸ(&C)
+    void changeRequested();       // 変  更
+    void addBeamRequested();      // 梁追加
+    void deleteBeamRequested();   // 梁削除
+    void clearInputRequested();   // 入力ｴﾘｱ ｸﾘｱｰ
+    void moveBeamRequested(int direction);  // 上げる[↑] -1, 下げる[↓] +1
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildShellControls();
+    QAction* AddAction(QMenu* menu, const char* name, const char* caption);
+    void ToolbarOverWrite();
+    void OpenHelp();
+    void ShowAbout();
+    void Unload();
+
+    AppContext& context_;
+    StartupPaths paths_;
+    ControlSet controls_;
+    QHash<QString, QAction*> actions_;
+    QScrollArea* viewport_ = nullptr;
+    QWidget* content_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    InputArea* inputArea_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<RecentFilesMenu> recentFiles_;
+    bool unloaded_ = false;
+};
+
+}  // namespace zolk::ui

@@ -1,0 +1,12 @@
+// The start-up benchmark's probe: with ZOLKTAV_STARTUP_PROBE set, the program
+// writes "shown" to stdout as soon as the main window is first painted and
+// leaves again, so a script can time process start to window shown.
+#pragma once
+
+class QWidget;
+
+namespace zolk::ui {
+
+void WatchStartupProbe(QWidget* mainWindow);
+
+}  // namespace zolk::ui
