@@ -26,6 +26,11 @@ struct AppContext {
     bool defaultsChanged = false;
     // The program's printer for the run (owned by the main window).
     QPrinter* printer = nullptr;
+    // 1 while the input area belongs to no stored beam (cleared, being deleted,
+    // edits dropped): the next beam switch applies nothing from it.
+    int16_t DetachedInputFlag = 0;
+    // 1 after a file read: the next beam switch stores no load list.
+    int16_t SkipLoadStoreFlag = 0;
 };
 
 }  // namespace zolk::ui

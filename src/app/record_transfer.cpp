@@ -1,0 +1,289 @@
+#include "app/record_transfer.h"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+#include "common/leading_number.h"
+#include "common/number_format.h"
+#include "editor/number_extractor.h"
+#include "engine/beam_section.h"
+#include "model/units.h"
+
+namespace zolk {
+namespace {
+
+std::string Padded(const std::string& cell, int width) {
+    const int blanks = width - static_cast<int>(cell.size());
+    return std::string(blanks > 0 ? blanks : 0, ' ') + cell;
+}
+
+std::string LengthCell(float v, bool fourth) {
+    if (v > 99.994f) return FormatFixed(v, 1);
+    if (v >= 10) return FormatFixed(v, fourth ? 3 : 2);
+    return FormatFixed(v, 4);
+}
+
+std::string HeightCell(float v) {
+    if (v >= 100000) return FormatFixed(v, 0);
+    if (v > 99.994f) return FormatFixed(v, 1);
+    if (v >= 10) return FormatFixed(v, 2);
+    return FormatFixed(v, 4);
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// A span/deflection ratio as typed, to the nearest integer with halves to even.
+int32_t RatioOf(const std::string& text) {
+    const double v = LeadingNumber(text);
+    if (!std::isfinite(v)) return 0;
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(v);
+    std::fesetround(previous);
+    constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(rounded < lo ? lo : rounded > hi ? hi : rounded);
+}
+
+std::array<float, 7> LineNumbers(const std::string& line) {
+    std::array<float, 7> n{};
+    ExtractNumbers(line, n.data(), 7);
+    return n;
+}
+
+std::string BuiltUpDesignation(const BeamInputSnapshot& t) {
+    return "BH-" + t.Text11[0] + "x" + t.Text11[1] + "x" + t.Text11[2] + "x" + t.Text11[3] + "x" +
+           t.Text11[4];
+}
+
+}  // namespace
+
+std::string LoadListLine(int type, float value, float height, float l1, float l2, float l3, float l4) {
+    std::string line = std::to_string(type);
+    line += Padded(std::fabs(value) >= 1000000 ? FormatFixed(value, 0) : FormatFixed(value, 1), 9);
+    if (type == PointLoad) return line + std::string(8, ' ') + Padded(LengthCell(l1, false), 7);
+    line += Padded(HeightCell(height), 8);
+    line += Padded(LengthCell(l1, false), 7) + Padded(LengthCell(l2, false), 7);
+    if (type == TrapezoidLoad) line += Padded(LengthCell(l3, false), 7) + Padded(LengthCell(l4, true), 7);
+    return line;
+}
+
+int CheckLoadExtents(float span, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto n = LineNumbers(lines[i]);
+        const int type = static_cast<int>(std::lround(n[0]));
+        float total;
+        if (type == PointLoad) total = n[2];
+        else if (type == TrapezoidLoad) total = n[3] + n[4] + n[5] + n[6];
+        else total = n[3] + n[4];
+        const float excess = span - total;
+        // A NaN length cannot be placed on the beam either.
+        if ((excess < 0 && std::fabs(excess) > 1e-6f) || std::isnan(excess)) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::string LoadExtentMessage(int number, const std::string& line) {
+    return "スパン長と荷重長さに矛盾があります。\r\rデータを修正してください。\r\r荷重データ No." +
+           std::to_string(number) + "  [ " + line + " ]";
+}
+
+std::string BuiltUpSectionFault(const std::string& designation) {
+    std::array<float, 5> n{};
+    ExtractNumbers(designation, n.data(), 5);
+    const float H = std::fabs(n[0]), B = std::fabs(n[1]), tw = std::fabs(n[2]), tf = std::fabs(n[3]),
+                r = std::fabs(n[4]);
+    if (H == 0) return "梁せい(H)が ｾﾞﾛ または、入力されていません。";
+    if (B == 0) return "梁幅(B)が ｾﾞﾛ または、入力されていません。";
+    if (tw == 0) return "ウェブ厚(tw)が ｾﾞﾛ または、入力されていません。";
+    if (tw >= B) return "ウェブ厚(tw)に矛盾があります。\r\rtw < B にして下さい。";
+    if (tw >= H) return "ウェブ厚(tw)に矛盾があります。\r\rtw ＜ H にして下さい。";
+    if (tf == 0) return "フランジ厚(tf)が ｾﾞﾛ または、入力されていません。";
+    const float sixth = H / 6.0f;
+    if (tf >= sixth) return "フランジ厚(tf)に矛盾があります。\r\rtf ＜ H/6 にして下さい。";
+    const float depth = 2.0f * (tf + r);
+    if (depth >= H) return "フィレット値(r)に矛盾があります。\r\rH ＞ (r + tf) x 2 にして下さい。";
+    const float width = 2.0f * r + tw;
+    if (width >= B) return "フィレット値(r)に矛盾があります。\r\rB ＞ 2･r + tw にして下さい。";
+    return {};
+}
+
+bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& input,
+                        const SteelGradeTable& grades, int16_t inputUnit, BeamRecord& out,
+                        std::string& fault) {
+    const BeamInputSnapshot& t = input.texts;
+    BeamRecord b = previous;
+    SetMaterialConstants(b.Material, inputUnit);
+
+    b.MemberName = Trimmed(t.Text7[0]);
+    b.Span = LeadingSingle(t.Text7[1]);
+    b.BucklingLength = LeadingSingle(t.Text7[2]);
+    if (b.BucklingLength == 0) b.BucklingLength = b.Span;
+    // A grade that is not in the list (shown as an extra entry) keeps its stored F.
+    if (input.Combo2Index >= 0 && input.Combo2Index < static_cast<int>(grades.F.size()))
+        b.F = grades.F[static_cast<std::size_t>(input.Combo2Index)];
+    b.DeflLimitLong = LeadingSingle(t.Text12[0]);
+    b.DeflLimitShort = LeadingSingle(t.Text12[1]);
+    b.SpanRatioLong = RatioOf(t.Text12[2]);
+    b.SpanRatioShort = RatioOf(t.Text12[3]);
+
+    b.SectionKind = static_cast<int16_t>(input.SectionKind);
+    b.SizeIndex = static_cast<int16_t>(input.SectionKind == KindDirect ? -99 : input.Combo1Index);
+
+    std::array<float, 5> sizes{};
+    if (input.SectionKind != KindDirect) {
+        const std::string d = input.SectionKind == KindBuiltUp ? BuiltUpDesignation(t) : input.Combo1Text;
+        if (input.SectionKind == KindBuiltUp) {
+            fault = BuiltUpSectionFault(d);
+            if (!fault.empty()) return false;
+        }
+        ExtractNumbers(d, sizes.data(), 5);
+        for (float& v : sizes) v = std::fabs(v);
+    }
+    b.H = sizes[0];
+    b.B = sizes[1];
+    b.tw = sizes[2];
+    b.tf = sizes[3];
+    b.r = sizes[4];
+    if (input.SectionKind == KindDirect) {
+        b.SectionName.clear();
+    } else {
+        b.SectionName = (input.SectionKind == KindBuiltUp ? "BH-" : "H-") + FormatGeneral(b.H) + "x" +
+                        FormatGeneral(b.B) + "x" + FormatGeneral(b.tw) + "x" + FormatGeneral(b.tf) + "x" +
+                        FormatGeneral(b.r);
+    }
+    b.SizeText = input.Combo1Text;
+    if (input.SectionKind == KindDirect) {
+        b.Ix = LeadingNumber(t.Text10[0]);
+        b.Zx = LeadingNumber(t.Text10[1]);
+        b.Asx = LeadingNumber(t.Text10[2]);
+        b.A = LeadingNumber(t.Text10[3]);
+    }
+    // Typed-in properties weigh as steel of their area (A x 7.85e-4 t/m).
+    ApplySectionProperties(b);
+
+    b.GradeName = input.Combo2Text;
+    b.NoCalc = input.Check1[0];
+    b.ShortTerm = input.Check1[1];
+    b.IgnoreSelfWeight = input.Check1[2];
+    b.OwnDeflLimits = t.Check3;
+    b.IxPercent = LeadingSingle(t.Text9[0]);
+    b.ZxPercent = LeadingSingle(t.Text9[1]);
+    b.AsxPercent = LeadingSingle(t.Text9[2]);
+    b.SupportType = static_cast<int16_t>(input.SupportType);
+    b.MomentPosMode = static_cast<int16_t>(input.MomentPosMode);
+    b.MomentPos = (b.SupportType == 0 && b.MomentPosMode != 0) ? LeadingSingle(t.Text8) : b.Span / 2;
+    out = b;
+    return true;
+}
+
+bool StoreLoadList(BeamRecord& beam, const std::vector<std::string>& lines, std::string& fault) {
+    if (lines.size() > static_cast<std::size_t>(MaxLoads)) {
+        fault = "これ以上荷重データ数を増やすことはできません。\r   (最大荷重データ数 " +
+                std::to_string(MaxLoads) + ")";
+        return false;
+    }
+    BeamRecord b = beam;
+    b.LoadCount = static_cast<int16_t>(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto n = LineNumbers(lines[i]);
+        const double type = std::isfinite(n[0]) ? std::nearbyint(n[0]) : 0;
+        b.LoadType[i] = static_cast<int16_t>(type < -32768 ? -32768 : type > 32767 ? 32767 : type);
+        const int16_t ty = b.LoadType[i];
+        if (ty < PointLoad || ty > SymmetricTriangle) continue;
+        b.LoadValue[i] = n[1] / 1000;
+        auto& L = b.LoadLengths[i];
+        if (ty == PointLoad) {
+            L = {n[2], 0, 0, 0};
+            b.LoadHeight[i] = n[3];
+        } else if (ty == TrapezoidLoad) {
+            L = {n[3], n[4], n[5], n[6]};
+            b.LoadHeight[i] = n[2];
+        } else {
+            L = {n[3], n[4], 0, 0};
+            b.LoadHeight[i] = n[2];
+        }
+    }
+    beam = b;
+    return true;
+}
+
+StoreOutcome StoreInputInBeam(ProgramState& state, const SteelGradeTable& grades,
+                              const InputAreaSnapshot& input, int number, bool keepLoads,
+                              bool freshSlot) {
+    StoreOutcome outcome;
+    if (number < 1 || number > MaxBeams) return outcome;
+    const BeamRecord previous = freshSlot ? BeamRecord{} : state.project.Beam(number);
+    if (!keepLoads) {
+        const int line = CheckLoadExtents(LeadingSingle(input.texts.Text7[1]), input.LoadLines);
+        if (line > 0) {
+            outcome.message = LoadExtentMessage(line, input.LoadLines[static_cast<std::size_t>(line - 1)]);
+            return outcome;
+        }
+    }
+    BeamRecord built;
+    if (!BuildBeamFromInput(previous, input, grades, state.InputUnit, built, outcome.message)) return outcome;
+    if (!keepLoads && !StoreLoadList(built, input.LoadLines, outcome.message)) return outcome;
+    BeamAuxRecord aux = freshSlot ? BeamAuxRecord{} : state.project.AuxOf(number);
+    aux.TableType = input.TableType;
+    state.project.Beam(number) = built;
+    state.project.AuxOf(number) = aux;
+    outcome.ok = true;
+    return outcome;
+}
+
+LoadListContent FillLoadList(const BeamRecord& b) {
+    LoadListContent content;
+    const int count = b.LoadCount < 0 ? 0 : b.LoadCount > MaxLoads ? MaxLoads : b.LoadCount;
+    for (int i = 0; i < count; ++i) {
+        const auto& L = b.LoadLengths[i];
+        const float value = b.LoadValue[i] * 1000;
+        content.lines.push_back(LoadListLine(b.LoadType[i], value, b.LoadHeight[i], L[0], L[1], L[2], L[3]));
+        content.lastType = b.LoadType[i];
+    }
+    return content;
+}
+
+std::string SectionModulusText(double value) {
+    return value >= 1e10 ? "9999999999.9" : FormatFixed(value, 1);
+}
+
+ShownBeam ShowBeam(const ProgramState& state, int number) {
+    ShownBeam shown;
+    const int count = state.project.Settings.BeamCount;
+    shown.counter = std::to_string(number) + "/" + std::to_string(count);
+    if (number < 1 || number > MaxBeams) return shown;
+    const BeamRecord& b = state.project.Beam(number);
+    InputAreaSnapshot& in = shown.input;
+    BeamInputSnapshot& t = in.texts;
+    in.TableType = state.project.AuxOf(number).TableType;
+    t.Text7 = {b.MemberName, FormatGeneral(b.Span), FormatGeneral(b.BucklingLength)};
+    t.Text9 = {FormatGeneral(b.IxPercent), FormatGeneral(b.ZxPercent), FormatGeneral(b.AsxPercent)};
+    in.SectionKind = b.SectionKind;
+    t.BuiltUp = b.SectionKind == KindBuiltUp;
+    if (b.SectionKind == KindBuiltUp || b.SectionKind == KindDirect)
+        t.Text11 = {FormatGeneral(b.H), FormatGeneral(b.B), FormatGeneral(b.tw), FormatGeneral(b.tf),
+                    FormatGeneral(b.r)};
+    in.Combo1Text = b.SizeText;
+    in.Combo2Text = b.GradeName;
+    t.Text12 = {FormatFixed(b.DeflLimitLong, 1), FormatFixed(b.DeflLimitShort, 1),
+                std::to_string(b.SpanRatioLong), std::to_string(b.SpanRatioShort)};
+    t.Text10 = {SectionModulusText(b.Ix), SectionModulusText(b.Zx), FormatFixed(b.Asx, 2), FormatFixed(b.A, 2)};
+    in.SupportType = b.SupportType;
+    in.MomentPosMode = b.MomentPosMode;
+    if (b.MomentPosMode == 1) t.Text8 = FormatGeneral(b.MomentPos);
+    in.Check1 = {b.NoCalc != 0, b.ShortTerm != 0, b.IgnoreSelfWeight != 0};
+    t.Check3 = b.OwnDeflLimits != 0;
+    LoadListContent loads = FillLoadList(b);
+    in.LoadLines = std::move(loads.lines);
+    shown.lastLoadType = loads.lastType;
+    if (loads.lastType >= PointLoad && loads.lastType <= SymmetricTriangle) t.LoadType = loads.lastType;
+    return shown;
+}
+
+}  // namespace zolk

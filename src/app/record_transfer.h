@@ -1,0 +1,72 @@
+// The transfer between the input area (as a snapshot) and a beam record:
+// storing the input into a beam, its load list, and showing a stored beam.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/input_snapshot.h"
+#include "model/program_state.h"
+#include "storage/grade_table.h"
+
+namespace zolk {
+
+// One line of the load list in its fixed columns, from a load's numbers (the
+// value as the list shows it: kg, N, kg/m2 or N/m2).
+std::string LoadListLine(int type, float value, float height, float l1, float l2, float l3, float l4);
+
+// The 1-based number of the first list line whose loads reach beyond `span`
+// (m), 0 when every load lies on the beam.
+int CheckLoadExtents(float span, const std::vector<std::string>& lines);
+
+// The message of the first plausibility rule a built-up designation
+// ("BH-HxBxtwxtfxr") breaks, line breaks as "\r"; empty when it passes.
+std::string BuiltUpSectionFault(const std::string& designation);
+
+// The refusal of "スパン長と荷重長さに矛盾があります。" for load line `number`.
+std::string LoadExtentMessage(int number, const std::string& line);
+
+// Builds the beam the input area describes on top of `previous` (what the area
+// does not show, such as the stored allowables, is kept; the loads are taken
+// from the load list). Fails with the message to show, leaving `out` unusable.
+bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& input,
+                        const SteelGradeTable& grades, int16_t inputUnit, BeamRecord& out,
+                        std::string& fault);
+
+// The load list lines into the load arrays of `beam`; more lines than a beam
+// holds are refused (message in `fault`) and change nothing.
+bool StoreLoadList(BeamRecord& beam, const std::vector<std::string>& lines, std::string& fault);
+
+// Input area -> beam `number` (and its auxiliary slot) of the project, the load
+// list too unless `keepLoads`. All or nothing: the slot is replaced only when
+// every step succeeded. A `freshSlot` is built from an empty record, so nothing
+// of a beam that used the slot before comes back.
+struct StoreOutcome {
+    bool ok = false;
+    std::string message;  // why it was refused
+};
+StoreOutcome StoreInputInBeam(ProgramState& state, const SteelGradeTable& grades,
+                              const InputAreaSnapshot& input, int number, bool keepLoads,
+                              bool freshSlot);
+
+// The load list of a stored beam and the type of its last load (0: no loads).
+struct LoadListContent {
+    std::vector<std::string> lines;
+    int lastType = 0;
+};
+LoadListContent FillLoadList(const BeamRecord& beam);
+
+// The input area showing beam `number`: every text formatted as the area
+// shows it. Text11 is filled for kinds 4 and 5 only, Text8 only when the
+// moment position is given (other boxes keep their text on screen).
+struct ShownBeam {
+    InputAreaSnapshot input;
+    int lastLoadType = 0;  // the load type to choose afterwards; 0 keeps the current one
+    std::string counter;   // Label11: "2/5"
+};
+ShownBeam ShowBeam(const ProgramState& state, int number);
+
+// Ix and Zx as Text10 shows them.
+std::string SectionModulusText(double value);
+
+}  // namespace zolk

@@ -1,0 +1,110 @@
+// Small fixtures of the beam command tests: an input area that is a plain
+// snapshot, and inputs of the three section paths.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/app_context.h"
+#include "app/beam_commands.h"
+
+namespace zolk::test {
+
+// The window as the commands see it, without widgets.
+class FakeBeamView : public ui::BeamView {
+public:
+    InputAreaSnapshot screen;
+    std::vector<std::string> list;
+    int selected = -1;
+    QString counter;
+    int commandState = -1;
+    bool beamCommandsEnabled = false;
+    int shown = 0;   // stored beams shown
+    int cleared = 0;
+
+    InputAreaSnapshot ReadInput() override { return screen; }
+    void ShowStoredBeam(const ShownBeam& beam, const BeamRecord&) override {
+        const auto plates = screen.texts.Text11;
+        const auto moment = screen.texts.Text8;
+        screen = beam.input;
+        if (beam.input.SectionKind < KindBuiltUp) screen.texts.Text11 = plates;
+        if (beam.input.MomentPosMode != 1) screen.texts.Text8 = moment;
+        ++shown;
+    }
+    void ClearInputControls() override {
+        screen.texts.Text7 = {};
+        screen.texts.Text11 = {};
+        if (screen.SectionKind == KindDirect) screen.texts.Text10 = {};
+        screen.texts.Text8.clear();
+        screen.Check1 = {};
+        screen.texts.Check3 = false;
+        screen.MomentPosMode = 0;
+        screen.LoadLines.clear();
+        ++cleared;
+    }
+    void ShowBeamList(const std::vector<std::string>& names, int entry) override {
+        list = names;
+        selected = entry;
+    }
+    void SetCounter(const QString& text) override { counter = text; }
+    void SetCommandState(int state) override { commandState = state; }
+    void SetBeamCommandsEnabled(bool enabled) override { beamCommandsEnabled = enabled; }
+    void FocusBeamList() override {}
+    void FocusMemberName() override {}
+};
+
+inline void UseGrades(ui::AppContext& context) {
+    context.grades.Names = {"SS400", "SM490"};
+    context.grades.F = {2.4f, 3.3f};
+    auto& d = context.state.defaults;
+    d.SimpleDeflLong = 2.0f;
+    d.SimpleDeflShort = 3.0f;
+    d.SimpleRatioLong = 300;
+    d.SimpleRatioShort = 250;
+    d.CantDeflLong = 1.0f;
+    d.CantDeflShort = 1.5f;
+    d.CantRatioLong = 250;
+    d.CantRatioShort = 200;
+}
+
+// A rolled H-400x200x8x13x13 of SS400 on a 7.2 m simple beam with one
+// uniform load of 2000 kg/m2... as typed into the input area.
+inline InputAreaSnapshot RolledInput(const std::string& name = "G1") {
+    InputAreaSnapshot in;
+    auto& t = in.texts;
+    t.Text7 = {name, "7.2", "0"};
+    t.Text9 = {"100", "100", "100"};
+    t.Text10 = {"23500.0", "1170.0", "31.92", "84.12"};
+    t.Text12 = {"2.0", "3.0", "300", "250"};
+    t.LoadType = 4;
+    in.SectionKind = KindMedium;
+    in.Combo1Text = "H-400x200x8x13x13";
+    in.Combo1Index = 3;
+    in.Combo2Text = "SS400";
+    in.Combo2Index = 0;
+    in.LoadLines = {LoadListLine(UniformLoad, 1000, 3.0f, 0, 7.2f, 0, 0)};
+    return in;
+}
+
+inline InputAreaSnapshot BuiltUpInput(const std::string& name = "B1") {
+    InputAreaSnapshot in = RolledInput(name);
+    in.SectionKind = KindBuiltUp;
+    in.texts.BuiltUp = true;
+    in.texts.Text11 = {"600", "250", "12", "22", "0"};
+    in.Combo1Text.clear();
+    in.Combo1Index = -1;
+    in.Combo2Text = "SM490";
+    in.Combo2Index = 1;
+    return in;
+}
+
+inline InputAreaSnapshot DirectInput(const std::string& name = "D1") {
+    InputAreaSnapshot in = RolledInput(name);
+    in.SectionKind = KindDirect;
+    in.texts.Text10 = {"12000", "800", "20", "60"};
+    in.Combo1Text.clear();
+    in.Combo1Index = -1;
+    return in;
+}
+
+}  // namespace zolk::test
