@@ -72,7 +72,7 @@ inline void UseGrades(ui::AppContext& context) {
 inline InputAreaSnapshot RolledInput(const std::string& name = "G1") {
     InputAreaSnapshot in;
     auto& t = in.texts;
-    t.Text7 = {name, "7.2", "0"};
+    t.Text7 = {name, "7.2", ""};
     t.Text9 = {"100", "100", "100"};
     t.Text10 = {"23500.0", "1170.0", "31.92", "84.12"};
     t.Text12 = {"2.0", "3.0", "300", "250"};
