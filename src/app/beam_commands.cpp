@@ -9,15 +9,12 @@
 #include "common/ui/qt_text.h"
 #include "common/ui/tav_msgbox.h"
 #include "common/ui/window_helpers.h"
+#include "editor/load_line.h"
+#include "editor/ui/field_behaviour.h"
 #include "report/ui/prt_paper.h"
 #include "results/result_view_one.h"
 
 namespace zolk::ui {
-
-void ShowInputMessage(int code) {
-    const std::string text = InputMessageText(code);
-    if (!text.empty()) ShowMessage(Q(text), StyleOk, TitleHalf);
-}
 
 void RemoveBeamSlot(Project& project, int current, int count) {
     count = std::min(count, MaxBeams);
@@ -189,7 +186,7 @@ void BeamCommands::RunBeamCommand(int command) {
     if (s.InputDirtyFlag) {
         const int line = CheckLoadExtents(LeadingSingle(input.texts.Text7[1]), input.LoadLines);
         if (line > 0) {
-            ShowMessage(Q(LoadExtentMessage(line, input.LoadLines[static_cast<std::size_t>(line - 1)])), StyleOk,
+            ShowMessage(Q(LoadExtentsMessage(line, input.LoadLines[static_cast<std::size_t>(line - 1)])), StyleOk,
                         TitleHalf);
             return;
         }

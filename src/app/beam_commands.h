@@ -99,7 +99,4 @@ private:
     bool switching_ = false;  // the refusal guard: no switch runs inside another
 };
 
-// The whole-input refusal of a code, shown as the input checks show it.
-void ShowInputMessage(int code);
-
 }  // namespace zolk::ui

@@ -6,6 +6,7 @@
 #include "app/beam_commands.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
+#include "editor/ui/field_behaviour.h"
 
 namespace zolk::ui {
 

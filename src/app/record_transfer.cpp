@@ -1,35 +1,19 @@
 #include "app/record_transfer.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
 
 #include "common/leading_number.h"
 #include "common/number_format.h"
+#include "editor/load_line.h"
 #include "editor/number_extractor.h"
 #include "engine/beam_section.h"
 #include "model/units.h"
 
 namespace zolk {
 namespace {
-
-std::string Padded(const std::string& cell, int width) {
-    const int blanks = width - static_cast<int>(cell.size());
-    return std::string(blanks > 0 ? blanks : 0, ' ') + cell;
-}
-
-std::string LengthCell(float v, bool fourth) {
-    if (v > 99.994f) return FormatFixed(v, 1);
-    if (v >= 10) return FormatFixed(v, fourth ? 3 : 2);
-    return FormatFixed(v, 4);
-}
-
-std::string HeightCell(float v) {
-    if (v >= 100000) return FormatFixed(v, 0);
-    if (v > 99.994f) return FormatFixed(v, 1);
-    if (v >= 10) return FormatFixed(v, 2);
-    return FormatFixed(v, 4);
-}
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -50,12 +34,6 @@ int32_t RatioOf(const std::string& text) {
     return static_cast<int32_t>(rounded < lo ? lo : rounded > hi ? hi : rounded);
 }
 
-std::array<float, 7> LineNumbers(const std::string& line) {
-    std::array<float, 7> n{};
-    ExtractNumbers(line, n.data(), 7);
-    return n;
-}
-
 std::string BuiltUpDesignation(const BeamInputSnapshot& t) {
     return "BH-" + t.Text11[0] + "x" + t.Text11[1] + "x" + t.Text11[2] + "x" + t.Text11[3] + "x" +
            t.Text11[4];
@@ -64,33 +42,12 @@ std::string BuiltUpDesignation(const BeamInputSnapshot& t) {
 }  // namespace
 
 std::string LoadListLine(int type, float value, float height, float l1, float l2, float l3, float l4) {
-    std::string line = std::to_string(type);
-    line += Padded(std::fabs(value) >= 1000000 ? FormatFixed(value, 0) : FormatFixed(value, 1), 9);
-    if (type == PointLoad) return line + std::string(8, ' ') + Padded(LengthCell(l1, false), 7);
-    line += Padded(HeightCell(height), 8);
-    line += Padded(LengthCell(l1, false), 7) + Padded(LengthCell(l2, false), 7);
-    if (type == TrapezoidLoad) line += Padded(LengthCell(l3, false), 7) + Padded(LengthCell(l4, true), 7);
-    return line;
-}
-
-int CheckLoadExtents(float span, const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto n = LineNumbers(lines[i]);
-        const int type = static_cast<int>(std::lround(n[0]));
-        float total;
-        if (type == PointLoad) total = n[2];
-        else if (type == TrapezoidLoad) total = n[3] + n[4] + n[5] + n[6];
-        else total = n[3] + n[4];
-        const float excess = span - total;
-        // A NaN length cannot be placed on the beam either.
-        if ((excess < 0 && std::fabs(excess) > 1e-6f) || std::isnan(excess)) return static_cast<int>(i) + 1;
-    }
-    return 0;
-}
-
-std::string LoadExtentMessage(int number, const std::string& line) {
-    return "スパン長と荷重長さに矛盾があります。\r\rデータを修正してください。\r\r荷重データ No." +
-           std::to_string(number) + "  [ " + line + " ]";
+    LoadLineValues load;
+    load.type = type;
+    load.value = value;
+    load.height = type == PointLoad ? 0 : height;
+    load.lengths = {l1, l2, l3, l4};
+    return ComposeLoadLine(load);
 }
 
 std::string BuiltUpSectionFault(const std::string& designation) {
@@ -184,30 +141,18 @@ bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& inp
 
 bool StoreLoadList(BeamRecord& beam, const std::vector<std::string>& lines, std::string& fault) {
     if (lines.size() > static_cast<std::size_t>(MaxLoads)) {
-        fault = "これ以上荷重データ数を増やすことはできません。\r   (最大荷重データ数 " +
-                std::to_string(MaxLoads) + ")";
+        fault = LoadLimitMessage(MaxLoads);
         return false;
     }
     BeamRecord b = beam;
     b.LoadCount = static_cast<int16_t>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto n = LineNumbers(lines[i]);
-        const double type = std::isfinite(n[0]) ? std::nearbyint(n[0]) : 0;
-        b.LoadType[i] = static_cast<int16_t>(type < -32768 ? -32768 : type > 32767 ? 32767 : type);
-        const int16_t ty = b.LoadType[i];
-        if (ty < PointLoad || ty > SymmetricTriangle) continue;
-        b.LoadValue[i] = n[1] / 1000;
-        auto& L = b.LoadLengths[i];
-        if (ty == PointLoad) {
-            L = {n[2], 0, 0, 0};
-            b.LoadHeight[i] = n[3];
-        } else if (ty == TrapezoidLoad) {
-            L = {n[3], n[4], n[5], n[6]};
-            b.LoadHeight[i] = n[2];
-        } else {
-            L = {n[3], n[4], 0, 0};
-            b.LoadHeight[i] = n[2];
-        }
+        const LoadLineRead load = ReadLoadLine(lines[i]);
+        b.LoadType[i] = static_cast<int16_t>(std::clamp(load.type, -32768, 32767));
+        if (load.type < PointLoad || load.type > SymmetricTriangle) continue;
+        b.LoadValue[i] = load.value / 1000;
+        b.LoadLengths[i] = load.lengths;
+        b.LoadHeight[i] = load.height;
     }
     beam = b;
     return true;
@@ -222,7 +167,7 @@ StoreOutcome StoreInputInBeam(ProgramState& state, const SteelGradeTable& grades
     if (!keepLoads) {
         const int line = CheckLoadExtents(LeadingSingle(input.texts.Text7[1]), input.LoadLines);
         if (line > 0) {
-            outcome.message = LoadExtentMessage(line, input.LoadLines[static_cast<std::size_t>(line - 1)]);
+            outcome.message = LoadExtentsMessage(line, input.LoadLines[static_cast<std::size_t>(line - 1)]);
             return outcome;
         }
     }

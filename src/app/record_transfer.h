@@ -11,20 +11,13 @@
 
 namespace zolk {
 
-// One line of the load list in its fixed columns, from a load's numbers (the
-// value as the list shows it: kg, N, kg/m2 or N/m2).
+// One line of the load list, from a load's numbers (the value as the list
+// shows it: kg, N, kg/m2 or N/m2).
 std::string LoadListLine(int type, float value, float height, float l1, float l2, float l3, float l4);
-
-// The 1-based number of the first list line whose loads reach beyond `span`
-// (m), 0 when every load lies on the beam.
-int CheckLoadExtents(float span, const std::vector<std::string>& lines);
 
 // The message of the first plausibility rule a built-up designation
 // ("BH-HxBxtwxtfxr") breaks, line breaks as "\r"; empty when it passes.
 std::string BuiltUpSectionFault(const std::string& designation);
-
-// The refusal of "スパン長と荷重長さに矛盾があります。" for load line `number`.
-std::string LoadExtentMessage(int number, const std::string& line);
 
 // Builds the beam the input area describes on top of `previous` (what the area
 // does not show, such as the stored allowables, is kept; the loads are taken

@@ -152,23 +152,17 @@ private slots:
         QCOMPARE(b.LoadCount, int16_t(20));
     }
 
-    void loadsBeyondTheSpanAreFound_data() {
-        QTest::addColumn<float>("span");
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<int>("found");
-        QTest::newRow("45 t at 9 m on 7.2 m") << 7.2f << QStringList{"1 45000 9"} << 1;
-        QTest::newRow("point at the end") << 7.2f << QStringList{"1 45000 7.2"} << 0;
-        QTest::newRow("second line") << 6.0f << QStringList{"4 1000 3 0 6", "4 1000 3 1 5.5"} << 2;
-        QTest::newRow("trapezoid sum") << 6.0f << QStringList{"5 1000 3 1 2 2 1.5"} << 1;
-        QTest::newRow("within tolerance") << 0.3f << QStringList{"4 1000 3 0.1 0.2"} << 0;
-    }
-    void loadsBeyondTheSpanAreFound() {
-        QFETCH(float, span);
-        QFETCH(QStringList, lines);
-        QFETCH(int, found);
-        std::vector<std::string> v;
-        for (const auto& l : lines) v.push_back(l.toStdString());
-        QCOMPARE(CheckLoadExtents(span, v), found);
+    // A 45 t point load at 9 m on a 7.2 m span never reaches a check.
+    void loadBeyondTheSpanIsNotStored() {
+        const BeamRecord before = Stored(test::RolledInput());
+        InputAreaSnapshot in = test::RolledInput();
+        in.LoadLines = {LoadListLine(PointLoad, 45000, 0, 9, 0, 0, 0)};
+        const StoreOutcome out = StoreInputInBeam(context.state, context.grades, in, 1, false, false);
+        QVERIFY(!out.ok);
+        QVERIFY(QString::fromStdString(out.message).startsWith(QStringLiteral("スパン長と荷重長さに矛盾があります。")));
+        QVERIFY(context.state.project.Beam(1) == before);
+        // Kept loads (a read file's first switch) are not the list's to check.
+        QVERIFY(StoreInputInBeam(context.state, context.grades, in, 1, true, false).ok);
     }
 
     // A beam is stored whole or not at all: a BH that fails its check leaves
