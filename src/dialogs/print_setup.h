@@ -1,11 +1,34 @@
 // The print settings dialog: report heading and page numbering of the project.
 #pragma once
 
-class QWidget;
+#include <QDialog>
+
+#include "common/ui/control_table.h"
+
+class QButtonGroup;
 
 namespace zolk::ui {
 
 struct AppContext;
+
+class PrintSetup : public QDialog {
+    Q_OBJECT
+public:
+    // Built and filled from the project settings of `context`; centred on the screen.
+    PrintSetup(QWidget* owner, AppContext& context);
+
+    const ControlSet& controls() const { return controls_; }
+
+private:
+    void buildWindow();
+    void fillFromSettings();
+    void applyPageNumberRule();
+    void confirm();
+
+    AppContext& context_;
+    ControlSet controls_;
+    QButtonGroup* numbering_ = nullptr;  // Option1
+};
 
 // Shows PrintSetup modally over `owner`.
 void ShowPrintSetup(QWidget* owner, AppContext& context);

@@ -1,0 +1,17 @@
+// At start-up, after the defaults file was read: unusable values take their
+// built-in values and the user is told which, once.
+#pragma once
+
+class QWidget;
+
+namespace zolk::ui {
+
+struct AppContext;
+
+// Replaces the unusable fields of context.state.defaults (read from
+// context.state.DefaultsPath) and shows one note naming them; marks the
+// defaults changed so that leaving the program writes the repaired file.
+// Returns true when a field was replaced.
+bool RepairDefaultsAtStartup(QWidget* owner, AppContext& context);
+
+}  // namespace zolk::ui

@@ -1,0 +1,59 @@
+#include "storage/defaults_check.h"
+
+#include <cmath>
+
+#include "storage/defaults_file.h"
+
+namespace zolk {
+namespace {
+
+bool UsableLimit(float value) { return std::isfinite(value) && value > 0; }
+
+}  // namespace
+
+std::vector<std::string> ReplaceUnusableDefaults(DefaultsRecord& d) {
+    const DefaultsRecord builtIn = BuiltInDefaults();
+    std::vector<std::string> replaced;
+    auto ratio = [&](int32_t& field, int32_t fallback, const char* caption) {
+        if (field <= 0) {
+            field = fallback;
+            replaced.emplace_back(caption);
+        }
+    };
+    auto limit = [&](float& field, float fallback, const char* caption) {
+        if (!UsableLimit(field)) {
+            field = fallback;
+            replaced.emplace_back(caption);
+        }
+    };
+    ratio(d.IxPercentDefault, builtIn.IxPercentDefault, "有効率 断面二次モーメント(Ix)");
+    ratio(d.ZxPercentDefault, builtIn.ZxPercentDefault, "有効率 断面係数(Zx)");
+    ratio(d.AsxPercentDefault, builtIn.AsxPercentDefault, "有効率 せん断断面積(Asx)");
+    limit(d.SimpleDeflLong, builtIn.SimpleDeflLong, "単純梁 長期たわみ量");
+    limit(d.SimpleDeflShort, builtIn.SimpleDeflShort, "単純梁 短期たわみ量");
+    ratio(d.SimpleRatioLong, builtIn.SimpleRatioLong, "単純梁 長期変形角");
+    ratio(d.SimpleRatioShort, builtIn.SimpleRatioShort, "単純梁 短期変形角");
+    limit(d.CantDeflLong, builtIn.CantDeflLong, "片持梁 長期たわみ量");
+    limit(d.CantDeflShort, builtIn.CantDeflShort, "片持梁 短期たわみ量");
+    ratio(d.CantRatioLong, builtIn.CantRatioLong, "片持梁 長期変形角");
+    ratio(d.CantRatioShort, builtIn.CantRatioShort, "片持梁 短期変形角");
+    if (d.UnitModeDefault < 0 || d.UnitModeDefault > 3) {
+        d.UnitModeDefault = builtIn.UnitModeDefault;
+        replaced.emplace_back("入出力単位");
+    }
+    if (d.PageNumberingDefault != 1 && d.PageNumberingDefault != 2) {
+        d.PageNumberingDefault = builtIn.PageNumberingDefault;
+        replaced.emplace_back("ページ番号");
+    }
+    return replaced;
+}
+
+std::string UnusableDefaultsNote(const std::vector<std::string>& fields, const std::string& path) {
+    if (fields.empty()) return {};
+    std::string text = "デフォルト値のファイルに使用できない数値がありました。\r\r(" + path + ")\r\r";
+    for (const std::string& field : fields) text += "  " + field + "\r";
+    text += "\rこれらの項目は、初期値を使用します。";
+    return text;
+}
+
+}  // namespace zolk
