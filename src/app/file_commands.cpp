@@ -147,8 +147,8 @@ bool FileCommands::OpenAtStart(const QString& path) {
     const std::string file = U8(QFileInfo(path).absoluteFilePath());
     if (!HasProjectProductText(file)) {
         if (!QFileInfo::exists(path)) {
-            ShowMessage(Q(file) + QStringLiteral(" を読み込めません。\rファイルが見つかりません。"), StyleOk,
-                        TitleHalf);
+            const FileResult missing = FileResult::Fail(FileFault::NotFound, FileOperation::Read, file, file);
+            ShowMessage(FileFailureText(missing), StyleOk, TitleHalf);
         } else {
             ShowMessage(Q(NotProjectFileMessage(file)), StyleOk, TitleHalf);
         }
@@ -165,7 +165,7 @@ bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
         result = ReadProjectAs(state, path);
     }
     if (!result) {
-        ShowMessage(FileFailureText(result, path, false), StyleOk, TitleHalf);
+        ShowMessage(FileFailureText(result), StyleOk, TitleHalf);
         return false;
     }
     if (fromDialog) state.DataFolder = FolderOf(path);
@@ -226,7 +226,7 @@ bool FileCommands::SaveFile(const std::string& path, bool fromDialog) {
         result = SaveProjectAs(state, path);
     }
     if (!result) {
-        ShowMessage(FileFailureText(result, path, true), StyleOk, TitleHalf);
+        ShowMessage(FileFailureText(result), StyleOk, TitleHalf);
         return false;
     }
     if (fromDialog) state.DataFolder = FolderOf(path);

@@ -9,7 +9,7 @@ namespace {
 
 // The project routine keeps DataFolder at the process's working folder; the
 // windows keep it at the folder of the last file chosen in a dialog instead.
-FileResult RunProjectFile(ProgramState& state, const std::string& path, int mode) {
+FileResult RunProjectFile(ProgramState& state, const std::string& path, ProjectFileMode mode) {
     const std::string oldFile = state.CurrentFile;
     const std::string oldFolder = state.DataFolder;
     state.CurrentFile = path;
@@ -22,19 +22,15 @@ FileResult RunProjectFile(ProgramState& state, const std::string& path, int mode
 }  // namespace
 
 FileResult ReadProjectAs(ProgramState& state, const std::string& path) {
-    return RunProjectFile(state, path, 0);
+    return RunProjectFile(state, path, ProjectFileMode::Read);
 }
 
 FileResult SaveProjectAs(ProgramState& state, const std::string& path) {
-    FileResult result = RunProjectFile(state, path, 1);
+    FileResult result = RunProjectFile(state, path, ProjectFileMode::Save);
     if (!result) state.ModifiedFlag = 1;
     return result;
 }
 
-QString FileFailureText(const FileResult& result, const std::string& path, bool saving) {
-    QString text = Q(path) + (saving ? QStringLiteral(" を保存できません。") : QStringLiteral(" を読み込めません。"));
-    if (!result.message.empty()) text += QStringLiteral("\r") + Q(result.message);
-    return text;
-}
+QString FileFailureText(const FileResult& result) { return Q(FileResultText(result)); }
 
 }  // namespace zolk::ui

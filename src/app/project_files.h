@@ -20,6 +20,6 @@ FileResult ReadProjectAs(ProgramState& state, const std::string& path);
 FileResult SaveProjectAs(ProgramState& state, const std::string& path);
 
 // "<file> を読み込めません。" / "<file> を保存できません。", a line break and the reason.
-QString FileFailureText(const FileResult& result, const std::string& path, bool saving);
+QString FileFailureText(const FileResult& result);
 
 }  // namespace zolk::ui
