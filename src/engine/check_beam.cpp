@@ -41,7 +41,7 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
     results.AsxEff = results.Asx * beam.AsxPercent / 100;
 
     ResultSums sums;
-    if (beam.SupportType == 1)
+    if (beam.SupportType == CantileverSupport)
         AnalyzeCantilever(beam, factors, results, sums);
     else
         AnalyzeSimpleBeam(beam, factors, results, sums);

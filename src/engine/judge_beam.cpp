@@ -12,7 +12,7 @@ DeflectionLimits DeflectionLimitsOf(const BeamRecord& beam, const DefaultsRecord
     if (beam.OwnDeflLimits) {
         l.Delta = shortTerm ? beam.DeflLimitShort : beam.DeflLimitLong;
         l.SpanRatio = shortTerm ? beam.SpanRatioShort : beam.SpanRatioLong;
-    } else if (beam.SupportType == 1) {
+    } else if (beam.SupportType == CantileverSupport) {
         l.Delta = shortTerm ? d.CantDeflShort : d.CantDeflLong;
         l.SpanRatio = shortTerm ? d.CantRatioShort : d.CantRatioLong;
     } else {

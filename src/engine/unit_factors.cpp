@@ -6,8 +6,8 @@ namespace zolk {
 
 UnitFactors SetUnitFactors(int16_t inputUnit, int16_t outputUnit) {
     UnitFactors f;
-    f.LoadUnitFactor = inputUnit == 1 ? GravityFactor : 1.0f;
-    f.OutputUnitFactor = outputUnit == 1 ? GravityFactor : 1.0f;
+    f.LoadUnitFactor = inputUnit == SiUnits ? GravityFactor : 1.0f;
+    f.OutputUnitFactor = outputUnit == SiUnits ? GravityFactor : 1.0f;
     return f;
 }
 

@@ -31,6 +31,18 @@ enum LoadKind : int16_t {
     SymmetricTriangle = 6,  // 三角荷重
 };
 
+// Supports as stored in SupportType; the ids of the support option group.
+enum SupportKind : int16_t {
+    SimpleSupport = 0,      // 単純梁
+    CantileverSupport = 1,  // 片持梁 (fixed at the left end)
+};
+
+// Unit systems of InputUnit and OutputUnit; the ids of the two unit option groups.
+enum UnitSystem : int16_t {
+    ConventionalUnits = 0,  // 従来 (kg, t)
+    SiUnits = 1,            // ＳＩ (N, kN)
+};
+
 // Section kinds as stored in SectionKind.
 enum SectionKindValue : int16_t {
     KindNarrow = 0,       // 細幅
@@ -93,7 +105,7 @@ struct BeamRecord {
     int16_t OwnDeflLimits = 0;
     int16_t SectionKind = 0;
     int16_t SizeIndex = 0;
-    int16_t SupportType = 0;    // 0 simple beam, 1 cantilever (fixed at the left end)
+    int16_t SupportType = 0;    // a SupportKind
     int16_t MomentPosMode = 0;  // 0 mid-span, 1 at MomentPos
     float MomentPos = 0;        // m
     int16_t LoadCount = 0;

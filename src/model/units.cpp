@@ -18,10 +18,10 @@ int16_t EncodeUnitMode(int16_t inputUnit, int16_t outputUnit) {
 
 void SetMaterialConstants(MaterialSet& material, int16_t inputUnit) {
     material.Poisson = 0.3f;
-    if (inputUnit == 0) {
+    if (inputUnit == ConventionalUnits) {
         material.E = 2100.0f;
         material.G = 810.0f;
-    } else if (inputUnit == 1) {
+    } else if (inputUnit == SiUnits) {
         material.E = SiYoungsModulus;
         material.G = static_cast<float>(static_cast<double>(material.E) / SiModulusRatio);
     }

@@ -7,7 +7,7 @@
 
 namespace zolk {
 
-// UnitMode = 2 * InputUnit + OutputUnit; 0 = conventional (kg, t), 1 = SI (N, kN).
+// UnitMode = 2 * InputUnit + OutputUnit, each a UnitSystem (0 conventional, 1 SI).
 // A mode outside 0..3 leaves both results unchanged.
 void DecodeUnitMode(int unitMode, int16_t& inputUnit, int16_t& outputUnit);
 int16_t EncodeUnitMode(int16_t inputUnit, int16_t outputUnit);

@@ -40,13 +40,13 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     const BeamRecord& b = data.beam;
     const CheckResults& c = data.results;
     const BeamJudgementRow& j = data.judgement;
-    const bool si = data.units.outputUnit == 1;
+    const bool si = data.units.outputUnit == SiUnits;
     const float k = data.units.factors.OutputUnitFactor;
     const std::string U = si ? "kN" : "t";
     // "t" is narrower than "kN": conventional values get one more space so the
     // centred columns line up alike.
     const std::string pad = si ? "" : " ";
-    const bool simple = b.SupportType != 1;
+    const bool simple = b.SupportType != CantileverSupport;
     const bool direct = b.SectionKind == KindDirect;
 
     std::array<CalculationRow, CalculationTableRowCount> rows;
@@ -140,7 +140,7 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
 std::array<std::string, 8> LoadTableHeader(int16_t outputUnit) {
     return {"No",
             "荷  重\nタイプ",
-            outputUnit == 1 ? "荷  重\n(kN)\n(kN/m2)" : "荷  重\n(t)\n(t/m2)",
+            outputUnit == SiUnits ? "荷  重\n(kN)\n(kN/m2)" : "荷  重\n(t)\n(t/m2)",
             "Ｈ\n(m)",
             "Ｌ1\n(m)",
             "Ｌ2\n(m)",
@@ -150,7 +150,7 @@ std::array<std::string, 8> LoadTableHeader(int16_t outputUnit) {
 
 double LoadDisplayFactor(const ReportUnits& units) {
     if (units.inputUnit == units.outputUnit) return 1.0;
-    return units.inputUnit == 0 ? 9.80665 : 1.0 / 9.80665;
+    return units.inputUnit == ConventionalUnits ? 9.80665 : 1.0 / 9.80665;
 }
 
 std::vector<std::array<std::string, 8>> LoadTableRows(const BeamRecord& beam, const ReportUnits& units) {
@@ -228,7 +228,7 @@ void DrawBeamDiagram(ReportContext& report, const BeamBlockData& data, float lef
 
     DrawReportPolygon(report, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, 0, 10, black, black, 0);
     float tableTop = y0 + 0.8f;
-    if (b.SupportType == 1) {
+    if (b.SupportType == CantileverSupport) {
         const float wallTop = y0 - 1.4f, wallBottom = y0 + 2.08f;
         DrawReportPolygon(report, {{x0 - 0.4f, wallTop}, {x0, wallTop}, {x0, wallBottom}, {x0 - 0.4f, wallBottom}},
                           0, 10, white, black, 1 + static_cast<int>(FillStyle::UpwardDiagonal));

@@ -15,7 +15,9 @@ TEST(UnitMode, DecodesTheFourModesAndLeavesOthersAlone) {
         DecodeUnitMode(c.mode, input, output);
         EXPECT_EQ(input, c.input) << c.mode;
         EXPECT_EQ(output, c.output) << c.mode;
-        if (c.mode >= 0 && c.mode <= 3) EXPECT_EQ(EncodeUnitMode(input, output), c.mode);
+        if (c.mode >= 0 && c.mode <= 3) {
+            EXPECT_EQ(EncodeUnitMode(input, output), c.mode);
+        }
     }
 }
 
