@@ -4,6 +4,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "model/version.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
         return zolk::cli::WriteStandardOutput("--help", HelpText) ? 0 : 2;
     }
     if (command == "--version") {
-        return zolk::cli::WriteStandardOutput("--version", std::string("zolktav-cli ") + ZOLK_VERSION + "\n")
+        return zolk::cli::WriteStandardOutput("--version", std::string("zolktav-cli ") + zolk::VersionText() + "\n")
                    ? 0
                    : 2;
     }

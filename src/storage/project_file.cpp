@@ -297,8 +297,7 @@ FileResult ReadProjectHeader(const std::string& path, ProjectHeader& out) {
 
 FileResult WriteProjectFile(const std::string& path, Project& project) {
     project.Header.ProductText = ProductTextValue;
-    project.Header.VersionText = "Ver." + std::to_string(VersionMajor) + "." +
-                                 std::to_string(VersionMinor) + "." + std::to_string(VersionRevision);
+    project.Header.VersionText = VersionLabel();
     std::string bytes;
     FileResult r = SerializeProject(project, bytes);
     if (!r) return FileResult::Fail(r.fault, FileOperation::Save, path, path + ": cannot save: " + r.message);
