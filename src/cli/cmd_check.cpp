@@ -12,6 +12,7 @@
 #include "common/cp932.h"
 #include "common/number_format.h"
 #include "engine/beam_data_faults.h"
+#include "engine/check_display.h"
 #include "engine/check_beam.h"
 #include "engine/unit_factors.h"
 #include "model/units.h"
@@ -97,12 +98,6 @@ std::string BeamJson(const BeamCheck& c) {
            "     \"faults\": " + faults + "}";
 }
 
-// Display forms of the check window: ratios rounded up in the third decimal,
-// L/δ rounded down in the first.
-std::string Shown(float value, double add, int decimals) {
-    if (!std::isfinite(value)) return "-";
-    return FormatFixed(value + add, decimals);
-}
 
 template <typename... T>
 void Append(std::string& out, const char* format, T... values) {
@@ -122,14 +117,14 @@ std::string Table(const std::vector<BeamCheck>& checks) {
         const CheckResults& r = c.results;
         const std::string section =
             c.beam->SectionName.empty() ? "(properties typed in)" : c.beam->SectionName;
-        const bool bigDelta = std::fabs(r.Delta) >= 100;
-        const std::string delta = bigDelta ? Shown(r.Delta, 0.05, 1) : Shown(r.Delta, 0.0005, 3);
-        const std::string ratio = std::isfinite(r.SpanRatio) ? "L/" + Shown(r.SpanRatio, -0.05, 1) : "-";
+        // The figures as the check window shows them.
+        const std::string delta = DeflectionText(r.Delta);
+        const std::string ratio = SpanRatioText(r.SpanRatio);
         std::string verdict = c.row.DesignNG ? "NG" : "OK";
         if (c.beam->NoCalc) verdict += " (not calculated in the report)";
         Append(out, "%3d  %-18s  %-24s %8s %8s %10s %12s  %s\n", c.number, c.beam->MemberName.c_str(),
-               section.c_str(), Shown(r.Sigma / r.FbCheck, 0.0005, 3).c_str(),
-               Shown(r.Tau / r.FsCheck, 0.0005, 3).c_str(), delta.c_str(), ratio.c_str(),
+               section.c_str(), StressRatioText(r.Sigma, r.FbCheck).c_str(),
+               StressRatioText(r.Tau, r.FsCheck).c_str(), delta.c_str(), ratio.c_str(),
                verdict.c_str());
         for (const BeamDataFault& f : c.faults) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "engine/check_display.h"
 #include "engine/width_thickness.h"
 #include "report/report_fonts.h"
 #include "report/table_writer.h"
@@ -102,10 +103,8 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
         const float sk = stress * k;
         double shown = stress > 0 ? sk + 0.0005 : sk;
         if (std::fabs(sk) > 1e7) shown = 9999999.9;
-        const float ratio = stress / allowableStress;
-        // Only a positive ratio is rounded up; a negative one is shown as it is,
-        // like its stress, so an NG beam never prints a ratio of 0.
-        const double ratioShown = ratio > 0 ? ratio + 0.0005 : ratio;
+        // The magnitude over the allowable, rounded up, as the check window shows it.
+        const double ratioShown = StressRatioShown(stress, allowableStress);
         const std::string s = ng ? " ＞" : " ≦";
         return F3(shown) + " (" + U + "/cm2)" + s + name + (ng ? "  NG" : "  OK") + "\n" + "[" +
                F3(ratioShown) + s + "1.0]" + "      ";

@@ -221,9 +221,9 @@ TEST(CalculationTable, StressRowsShowNgAndRatios) {
     } cases[] = {
         {0.95f, 0.9238f, 1, "0.950 (t/cm2) ＞fs  NG\n[1.029 ＞1.0]      "},
         {0.0f, 0.9238f, 0, "0.000 (t/cm2) ≦fs  OK\n[0.000 ≦1.0]      "},
-        // Neither a negative stress nor its ratio is rounded up; both keep their sign.
-        {-0.5f, 0.9238f, 0, "-0.500 (t/cm2) ≦fs  OK\n[-0.541 ≦1.0]      "},
-        {-1.0f, 0.9238f, 1, "-1.000 (t/cm2) ＞fs  NG\n[-1.082 ＞1.0]      "},
+        // A negative stress keeps its sign; its ratio is the magnitude, rounded up.
+        {-0.5f, 0.9238f, 0, "-0.500 (t/cm2) ≦fs  OK\n[0.542 ≦1.0]      "},
+        {-1.0f, 0.9238f, 1, "-1.000 (t/cm2) ＞fs  NG\n[1.083 ＞1.0]      "},
         // Beyond 10^7 the stress prints capped (only its line is compared).
         {2e7f, 0.9238f, 1, "9999999.900 (t/cm2) ＞fs  NG"},
     };
