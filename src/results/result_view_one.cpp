@@ -1,10 +1,164 @@
 #include "results/result_view_one.h"
 
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/app_context.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/window_helpers.h"
+#include "engine/check_beam.h"
+#include "engine/unit_factors.h"
+#include "results/check_view_texts.h"
+
 namespace zolk::ui {
 
+namespace {
+
+// Positions in twips; rows inside Frame1. Heights and the widths the layout
+// leaves open are ours: wide enough for the IPA fonts.
+const ControlSpec kControls[] = {
+    {"Frame1", ControlKind::Frame, "", 60, 60, 5535, 2655},
+    {"Label5", ControlKind::Label, "", 120, 300, 5295, 300, "Frame1"},
+    {"Label2_0", ControlKind::Label, "曲げ応力度 σ", 315, 780, 1350, 240, "Frame1"},
+    {"Label1_0", ControlKind::Label, "", 1680, 750, 1215, 285, "Frame1"},
+    {"Label2_4", ControlKind::Label, "応力比   ", 690, 1080, 1200, 240, "Frame1"},
+    {"Label1_4", ControlKind::Label, "", 1920, 1050, 975, 285, "Frame1"},
+    {"Label2_1", ControlKind::Label, "せん断応力度 τ", 120, 1380, 1545, 240, "Frame1"},
+    {"Label1_1", ControlKind::Label, "", 1680, 1350, 1215, 285, "Frame1"},
+    {"Label2_6", ControlKind::Label, "応力比   ", 675, 1680, 1215, 240, "Frame1"},
+    {"Label1_5", ControlKind::Label, "", 1920, 1650, 975, 285, "Frame1"},
+    {"Label2_2", ControlKind::Label, "たわみ量 δ", 510, 1980, 1155, 240, "Frame1"},
+    {"Label1_2", ControlKind::Label, "", 1680, 1950, 1215, 285, "Frame1"},
+    {"Label2_3", ControlKind::Label, "たわみスパン比", 225, 2280, 1440, 240, "Frame1"},
+    {"Label1_3", ControlKind::Label, "", 1680, 2250, 1215, 285, "Frame1"},
+    {"Label3_0", ControlKind::Label, "", 3000, 780, 2130, 240, "Frame1"},
+    {"Label3_1", ControlKind::Label, "", 3000, 1380, 2130, 240, "Frame1"},
+    {"Label3_2", ControlKind::Label, "", 3000, 1980, 2130, 240, "Frame1"},
+    {"Label3_3", ControlKind::Label, "", 3000, 2280, 2130, 240, "Frame1"},
+    {"Label4_0", ControlKind::Label, "", 5160, 780, 345, 240, "Frame1"},
+    {"Label4_1", ControlKind::Label, "", 5160, 1380, 345, 240, "Frame1"},
+    {"Label4_2", ControlKind::Label, "", 5160, 1980, 345, 240, "Frame1"},
+    {"Label4_3", ControlKind::Label, "", 5160, 2280, 345, 240, "Frame1"},
+    // Why the beam cannot be judged, in place of the figures.
+    {"LabelFaults", ControlKind::Label, "", 120, 720, 5295, 1860, "Frame1"},
+    // The reduced-section line under the frame.
+    {"LabelReduced", ControlKind::Label, "", 60, 2790, 4200, 255},
+    {"Command1_0", ControlKind::Button, "OK", 4380, 2760, 1155, 315},
+};
+
+constexpr int kWindowWidthTwips = 5655;
+constexpr int kWindowHeightTwips = 3165;
+
+// The basic palette's light blue (9) and light red (12).
+const QColor kOkColour(0, 0, 255);
+const QColor kNgColour(255, 0, 0);
+
+}  // namespace
+
+ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(owner), context_(context) {
+    setObjectName(QStringLiteral("ResultView_One"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSize(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
+    BuildControls(this, kControls, controls_);
+
+    QFont labelFont(QStringLiteral("ＭＳ ゴシック"));
+    labelFont.setPointSizeF(9.75);
+    for (QWidget* control : controls_.all()) {
+        if (qobject_cast<QLabel*>(control)) control->setFont(labelFont);
+    }
+    QFont sectionFont = labelFont;
+    sectionFont.setPointSizeF(11.25);
+    controls_.widget(QStringLiteral("Label5"))->setFont(sectionFont);
+    for (int i = 0; i < 6; ++i) {
+        auto* value = controls_.get<QLabel>(QStringLiteral("Label1_%1").arg(i));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        value->setTextFormat(Qt::PlainText);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* verdict = controls_.get<QLabel>(QStringLiteral("Label4_%1").arg(i));
+        QFont bold = labelFont;
+        bold.setBold(true);
+        verdict->setFont(bold);
+        // The row's caption names the verdict for assistive technology.
+        const QString caption = controls_.get<QLabel>(QStringLiteral("Label2_%1").arg(i))->text().trimmed();
+        verdict->setAccessibleName(caption + QStringLiteral(" 判定"));
+        controls_.widget(QStringLiteral("Label3_%1").arg(i))->setAccessibleName(caption + QStringLiteral(" 許容値"));
+        controls_.widget(QStringLiteral("Label1_%1").arg(i))->setAccessibleName(caption);
+    }
+    controls_.widget(QStringLiteral("Label1_4"))->setAccessibleName(QStringLiteral("曲げ応力比"));
+    controls_.widget(QStringLiteral("Label1_5"))->setAccessibleName(QStringLiteral("せん断応力比"));
+    auto* faults = controls_.get<QLabel>(QStringLiteral("LabelFaults"));
+    faults->setWordWrap(true);
+    faults->setTextFormat(Qt::PlainText);
+    faults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    faults->hide();
+    controls_.get<QLabel>(QStringLiteral("LabelReduced"))->setTextFormat(Qt::PlainText);
+
+    auto* ok = controls_.get<QPushButton>(QStringLiteral("Command1_0"));
+    ok->setDefault(true);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ApplyWindowConventions(this, AppTitle());
+}
+
+bool ResultView_One::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) Refresh();
+    return QDialog::event(event);
+}
+
+void ResultView_One::showEvent(QShowEvent* event) {
+    // Platforms that never activate a window (offscreen) still get figures.
+    Refresh();
+    QDialog::showEvent(event);
+}
+
+void ResultView_One::Refresh() {
+    ProgramState& s = context_.state;
+    const int n = s.CurrentBeam;
+    if (n < 1 || n > MaxBeams) return;
+    const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
+    CheckBeam(s.project, n, s.defaults, factors, s.checkResults, s.judgements);
+    const CheckViewTexts t = ComposeCheckView(s.project.Beam(n), s.checkResults, s.judgements[n - 1], s.defaults);
+
+    controls_.get<QGroupBox>(QStringLiteral("Frame1"))->setTitle(Q(t.frame));
+    controls_.get<QLabel>(QStringLiteral("Label5"))->setText(Q(t.section));
+    const bool judged = t.faults.empty();
+    auto* faults = controls_.get<QLabel>(QStringLiteral("LabelFaults"));
+    faults->setVisible(!judged);
+    QString why = QStringLiteral("この梁は算定できません。");
+    for (const std::string& fault : t.faults) why += QStringLiteral("\n") + Q(fault);
+    faults->setText(judged ? QString() : why);
+    for (int i = 0; i < 6; ++i) {
+        auto* value = controls_.get<QLabel>(QStringLiteral("Label1_%1").arg(i));
+        value->setText(Q(t.values[static_cast<std::size_t>(i)]));
+        value->setVisible(judged);
+    }
+    for (const char* name : {"Label2_0", "Label2_1", "Label2_2", "Label2_3", "Label2_4", "Label2_6"})
+        controls_.widget(QString::fromLatin1(name))->setVisible(judged);
+    for (int i = 0; i < 4; ++i) {
+        auto* limit = controls_.get<QLabel>(QStringLiteral("Label3_%1").arg(i));
+        limit->setText(Q(t.limits[static_cast<std::size_t>(i)]));
+        limit->setVisible(judged);
+        auto* verdict = controls_.get<QLabel>(QStringLiteral("Label4_%1").arg(i));
+        const bool ng = t.ng[static_cast<std::size_t>(i)];
+        verdict->setText(ng ? QStringLiteral("NG") : QStringLiteral("OK"));
+        QPalette palette = verdict->palette();
+        palette.setColor(QPalette::WindowText, ng ? kNgColour : kOkColour);
+        verdict->setPalette(palette);
+        verdict->setVisible(judged);
+    }
+    controls_.get<QLabel>(QStringLiteral("LabelReduced"))
+        ->setText(judged && t.reduced ? QString::fromUtf8(ReducedSectionNote) : QString());
+}
+
 void ShowResultViewOne(QWidget* owner, AppContext& context) {
-    (void)owner;
-    (void)context;
+    ResultView_One window(owner, context);
+    window.exec();
 }
 
 }  // namespace zolk::ui

@@ -1,11 +1,35 @@
 // The check window of the current beam.
 #pragma once
 
+#include <QDialog>
+
+#include "common/ui/control_table.h"
+
 class QWidget;
 
 namespace zolk::ui {
 
 struct AppContext;
+
+// ResultView_One: bending, shear and deflection of the current beam against
+// their limits. Every activation checks the beam again and refreshes the labels.
+class ResultView_One : public QDialog {
+    Q_OBJECT
+public:
+    ResultView_One(QWidget* owner, AppContext& context);
+
+    ControlSet& controls() { return controls_; }
+    // Checks the current beam and fills every label.
+    void Refresh();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    AppContext& context_;
+    ControlSet controls_;
+};
 
 // Shows ResultView_One modally over `owner` for context.state.CurrentBeam.
 void ShowResultViewOne(QWidget* owner, AppContext& context);

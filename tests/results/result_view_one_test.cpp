@@ -1,0 +1,191 @@
+// The one-beam check window: figures, signs, colours, units, faults, the
+// reduced-section line, a check on every activation, and closing.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/beam_fixtures.h"
+#include "engine/check_beam.h"
+#include "engine/check_display.h"
+#include "engine/judge_beam.h"
+#include "results/check_view_texts.h"
+#include "results/result_view_one.h"
+#include "ui_support/scripted_answers.h"
+
+using namespace zolk;
+
+class ResultViewOneTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ui::AppContext> context;
+
+    void Store(const InputAreaSnapshot& in) {
+        QVERIFY(StoreInputInBeam(context->state, context->grades, in, 1, false, true).ok);
+        context->state.project.Settings.BeamCount = 1;
+        context->state.CurrentBeam = 1;
+    }
+    QString Text(ui::ResultView_One& w, const char* name) {
+        return w.controls().get<QLabel>(QString::fromLatin1(name))->text();
+    }
+    // The check's results as the command line computes them.
+    CheckResults Checked() {
+        Project copy = context->state.project;
+        CheckResults r;
+        BeamJudgementTable j{};
+        CheckBeam(copy, 1, context->state.defaults, SetUnitFactors(0, 0), r, j);
+        return r;
+    }
+
+private slots:
+    void init() {
+        context = std::make_unique<ui::AppContext>();
+        test::UseGrades(*context);
+    }
+
+    void figuresAreTheChecksFormatted() {
+        test::ScriptedAnswers answers;
+        Store(test::RolledInput("G1"));
+        const CheckResults r = Checked();
+        ui::ResultView_One w(nullptr, *context);
+        w.show();
+        QCOMPARE(w.controls().get<QGroupBox>("Frame1")->title(), QStringLiteral("[ G1 ] の断面チェック"));
+        QCOMPARE(Text(w, "Label5"), QStringLiteral(" H-400x200x8x13x13 "));
+        QCOMPARE(Text(w, "Label1_0"), QString::fromStdString(StressText(r.Sigma)));
+        QCOMPARE(Text(w, "Label1_4"), QString::fromStdString(StressRatioText(r.Sigma, r.FbCheck)));
+        QCOMPARE(Text(w, "Label1_1"), QString::fromStdString(StressText(r.Tau)));
+        QCOMPARE(Text(w, "Label1_5"), QString::fromStdString(StressRatioText(r.Tau, r.FsCheck)));
+        QCOMPARE(Text(w, "Label1_2"), QString::fromStdString(DeflectionText(r.Delta)));
+        QCOMPARE(Text(w, "Label1_3"), QString::fromStdString(SpanRatioText(r.SpanRatio)));
+        QVERIFY(Text(w, "Label3_0").startsWith(QStringLiteral("≦ fb= ")));
+        QVERIFY(Text(w, "Label3_0").endsWith(QStringLiteral(" (t/cm2)")));
+        QCOMPARE(Text(w, "Label3_2"), QStringLiteral("≦ 2.0 (cm)"));
+        QCOMPARE(Text(w, "Label3_3"), QStringLiteral("≦ L/300"));
+        auto* ok = w.controls().get<QLabel>("Label4_0");
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(ok->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(ok->font().bold());
+        QCOMPARE(w.windowTitle(), ui::AppTitle());
+        QVERIFY(Text(w, "LabelReduced").isEmpty());
+        QVERIFY(!w.controls().widget("LabelFaults")->isVisible());
+    }
+
+    // t/cm2 whatever the output unit.
+    void siOutputStillShowsTonnesPerSquareCentimetre() {
+        Store(test::RolledInput());
+        ui::ResultView_One conventional(nullptr, *context);
+        conventional.Refresh();
+        context->state.OutputUnit = 1;
+        ui::ResultView_One si(nullptr, *context);
+        si.Refresh();
+        for (const char* name : {"Label1_0", "Label1_1", "Label3_0", "Label3_1"})
+            QCOMPARE(Text(si, name), Text(conventional, name));
+    }
+
+    // An uplift beam: the stress keeps its sign, the ratio is its magnitude and
+    // the verdict is NG in light red.
+    void upliftBeamReadsAsAMagnitude() {
+        InputAreaSnapshot in = test::RolledInput();
+        in.LoadLines = {LoadListLine(UniformLoad, -30000, 3, 0, 7.2f, 0, 0)};
+        Store(in);
+        const CheckResults r = Checked();
+        QVERIFY(r.Sigma < -r.FbCheck);
+        ui::ResultView_One w(nullptr, *context);
+        w.Refresh();
+        QVERIFY(Text(w, "Label1_0").startsWith('-'));
+        QVERIFY(!Text(w, "Label1_4").startsWith('-'));
+        QVERIFY(Text(w, "Label1_4").toDouble() > 1.0);
+        QVERIFY(Text(w, "Label3_0").startsWith(QStringLiteral("＞ ")));
+        auto* ng = w.controls().get<QLabel>("Label4_0");
+        QCOMPARE(ng->text(), QStringLiteral("NG"));
+        QCOMPARE(ng->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    }
+
+    // Judged as the report judges: equal passes, the span ratio 300.04 passes 300.
+    void edgesOfTheVerdict() {
+        BeamRecord beam;
+        beam.MemberName = "E";
+        CheckResults r;
+        r.FbCheck = 1.6f;
+        r.Sigma = 1.6f;
+        r.FsCheck = 0.9f;
+        r.Tau = 0.2f;
+        r.Delta = 2.0f;
+        r.SpanRatio = 300.04f;
+        BeamJudgementRow row;
+        JudgeBeam(beam, context->state.defaults, r, row);
+        const CheckViewTexts t = ComposeCheckView(beam, r, row, context->state.defaults);
+        QCOMPARE(t.ng, (std::array<bool, 4>{false, false, false, false}));
+        QCOMPARE(QString::fromStdString(t.limits[0]), QStringLiteral("≦ fb= 1.600 (t/cm2)"));
+        QCOMPARE(QString::fromStdString(t.values[3]), QStringLiteral("L/300.0"));
+        QCOMPARE(QString::fromStdString(t.values[2]), QStringLiteral("2.000"));
+    }
+
+    // No deflection: the span ratio is 10^7 and passes.
+    void beamWithoutDeflectionPassesTheSpanRatio() {
+        InputAreaSnapshot in = test::RolledInput();
+        in.LoadLines.clear();
+        in.Check1[2] = true;  // no self weight either
+        Store(in);
+        ui::ResultView_One w(nullptr, *context);
+        w.Refresh();
+        QCOMPARE(Text(w, "Label4_3"), QStringLiteral("OK"));
+        QCOMPARE(Text(w, "Label1_3"), QStringLiteral("L/9999999.9"));
+    }
+
+    void reducedSectionIsNoted() {
+        InputAreaSnapshot in = test::BuiltUpInput();
+        in.texts.Text11 = {"400", "400", "6", "8", "0"};  // b/tf = 25
+        Store(in);
+        ui::ResultView_One w(nullptr, *context);
+        w.Refresh();
+        QCOMPARE(Text(w, "LabelReduced"), QStringLiteral("幅厚比 NG のため断面性能低減"));
+    }
+
+    void beamTheCheckCannotJudgeSaysWhy() {
+        Store(test::RolledInput());
+        BeamRecord& b = context->state.project.Beam(1);
+        b.LoadType[0] = 7;
+        ui::ResultView_One w(nullptr, *context);
+        w.show();
+        auto* faults = w.controls().get<QLabel>("LabelFaults");
+        QVERIFY(faults->isVisible());
+        QVERIFY(faults->text().startsWith(QStringLiteral("この梁は算定できません。\n")));
+        QVERIFY(faults->text().contains(QStringLiteral("荷重")));
+        QVERIFY(!w.controls().widget("Label1_0")->isVisible());
+        QVERIFY(!w.controls().widget("Label4_0")->isVisible());
+    }
+
+    // Every activation checks the current beam again.
+    void activationChecksAgain() {
+        Store(test::RolledInput());
+        ui::ResultView_One w(nullptr, *context);
+        w.show();
+        const QString before = Text(w, "Label1_0");
+        context->state.project.Beam(1).LoadValue[0] *= 2;
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activate);
+        QVERIFY(Text(w, "Label1_0") != before);
+    }
+
+    void escapeAndOkClose() {
+        Store(test::RolledInput());
+        {
+            ui::ResultView_One w(nullptr, *context);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QTest::keyClick(w.controls().widget("Command1_0"), Qt::Key_Escape);
+            QVERIFY(!w.isVisible());
+        }
+        {
+            ui::ResultView_One w(nullptr, *context);
+            w.show();
+            QTest::mouseClick(w.controls().get<QPushButton>("Command1_0"), Qt::LeftButton);
+            QVERIFY(!w.isVisible());
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+        }
+    }
+};
+
+QTEST_MAIN(ResultViewOneTest)
+#include "result_view_one_test.moc"
