@@ -68,7 +68,7 @@ inline void UseGrades(ui::AppContext& context) {
 }
 
 // A rolled H-400x200x8x13x13 of SS400 on a 7.2 m simple beam with one
-// uniform load of 2000 kg/m2... as typed into the input area.
+// uniform load of 500 kg/m2 over 3 m, as typed into the input area.
 inline InputAreaSnapshot RolledInput(const std::string& name = "G1") {
     InputAreaSnapshot in;
     auto& t = in.texts;
@@ -82,7 +82,7 @@ inline InputAreaSnapshot RolledInput(const std::string& name = "G1") {
     in.Combo1Index = 3;
     in.Combo2Text = "SS400";
     in.Combo2Index = 0;
-    in.LoadLines = {LoadListLine(UniformLoad, 1000, 3.0f, 0, 7.2f, 0, 0)};
+    in.LoadLines = {LoadListLine(UniformLoad, 500, 3.0f, 0, 7.2f, 0, 0)};
     return in;
 }
 

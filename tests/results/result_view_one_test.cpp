@@ -11,6 +11,7 @@
 #include "engine/judge_beam.h"
 #include "results/check_view_texts.h"
 #include "results/result_view_one.h"
+#include "common/ui/qt_text.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -45,7 +46,9 @@ private slots:
 
     void figuresAreTheChecksFormatted() {
         test::ScriptedAnswers answers;
-        Store(test::RolledInput("G1"));
+        InputAreaSnapshot in = test::RolledInput("G1");
+        in.texts.Text7[2] = "1.8";  // braced: every row OK
+        Store(in);
         const CheckResults r = Checked();
         ui::ResultView_One w(nullptr, *context);
         w.show();
@@ -118,7 +121,8 @@ private slots:
         QCOMPARE(t.ng, (std::array<bool, 4>{false, false, false, false}));
         QCOMPARE(QString::fromStdString(t.limits[0]), QStringLiteral("≦ fb= 1.600 (t/cm2)"));
         QCOMPARE(QString::fromStdString(t.values[3]), QStringLiteral("L/300.0"));
-        QCOMPARE(QString::fromStdString(t.values[2]), QStringLiteral("2.000"));
+        // Rounded up from the float nearest 2.0005.
+        QCOMPARE(QString::fromStdString(t.values[2]), QStringLiteral("2.001"));
     }
 
     // No deflection: the span ratio is 10^7 and passes.
