@@ -1,0 +1,437 @@
+// The File menu: reading, saving, new projects, the dialogs' settings, the
+// questions and their No/Cancel paths, and failed reads and saves that change
+// nothing.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QtTest>
+
+#include "app/file_commands.h"
+#include "app/recent_files_menu.h"
+#include "common/ui/ui_setup.h"
+#include "shell_fixture.h"
+#include "storage/project_file.h"
+#include "storage/project_io.h"
+#include "storage/settings_file.h"
+#include "ui_support/scripted_answers.h"
+
+using namespace zolk;
+using test::Bytes;
+using test::Shell;
+using ui::U8;
+
+namespace {
+
+const QString Title = QStringLiteral("ZOLK-Tav /鉄骨梁断面算定   ");
+
+QStringList ListItems(QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+SettingsData ReadSettings(const Shell& shell) {
+    SettingsData data;
+    ReadSettingsFile(U8(shell.file("ZOLKTav.INI")), data);
+    return data;
+}
+
+// A project file of this program that ends in the middle of its beams.
+QString WriteDamaged(const Shell& shell) {
+    const QByteArray whole = Bytes(QStringLiteral(ZOLK_SOURCE_DIR "/examples/office-floor.Tav"));
+    const QString path = shell.file("damaged.Tav");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(whole.left(whole.size() / 2));
+    return path;
+}
+
+QString WriteForeign(const Shell& shell) {
+    const QString path = shell.file("notes.Tav");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("\x08\x00Ver.2.0.2\x08\x00OTHER-AP and more");
+    return path;
+}
+
+}  // namespace
+
+class FileMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
+
+    void readThroughTheDialog() {
+        Shell shell;
+        const QString path = shell.copyExample("office-floor.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(path);
+        shell.form->action("MenuFile_Read")->trigger();
+        QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join("|")));
+        QCOMPARE(answers.dialogs.size(), std::size_t(1));
+        const ui::FileDialogRequest& request = answers.dialogs.front();
+        QCOMPARE(request.mode, ui::FileDialogRequest::Open);
+        QCOMPARE(request.title, QStringLiteral("『 ZOLK-Tav ﾃﾞｰﾀ読込み 』"));
+        // No data folder yet: the dialog starts in the program folder.
+        QCOMPARE(request.initialPath, QStringLiteral(ZOLK_BIN_DIR "/新規データ"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("Tav"));
+        QVERIFY(request.filter.startsWith(QStringLiteral("ZOLK-Tav ﾃﾞｰﾀﾌｧｲﾙ(*.Tav *.TAV *.tav)")));
+
+        QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav");
+        QCOMPARE(shell.state().CurrentFile, U8(path));
+        QCOMPARE(shell.state().DataFolder, U8(shell.dir.path()));
+        QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
+        const int count = shell.state().project.Settings.BeamCount;
+        QVERIFY(count >= 3);
+        QStringList names = ListItems(shell.form->beamList());
+        QCOMPARE(names.size(), count);
+        QCOMPARE(names.mid(0, 3), (QStringList{"G1", "G2", "G3"}));
+        QCOMPARE(shell.form->beamList()->currentRow(), 0);
+        QCOMPARE(shell.form->controls().get<QLabel>("Label11")->text(), QStringLiteral("1/%1").arg(count));
+        QVERIFY(shell.form->action("MenuFile_OverWrite")->isEnabled());
+        QVERIFY(shell.form->action("MenuJob_Go")->isEnabled());
+        // The recent files and the settings file follow.
+        QCOMPARE(shell.form->recentFiles().entries(), std::vector<std::string>{U8(path)});
+        QVERIFY(shell.form->findChild<QAction*>("MenuFile_UsedFile_0")->isVisible());
+        const SettingsData settings = ReadSettings(shell);
+        QCOMPARE(settings.RecentFiles, std::vector<std::string>{U8(path)});
+        QCOMPARE(settings.DataFolder, U8(shell.dir.path()));
+        QCOMPARE(settings.CurrentFile, U8(path));
+
+        // The next dialog starts in that folder with the project's name.
+        answers.file(QString());
+        shell.form->action("MenuFile_Read")->trigger();
+        QCOMPARE(answers.dialogs.back().initialPath, shell.dir.path() + "/office-floor.Tav");
+    }
+
+    void readHooksTakeOverTheBeamList() {
+        Shell shell;
+        int read = 0;
+        shell.form->afterProjectRead = [&] { ++read; };
+        test::ScriptedAnswers answers;
+        answers.file(shell.copyExample("office-floor.Tav"));
+        shell.form->action("Toolbar1_3")->trigger();
+        QCOMPARE(read, 1);
+        QCOMPARE(shell.form->beamList()->count(), 0);
+    }
+
+    // A refused or failed read changes nothing: project, file, title, recent
+    // list and flags stay; the message says why.
+    void refusedReadsChangeNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("foreign") << "foreign";
+        QTest::newRow("damaged") << "damaged";
+        QTest::newRow("cancel") << "cancel";
+    }
+    void refusedReadsChangeNothing() {
+        QFETCH(QString, kind);
+        Shell shell;
+        const QString first = shell.copyExample("workshop-conventional.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(first);
+        shell.form->action("MenuFile_Read")->trigger();
+        shell.state().ModifiedFlag = 0;
+        const Project before = shell.state().project;
+        const QString title = shell.form->windowTitle();
+        const QStringList names = ListItems(shell.form->beamList());
+        const QByteArray settings = Bytes(shell.file("ZOLKTav.INI"));
+
+        QString path;
+        if (kind == "foreign") path = WriteForeign(shell);
+        if (kind == "damaged") path = WriteDamaged(shell);
+        answers.file(path);
+        answers.asked.clear();
+        shell.form->action("MenuFile_Read")->trigger();
+
+        QCOMPARE(shell.state().project, before);
+        QCOMPARE(shell.state().CurrentFile, U8(first));
+        QCOMPARE(shell.form->windowTitle(), title);
+        QCOMPARE(ListItems(shell.form->beamList()), names);
+        QCOMPARE(shell.form->recentFiles().entries(), std::vector<std::string>{U8(first)});
+        QCOMPARE(Bytes(shell.file("ZOLKTav.INI")), settings);
+        if (kind == "cancel") {
+            QVERIFY(answers.asked.empty());
+            return;
+        }
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
+        QCOMPARE(answers.asked[0].style, int(ui::StyleOk));
+        if (kind == "foreign") {
+            QCOMPARE(answers.lastText(), QStringLiteral("このファイルは、[ ZOLK-Tav /鉄骨梁断面算定 ] のデータではありません。"
+                                                        "\r\rFile Name: notes.Tav"));
+        } else {
+            QVERIFY2(answers.lastText().startsWith(path + QStringLiteral(" を読み込めません。\r")),
+                     qPrintable(answers.lastText()));
+        }
+    }
+
+    // The question before a read, a recent file or a new project when the data
+    // changed: No stops before anything happens.
+    void changedDataQuestions_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("question");
+        const QString read = QStringLiteral("データは変更されています。\r\r(%1)\r\rこのまま保存せず、読込みますか？");
+        QTest::newRow("read") << "MenuFile_Read" << read;
+        QTest::newRow("toolbar read") << "Toolbar1_3" << read;
+        QTest::newRow("recent") << "MenuFile_UsedFile_1" << read;
+        const QString fresh =
+            QStringLiteral("現在、入力中のデータは、変更されています。\r\r(%1)\r\rこのまま、新規データを作成しますか？");
+        QTest::newRow("new") << "MenuFile_New" << fresh;
+        QTest::newRow("toolbar new") << "Toolbar1_2" << fresh;
+    }
+    void changedDataQuestions() {
+        QFETCH(QString, item);
+        QFETCH(QString, question);
+        Shell shell;
+        const QString path = shell.copyExample("office-floor.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(path);
+        shell.form->action("MenuFile_Read")->trigger();
+        shell.state().ModifiedFlag = 1;
+        const Project before = shell.state().project;
+        answers.dialogs.clear();
+        answers.asked.clear();
+
+        answers.answer(ui::ResultNo);
+        QAction* action = shell.form->action(item);
+        if (!action) action = shell.form->findChild<QAction*>(item);
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(answers.texts(), QStringList{question.arg(path)});
+        QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
+        QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
+        QVERIFY(answers.dialogs.empty());
+        QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
+        QCOMPARE(shell.state().CurrentFile, U8(path));
+        QCOMPARE(shell.state().project, before);
+
+        // Yes goes on.
+        answers.answer(ui::ResultYes).file(QString());
+        action->trigger();
+        if (item.contains("New") || item == "Toolbar1_2") {
+            QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
+            QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
+        } else if (item.contains("UsedFile")) {
+            QCOMPARE(shell.state().ModifiedFlag, int16_t(0));  // read again
+        } else {
+            QCOMPARE(answers.dialogs.size(), std::size_t(1));
+        }
+    }
+
+    void newProject() {
+        Shell shell;
+        test::ScriptedAnswers answers;
+        answers.file(shell.copyExample("office-floor.Tav"));
+        shell.form->action("MenuFile_Read")->trigger();
+        shell.state().InputDirtyFlag = 1;
+        int hook = 0;
+        shell.form->afterNewProject = [&] { ++hook; };
+        shell.form->action("MenuFile_New")->trigger();
+        QVERIFY(answers.asked.empty());  // nothing changed: no question
+        QCOMPARE(shell.form->windowTitle(), Title + "新規データ");
+        QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
+        QCOMPARE(shell.form->beamList()->count(), 0);
+        QCOMPARE(shell.state().project.Settings.BeamCount, int16_t(0));
+        QCOMPARE(shell.state().project.Beam(1).MemberName, std::string());
+        QCOMPARE(shell.state().project.Settings.UnitMode, shell.state().defaults.UnitModeDefault);
+        QCOMPARE(shell.state().CurrentBeam, int16_t(1));
+        QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
+        QCOMPARE(shell.state().InputDirtyFlag, int16_t(0));
+        QCOMPARE(hook, 1);
+        QVERIFY(!shell.form->action("MenuFile_OverWrite")->isEnabled());
+        QCOMPARE(shell.form->controls().get<QLabel>("Label11")->text(), QString());
+        // A new project never enters the recent list.
+        QCOMPARE(shell.form->recentFiles().entries().size(), std::size_t(1));
+    }
+
+    // Saving under another name writes the same bytes as the file read.
+    void saveAsWritesTheSameBytes() {
+        Shell shell;
+        const QString original = shell.copyExample("office-floor.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(original);
+        shell.form->action("MenuFile_Read")->trigger();
+        shell.state().ModifiedFlag = 1;
+        QDir().mkpath(shell.file("other"));
+        const QString copy = shell.file("other/copy");  // the suffix is added
+        answers.file(copy);
+        shell.form->action("MenuFile_SaveAs")->trigger();
+        QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join("|")));
+        const ui::FileDialogRequest& request = answers.dialogs.back();
+        QCOMPARE(request.mode, ui::FileDialogRequest::Save);
+        QCOMPARE(request.title, QStringLiteral("『 ZOLK-Tav ﾃﾞｰﾀ保存 』"));
+        QCOMPARE(request.initialPath, shell.dir.path() + "/office-floor.Tav");
+        QCOMPARE(Bytes(copy + ".Tav"), Bytes(original));
+        QCOMPARE(shell.state().CurrentFile, U8(copy + ".Tav"));
+        QCOMPARE(shell.state().DataFolder, U8(shell.file("other")));
+        QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
+        QCOMPARE(shell.form->windowTitle(), Title + "copy.Tav");
+        QCOMPARE(shell.form->recentFiles().entries(), (std::vector<std::string>{U8(copy + ".Tav"), U8(original)}));
+        QCOMPARE(ReadSettings(shell).RecentFiles.size(), std::size_t(2));
+    }
+
+    void saveAsQuestionsAndCancel_data() {
+        QTest::addColumn<bool>("cancelDialog");
+        QTest::newRow("overwrite no") << false;
+        QTest::newRow("dialog cancel") << true;
+    }
+    void saveAsQuestionsAndCancel() {
+        QFETCH(bool, cancelDialog);
+        Shell shell;
+        const QString path = shell.copyExample("office-floor.Tav");
+        const QString other = shell.copyExample("workshop-conventional.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(path);
+        shell.form->action("MenuFile_Read")->trigger();
+        shell.state().ModifiedFlag = 1;
+        bool applied = false;
+        shell.form->applyInputBeforeSave = [&] { return applied = true; };
+        answers.asked.clear();
+        if (cancelDialog) {
+            answers.file(QString());
+        } else {
+            answers.file(other).answer(ui::ResultNo);
+        }
+        shell.form->action("MenuFile_SaveAs")->trigger();
+        QVERIFY(answers.allAnswered());
+        if (!cancelDialog) {
+            QCOMPARE(answers.texts(),
+                     QStringList{other + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか？")});
+            QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
+        }
+        QCOMPARE(Bytes(other), Bytes(QStringLiteral(ZOLK_SOURCE_DIR "/examples/workshop-conventional.Tav")));
+        QCOMPARE(shell.state().CurrentFile, U8(path));
+        QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
+        QVERIFY(!applied);
+    }
+
+    void overWrite() {
+        Shell shell;
+        const QString path = shell.copyExample("office-floor.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(path);
+        shell.form->action("MenuFile_Read")->trigger();
+        shell.state().project.Beam(1).MemberName = "G1-changed";
+        shell.state().ModifiedFlag = 1;
+        const QString question = QStringLiteral("入力データを上書き保存します｡\r\r( %1 )\r\rよろしいですか？").arg(path);
+        const QByteArray before = Bytes(path);
+
+        answers.answer(ui::ResultNo);
+        shell.form->action("MenuFile_OverWrite")->trigger();
+        QCOMPARE(answers.lastText(), question);
+        QCOMPARE(Bytes(path), before);
+        QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
+
+        answers.answer(ui::ResultYes);
+        shell.form->action("Toolbar1_4")->trigger();
+        QCOMPARE(answers.beeps, 0);
+        QVERIFY(Bytes(path) != before);
+        QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
+        Project read;
+        QVERIFY(ReadProjectFile(U8(path), read).ok);
+        QCOMPARE(read.Beam(1).MemberName, std::string("G1-changed"));
+        QVERIFY(answers.dialogs.size() == 1);
+    }
+
+    void overWriteOfANewProjectAsksForAName() {
+        Shell shell;
+        shell.state().project.Settings.BeamCount = 1;
+        shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
+        shell.state().project.Beam(1).MemberName = "B1";
+        shell.state().ModifiedFlag = 1;
+        test::ScriptedAnswers answers;
+        answers.file(shell.file("first.Tav"));
+        shell.form->action("MenuFile_OverWrite")->trigger();
+        QCOMPARE(answers.dialogs.size(), std::size_t(1));
+        QCOMPARE(answers.dialogs[0].mode, ui::FileDialogRequest::Save);
+        QVERIFY(answers.asked.empty());
+        QVERIFY(QFile::exists(shell.file("first.Tav")));
+        QCOMPARE(shell.form->windowTitle(), Title + "first.Tav");
+    }
+
+    void applyHookCanStopASave() {
+        Shell shell;
+        shell.state().project.Settings.BeamCount = 1;
+        shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
+        shell.form->applyInputBeforeSave = [] { return false; };
+        test::ScriptedAnswers answers;
+        answers.file(shell.file("never.Tav"));
+        shell.form->action("MenuFile_SaveAs")->trigger();
+        QVERIFY(!QFile::exists(shell.file("never.Tav")));
+        QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
+    }
+
+    // A failed save says so, keeps the old name and leaves the data marked as
+    // changed, so that quitting still warns.
+    void failedSaveKeepsModified() {
+        Shell shell;
+        shell.state().project.Settings.BeamCount = 1;
+        shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
+        shell.state().ModifiedFlag = 1;
+        test::ScriptedAnswers answers;
+        const QString target = shell.file("missing-folder/x.Tav");
+        answers.file(target);
+        shell.form->action("MenuFile_SaveAs")->trigger();
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        QVERIFY2(answers.lastText().startsWith(target + QStringLiteral(" を保存できません。\r")),
+                 qPrintable(answers.lastText()));
+        QVERIFY(answers.lastText().contains(shell.file("missing-folder")));
+        QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
+        QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
+        QCOMPARE(shell.form->windowTitle(), Title + "新規データ");
+        QVERIFY(shell.form->recentFiles().entries().empty());
+        answers.answer(ui::ResultNo);
+        shell.form->close();
+        QVERIFY(answers.lastText().startsWith(QStringLiteral("データは変更されています。")));
+    }
+
+    // The temporary file of the atomic save stays within the name limit.
+    void longestFileNameSaves() {
+        Shell shell;
+        shell.state().project.Settings.BeamCount = 1;
+        shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
+        const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".Tav");
+        QCOMPARE(name.size(), 255);
+        test::ScriptedAnswers answers;
+        answers.file(shell.file(name));
+        shell.form->action("MenuFile_SaveAs")->trigger();
+        QVERIFY2(answers.asked.empty(), qPrintable(answers.lastText()));
+        QVERIFY(QFile::exists(shell.file(name)));
+        QCOMPARE(QDir(shell.dir.path()).entryList(QDir::Files).size(), 2);  // the project and the settings
+    }
+
+    void projectNamedAtStart_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("good") << "good";
+        QTest::newRow("damaged") << "damaged";
+        QTest::newRow("foreign") << "foreign";
+        QTest::newRow("missing") << "missing";
+    }
+    void projectNamedAtStart() {
+        QFETCH(QString, kind);
+        Shell shell;
+        QString path = shell.file("gone.Tav");
+        if (kind == "good") path = shell.copyExample("office-floor.Tav");
+        if (kind == "damaged") path = WriteDamaged(shell);
+        if (kind == "foreign") path = WriteForeign(shell);
+        test::ScriptedAnswers answers;
+        const bool opened = shell.form->fileCommands().OpenAtStart(path);
+        QCOMPARE(opened, kind == "good");
+        if (opened) {
+            QVERIFY(answers.asked.empty());
+            QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav");
+            QVERIFY(shell.form->beamList()->count() > 0);
+        } else {
+            QCOMPARE(answers.asked.size(), std::size_t(1));
+            QCOMPARE(shell.form->windowTitle(), Title + "新規データ");
+            QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
+            QVERIFY(shell.form->recentFiles().entries().empty());
+        }
+        if (kind == "missing") QVERIFY(answers.lastText().contains(QStringLiteral("を読み込めません。")));
+    }
+};
+
+QTEST_MAIN(FileMenuTest)
+#include "file_menu_test.moc"
