@@ -19,7 +19,8 @@ const ControlSpec kControls[] = {
     {"Frame1", ControlKind::Frame, "", 60, 0, 6435, 2475},
     {"Label1_2", ControlKind::Label, "鉄骨Ｈ形鋼梁断面算定プログラム", 720, 240, 2565, 180, "Frame1"},
     {"Label1_0", ControlKind::Label, "ZOLK-Tav／鉄骨梁断面算定", 720, 480, 4860, 360, "Frame1"},
-    {"Label1_1", ControlKind::Label, "", 4560, 840, 825, 225, "Frame1"},
+    // Wider than 825: "Ver.2.0.2" in IPA Gothic bold needs it.
+    {"Label1_1", ControlKind::Label, "", 4560, 840, 1245, 225, "Frame1"},
     {"Label1_3", ControlKind::Label, "for Linux", 3780, 1080, 2445, 225, "Frame1"},
     {"Image1", ControlKind::Label, "", 90, 1620, 780, 780, "Frame1"},
     {"Command1", ControlKind::Button, "OK", 5280, 2100, 1095, 315, "Frame1"},
@@ -35,7 +36,7 @@ QFont NamedFont(const char* family, double points, bool bold) {
 }  // namespace
 
 QString VersionText() {
-    return QStringLiteral("Ver.%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+    return Q(VersionLabel());
 }
 
 Tav_Ver::Tav_Ver(QWidget* owner) : QDialog(owner) {

@@ -32,7 +32,10 @@ public:
         QRect area = button->rect().adjusted(2, 1, -2, -1);
         painter.setPen(button->palette().color(button->isEnabled() ? QPalette::Active : QPalette::Disabled,
                                                QPalette::ButtonText));
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        // Lines break at the caption's blanks; a part still too wide wraps as Qt wraps.
+        QString lines = text.simplified();
+        lines.replace(QLatin1Char(' '), QLatin1Char('\n'));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, lines);
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.initFrom(button);
