@@ -11,6 +11,8 @@
 namespace zolk::ui {
 
 struct AppContext;
+class BeamDiagram;
+class LoadInput;
 
 class InputArea : public QObject {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
     ControlSet& controls() { return controls_; }
     // The shared behaviour of every text box of the area; each panel registers its boxes.
     FieldBehaviour& fields() { return fields_; }
+    BeamDiagram* diagram() const { return diagram_; }  // drwPaper
+    LoadInput* loads() const { return loads_; }        // load input and List2
 
     // Puts the area into its state for a new project.
     void ResetInputArea();
@@ -28,6 +32,8 @@ private:
     AppContext& context_;
     ControlSet controls_;
     FieldBehaviour fields_;
+    BeamDiagram* diagram_ = nullptr;
+    LoadInput* loads_ = nullptr;
 };
 
 }  // namespace zolk::ui

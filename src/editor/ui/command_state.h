@@ -1,0 +1,19 @@
+// SetCommandState: which commands may run while a load is being edited. In the
+// input state (0) the load's 変更 and 削除 and the hint Label18 are enabled when
+// List2 has lines, and the beam commands 計算書, 変更, 個別ﾁｪｯｸ and their menu
+// items are disabled, so a half-edited load never goes into a stored beam; the
+// beam state (1) turns all of that round.
+#pragma once
+
+class QWidget;
+
+namespace zolk::ui {
+
+enum CommandState : int { InputState = 0, BeamState = 1 };
+
+// Finds the controls by name (Command5_1, Command5_3, Label18, List2,
+// Command1_1..3, the actions MenuJob_Go and MenuJob_BuzaiCheck) in the window
+// of `anyWidget`; controls that do not exist are skipped.
+void SetCommandState(QWidget* anyWidget, int state);
+
+}  // namespace zolk::ui

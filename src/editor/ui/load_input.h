@@ -1,0 +1,140 @@
+// The load block of the input area: the six load types with their panels over
+// the load pictures (frame "荷重入力"), the load list List2 with its headings
+// and the hint Label18 (frame "荷重データリスト"), and the load commands.
+// The controls carry their control names (Option2_0, Picture2_3, Text5_4,
+// Command5_0, Command6, List2, Label17, Label18, ...).
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "common/ui/control_table.h"
+#include "editor/load_line.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace zolk::ui {
+
+struct AppContext;
+class BeamDiagram;
+
+// A load panel Picture2(k): its picture painted over the whole panel.
+class LoadPicture : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setPicture(const QPixmap& picture) {
+        picture_ = picture;
+        update();
+    }
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// The load picture files that are missing from the program folder.
+QStringList MissingLoadPictures();
+
+// The message of a failed lost-focus check of a load box, or empty when the
+// text passes: lengths and heights (box 1 and above) must not be negative.
+QString LoadBoxCheckMessage(int type, int box, const QString& text);
+
+class LoadInput : public QObject {
+    Q_OBJECT
+public:
+    // Builds the controls into the frames Frame5 and Frame6 of `controls` and
+    // adds them to it. `diagram` is drwPaper.
+    LoadInput(ControlSet& controls, AppContext& context, BeamDiagram* diagram);
+
+    // Connects to controls of other blocks when they exist: the support
+    // options Option5_0/1 and the input unit options Option7_0/1.
+    void ConnectInputAreaControls();
+
+    // Option2 click: the load type of index k (0..5) is chosen.
+    void ChooseLoadType(int k);
+    // Shows the picture of the current type for the support type, and the unit label.
+    void ShowLoadPicture();
+    // The value box's unit label after the input unit (state.InputUnit).
+    void UpdateUnitLabel();
+    // The support type changed (0 simple beam, 1 cantilever): the picture
+    // follows; with the loading flag off the beam is redrawn with the loads of
+    // the list on screen (the stored beam is not touched).
+    void SetSupportType(int type);
+
+    void LoadSelected();  // List2 click
+    void ShowLoadFromList();
+    void AddLoad() { AddOrChange(1); }     // Command5(0)
+    void ChangeLoad() { AddOrChange(2); }  // Command5(1)
+    void CancelLoad();                     // Command5(2)
+    void DeleteLoad();                     // Command5(3)
+    void WholeSpan();                      // Command6
+    void ClearLoadFields();
+
+    // DrawBeam with the span of Text7(1), then every load of the list.
+    void RedrawFromList();
+    // The load of List2 line i (i < 0 taken as 0; past the end draws nothing).
+    void DrawLoad(int index, bool highlight);
+    void DrawAllLoads();
+
+    // Empties the list, the boxes of the current type and Label17 and resets
+    // the remembered texts and the highlight (ClearInputArea, ResetInputArea).
+    void ClearLoadList();
+
+    int currentType() const { return shownType_ + 1; }
+    int highlightIndex() const { return highlightIndex_; }
+    std::vector<std::string> listLines() const;
+    const std::array<QString, 6>& rememberedTexts() const { return remembered_; }
+
+    QButtonGroup* loadTypeGroup() const { return typeGroup_; }
+    QLineEdit* box(int type, int index) const;
+    QListWidget* list() const { return list_; }
+    BeamDiagram* diagram() const { return diagram_; }
+
+private:
+    void BuildPanels(QWidget* frame5);
+    void BuildList(QWidget* frame6);
+    void PlaceHeadings();
+    void AddOrChange(int mode);
+    LoadBoxTexts BoxTexts(int type) const;
+    float SpanValue() const;
+    QString SpanText() const;
+    void SelectRow(int row);  // by program, then the click handler
+    void MarkChanged();
+
+    ControlSet& controls_;
+    AppContext& context_;
+    BeamDiagram* diagram_;
+    QButtonGroup* typeGroup_ = nullptr;
+    std::array<LoadPicture*, 6> pictures_{};
+    std::array<std::vector<QLineEdit*>, 6> boxes_;
+    std::array<QLabel*, 6> unitLabels_{};
+    std::array<QPushButton*, 4> commands_{};
+    QPushButton* wholeSpan_ = nullptr;
+    QListWidget* list_ = nullptr;
+    std::array<QLabel*, 7> headings_{};
+    QLabel* position_ = nullptr;  // Label17
+    std::array<QString, 6> remembered_;
+    int shownType_ = 0;
+    int highlightIndex_ = 0;
+    int supportType_ = 0;
+    int pressRow_ = -2;
+    bool eventFilterInstalled_ = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace zolk::ui
