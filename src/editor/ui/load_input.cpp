@@ -55,12 +55,12 @@ const PanelLabels kPanelLabels[6] = {
 
 const ControlSpec kFrame5[] = {
     {"Frame4", ControlKind::Frame, "", 60, 195, 3945, 1125, "Frame5"},
-    {"Option2_0", ControlKind::Option, "1:集中荷重", 120, 150, 1860, 270, "Frame4"},
-    {"Option2_1", ControlKind::Option, "2:右上がり三角荷重", 120, 450, 1860, 270, "Frame4"},
-    {"Option2_2", ControlKind::Option, "3:左上がり三角荷重", 120, 750, 1860, 270, "Frame4"},
-    {"Option2_3", ControlKind::Option, "4:等分布荷重", 2040, 150, 1800, 270, "Frame4"},
-    {"Option2_4", ControlKind::Option, "5:台形荷重", 2040, 450, 1800, 270, "Frame4"},
-    {"Option2_5", ControlKind::Option, "6:三角荷重", 2040, 750, 1800, 270, "Frame4"},
+    {"Option2_0", ControlKind::Option, "1:集中荷重", 120, 150, 1980, 270, "Frame4"},
+    {"Option2_1", ControlKind::Option, "2:右上がり三角荷重", 120, 450, 1980, 270, "Frame4"},
+    {"Option2_2", ControlKind::Option, "3:左上がり三角荷重", 120, 750, 1980, 270, "Frame4"},
+    {"Option2_3", ControlKind::Option, "4:等分布荷重", 2160, 150, 1700, 270, "Frame4"},
+    {"Option2_4", ControlKind::Option, "5:台形荷重", 2160, 450, 1700, 270, "Frame4"},
+    {"Option2_5", ControlKind::Option, "6:三角荷重", 2160, 750, 1700, 270, "Frame4"},
 };
 
 const ControlSpec kCommands[] = {

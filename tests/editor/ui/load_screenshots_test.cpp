@@ -1,0 +1,101 @@
+// Screenshots of the input area for each load type, simple beam and
+// cantilever, with a load of every type listed and drawn, written to
+// <build>/screenshots/ for people to look at.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/app_context.h"
+#include "common/ui/ui_setup.h"
+#include "common/ui/window_helpers.h"
+#include "editor/ui/input_area.h"
+#include "editor/ui/load_input.h"
+#include "ui_support/scripted_answers.h"
+
+using namespace zolk;
+using namespace zolk::ui;
+
+namespace {
+
+const QStringList kExamples[6] = {
+    {"20000", "2.5"},      {"1000", "0", "3", "3.6"},          {"800", "3", "3", "2"},
+    {"500", "0", "6", "3"}, {"300", "0.5", "1.5", "2", "1.5", "2.5"}, {"-800", "1", "4", "2"},
+};
+
+}  // namespace
+
+class LoadScreenshotsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        const QString bin = QStringLiteral(ZOLK_BIN_DIR);
+        for (const QString& name : QDir(bin).entryList({"*.JPG"})) {
+            const QString target = QApplication::applicationDirPath() + "/" + name;
+            if (!QFile::exists(target)) QFile::copy(bin + "/" + name, target);
+        }
+        QDir(QStringLiteral(ZOLK_BIN_DIR) + "/..").mkpath("screenshots");
+    }
+
+    void eachLoadType_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("support");
+        for (int support : {0, 1}) {
+            for (int type = 1; type <= 6; ++type) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(type).arg(support ? "cantilever" : "simple")))
+                    << type << support;
+            }
+        }
+    }
+    void eachLoadType() {
+        QFETCH(int, type);
+        QFETCH(int, support);
+        test::ScriptedAnswers answers;
+        QWidget host;
+        host.resize(TwipsToPixels(10335), TwipsToPixels(7095));
+        AppContext context;
+        InputArea area(&host, context);
+        auto* span = host.findChild<QLineEdit*>("Text7_1");
+        if (!span) {
+            span = new QLineEdit(&host);
+            span->setObjectName("Text7_1");
+            span->setGeometry(TwipsRect(2760, 420, 810, 285));
+        }
+        span->setText("6");
+        LoadInput* loads = area.loads();
+        loads->SetSupportType(support);
+        host.show();
+        for (int t = 1; t <= 6; ++t) {
+            host.findChild<QRadioButton*>(QStringLiteral("Option2_%1").arg(t - 1))->click();
+            for (int i = 0; i < kExamples[t - 1].size(); ++i) loads->box(t, i)->setText(kExamples[t - 1][i]);
+            host.findChild<QPushButton*>("Command5_0")->click();
+        }
+        QCOMPARE(loads->list()->count(), 6);
+        // The load of this type selected, shown in its boxes and highlighted.
+        loads->list()->setCurrentRow(type - 1);
+        QCOMPARE(loads->currentType(), type);
+
+        const QImage shot = host.grab().toImage();
+        const QString path = QStringLiteral(ZOLK_BIN_DIR "/../screenshots/loads_%1_%2.png")
+                                 .arg(type)
+                                 .arg(support ? "cantilever" : "simple");
+        QVERIFY(shot.save(path));
+        // The picture shows under the boxes: its panel is not blank.
+        QWidget* picture = host.findChild<QWidget*>(QStringLiteral("Picture2_%1").arg(type - 1));
+        const QImage panel = picture->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < panel.height(); ++y) {
+            for (int x = 0; x < panel.width(); ++x) dark += qGray(panel.pixel(x, y)) < 128;
+        }
+        QVERIFY(dark > 300);
+    }
+};
+
+QTEST_MAIN(LoadScreenshotsTest)
+#include "load_screenshots_test.moc"
