@@ -28,6 +28,7 @@ InputArea::InputArea(QWidget* host, AppContext& context)
     diagram_->setGeometry(TwipsRect(1500, 2880, 4635, 1455));
     controls_.add(diagram_);
     loads_ = new LoadInput(controls_, context_, diagram_);
+    loads_->RegisterFields(fields_);
     loads_->ConnectInputAreaControls();
 }
 

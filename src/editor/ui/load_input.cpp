@@ -23,7 +23,8 @@
 #include "editor/input_check.h"
 #include "editor/ui/beam_diagram.h"
 #include "editor/ui/command_state.h"
-#include "editor/ui/input_snapshot.h"
+#include "editor/ui/field_behaviour.h"
+#include "editor/ui/input_texts.h"
 #include "editor/ui/load_figure_layout.h"
 #include "report/report_fonts.h"
 
@@ -281,6 +282,24 @@ void LoadInput::ConnectInputAreaControls() {
     ShowLoadPicture();
 }
 
+void LoadInput::RegisterFields(FieldBehaviour& fields) {
+    FieldOptions options;
+    options.trackChanges = false;
+    for (int type = 1; type <= 6; ++type) {
+        for (int i = 0; i < LoadBoxCount(type); ++i) {
+            QLineEdit* edit = box(type, i);
+            if (i == 0) {
+                fields.addField(edit, options);
+                continue;
+            }
+            fields.addField(edit, options, [type, i, edit](const FocusMove&) {
+                const QString message = LoadBoxCheckMessage(type, i, edit->text());
+                return message.isEmpty() ? FieldCheckResult::Passed() : FieldCheckResult::Failed(message);
+            });
+        }
+    }
+}
+
 QLineEdit* LoadInput::box(int type, int index) const {
     if (type < 1 || type > 6) return nullptr;
     const auto& boxes = boxes_[static_cast<std::size_t>(type - 1)];
@@ -401,7 +420,7 @@ void LoadInput::AddOrChange(int mode) {
         return;
     }
     if (mode == 2 && row < 0) return;
-    const int code = ValidateBeamInput(ReadInputSnapshot(list_->window(), type));
+    const int code = ValidateBeamInput(ReadInputTexts(list_->window(), type));
     if (code >= 1 && code <= 9) {
         ShowMessage(Q(InputMessageText(code)), StyleOk, TitleHalf);
         return;

@@ -26,6 +26,7 @@ namespace zolk::ui {
 
 struct AppContext;
 class BeamDiagram;
+class FieldBehaviour;
 
 // A load panel Picture2(k): its picture painted over the whole panel.
 class LoadPicture : public QWidget {
@@ -62,6 +63,9 @@ public:
     // Connects to controls of other blocks when they exist: the support
     // options Option5_0/1 and the input unit options Option7_0/1.
     void ConnectInputAreaControls();
+    // Gives every load box the shared field behaviour (got focus, Esc) and the
+    // check of negative lengths and heights; typing in them is no change of the beam.
+    void RegisterFields(FieldBehaviour& fields);
 
     // Option2 click: the load type of index k (0..5) is chosen.
     void ChooseLoadType(int k);

@@ -402,6 +402,36 @@ private slots:
         QCOMPARE(LoadBoxCheckMessage(type, box, text), message);
     }
 
+    // Through the field behaviour of the area: leaving a length box with a
+    // negative number brings the focus back with the message; typing in a
+    // load box is no change of the beam; Esc restores the text.
+    void leavingANegativeLength() {
+        Area a;
+        test::ScriptedAnswers answers;
+        a.host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.host));
+        a.chooseType(4);
+        a.box(4, 1)->setFocus();
+        QTest::keyClicks(a.box(4, 1), "-1");
+        QCOMPARE(a.context.state.ModifiedFlag, int16_t(0));
+        QTest::keyClick(a.box(4, 1), Qt::Key_Tab);
+        QTRY_VERIFY(!a.area->fields().busy());
+        QCOMPARE(answers.texts(), QStringList{"荷重長さ(高さ)の数値に誤りがあります。"});
+        QCOMPARE(QApplication::focusWidget(), a.box(4, 1));
+        QCOMPARE(a.box(4, 1)->selectedText(), QString("-1"));
+        QTest::keyClick(a.box(4, 1), Qt::Key_Escape);
+        QCOMPARE(a.box(4, 1)->text(), QString());
+
+        // The value box takes a negative load without a word.
+        a.box(4, 0)->setFocus();
+        QTest::keyClicks(a.box(4, 0), "-500");
+        QTest::keyClick(a.box(4, 0), Qt::Key_Tab);
+        QTest::qWait(20);
+        QTRY_VERIFY(!a.area->fields().busy());
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        QCOMPARE(a.context.state.InputDirtyFlag, int16_t(0));
+    }
+
     // Clicking a load highlights it in the diagram; the one clicked before is
     // drawn again in its normal colour.
     void selectionHighlightsTheLoad() {

@@ -1,4 +1,4 @@
-#include "editor/ui/input_snapshot.h"
+#include "editor/ui/input_texts.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ void ReadArray(const QWidget* root, const char* array, std::array<std::string, N
 
 }  // namespace
 
-BeamInputSnapshot ReadInputSnapshot(const QWidget* root, int loadType) {
+BeamInputSnapshot ReadInputTexts(const QWidget* root, int loadType) {
     BeamInputSnapshot in;
     if (!root) return in;
     ReadArray(root, "Text7", in.Text7);
