@@ -22,12 +22,22 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
+// Splits the CP932 bytes of the file into fields before anything is decoded: a
+// trail byte is never a blank, comma, quote or line end, but a lone lead byte
+// would take the next of these into its character if the text were decoded first.
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view text) : t_(text) {}
+    explicit FieldReader(std::string_view bytes) : t_(bytes) {}
 
-    // The next value, or nothing at the end of the text.
+    // The next value, decoded, or nothing at the end of the text.
     std::optional<std::string> Next() {
+        std::optional<std::string> raw = NextBytes();
+        if (!raw) return raw;
+        return Cp932ToUtf8(*raw);
+    }
+
+private:
+    std::optional<std::string> NextBytes() {
         while (p_ < t_.size() && IsBlank(t_[p_])) ++p_;
         if (p_ >= t_.size()) return std::nullopt;
         std::string value;
@@ -49,7 +59,6 @@ public:
         return value;
     }
 
-private:
     static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
     void SkipDelimiter() {
@@ -78,18 +87,18 @@ long long CountOf(const std::string& s) {
     return negative ? -n : n;
 }
 
-std::string Quoted(const std::string& value) {
-    bool needs = value.find(',') != std::string::npos ||
-                 (!value.empty() && (value.front() == '"' || IsBlank(value.front()) || IsBlank(value.back())));
-    return needs ? "\"" + value + "\"" : value;
-}
-
-// The CP932 line of a value, or nothing when the value cannot be written.
+// The CP932 line of a value, or nothing when the value cannot be written so that
+// it reads back the same. Decided on the bytes, as the reader splits them.
 std::optional<std::string> Line(const std::string& value) {
-    if (value.find_first_of("\r\n") != std::string::npos) return std::nullopt;
     std::string bytes;
-    if (!Utf8ToCp932(Quoted(value), bytes)) return std::nullopt;
-    return bytes + "\r\n";
+    if (!Utf8ToCp932(value, bytes) || bytes.find_first_of("\r\n") != std::string::npos) return std::nullopt;
+    const bool needsQuotes = bytes.find(',') != std::string::npos ||
+                             (!bytes.empty() && (bytes.front() == '"' || IsBlank(bytes.front()) ||
+                                                 IsBlank(bytes.back())));
+    if (!needsQuotes) return bytes + "\r\n";
+    // A quoted value runs to the next quote: one inside it would cut it short.
+    if (bytes.find('"') != std::string::npos) return std::nullopt;
+    return "\"" + bytes + "\"\r\n";
 }
 
 }  // namespace
@@ -108,8 +117,7 @@ FileResult ReadSettingsFile(const std::string& path, SettingsData& out) {
     if (status == ReadStatus::Missing) return FileResult::Ok();
     if (status != ReadStatus::Ok) return ReadFailure(status, path, message);
 
-    std::string text = Cp932ToUtf8(bytes);
-    FieldReader reader(text);
+    FieldReader reader(bytes);
     auto next = [&] { return reader.Next().value_or(std::string()); };
     next();  // [DataDir]
     out.DataFolder = next();

@@ -29,7 +29,8 @@ FileResult ReadSettingsFile(const std::string& path, SettingsData& out);
 // Rewrites the whole file atomically. A value holding a comma, a leading double
 // quote or leading or trailing blanks is written in double quotes so that it reads
 // back whole. A path that cannot be written (a character outside CP932, a line
-// break) is left out, the rest is written, and the result names it.
+// break, a double quote in a value that needs quotes) is left out, the rest is
+// written, and the result names it.
 FileResult WriteSettingsFile(const std::string& path, const SettingsData& data);
 
 // Puts `currentFile` (trimmed) at the top of `entries`: an entry equal to it moves
@@ -37,9 +38,9 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data);
 // A new project ("新規データ") or an empty name never enters the list.
 void UpdateRecentFiles(std::vector<std::string>& entries, const std::string& currentFile);
 
-// The values of the file text, one per comma-separated field as the settings file
-// is read: text up to the next comma or line end with blanks trimmed, a field that
-// begins with a double quote running to the closing quote.
-std::vector<std::string> SplitSettingsFields(std::string_view text);
+// The values of the file's CP932 bytes, decoded, one per comma-separated field as
+// the settings file is read: text up to the next comma or line end with blanks
+// trimmed, a field that begins with a double quote running to the closing quote.
+std::vector<std::string> SplitSettingsFields(std::string_view bytes);
 
 }  // namespace zolk

@@ -130,26 +130,59 @@ TEST(SettingsFile, ReadsFilesAsTheyComeFieldByField) {
 
 TEST(SettingsFile, ValuesWithCommasOrQuotesAreQuotedSoTheyReadBackWhole) {
     TempFolder dir;
-    SettingsData s{"/d/a,b", "\"quoted\".Tav", {"/p/x,y.Tav", " /p/blank.Tav", "/p/plain\"q.Tav"}};
+    SettingsData s{"/d/a,b", "/x/\"quoted\".Tav", {"/p/x,y.Tav", " /p/blank.Tav", "/p/plain\"q.Tav"}};
     ASSERT_TRUE(WriteSettingsFile(dir.File("ZOLKTav.INI"), s));
     EXPECT_EQ(ReadBytes(dir.File("ZOLKTav.INI")),
-              "[DataDir]\r\n\"/d/a,b\"\r\n[DataName]\r\n\"\"quoted\".Tav\"\r\n[DataHistory]\r\n3\r\n"
+              "[DataDir]\r\n\"/d/a,b\"\r\n[DataName]\r\n/x/\"quoted\".Tav\r\n[DataHistory]\r\n3\r\n"
               "\"/p/x,y.Tav\"\r\n\" /p/blank.Tav\"\r\n/p/plain\"q.Tav\r\n");
     SettingsData back;
     ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), back));
     EXPECT_EQ(back.DataFolder, s.DataFolder);
+    EXPECT_EQ(back.CurrentFile, s.CurrentFile);
     EXPECT_EQ(back.RecentFiles, s.RecentFiles);
+}
+
+// Fields are split on the bytes before they are decoded: a lone CP932 lead byte
+// at the end of a value keeps to its value, and the file does not change when it
+// is read and written again.
+TEST(SettingsFile, ALoneLeadByteEndsWithItsValue) {
+    TempFolder dir;
+    const std::string bytes =
+        "[DataDir]\r\n/d\x81\r\n[DataName]\r\n\"/x,\x9F\"\r\n[DataHistory]\r\n3\r\n/p/a\xE0,/p/b\r\n/p/c\xFC\n";
+    WriteBytes(dir.File("ZOLKTav.INI"), bytes);
+    SettingsData s;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), s));
+    EXPECT_EQ(s.DataFolder, Cp932ToUtf8("/d\x81"));
+    EXPECT_EQ(s.CurrentFile, Cp932ToUtf8("/x,\x9F"));
+    EXPECT_EQ(s.RecentFiles, (List{Cp932ToUtf8("/p/a\xE0"), "/p/b", Cp932ToUtf8("/p/c\xFC")}));
+    EXPECT_EQ(Utf8ToCp932(s.DataFolder), "/d\x81");
+
+    ASSERT_TRUE(WriteSettingsFile(dir.File("again.INI"), s));
+    const std::string written = ReadBytes(dir.File("again.INI"));
+    EXPECT_EQ(written, "[DataDir]\r\n/d\x81\r\n[DataName]\r\n\"/x,\x9F\"\r\n[DataHistory]\r\n3\r\n"
+                       "/p/a\xE0\r\n/p/b\r\n/p/c\xFC\r\n");
+    SettingsData back;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("again.INI"), back));
+    ASSERT_TRUE(WriteSettingsFile(dir.File("again.INI"), back));
+    EXPECT_EQ(ReadBytes(dir.File("again.INI")), written);
 }
 
 TEST(SettingsFile, PathsTheFileCannotHoldAreLeftOutAndNamed) {
     TempFolder dir;
-    SettingsData s{"/d", "/x.Tav", {"/p/\xF0\x9F\x98\x80.Tav", "/p/ok.Tav", "/p/line\nbreak.Tav"}};
+    // A value that begins with a quote, or needs quotes and holds one, cannot be
+    // quoted: the reader ends it at its own quote.
+    SettingsData s{"/d", "\"quoted\".Tav",
+                   {"/p/\xF0\x9F\x98\x80.Tav", "/p/ok.Tav", "/p/line\nbreak.Tav", "/p/a,\"b.Tav",
+                    "/p/raw\xEF\x9C\x8D.Tav"  /* the raw byte CR */}};
     FileResult r = WriteSettingsFile(dir.File("ZOLKTav.INI"), s);
     EXPECT_FALSE(r);
     EXPECT_NE(r.message.find("/p/\xF0\x9F\x98\x80.Tav"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("\"\"quoted\".Tav\""), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("/p/a,\"b.Tav"), std::string::npos) << r.message;
     SettingsData back;
     ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), back));
     EXPECT_EQ(back.DataFolder, "/d");
+    EXPECT_EQ(back.CurrentFile, "");
     EXPECT_EQ(back.RecentFiles, List{"/p/ok.Tav"});
 }
 
@@ -170,6 +203,7 @@ TEST(SettingsFile, SplitFollowsTheFieldRules) {
     EXPECT_EQ(SplitSettingsFields("a, b ,c\r\n\r\n\"d,e\"x,f"), (List{"a", "b", "c", "", "d,e", "f"}));
     EXPECT_EQ(SplitSettingsFields("a,\r\nb"), (List{"a", "", "b"}));
     EXPECT_EQ(SplitSettingsFields("   "), List{});
+    EXPECT_EQ(SplitSettingsFields("\x82\xA0,\x81,\"\x81\",x"), (List{"あ", Cp932ToUtf8("\x81"), Cp932ToUtf8("\x81"), "x"}));
 }
 
 }  // namespace
