@@ -75,7 +75,7 @@ bool ByteReader::Bytes(void* out, std::size_t n) {
     return true;
 }
 
-bool ByteReader::TextBytes(std::string& cp932) {
+bool ByteReader::TextView(std::string_view& cp932) {
     uint64_t n;
     if (!Unsigned(2, n)) return false;
     const char* p;
@@ -83,14 +83,21 @@ bool ByteReader::TextBytes(std::string& cp932) {
         overrunText_ = static_cast<std::size_t>(n);
         return false;
     }
-    cp932.assign(p, static_cast<std::size_t>(n));
+    cp932 = std::string_view(p, static_cast<std::size_t>(n));
+    return true;
+}
+
+bool ByteReader::TextBytes(std::string& cp932) {
+    std::string_view view;
+    if (!TextView(view)) return false;
+    cp932.assign(view);
     return true;
 }
 
 bool ByteReader::Text(std::string& utf8) {
-    std::string raw;
-    if (!TextBytes(raw)) return false;
-    utf8 = Cp932ToUtf8(raw);
+    std::string_view view;
+    if (!TextView(view)) return false;
+    utf8 = Cp932ToUtf8(view);
     return true;
 }
 

@@ -57,6 +57,7 @@ public:
 
 private:
     bool Take(std::size_t n, const char*& p);
+    bool TextView(std::string_view& cp932);
     bool Unsigned(int bytes, uint64_t& v);
 
     std::string_view data_;

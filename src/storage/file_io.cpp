@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -83,7 +84,9 @@ ReadStatus ReadFile(const std::string& path, std::size_t maxBytes, bool prefixOn
         return ReadStatus::NotAFile;
     }
     // Read in chunks instead of trusting st_size: the file may change under us.
+    // The size only saves the copies of a growing buffer.
     std::string data;
+    data.reserve(static_cast<std::size_t>(std::min<off_t>(st.st_size, static_cast<off_t>(std::min<std::size_t>(maxBytes, std::size_t{1} << 30)))));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include "common/cp932.h"
 
 using namespace zolk;
@@ -31,4 +33,53 @@ TEST(Cp932, UnrepresentableCharacterBecomesQuestionMark) {
     std::string out;
     EXPECT_FALSE(Utf8ToCp932("a\xF0\x9F\x98\x80", out));  // an emoji
     EXPECT_EQ(out, "a?");
+}
+
+namespace {
+
+// iconv's own answer for one unit of bytes: its text when it decodes and encodes
+// back to the same bytes, else nothing.
+bool IconvDecodes(iconv_t to, iconv_t from, const std::string& unit, std::string& text) {
+    auto run = [](iconv_t cd, const std::string& in, std::string& out) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char buf[64];
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size(), dstLeft = sizeof buf;
+        char* dst = buf;
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) return false;
+        if (iconv(cd, nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1)) return false;
+        out.assign(buf, dst);
+        return true;
+    };
+    std::string back;
+    return run(to, unit, text) && !text.empty() && run(from, text, back) && back == unit;
+}
+
+}  // namespace
+
+// The decoder looks characters up in a table; every one- and two-byte code
+// decodes as iconv decodes it alone, or stays raw bytes where iconv would not
+// give the same bytes back.
+TEST(Cp932, EveryCodeDecodesAsIconvDoes) {
+    iconv_t to = iconv_open("UTF-8", "CP932"), from = iconv_open("CP932", "UTF-8");
+    ASSERT_NE(to, reinterpret_cast<iconv_t>(-1));
+    auto raw = [](const std::string& unit) {
+        std::string out;
+        for (unsigned char b : unit) out += Utf32ToUtf8(std::u32string(1, RawByteBase + b));
+        return out;
+    };
+    int decoded = 0;
+    for (int a = 0x80; a < 0x100; ++a) {
+        const bool lead = (a >= 0x81 && a <= 0x9F) || (a >= 0xE0 && a <= 0xFC);
+        for (int b = lead ? 0 : 256; b < (lead ? 256 : 257); ++b) {
+            const std::string unit = b < 256 ? std::string{char(a), char(b)} : std::string(1, char(a));
+            std::string text;
+            const std::string expected = IconvDecodes(to, from, unit, text) ? text : raw(unit);
+            decoded += expected == text;
+            ASSERT_EQ(Cp932ToUtf8(unit), expected) << std::hex << a << " " << b;
+        }
+    }
+    EXPECT_GT(decoded, 7000) << "JIS X 0208 and the extensions";
+    iconv_close(to);
+    iconv_close(from);
 }
