@@ -9,7 +9,6 @@
 #include "app/main_form.h"
 #include "app/start_up.h"
 #include "app/startup_probe.h"
-#include "common/ui/message_service.h"
 #include "common/ui/ui_setup.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +23,6 @@ int main(int argc, char** argv) {
 
     auto context = std::make_unique<zolk::ui::AppContext>();
     zolk::ui::MainForm form(*context);
-    zolk::ui::SetMessageOwner(&form);
     QObject::connect(&form, &zolk::ui::MainForm::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.StartUp(zolk::ui::StartupPaths::ForProgram());
     zolk::ui::WatchStartupProbe(&form);

@@ -44,7 +44,9 @@ constexpr int ToolbarWidthTwips = 10350;
 constexpr int ToolbarHeightTwips = 420;
 
 // The shell's controls on the scroll content (the input area places its own).
-const ControlSpec kShellControls[] = {
+// The left column comes before the input area and the bottom row after it, so
+// Tab runs list, input, commands.
+const ControlSpec kLeftColumn[] = {
     {"Label12_0", ControlKind::Label, "No.", 75, 105, 495, 225},
     {"Label11", ControlKind::Label, "", 615, 105, 765, 225},
     {"Label9", ControlKind::Label, "部材リスト", 60, 465, 1380, 225},
@@ -52,6 +54,8 @@ const ControlSpec kShellControls[] = {
     {"Frame7", ControlKind::Frame, "部材順序", 60, 5460, 1395, 1035},
     {"Command2_0", ControlKind::Button, "上げる[↑]", 120, 240, 1155, 315, "Frame7"},
     {"Command2_1", ControlKind::Button, "下げる[↓]", 120, 600, 1155, 315, "Frame7"},
+};
+const ControlSpec kBottomRow[] = {
     {"Command4_1", ControlKind::Button, "梁削除", 60, 6540, 855, 555},
     {"Command4_2", ControlKind::Button, "入力ｴﾘｱ ｸﾘｱｰ", 1020, 6540, 975, 555},
     {"Command1_3", ControlKind::Button, "個 別ﾁｪｯｸ", 6195, 6540, 675, 555},
@@ -83,9 +87,11 @@ MainForm::MainForm(AppContext& context, QWidget* parent) : QMainWindow(parent), 
     viewport_->setWidget(content_);
     setCentralWidget(viewport_);
 
-    BuildShellControls();
+    BuildControls(content_, kLeftColumn, controls_);
     inputArea_ = new InputArea(content_, context_);
     for (QWidget* control : inputArea_->controls().all()) controls_.add(control);
+    BuildControls(content_, kBottomRow, controls_);
+    BuildShellControls();
 
     fileCommands_ = std::make_unique<FileCommands>(*this);
     recentFiles_ = std::make_unique<RecentFilesMenu>(fileMenu_, action(QStringLiteral("MenuFile_Sep2")));
@@ -209,7 +215,6 @@ void MainForm::BuildToolbar() {
 }
 
 void MainForm::BuildShellControls() {
-    BuildControls(content_, kShellControls, controls_);
     if (auto* list = controls_.get<QListWidget>(QStringLiteral("List1"))) {
         // The member names line up in a fixed-pitch font.
         QFont fixed(QStringLiteral("ＭＳ ゴシック"));

@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(answers.asked.size(), std::size_t(1));
         QVERIFY2(answers.lastText().startsWith(target + QStringLiteral(" を保存できません。\r")),
                  qPrintable(answers.lastText()));
-        QVERIFY(answers.lastText().contains(shell.file("missing-folder")));
+        QVERIFY(answers.lastText().contains(QStringLiteral("フォルダ ") + shell.file("missing-folder")));
         QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
         QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
         QCOMPARE(shell.form->windowTitle(), Title + "新規データ");

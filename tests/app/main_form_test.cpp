@@ -331,6 +331,20 @@ private slots:
                                     "check"}));
     }
 
+    // Tab runs from the beam list through the input area to the commands.
+    void tabOrder() {
+        Shell shell;
+        const QStringList shellControls{"List1",      "Command2_0", "Command2_1", "Command4_1",
+                                        "Command4_2", "Command1_3", "Command1_1", "Command1_2",
+                                        "Command4_0", "Command1_0"};
+        QStringList seen;
+        QWidget* w = shell.form->beamList();
+        for (int i = 0; i < 500 && seen.size() < shellControls.size(); ++i, w = w->nextInFocusChain()) {
+            if (shellControls.contains(w->objectName()) && !seen.contains(w->objectName())) seen << w->objectName();
+        }
+        QCOMPARE(seen, shellControls);
+    }
+
     // Every control is named for assistive technology.
     void accessibleNames() {
         Shell shell;
