@@ -1,4 +1,4 @@
-// Screenshots of the input area for each load type, simple beam and
+// Screenshots of the main window for each load type, simple beam and
 // cantilever, with a load of every type listed and drawn, written to
 // <build>/screenshots/ for people to look at.
 #include <QApplication>
@@ -9,9 +9,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "app/app_context.h"
+#include "app/main_form.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/ui_setup.h"
 #include "common/ui/window_helpers.h"
 #include "editor/ui/input_area.h"
@@ -57,20 +61,25 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, support);
         test::ScriptedAnswers answers;
-        QWidget host;
-        host.resize(TwipsToPixels(10335), TwipsToPixels(7095));
+        QTemporaryDir dir;
         AppContext context;
-        InputArea area(&host, context);
+        MainForm form(context);
+        form.StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
+        QWidget& host = *form.content();
         auto* span = host.findChild<QLineEdit*>("Text7_1");
-        if (!span) {
+        if (!span) {  // until the span box is part of the area
             span = new QLineEdit(&host);
             span->setObjectName("Text7_1");
             span->setGeometry(TwipsRect(2760, 420, 810, 285));
         }
         span->setText("6");
-        LoadInput* loads = area.loads();
-        loads->SetSupportType(support);
-        host.show();
+        LoadInput* loads = form.inputArea()->loads();
+        if (auto* option = host.findChild<QRadioButton*>(QStringLiteral("Option5_%1").arg(support))) {
+            option->click();
+        } else {
+            loads->SetSupportType(support);
+        }
+        form.show();
         for (int t = 1; t <= 6; ++t) {
             host.findChild<QRadioButton*>(QStringLiteral("Option2_%1").arg(t - 1))->click();
             for (int i = 0; i < kExamples[t - 1].size(); ++i) loads->box(t, i)->setText(kExamples[t - 1][i]);
@@ -81,7 +90,7 @@ private slots:
         loads->list()->setCurrentRow(type - 1);
         QCOMPARE(loads->currentType(), type);
 
-        const QImage shot = host.grab().toImage();
+        const QImage shot = form.grab().toImage();
         const QString path = QStringLiteral(ZOLK_BIN_DIR "/../screenshots/loads_%1_%2.png")
                                  .arg(type)
                                  .arg(support ? "cantilever" : "simple");
