@@ -375,11 +375,13 @@ void LoadInput::UpdateUnitLabel() {
     }
 }
 
-void LoadInput::SetSupportType(int type) {
+void LoadInput::SetSupportType(int type) { SupportTypeChanged(type, context_.state.LoadingFlag == 0); }
+
+void LoadInput::SupportTypeChanged(int type, bool redraw) {
     supportType_ = type;
     diagram_->SetSupportType(type);
     ShowLoadPicture();
-    if (context_.state.LoadingFlag == 0) RedrawFromList();
+    if (redraw) RedrawFromList();
 }
 
 void LoadInput::SelectRow(int row) {
@@ -528,6 +530,24 @@ void LoadInput::DrawAllLoads() {
 void LoadInput::RedrawFromList() {
     diagram_->DrawBeam(SpanValue());
     DrawAllLoads();
+}
+
+void LoadInput::FinishReset() {
+    SetCommandState(list_, InputState);
+    ChooseLoadType(0);
+    UpdateUnitLabel();
+}
+
+void LoadInput::SetLoadLines(const std::vector<std::string>& lines) {
+    {
+        const QSignalBlocker blocker(list_);
+        list_->clear();
+        for (const std::string& line : lines) list_->addItem(Q(line));
+    }
+    position_->clear();
+    if (lines.empty()) return;
+    const int type = ReadLoadLine(lines.back()).type;
+    if (type >= 1 && type <= 6) ChooseLoadType(type - 1);
 }
 
 void LoadInput::ClearLoadList() {

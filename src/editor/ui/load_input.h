@@ -87,15 +87,25 @@ public:
     void WholeSpan();                      // Command6
     void ClearLoadFields();
 
-    // DrawBeam with the span of Text7(1), then every load of the list.
+    // DrawBeam with the span of Text7(1), then every load of the list (after
+    // the span or Lb box was left with valid values).
     void RedrawFromList();
     // The load of List2 line i (i < 0 taken as 0; past the end draws nothing).
     void DrawLoad(int index, bool highlight);
     void DrawAllLoads();
 
-    // Empties the list, the boxes of the current type and Label17 and resets
-    // the remembered texts and the highlight (ClearInputArea, ResetInputArea).
+    // Empties the list, the boxes of the current type and Label17; the load
+    // type is kept (ClearInputArea, and the first step of ResetInputArea).
     void ClearLoadList();
+    void ClearForReset() { ClearLoadList(); }
+    // The last steps of ResetInputArea: the input state of the commands, load
+    // type 1 chosen, the unit label of the input unit.
+    void FinishReset();
+    // FillLoadList's screen side: the lines into List2 (replacing what it
+    // held), then the type of the last line chosen.
+    void SetLoadLines(const std::vector<std::string>& lines);
+    // The support type changed; `redraw` false while the program fills the area.
+    void SupportTypeChanged(int type, bool redraw);
 
     int currentType() const { return shownType_ + 1; }
     int highlightIndex() const { return highlightIndex_; }

@@ -497,6 +497,36 @@ private slots:
                                                "Command5_2", "Command5_1", "Command5_0"}));
     }
 
+    // The screen side of showing a stored beam, and of clearing or resetting the area.
+    void fillClearAndReset() {
+        Area a;
+        test::ScriptedAnswers answers;
+        a.chooseType(2);
+        a.loads->SetLoadLines({"1  20000.0         2.5000", "5    300.0  2.5000  12.50  12.50  12.50 12.500"});
+        QCOMPARE(a.list()->count(), 2);
+        QCOMPARE(a.loads->currentType(), 5);  // the type of the last line
+        QVERIFY(a.get<QRadioButton>("Option2_4")->isChecked());
+        QCOMPARE(a.list()->currentRow(), -1);
+        QCOMPARE(a.loads->listLines()[1], std::string("5    300.0  2.5000  12.50  12.50  12.50 12.500"));
+
+        a.clickLine(0);
+        QCOMPARE(a.box(1, 0)->text(), QString("20000"));
+        a.loads->ClearLoadList();
+        QCOMPARE(a.list()->count(), 0);
+        QVERIFY(a.box(1, 0)->text().isEmpty());
+        QVERIFY(a.get<QLabel>("Label17")->text().isEmpty());
+        QCOMPARE(a.loads->currentType(), 1);  // the type is kept
+
+        a.chooseType(4);
+        a.context.state.InputUnit = 1;
+        a.loads->FinishReset();
+        QCOMPARE(a.loads->currentType(), 1);
+        QVERIFY(a.get<QRadioButton>("Option2_0")->isChecked());
+        QCOMPARE(a.get<QLabel>("Label3_2")->text(), QString("(N)"));
+        QVERIFY(!a.get("Command5_1")->isEnabled());
+        QVERIFY(answers.asked.empty());
+    }
+
     void listHeadingsAndFont() {
         Area a;
         const QStringList headings{"ﾀｲﾌﾟ", "荷重", "高さ", "長さ1", "長さ2", "長さ3", "長さ4"};
