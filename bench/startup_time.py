@@ -63,6 +63,8 @@ def main():
         # settings and defaults files out of it.
         folder = Path(home) / "bin"
         shutil.copytree(built, folder, symlinks=True)
+        for own in ("ZOLKTav.INI", "ZolkTav.Def"):
+            (folder / own).unlink(missing_ok=True)
         env = dict(os.environ, HOME=home, ZOLKTAV_STARTUP_PROBE="1")
         xvfb = None
         if not args.offscreen:

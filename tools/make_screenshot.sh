@@ -14,6 +14,7 @@ trap 'kill "$app" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf 
 sleep 0.5
 # A private HOME and program folder keep the user's settings untouched.
 cp -r build/bin "$home/bin"
+rm -f "$home/bin/ZOLKTav.INI" "$home/bin/ZolkTav.Def"
 HOME="$home" DISPLAY="$display" "$home/bin/zolktav" "$PWD/$project" >/dev/null 2>&1 &
 app=$!
 window="$(DISPLAY="$display" xdotool search --sync --onlyvisible --name 'ZOLK-Tav' | head -n1)"

@@ -30,7 +30,7 @@ std::function<bool(QPrinter&)>& SetupHook() {
 
 bool RunPrintDialog(QWidget* owner, QPrinter& printer) {
     QPrintDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("ﾌﾟﾘﾝﾀｰの設定"));
+    dialog.setWindowTitle(QStringLiteral("プリンターの設定"));
     // Only the settings are chosen here: no page range, no copies to print now.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -40,7 +40,7 @@ bool RunPrintDialog(QWidget* owner, QPrinter& printer) {
     for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     }
-    ApplyWindowConventions(&dialog, QStringLiteral("ﾌﾟﾘﾝﾀｰの設定"));
+    ApplyWindowConventions(&dialog, QStringLiteral("プリンターの設定"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,0 +1,77 @@
+// Start-up: what the settings and defaults files give the first window, the
+// start values, and the working folder left alone in tests.
+#include <QApplication>
+#include <QDir>
+#include <QtTest>
+
+#include "app/recent_files_menu.h"
+#include "app/start_up.h"
+#include "common/ui/ui_setup.h"
+#include "model/units.h"
+#include "shell_fixture.h"
+#include "storage/defaults_file.h"
+#include "storage/settings_file.h"
+
+using namespace zolk;
+using test::Shell;
+using ui::U8;
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
+
+    void firstStartUsesBuiltInDefaults() {
+        Shell shell;
+        const ProgramState& s = shell.state();
+        QCOMPARE(s.defaults, BuiltInDefaults());
+        QCOMPARE(s.DataFolder, std::string());
+        QVERIFY(shell.form->recentFiles().entries().empty());
+        QCOMPARE(s.CurrentBeam, int16_t(1));
+        QCOMPARE(s.CurrentLoadType, int16_t(1));
+        QCOMPARE(s.project.Settings.BeamCount, int16_t(0));
+        // New projects start in SI: unit mode 3, and beam 1 carries the SI material.
+        QCOMPARE(s.InputUnit, int16_t(1));
+        QCOMPARE(s.OutputUnit, int16_t(1));
+        QCOMPARE(s.project.Settings.UnitMode, int16_t(3));
+        QCOMPARE(s.project.Settings.ReportHeading, std::string("梁断面算定結果"));
+        QCOMPARE(s.project.Beam(1).Material.E, SiYoungsModulus);
+        QCOMPARE(s.IniPath, U8(shell.file("ZOLKTav.INI")));
+        QCOMPARE(s.DefaultsPath, U8(shell.file("ZolkTav.Def")));
+        // Nothing is written just by starting.
+        QVERIFY(QDir(shell.dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void filesOfAnEarlierRun() {
+        Shell shell;
+        SettingsData settings;
+        settings.DataFolder = "/data/projects";
+        settings.CurrentFile = "/data/projects/last.Tav";
+        settings.RecentFiles = {"/data/projects/last.Tav", "/data/old.Tav"};
+        QVERIFY(WriteSettingsFile(U8(shell.file("ZOLKTav.INI")), settings).ok);
+        DefaultsRecord defaults = BuiltInDefaults();
+        defaults.SimpleRatioLong = 500;
+        defaults.ReportHeadingDefault = "構造計算書";
+        QVERIFY(WriteDefaultsFile(U8(shell.file("ZolkTav.Def")), defaults).ok);
+        shell.Restart();
+        const ProgramState& s = shell.state();
+        QCOMPARE(s.DataFolder, std::string("/data/projects"));
+        QCOMPARE(s.CurrentFile, std::string("新規データ"));  // the last file is not opened again
+        QCOMPARE(shell.form->recentFiles().entries(), settings.RecentFiles);
+        QCOMPARE(s.defaults.SimpleRatioLong, 500);
+        QCOMPARE(s.project.Settings.ReportHeading, std::string("構造計算書"));
+    }
+
+    void workingFolderOnlyMovesForTheProgram() {
+        const QString before = QDir::currentPath();
+        Shell shell;
+        QCOMPARE(QDir::currentPath(), before);
+        const ui::StartupPaths installed = ui::StartupPaths::ForProgram();
+        QVERIFY(installed.changeWorkingFolder);
+        QVERIFY(QString::fromStdString(installed.settingsPath).endsWith("/ZOLKTav.INI"));
+        QVERIFY(QString::fromStdString(installed.defaultsPath).endsWith("/ZolkTav.Def"));
+    }
+};
+
+QTEST_MAIN(StartUpTest)
+#include "start_up_test.moc"
