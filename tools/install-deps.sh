@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick poppler-utils
+  desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file
 )
 
 missing=()

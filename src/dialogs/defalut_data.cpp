@@ -205,7 +205,9 @@ void DefalutData::buildWindow() {
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip2"));
-    tabs_->setGeometry(TwipsRect(180, 360, 6495, 4035));
+    // 105 twips taller than the layout: the tab bar is taller with the IPA fonts and
+    // would cut the bottom of Frame5.
+    tabs_->setGeometry(TwipsRect(180, 360, 6495, 4140));
     const char* tabCaptions[] = {"有効率", "たわみ許容値", "入出力設定（単位・見出し）"};
     for (int i = 0; i < 3; ++i) {
         auto* page = new QWidget;

@@ -21,10 +21,12 @@ namespace {
 
 using K = ControlKind;
 
-// Creation order is the tab order: Text1, the options, Text2, OK, ｷｬﾝｾﾙ.
+// Creation order is the tab order: Text1, the options, Text2, OK, ｷｬﾝｾﾙ. Label3
+// sits 120 twips lower than in the layout: Qt draws a frame's border below its
+// caption, not through it, and the border would cross the text.
 constexpr ControlSpec Table[] = {
     {"Frame2", K::Frame, "計算書作成時の詳細設定", 60, 180, 6495, 2835},
-    {"Label3", K::Label, "計算書に付加する見出し、及びページ番号(フッター)の設定を行います。", 240, 360, 5835, 255},
+    {"Label3", K::Label, "計算書に付加する見出し、及びページ番号(フッター)の設定を行います。", 240, 480, 5835, 225},
     {"Frame3", K::Frame, "計算書の見出し (最大 全角30文字)", 120, 720, 6255, 1035, "Frame2"},
     {"Text1", K::TextBox, "計算書の見出し (最大 全角30文字)", 120, 300, 6015, 315, "Frame3"},
     {"Label1", K::Label, "（不要の場合は、空欄にして下さい。）", 2760, 660, 3375, 225, "Frame3"},
