@@ -527,6 +527,33 @@ private slots:
         QVERIFY(answers.asked.empty());
     }
 
+    // A load typed by keyboard alone: arrows choose the type, Tab walks the
+    // boxes, Space presses 荷重追加.
+    void keyboardOnly() {
+        Area a;
+        test::ScriptedAnswers answers;
+        a.host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.host));
+        a.get("Option2_0")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // to the second column
+        QTRY_COMPARE(a.loads->currentType(), 6);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), a.box(6, 0));
+        for (const char* text : {"800", "4", "0", "6"}) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTRY_VERIFY(!a.area->fields().busy());
+        for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), a.get("Command5_0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(a.list()->count(), 1);
+        QCOMPARE(a.line(0), QString("6    800.0  4.0000 0.0000 6.0000"));
+        QVERIFY(answers.asked.empty());
+    }
+
     void listHeadingsAndFont() {
         Area a;
         const QStringList headings{"ﾀｲﾌﾟ", "荷重", "高さ", "長さ1", "長さ2", "長さ3", "長さ4"};
