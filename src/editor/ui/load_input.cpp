@@ -527,6 +527,12 @@ void LoadInput::DrawAllLoads() {
     for (int i = 0; i <= list_->count(); ++i) DrawLoad(i, false);
 }
 
+QString LoadInput::BeyondSpanNote(float span) const {
+    const std::vector<std::string> lines = listLines();
+    const std::vector<int> beyond = LoadsBeyondSpan(span, lines);
+    return beyond.empty() ? QString() : Q(LoadsBeyondSpanNote(beyond, lines));
+}
+
 void LoadInput::RedrawFromList() {
     diagram_->DrawBeam(SpanValue());
     DrawAllLoads();

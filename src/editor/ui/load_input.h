@@ -90,6 +90,9 @@ public:
     // DrawBeam with the span of Text7(1), then every load of the list (after
     // the span or Lb box was left with valid values).
     void RedrawFromList();
+    // The note naming the listed loads that reach past `span`; empty when none
+    // does (after the span box was left with a valid span).
+    QString BeyondSpanNote(float span) const;
     // The load of List2 line i (i < 0 taken as 0; past the end draws nothing).
     void DrawLoad(int index, bool highlight);
     void DrawAllLoads();

@@ -511,6 +511,10 @@ private slots:
 
         a.clickLine(0);
         QCOMPARE(a.box(1, 0)->text(), QString("20000"));
+        QCOMPARE(a.loads->BeyondSpanNote(60), QString());
+        QCOMPARE(a.loads->BeyondSpanNote(2),
+                 QString("スパン長を超える荷重データがあります。\r\r荷重データ No.1  [ 1  20000.0         2.5000 ]\r"
+                         "荷重データ No.2  [ 5    300.0  2.5000  12.50  12.50  12.50 12.500 ]"));
         a.loads->ClearLoadList();
         QCOMPARE(a.list()->count(), 0);
         QVERIFY(a.box(1, 0)->text().isEmpty());
