@@ -27,6 +27,7 @@
 #include "common/ui/window_helpers.h"
 #include "common/ui/wrapping_caption.h"
 #include "dialogs/defalut_data.h"
+#include "dialogs/defaults_note.h"
 #include "dialogs/print_setup.h"
 #include "dialogs/tav_ver.h"
 #include "editor/ui/input_area.h"
@@ -264,6 +265,8 @@ void MainForm::StartUp(const StartupPaths& paths) {
     recentFiles_->SetEntries(settings.RecentFiles);
     // 9. Defaults.
     ReadStartupDefaults(context_, paths);
+    // A value the program cannot use takes its built-in value, with a note.
+    RepairDefaultsAtStartup(this, context_);
     // 10. Title.
     UpdateTitle();
     // 11. The hand pointer on buttons, options and combo boxes.

@@ -11,6 +11,7 @@
 #include "shell_fixture.h"
 #include "storage/defaults_file.h"
 #include "storage/settings_file.h"
+#include "ui_support/scripted_answers.h"
 
 using namespace zolk;
 using test::Shell;
@@ -60,6 +61,29 @@ private slots:
         QCOMPARE(shell.form->recentFiles().entries(), settings.RecentFiles);
         QCOMPARE(s.defaults.SimpleRatioLong, 500);
         QCOMPARE(s.project.Settings.ReportHeading, std::string("構造計算書"));
+    }
+
+    // A defaults file with values the program cannot use: those fields take
+    // their built-in values, one note names them, and leaving writes the repair.
+    void unusableDefaultsTakeBuiltInValuesWithANote() {
+        Shell shell;
+        DefaultsRecord defaults = BuiltInDefaults();
+        defaults.SimpleDeflLong = 0;
+        defaults.UnitModeDefault = 7;
+        defaults.SimpleRatioShort = 400;
+        QVERIFY(WriteDefaultsFile(U8(shell.file("ZolkTav.Def")), defaults).ok);
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultOk);
+        shell.Restart();
+        QCOMPARE(answers.asked.size(), size_t(1));
+        QVERIFY(answers.asked[0].text.contains(QStringLiteral("単純梁 長期たわみ量")));
+        QVERIFY(answers.asked[0].text.contains(QStringLiteral("入出力単位")));
+        const ProgramState& s = shell.state();
+        QCOMPARE(s.defaults.SimpleDeflLong, 2.0f);
+        QCOMPARE(s.defaults.UnitModeDefault, int16_t(3));
+        QCOMPARE(s.defaults.SimpleRatioShort, 400);  // a usable value stays
+        QCOMPARE(s.project.Settings.UnitMode, int16_t(3));
+        QVERIFY(shell.context.defaultsChanged);
     }
 
     void workingFolderOnlyMovesForTheProgram() {
