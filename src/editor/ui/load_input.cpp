@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -81,6 +82,21 @@ const ControlSpec kFrame6[] = {
     {"Label19", ControlKind::Label, "荷重 No.", 120, 1800, 720, 240, "Frame6"},
     {"Label17", ControlKind::Label, "", 840, 1800, 900, 240, "Frame6"},
 };
+
+// At most 7 characters can be typed into a value box, 6 into the others.
+int TypingLimit(int index) { return index == 0 ? 7 : 6; }
+
+// A text set by the program (a listed load shown again) may be longer than
+// can be typed: the box takes it whole instead of cutting it.
+void SetBoxText(QLineEdit* box, int index, const QString& text) {
+    box->setMaxLength(std::max<int>(TypingLimit(index), static_cast<int>(text.size())));
+    box->setText(text);
+}
+
+void ClearBox(QLineEdit* box, int index) {
+    box->clear();
+    box->setMaxLength(TypingLimit(index));
+}
 
 QString PicturePath(int type, int supportType) {
     const auto& names = supportType == 1 ? lf::CantileverPictures : lf::SimpleBeamPictures;
@@ -198,7 +214,7 @@ void LoadInput::BuildPanels(QWidget* frame5) {
             box->setGeometry(TwipsRect(place.box.left, place.box.top, place.box.width, place.box.height));
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             box->setAttribute(Qt::WA_InputMethodEnabled, false);
-            box->setMaxLength(i == 0 ? 7 : 6);
+            box->setMaxLength(TypingLimit(i));
             box->setAccessibleName(QString::fromUtf8(place.mark));
             controls_.add(box);
             boxes.push_back(box);
@@ -347,10 +363,10 @@ void LoadInput::ChooseLoadType(int k) {
     for (int i = 0; i < LoadBoxCount(previous); ++i) remembered_[static_cast<std::size_t>(i)] = box(previous, i)->text();
     const int type = k + 1;
     context_.state.CurrentLoadType = static_cast<int16_t>(type);
-    for (int i = 0; i < LoadBoxCount(type); ++i) box(type, i)->clear();
+    for (int i = 0; i < LoadBoxCount(type); ++i) ClearBox(box(type, i), i);
     shownType_ = k;
     ShowLoadPicture();
-    for (int i = 0; i < LoadBoxCount(type); ++i) box(type, i)->setText(remembered_[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < LoadBoxCount(type); ++i) SetBoxText(box(type, i), i, remembered_[static_cast<std::size_t>(i)]);
     wholeSpan_->setVisible(type == 2 || type == 3 || type == 4 || type == 6);
     if (QAbstractButton* option = typeGroup_->button(k); !option->isChecked()) {
         const QSignalBlocker blocker(typeGroup_);
@@ -411,7 +427,9 @@ void LoadInput::ShowLoadFromList() {
     if (load.type < 1 || load.type > 6) return;
     if (load.type != shownType_ + 1) ChooseLoadType(load.type - 1);
     const LoadBoxTexts texts = LoadLineBoxTexts(line);
-    for (int i = 0; i < LoadBoxCount(load.type); ++i) box(load.type, i)->setText(Q(texts[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < LoadBoxCount(load.type); ++i) {
+        SetBoxText(box(load.type, i), i, Q(texts[static_cast<std::size_t>(i)]));
+    }
 }
 
 void LoadInput::AddOrChange(int mode) {
@@ -506,14 +524,14 @@ void LoadInput::WholeSpan() {
             return;
         }
     }
-    box(type, 1)->clear();
-    box(type, 2)->clear();
-    box(type, 2)->setText(SpanText());
+    ClearBox(box(type, 1), 1);
+    ClearBox(box(type, 2), 2);
+    SetBoxText(box(type, 2), 2, SpanText());
 }
 
 void LoadInput::ClearLoadFields() {
     const int type = shownType_ + 1;
-    for (int i = 0; i < LoadBoxCount(type); ++i) box(type, i)->clear();
+    for (int i = 0; i < LoadBoxCount(type); ++i) ClearBox(box(type, i), i);
 }
 
 void LoadInput::DrawLoad(int index, bool highlight) {

@@ -515,6 +515,15 @@ private slots:
         QCOMPARE(a.loads->BeyondSpanNote(2),
                  QString("スパン長を超える荷重データがあります。\r\r荷重データ No.1  [ 1  20000.0         2.5000 ]\r"
                          "荷重データ No.2  [ 5    300.0  2.5000  12.50  12.50  12.50 12.500 ]"));
+        // A listed number longer than can be typed is shown whole.
+        a.loads->SetLoadLines({"4 10000000.0 1000000 0.0000 6.0000"});
+        a.clickLine(0);
+        QCOMPARE(a.box(4, 0)->text(), QString("10000000"));
+        QCOMPARE(a.box(4, 3)->text(), QString("1000000"));
+        a.click("Command5_2");
+        QCOMPARE(a.box(4, 3)->maxLength(), 6);
+        a.loads->SetLoadLines({"1  20000.0         2.5000"});
+        a.clickLine(0);
         a.loads->ClearLoadList();
         QCOMPARE(a.list()->count(), 0);
         QVERIFY(a.box(1, 0)->text().isEmpty());
