@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QtTest>
+#include <unistd.h>
 
 #include "app/file_commands.h"
 #include "app/recent_files_menu.h"
@@ -385,6 +386,23 @@ private slots:
         answers.answer(ui::ResultNo);
         shell.form->close();
         QVERIFY(answers.lastText().startsWith(QStringLiteral("データは変更されています。")));
+    }
+
+    // A folder without write permission: the save needs a temporary file there.
+    void readOnlyFolderIsNamed() {
+        if (geteuid() == 0) QSKIP("root may write into any folder");
+        Shell shell;
+        const QString folder = shell.file("locked");
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        shell.state().project.Settings.BeamCount = 1;
+        shell.form->SetSaveCommandsEnabled(true);
+        test::ScriptedAnswers answers;
+        answers.file(folder + "/x.Tav");
+        shell.form->action("MenuFile_SaveAs")->trigger();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(answers.lastText().contains(QStringLiteral("フォルダ ") + folder), qPrintable(answers.lastText()));
+        QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
     }
 
     // The temporary file of the atomic save stays within the name limit.
