@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the main window (docs/main-window.png) with a
 # sample project open, on a virtual screen. Usage: tools/make_screenshot.sh [OUT.png] [PROJECT.Tav]
-# QT_SCALE_FACTOR=2 tools/make_screenshot.sh /tmp/x2.png  looks at it enlarged.
+# QT_SCALE_FACTOR=2 SCREEN=2560x2048 tools/make_screenshot.sh /tmp/x2.png  looks at it enlarged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/main-window.png}"
 project="${2:-examples/office-floor.Tav}"
 display=":$((90 + RANDOM % 100))"
 home="$(mktemp -d)"
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${SCREEN:-1280x1024}x24" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$app" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
 sleep 0.5

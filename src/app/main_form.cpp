@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFont>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPrinter>
@@ -99,8 +100,13 @@ MainForm::MainForm(AppContext& context, QWidget* parent) : QMainWindow(parent), 
     connect(recentFiles_.get(), &RecentFilesMenu::entryChosen, this,
             [this](int k, const QString& path) { fileCommands_->ReadRecent(k, path); });
 
+    // The window's client area holds the toolbar and the whole viewport.
     resize(TwipsToPixels(ToolbarWidthTwips),
            menuBar()->sizeHint().height() + TwipsToPixels(ToolbarHeightTwips) + TwipsToPixels(ContentHeightTwips));
+    if (layout()) {
+        layout()->activate();
+        resize(width(), height() + TwipsToPixels(ContentHeightTwips) - viewport_->height());
+    }
     UpdateTitle();
     SetSaveCommandsEnabled(false);
     SetBeamCommandsEnabled(false);

@@ -161,6 +161,11 @@ private slots:
         QScrollArea* viewport = shell.form->viewport();
         QCOMPARE(viewport->objectName(), QStringLiteral("VSViewPort1"));
         QCOMPARE(shell.form->content()->size(), QSize(689, 473));
+        // Shown whole, without scrolling.
+        shell.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shell.form.get()));
+        QVERIFY(viewport->viewport()->height() >= 473);
+        QVERIFY(viewport->viewport()->width() >= 689);
         // The input area's frames are on the same content.
         QVERIFY(shell.form->content()->findChild<QWidget*>("Frame1"));
         QVERIFY(shell.form->controls().widget("Frame5"));
