@@ -116,6 +116,9 @@ void FileCommands::New() {
     if (InputArea* area = form_.inputArea()) area->ResetInputArea();
     state.ModifiedFlag = 0;
     state.InputDirtyFlag = 0;
+    // Nothing of the old project's input is pending any more.
+    context_.DetachedInputFlag = 0;
+    context_.SkipLoadStoreFlag = 0;
     form_.SetSaveCommandsEnabled(false);
     form_.ShowBeamPosition();
     if (form_.afterNewProject) form_.afterNewProject();

@@ -227,6 +227,8 @@ private slots:
         answers.file(shell.copyExample("office-floor.Tav"));
         shell.form->action("MenuFile_Read")->trigger();
         shell.state().InputDirtyFlag = 1;
+        shell.context.DetachedInputFlag = 1;
+        shell.context.SkipLoadStoreFlag = 1;
         int hook = 0;
         shell.form->afterNewProject = [&] { ++hook; };
         shell.form->action("MenuFile_New")->trigger();
@@ -240,6 +242,8 @@ private slots:
         QCOMPARE(shell.state().CurrentBeam, int16_t(1));
         QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
         QCOMPARE(shell.state().InputDirtyFlag, int16_t(0));
+        QCOMPARE(shell.context.DetachedInputFlag, int16_t(0));
+        QCOMPARE(shell.context.SkipLoadStoreFlag, int16_t(0));
         QCOMPARE(hook, 1);
         QVERIFY(!shell.form->action("MenuFile_OverWrite")->isEnabled());
         QCOMPARE(shell.form->controls().get<QLabel>("Label11")->text(), QString());
