@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=${2:-data}
+mkdir -p "$out"
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
@@ -69,6 +70,10 @@ fi
 
 menu h v
 win=$(newest); [ -n "$win" ] && shot "$win" help-version.png; close
+
+menu f u
+win=$(xdotool search --onlyvisible --name "プリンターの設定" 2>/dev/null | tail -1 || true)
+[ -n "$win" ] && shot "$win" help-printer.png; close
 
 menu j c
 win=$(newest); [ -n "$win" ] && shot "$win" help-check.png; close

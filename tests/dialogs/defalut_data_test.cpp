@@ -105,6 +105,15 @@ private slots:
         QVERIFY(answers.asked.empty());
     }
 
+    void centredOnItsOwner() {
+        QWidget owner;
+        owner.setGeometry(100, 80, 900, 700);
+        owner.show();
+        ui::DefalutData d(&owner, context_);
+        QVERIFY((d.geometry().center() - owner.geometry().center()).manhattanLength() <= 2);
+        QCOMPARE(d.size(), QSize(455, 335));
+    }
+
     void unitModeOutsideTheRangeSelectsNothing() {
         context_.state.defaults.UnitModeDefault = 7;
         ui::DefalutData d(nullptr, context_);
