@@ -100,7 +100,16 @@ private slots:
         }
     }
 
-    void everyPictureIsThere() { QVERIFY2(MissingLoadPictures().isEmpty(), qPrintable(MissingLoadPictures().join(", "))); }
+    // Twelve pictures at twice the panel's size, so they stay sharp on a
+    // high-density screen.
+    void everyPictureIsThere() {
+        QVERIFY2(MissingLoadPictures().isEmpty(), qPrintable(MissingLoadPictures().join(", ")));
+        const QSize panel = TwipsRect(0, 0, 3915, 1770).size();
+        for (const QString& name : QDir(QStringLiteral(ZOLK_BIN_DIR)).entryList({"*.JPG"})) {
+            QCOMPARE(QImage(QStringLiteral(ZOLK_BIN_DIR "/") + name).size(), panel * 2);
+        }
+        QCOMPARE(QDir(QStringLiteral(ZOLK_BIN_DIR)).entryList({"*.JPG"}).size(), 12);
+    }
 
     void typesShowTheirPanels_data() {
         QTest::addColumn<int>("type");
