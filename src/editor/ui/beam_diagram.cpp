@@ -60,14 +60,15 @@ void BeamDiagram::ClearDrawing() {
 }
 
 void BeamDiagram::DrawBeam(float span) {
-    if (!(span > 0)) return;
+    // An empty (or unreadable) span keeps the old picture and scale.
+    if (!(span > 0) || !std::isfinite(span)) return;
     ClearDrawing();
     SetDiagramScale(kPaperWidth, kPaperHeight, span);
     DrawBeamFigure(span);
 }
 
 void BeamDiagram::SetDiagramScale(float paperWidth, float paperHeight, float span) {
-    if (!(span > 0)) return;
+    if (!(span > 0) || !std::isfinite(span) || !(paperWidth > 0)) return;
     m_ = 2.0f;
     k_ = span / paperWidth;
     logicalWidth_ = (double(paperWidth) + 4) * kUnitsPerCm * k_;

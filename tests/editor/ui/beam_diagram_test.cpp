@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QtTest>
 #include <cmath>
+#include <limits>
 
 #include "editor/ui/beam_diagram.h"
 #include "model/program_state.h"
@@ -196,6 +197,8 @@ private slots:
         const std::size_t drawn = d.items().size();
         d.DrawBeam(0);
         d.DrawBeam(-1);
+        d.DrawBeam(std::numeric_limits<float>::infinity());  // "9e99" in the span box
+        d.DrawBeam(std::nanf(""));
         QCOMPARE(d.items().size(), drawn);
         QCOMPARE(d.scale(), 5.94f / 29.7f);
         d.DrawLoad("4    500.0  3.0000 0.0000 6.0000", true);
