@@ -150,6 +150,7 @@ int32_t* IntField(DefaultsRecord& d, int index) {
 }
 
 constexpr int NumericMaxLength = 3;
+constexpr int HeadingMaxLength = 30;
 const QColor LightRed(255, 0, 0);
 
 void SetTextColour(QLineEdit* box, const QColor& colour) {
@@ -165,8 +166,9 @@ void SetBaseColour(QLineEdit* box, const QColor& colour) {
     box->setPalette(palette);
 }
 
-// Shows the text without cutting it: a stored value wider than the box's three
-// characters (10.5 cm) widens the limit instead of losing digits.
+// Shows the text without cutting it: a stored value wider than the box (10.5 cm
+// in a 3-character box, a longer heading of an older file) widens the limit
+// instead of losing characters.
 void SetBoxText(QLineEdit* box, const QString& text, int maxLength) {
     box->setMaxLength(std::max(maxLength, static_cast<int>(text.size())));
     box->setText(text);
@@ -241,7 +243,7 @@ void DefalutData::buildWindow() {
         n.box->installEventFilter(this);
     }
     auto* heading = controls_.get<QLineEdit>(QStringLiteral("Text4"));
-    heading->setMaxLength(30);
+    heading->setMaxLength(HeadingMaxLength);
     auto* first = controls_.get<QLineEdit>(QStringLiteral("Text5"));
     first->setMaxLength(2);
     first->setAlignment(Qt::AlignCenter);
@@ -277,7 +279,7 @@ void DefalutData::fillFromRecord() {
     if (d.PageNumberingDefault == 1 || d.PageNumberingDefault == 2)
         numbering_->button(d.PageNumberingDefault - 1)->setChecked(true);
     applyPageNumberRule();
-    controls_.get<QLineEdit>(QStringLiteral("Text4"))->setText(Q(d.ReportHeadingDefault));
+    SetBoxText(controls_.get<QLineEdit>(QStringLiteral("Text4")), Q(d.ReportHeadingDefault), HeadingMaxLength);
     SetBoxText(controls_.get<QLineEdit>(QStringLiteral("Text5")), Q(FormatPattern(d.FirstPageDefault, "#0")), 2);
     if (d.UnitModeDefault >= 0 && d.UnitModeDefault <= 3) {
         inputUnit_->button(d.UnitModeDefault / 2)->setChecked(true);

@@ -103,7 +103,11 @@ void PrintSetup::buildWindow() {
 
 void PrintSetup::fillFromSettings() {
     const ProjectSettings& s = context_.state.project.Settings;
-    controls_.get<QLineEdit>(QStringLiteral("Text1"))->setText(Q(s.ReportHeading));
+    // A heading longer than the box (older files) is shown whole, not cut.
+    auto* heading = controls_.get<QLineEdit>(QStringLiteral("Text1"));
+    const QString text = Q(s.ReportHeading);
+    heading->setMaxLength(std::max(30, static_cast<int>(text.size())));
+    heading->setText(text);
     if (s.PageNumbering == 1 || s.PageNumbering == 2) numbering_->button(s.PageNumbering - 1)->setChecked(true);
     applyPageNumberRule();
     auto* first = controls_.get<QLineEdit>(QStringLiteral("Text2"));

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/app_context.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/ui_setup.h"
 #include "dialogs/print_setup.h"
 #include "ui_support/scripted_answers.h"
@@ -149,6 +150,19 @@ private slots:
         click(d, "Command1_0");
         QCOMPARE(context_.state.project.Settings.FirstPageNumber, int16_t(5));
         QCOMPARE(context_.state.project.Settings.PageNumbering, int16_t(1));
+    }
+
+    // Older files may hold a longer heading: shown whole and kept as it is.
+    void longerStoredHeadingIsNotCut() {
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultYes);
+        const std::string longHeading = ui::U8(QString(35, QChar(0x6881)));  // 35 × 梁
+        context_.state.project.Settings.ReportHeading = longHeading;
+        ui::PrintSetup d(nullptr, context_);
+        QCOMPARE(box(d, "Text1")->text().size(), 35);
+        click(d, "Command1_0");
+        QCOMPARE(context_.state.project.Settings.ReportHeading, longHeading);
+        QCOMPARE(context_.state.ModifiedFlag, int16_t(0));
     }
 
     void unchangedSettingsLeaveTheProjectUnmodified() {
