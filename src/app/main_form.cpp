@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "app/app_context.h"
+#include "app/beam_list_controller.h"
 #include "app/file_commands.h"
 #include "app/program_printer.h"
 #include "app/recent_files_menu.h"
@@ -99,6 +100,9 @@ MainForm::MainForm(AppContext& context, QWidget* parent) : QMainWindow(parent), 
     recentFiles_ = std::make_unique<RecentFilesMenu>(fileMenu_, action(QStringLiteral("MenuFile_Sep2")));
     connect(recentFiles_.get(), &RecentFilesMenu::entryChosen, this,
             [this](int k, const QString& path) { fileCommands_->ReadRecent(k, path); });
+    // The beam list and the beam commands take over List1, the command buttons
+    // and the save and read hooks.
+    new BeamListController(*this);
 
     // The window's client area holds the toolbar and the whole viewport.
     resize(TwipsToPixels(ToolbarWidthTwips),

@@ -316,6 +316,8 @@ private slots:
     }
 
     void beamCommandsReachTheirHooks() {
+        // The commands run behind the signals and may ask (the input area is empty).
+        test::ScriptedAnswers answers;
         Shell shell;
         shell.form->SetBeamCommandsEnabled(true);
         QStringList seen;

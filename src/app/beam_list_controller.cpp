@@ -1,0 +1,44 @@
+#include "app/beam_list_controller.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+
+#include "app/app_context.h"
+#include "app/main_form.h"
+
+namespace zolk::ui {
+
+BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(form) {
+    AppContext& context = form.context();
+    view_ = std::make_unique<InputAreaView>(context, form.controls(),
+                                            [&form](const QString& name) { return form.action(name); });
+    commands_ = std::make_unique<BeamCommands>(context, *view_, &form);
+    BeamCommands* c = commands_.get();
+
+    if (QListWidget* list = form.beamList()) {
+        // Every selection change is a click, by mouse or by the arrow keys; the
+        // program's own selections are made with the signals blocked.
+        connect(list, &QListWidget::currentRowChanged, this, [c](int row) { c->SwitchToBeam(row); });
+    }
+    connect(&form, &MainForm::addBeamRequested, this, [c] { c->AddBeam(); });
+    connect(&form, &MainForm::deleteBeamRequested, this, [c] { c->DeleteBeam(); });
+    connect(&form, &MainForm::clearInputRequested, this, [c] { c->ClearInputArea(); });
+    connect(&form, &MainForm::moveBeamRequested, this, [c](int direction) { c->MoveBeam(direction); });
+    connect(&form, &MainForm::reportRequested, this, [c] { c->RunBeamCommand(1); });
+    connect(&form, &MainForm::changeRequested, this, [c] { c->RunBeamCommand(2); });
+    connect(&form, &MainForm::beamCheckRequested, this, [c] { c->RunBeamCommand(3); });
+    if (auto* tick = form.controls().get<QCheckBox>(QStringLiteral("Check1_0")))
+        connect(tick, &QCheckBox::clicked, this, [c](bool on) { c->NoCalcClicked(on); });
+
+    form.applyInputBeforeSave = [c] { return c->ApplyInputBeforeSave(); };
+    form.afterProjectRead = [c] { c->ShowFirstBeamAfterRead(); };
+    form.afterNewProject = [&context, c] {
+        context.DetachedInputFlag = 0;
+        context.SkipLoadStoreFlag = 0;
+        c->ShowFirstBeamAfterRead();
+    };
+}
+
+BeamListController::~BeamListController() = default;
+
+}  // namespace zolk::ui
