@@ -5,6 +5,10 @@
 
 #include "app/app_context.h"
 #include "app/main_form.h"
+#include "editor/ui/beam_diagram.h"
+#include "editor/ui/command_state.h"
+#include "editor/ui/input_area.h"
+#include "editor/ui/load_input.h"
 
 namespace zolk::ui {
 
@@ -12,6 +16,20 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     AppContext& context = form.context();
     view_ = std::make_unique<InputAreaView>(context, form.controls(),
                                             [&form](const QString& name) { return form.action(name); });
+    if (InputArea* area = form.inputArea()) {
+        if (BeamDiagram* diagram = area->diagram()) {
+            view_->redrawStoredBeam = [diagram, &context](const BeamRecord&) {
+                diagram->RedrawStoredBeam(context.state);
+            };
+            view_->clearDiagram = [diagram] { diagram->ClearDrawing(); };
+        }
+        if (LoadInput* loads = area->loads()) {
+            view_->clearLoadFields = [loads] { loads->ClearLoadFields(); };
+            view_->setLoadLines = [loads](const std::vector<std::string>& lines) { loads->SetLoadLines(lines); };
+            view_->clearLoadList = [loads] { loads->ClearLoadList(); };
+        }
+    }
+    view_->setCommandState = [&form](int state) { SetCommandState(&form, state); };
     commands_ = std::make_unique<BeamCommands>(context, *view_, &form);
     BeamCommands* c = commands_.get();
 
@@ -27,8 +45,7 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     connect(&form, &MainForm::reportRequested, this, [c] { c->RunBeamCommand(1); });
     connect(&form, &MainForm::changeRequested, this, [c] { c->RunBeamCommand(2); });
     connect(&form, &MainForm::beamCheckRequested, this, [c] { c->RunBeamCommand(3); });
-    if (auto* tick = form.controls().get<QCheckBox>(QStringLiteral("Check1_0")))
-        connect(tick, &QCheckBox::clicked, this, [c](bool on) { c->NoCalcClicked(on); });
+    ConnectInputControls();
 
     form.applyInputBeforeSave = [c] { return c->ApplyInputBeforeSave(); };
     form.afterProjectRead = [c] { c->ShowFirstBeamAfterRead(); };
@@ -40,5 +57,12 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
 }
 
 BeamListController::~BeamListController() = default;
+
+void BeamListController::ConnectInputControls() {
+    if (auto* tick = form_.controls().get<QCheckBox>(QStringLiteral("Check1_0")))
+        connect(tick, &QCheckBox::clicked, this, &BeamListController::noCalcClicked, Qt::UniqueConnection);
+}
+
+void BeamListController::noCalcClicked(bool checked) { commands_->NoCalcClicked(checked); }
 
 }  // namespace zolk::ui

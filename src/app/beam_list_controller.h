@@ -19,7 +19,13 @@ public:
     ~BeamListController() override;
 
     BeamCommands& commands() { return *commands_; }
+    // Connects to the input area's own controls (the NoCalc tick); again after
+    // controls were added, without doubling a connection.
+    void ConnectInputControls();
     InputAreaView& view() { return *view_; }
+
+private slots:
+    void noCalcClicked(bool checked);
 
 private:
     MainForm& form_;

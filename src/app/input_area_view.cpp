@@ -152,16 +152,18 @@ void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord& bea
     clickOption("Option7", context_.state.InputUnit);
     clickOption("Option4", context_.state.OutputUnit);
 
-    if (auto* list = controls_.get<QListWidget>(QStringLiteral("List2"))) {
-        const QSignalBlocker blocker(list);
-        list->clear();
-        for (const std::string& line : in.LoadLines) list->addItem(Q(line));
+    // FillLoadList clears the list first, so no load is ever listed twice.
+    if (setLoadLines) {
+        setLoadLines(in.LoadLines);
+    } else {
+        if (auto* list = controls_.get<QListWidget>(QStringLiteral("List2"))) {
+            const QSignalBlocker blocker(list);
+            list->clear();
+            for (const std::string& line : in.LoadLines) list->addItem(Q(line));
+        }
+        if (shown.lastLoadType >= 1 && shown.lastLoadType <= 6) clickOption("Option2", shown.lastLoadType - 1);
     }
     if (auto* label = controls_.get<QLabel>(QStringLiteral("Label17"))) label->clear();
-    if (shown.lastLoadType >= 1 && shown.lastLoadType <= 6) {
-        if (chooseLoadType) chooseLoadType(shown.lastLoadType);
-        else clickOption("Option2", shown.lastLoadType - 1);
-    }
     if (redrawStoredBeam) redrawStoredBeam(beam);
     if (clearLoadFields) clearLoadFields();
 }
@@ -178,7 +180,9 @@ void InputAreaView::ClearInputControls() {
     SetBoxesEnabled(controls_, false);
     clickOption("Option6", 0);
     setText(QStringLiteral("Text8"), {});
-    if (auto* list = controls_.get<QListWidget>(QStringLiteral("List2"))) {
+    if (clearLoadList) {
+        clearLoadList();
+    } else if (auto* list = controls_.get<QListWidget>(QStringLiteral("List2"))) {
         const QSignalBlocker blocker(list);
         list->clear();
     }

@@ -27,7 +27,10 @@ public:
     std::function<void(const BeamRecord&)> redrawStoredBeam;  // the diagram from the stored beam
     std::function<void()> clearDiagram;
     std::function<void()> clearLoadFields;  // the entry boxes of the current load type
-    std::function<void(int)> chooseLoadType;  // switches Option2(type - 1) on, as a click does
+    // The lines into List2, then the last line's load type chosen.
+    std::function<void(const std::vector<std::string>&)> setLoadLines;
+    // List2, the boxes of the current type and Label17 emptied.
+    std::function<void()> clearLoadList;
     std::function<void(int)> setCommandState;
 
     InputAreaSnapshot ReadInput() override;
