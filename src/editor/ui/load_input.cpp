@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
-#include <deque>
 #include <string>
 
 #include "app/app_context.h"
@@ -98,9 +98,10 @@ void ClearBox(QLineEdit* box, int index) {
     box->setMaxLength(TypingLimit(index));
 }
 
-QString PicturePath(int type, int supportType) {
+QString PicturePath(const QString& folder, int type, int supportType) {
     const auto& names = supportType == 1 ? lf::CantileverPictures : lf::SimpleBeamPictures;
-    return ProgramFilePath(QString::fromUtf8(names[static_cast<std::size_t>(type - 1)]));
+    const QString name = QString::fromUtf8(names[static_cast<std::size_t>(type - 1)]);
+    return folder.isEmpty() ? ProgramFilePath(name) : folder + QLatin1Char('/') + name;
 }
 
 }  // namespace
@@ -113,12 +114,12 @@ void LoadPicture::paintEvent(QPaintEvent*) {
     painter.drawPixmap(rect(), picture_);
 }
 
-QStringList MissingLoadPictures() {
+QStringList MissingLoadPictures(const QString& folder) {
     QStringList missing;
-    for (const auto* names : {&lf::SimpleBeamPictures, &lf::CantileverPictures}) {
-        for (const char* name : *names) {
-            const QString file = QString::fromUtf8(name);
-            if (!QFile::exists(ProgramFilePath(file))) missing << file;
+    for (int support : {0, 1}) {
+        for (int type = 1; type <= 6; ++type) {
+            const QString path = PicturePath(folder, type, support);
+            if (!QFile::exists(path)) missing << QFileInfo(path).fileName();
         }
     }
     return missing;
@@ -379,8 +380,13 @@ void LoadInput::ShowLoadPicture() {
     LoadPicture* picture = pictures_[static_cast<std::size_t>(shownType_)];
     picture->move(pictures_[0]->pos());
     picture->setVisible(true);
-    picture->setPicture(QPixmap(PicturePath(type, supportType_)));
+    picture->setPicture(QPixmap(PicturePath(pictureFolder_, type, supportType_)));
     UpdateUnitLabel();
+}
+
+void LoadInput::SetPictureFolder(const QString& folder) {
+    pictureFolder_ = folder;
+    ShowLoadPicture();
 }
 
 void LoadInput::UpdateUnitLabel() {

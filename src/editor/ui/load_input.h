@@ -46,8 +46,8 @@ private:
     QPixmap picture_;
 };
 
-// The load picture files that are missing from the program folder.
-QStringList MissingLoadPictures();
+// The load picture files missing from `folder` (empty: the program folder).
+QStringList MissingLoadPictures(const QString& folder = QString());
 
 // The message of a failed lost-focus check of a load box, or empty when the
 // text passes: lengths and heights (box 1 and above) must not be negative.
@@ -71,6 +71,8 @@ public:
     void ChooseLoadType(int k);
     // Shows the picture of the current type for the support type, and the unit label.
     void ShowLoadPicture();
+    // Where the pictures are read from (empty: the program folder).
+    void SetPictureFolder(const QString& folder);
     // The value box's unit label after the input unit (state.InputUnit).
     void UpdateUnitLabel();
     // The support type changed (0 simple beam, 1 cantilever): the picture
@@ -148,7 +150,7 @@ private:
     int highlightIndex_ = 0;
     int supportType_ = 0;
     int pressRow_ = -2;
-    bool eventFilterInstalled_ = false;
+    QString pictureFolder_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

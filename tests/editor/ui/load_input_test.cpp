@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "editor/ui/beam_diagram.h"
 #include "editor/ui/input_area.h"
 #include "editor/ui/load_input.h"
+#include "editor/ui/missing_files.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -36,6 +38,7 @@ struct Area {
         host.resize(TwipsToPixels(10335), TwipsToPixels(7095));
         area = std::make_unique<InputArea>(&host, context);
         loads = area->loads();
+        loads->SetPictureFolder(ZOLK_BIN_DIR);  // the program folder of the build
         span = area->controls().get<QLineEdit>("Text7_1");
         if (!span) {
             span = new QLineEdit(&host);
@@ -92,23 +95,35 @@ class LoadInputTest : public QObject {
 private slots:
     void initTestCase() {
         SetUpApplication(*qApp);
-        // The pictures live in the program folder: the test runs from beside it.
-        const QString bin = QStringLiteral(ZOLK_BIN_DIR);
-        for (const QString& name : QDir(bin).entryList({"*.JPG"})) {
-            const QString target = QApplication::applicationDirPath() + "/" + name;
-            if (!QFile::exists(target)) QFile::copy(bin + "/" + name, target);
-        }
     }
 
     // Twelve pictures at twice the panel's size, so they stay sharp on a
     // high-density screen.
     void everyPictureIsThere() {
-        QVERIFY2(MissingLoadPictures().isEmpty(), qPrintable(MissingLoadPictures().join(", ")));
+        QVERIFY2(MissingLoadPictures(ZOLK_BIN_DIR).isEmpty(), qPrintable(MissingLoadPictures(ZOLK_BIN_DIR).join(", ")));
         const QSize panel = TwipsRect(0, 0, 3915, 1770).size();
         for (const QString& name : QDir(QStringLiteral(ZOLK_BIN_DIR)).entryList({"*.JPG"})) {
             QCOMPARE(QImage(QStringLiteral(ZOLK_BIN_DIR "/") + name).size(), panel * 2);
         }
         QCOMPARE(QDir(QStringLiteral(ZOLK_BIN_DIR)).entryList({"*.JPG"}).size(), 12);
+        QVERIFY(MissingInputFiles(ZOLK_BIN_DIR).isEmpty());
+    }
+
+    // A folder without the files: every one is named in one note, and the
+    // panels show a blank picture.
+    void missingFilesAreNamed() {
+        QTemporaryDir empty;
+        const QStringList missing = MissingInputFiles(empty.path().toStdString());
+        QCOMPARE(missing.size(), 8 + 1 + 12);
+        QCOMPARE(missing.first(), QString("Ｈ形鋼(細幅)_New.TBL"));
+        QVERIFY(missing.contains("三角荷重_C.JPG"));
+        QVERIFY(MissingFilesNote(missing).startsWith("プログラムフォルダに次のファイルが見つかりません。\r\rＨ形鋼(細幅)_New.TBL\r"));
+        QCOMPARE(MissingFilesNote({}), QString());
+        Area a;
+        a.loads->SetPictureFolder(empty.path());
+        QVERIFY(a.get<LoadPicture>("Picture2_0")->picture().isNull());
+        a.loads->SetPictureFolder(ZOLK_BIN_DIR);
+        QVERIFY(!a.get<LoadPicture>("Picture2_0")->picture().isNull());
     }
 
     void typesShowTheirPanels_data() {
@@ -479,7 +494,7 @@ private slots:
         QCOMPARE(d->items().size(), std::size_t(3 + 3));
         QCOMPARE(d->items()[1].brushCode, 6);
         QCOMPARE(a.context.state.project.Beam(1).LoadCount, int16_t(3));
-        const QImage cantilever(ProgramFilePath("等分布荷重_C.JPG"));
+        const QImage cantilever(ZOLK_BIN_DIR "/等分布荷重_C.JPG");
         QCOMPARE(a.get<LoadPicture>("Picture2_3")->picture().toImage(), cantilever.convertToFormat(
             a.get<LoadPicture>("Picture2_3")->picture().toImage().format()));
 

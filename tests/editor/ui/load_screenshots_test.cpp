@@ -39,11 +39,6 @@ class LoadScreenshotsTest : public QObject {
 private slots:
     void initTestCase() {
         SetUpApplication(*qApp);
-        const QString bin = QStringLiteral(ZOLK_BIN_DIR);
-        for (const QString& name : QDir(bin).entryList({"*.JPG"})) {
-            const QString target = QApplication::applicationDirPath() + "/" + name;
-            if (!QFile::exists(target)) QFile::copy(bin + "/" + name, target);
-        }
         QDir(QStringLiteral(ZOLK_BIN_DIR) + "/..").mkpath("screenshots");
     }
 
@@ -74,6 +69,7 @@ private slots:
         }
         span->setText("6");
         LoadInput* loads = form.inputArea()->loads();
+        loads->SetPictureFolder(ZOLK_BIN_DIR);
         if (auto* option = host.findChild<QRadioButton*>(QStringLiteral("Option5_%1").arg(support))) {
             option->click();
         } else {
