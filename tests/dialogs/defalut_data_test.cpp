@@ -206,6 +206,24 @@ private slots:
         QVERIFY(!context_.defaultsChanged);
     }
 
+    // Enter confirms before the box is left: the box rule still holds.
+    void enterInABoxStillChecksIt() {
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultOk);
+        ui::DefalutData d(nullptr, context_);
+        d.controls().get<QTabWidget>("TabStrip2")->setCurrentIndex(1);
+        show(d);
+        QLineEdit* ratio = box(d, "Text1_2");
+        ratio->setFocus(Qt::TabFocusReason);
+        ratio->selectAll();
+        QTest::keyClicks(ratio, "0");
+        QTest::keyClick(ratio, Qt::Key_Return);
+        QCOMPARE(answers.texts(), QStringList{Restored});
+        QCOMPARE(ratio->text(), QStringLiteral("300"));
+        QVERIFY(d.isVisible());
+        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+    }
+
     void answeringNoKeepsTheDialogOpen() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultNo);
