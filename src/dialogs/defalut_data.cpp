@@ -20,6 +20,7 @@
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
 #include "dialogs/dialog_numbers.h"
+#include "dialogs/page_number_rule.h"
 #include "editor/input_check.h"
 #include "storage/defaults_file.h"
 #include "storage/program_paths.h"
@@ -159,13 +160,6 @@ void SetTextColour(QLineEdit* box, const QColor& colour) {
     box->setPalette(palette);
 }
 
-void SetBaseColour(QLineEdit* box, const QColor& colour) {
-    QPalette palette = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, colour);
-    box->setPalette(palette);
-}
-
 // Shows the text without cutting it: a stored value wider than the box (10.5 cm
 // in a 3-character box, a longer heading of an older file) widens the limit
 // instead of losing characters.
@@ -289,13 +283,8 @@ void DefalutData::fillFromRecord() {
 
 // "付けない" greys the first page number, "付ける" brings it back.
 void DefalutData::applyPageNumberRule() {
-    const bool numbered = numbering_->checkedId() == 1;
-    auto* label = controls_.widget(QStringLiteral("Label12"));
-    auto* box = controls_.get<QLineEdit>(QStringLiteral("Text5"));
-    if (numbering_->checkedId() < 0) return;
-    label->setEnabled(numbered);
-    box->setEnabled(numbered);
-    SetBaseColour(box, numbered ? QColor(Qt::white) : palette().color(QPalette::Button));
+    ApplyPageNumberRule(numbering_, controls_.widget(QStringLiteral("Label12")),
+                        controls_.get<QLineEdit>(QStringLiteral("Text5")));
 }
 
 QString DefalutData::storedText(int index) const {

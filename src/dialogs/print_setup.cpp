@@ -15,6 +15,7 @@
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
 #include "dialogs/dialog_numbers.h"
+#include "dialogs/page_number_rule.h"
 
 namespace zolk::ui {
 namespace {
@@ -38,13 +39,6 @@ constexpr ControlSpec Table[] = {
     {"Command1_0", K::Button, "OK", 4320, 3120, 975, 315},
     {"Command1_1", K::Button, "ｷｬﾝｾﾙ", 5520, 3120, 975, 315},
 };
-
-void SetBaseColour(QLineEdit* box, const QColor& colour) {
-    QPalette palette = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, colour);
-    box->setPalette(palette);
-}
 
 }  // namespace
 
@@ -119,12 +113,8 @@ void PrintSetup::fillFromSettings() {
 
 // "付けない" greys the start number, "付ける" brings it back.
 void PrintSetup::applyPageNumberRule() {
-    if (numbering_->checkedId() < 0) return;
-    const bool numbered = numbering_->checkedId() == 1;
-    auto* box = controls_.get<QLineEdit>(QStringLiteral("Text2"));
-    controls_.widget(QStringLiteral("Label2"))->setEnabled(numbered);
-    box->setEnabled(numbered);
-    SetBaseColour(box, numbered ? QColor(Qt::white) : palette().color(QPalette::Button));
+    ApplyPageNumberRule(numbering_, controls_.widget(QStringLiteral("Label2")),
+                        controls_.get<QLineEdit>(QStringLiteral("Text2")));
 }
 
 void PrintSetup::confirm() {
