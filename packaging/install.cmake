@@ -28,6 +28,8 @@ set(ZOLK_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 install(FILES ${ZOLK_PACKAGING_DIR}/zolktav.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZOLK_PACKAGING_DIR}/zolktav-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME zolktav.xml)
+install(FILES ${ZOLK_PACKAGING_DIR}/man/zolktav.1 ${ZOLK_PACKAGING_DIR}/man/zolktav-cli.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # Icons drawn by tools/make_hicolor_icons.py from the program icon's drawing.
 install(DIRECTORY ${ZOLK_PACKAGING_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

@@ -28,6 +28,11 @@ done
 "$prefix/bin/zolktav-cli" check "$source/examples/office-floor.Tav" >"$scratch/check.txt" || [ $? -eq 1 ]
 grep -q "G1" "$scratch/check.txt" || fail "zolktav-cli check from the installed folder printed no beam"
 
+# The manual pages.
+for page in zolktav zolktav-cli; do
+  [ -f "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page(1)"
+done
+
 # The desktop entry.
 entry=$prefix/share/applications/zolktav.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate"
