@@ -1,6 +1,8 @@
 #include "app/beam_commands.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/app_context.h"
@@ -249,11 +251,25 @@ void BeamCommands::RunBeamCommand(int command) {
     }
 }
 
+void BeamCommands::KeepInputMarkedAfterSave() {
+    // The save clears the marks, but the edits left out are still on screen,
+    // unsaved: closing must still ask about them.
+    AppContext* context = &context_;
+    QObject* guard = owner_ ? static_cast<QObject*>(owner_) : QCoreApplication::instance();
+    QTimer::singleShot(0, guard, [context] {
+        context->state.InputDirtyFlag = 1;
+        context->state.ModifiedFlag = 1;
+    });
+}
+
 bool BeamCommands::ApplyInputBeforeSave() {
     ProgramState& s = context_.state;
     if (!s.InputDirtyFlag) return true;
     // Input that belongs to no beam is not saved; the stored beams are.
-    if (context_.DetachedInputFlag || BeamCount() == 0) return true;
+    if (context_.DetachedInputFlag || BeamCount() == 0) {
+        KeepInputMarkedAfterSave();
+        return true;
+    }
     const InputAreaSnapshot input = view_.ReadInput();
     std::string problem;
     const int code = ValidateBeamInput(input.texts);
@@ -272,7 +288,9 @@ bool BeamCommands::ApplyInputBeforeSave() {
     }
     const QString text = NameAndNumber() + QStringLiteral(" の入力データに誤りがあります。\r\r") + Q(problem) +
                          QStringLiteral("\r\r入力中のデータを除いて保存しますか？\r(キャンセルで入力に戻ります)");
-    return ShowMessage(text, StyleOkCancel, TitleHalf) == ResultOk;
+    if (ShowMessage(text, StyleOkCancel, TitleHalf) != ResultOk) return false;
+    KeepInputMarkedAfterSave();
+    return true;
 }
 
 void BeamCommands::NoCalcClicked(bool checked) {

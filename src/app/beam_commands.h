@@ -90,6 +90,7 @@ private:
     void ShowBeamNumber(int number);
     void SelectCurrentEntry();
     bool StoreCurrentInput(const InputAreaSnapshot& input);
+    void KeepInputMarkedAfterSave();
     int BeamCount() const;
     QString NameAndNumber() const;
 

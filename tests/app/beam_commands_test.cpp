@@ -565,6 +565,10 @@ private slots:
         });
         answers.answer(answer);
         QCOMPARE(commands->ApplyInputBeforeSave(), goOn);
+        // The save clears the marks; the edits left out stay marked for the close question.
+        state().InputDirtyFlag = state().ModifiedFlag = 0;
+        QCoreApplication::processEvents();
+        QCOMPARE(state().InputDirtyFlag, int16_t(goOn ? 1 : 0));
         QVERIFY(answers.lastText().contains(QStringLiteral("ウェブ厚(tw)に矛盾があります。")));
         QCOMPARE(answers.asked.back().style, int(ui::StyleOkCancel));
         QVERIFY(beam(2) == before);
@@ -581,6 +585,10 @@ private slots:
         Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "typed"; });
         QVERIFY(commands->ApplyInputBeforeSave());
         QVERIFY(state().project == before);
+        state().InputDirtyFlag = state().ModifiedFlag = 0;
+        QCoreApplication::processEvents();
+        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(state().ModifiedFlag, int16_t(1));
         QVERIFY(answers.asked.empty());
     }
 
