@@ -9,6 +9,7 @@ PACKAGES=(
   libgl-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick poppler-utils
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file

@@ -274,7 +274,9 @@ void LoadInput::PlaceHeadings() {
 }
 
 bool LoadInput::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The event type first: while the list is destroyed its viewport still sends
+    // events here, and the list is no longer a list to ask for its viewport.
+    if (event->type() == QEvent::MouseButtonPress && watched == list_->viewport()) {
         pressRow_ = list_->currentRow();
     }
     return QObject::eventFilter(watched, event);

@@ -1,0 +1,57 @@
+// The beam check and the calculation report on a damaged project: every beam the
+// reader lets through is checked, its faults listed, its report composed and
+// every page painted.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/beam_data_faults.h"
+#include "engine/check_beam.h"
+#include "engine/unit_factors.h"
+#include "fuzz_support.h"
+#include "model/units.h"
+#include "report/gui_application.h"
+#include "report/report_frame.h"
+#include "report/report_painter.h"
+#include "storage/defaults_file.h"
+#include "storage/project_file.h"
+
+using namespace zolk;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static std::unique_ptr<QGuiApplication> app = report::EnsureGuiApplication();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    auto project = std::make_unique<Project>();
+    if (!ParseProject(fuzz::Bytes(data, size), "fuzz.Tav", *project)) return 0;
+    const DefaultsRecord defaults = BuiltInDefaults();
+
+    int16_t inputUnit = 0, outputUnit = 0;
+    DecodeUnitMode(project->Settings.UnitMode, inputUnit, outputUnit);
+    const UnitFactors factors = SetUnitFactors(inputUnit, outputUnit);
+    CheckResults results;
+    BeamJudgementTable judgements{};
+    for (int n = 1; n <= project->Settings.BeamCount; ++n) {
+        CheckBeam(*project, n, defaults, factors, results, judgements);
+        const bool faulty = !BeamDataFaults(project->Beam(n)).empty();
+        fuzz::Require(!faulty || judgements[n - 1].DesignNG, "a beam with data faults is NG");
+        fuzz::Require(CheckResultsFinite(results) || judgements[n - 1].DesignNG,
+                      "a beam with a result that is not finite is NG");
+    }
+
+    auto built = std::make_unique<report::ProjectReport>();
+    report::BuildProjectReport(*project, defaults, *built);
+    const report::ReportDocument& document = built->context.canvas.document;
+    QImage sheet(120, 170, QImage::Format_RGB32);
+    for (int page = 0; page < static_cast<int>(document.pages.size()); ++page) {
+        QPainter painter(&sheet);
+        report::PaintReportPage(painter, document, page, QRectF(0, 0, sheet.width(), sheet.height()));
+    }
+    return 0;
+}
