@@ -1,6 +1,7 @@
 #include "editor/input_check.h"
 
 #include "common/leading_number.h"
+#include "model/records.h"
 
 #include <cmath>
 
@@ -12,6 +13,9 @@ constexpr float kLengthTolerance = 1e-6f;
 
 float Value(std::string_view text) { return LeadingSingle(text); }
 
+// A box value that is not finite ("9e99" overflows single precision) is no value.
+bool Finite(std::string_view text) { return std::isfinite(Value(text)); }
+
 }  // namespace
 
 bool IsBlankText(std::string_view text) {
@@ -22,40 +26,58 @@ int ValidateBeamInput(const BeamInputSnapshot& in) {
     const float span = Value(in.Text7[1]);
     const float lb = Value(in.Text7[2]);
     // Written as !(x > 0) so that a NaN fails as well.
-    if (!(span > 0)) return MsgSpan;
-    if (lb > span) return MsgLbBeyondSpan;
+    if (!(span > 0) || !std::isfinite(span)) return MsgSpan;
+    if (span > SpanLimit) return MsgSpanOverMaximum;
+    if (lb > span || !std::isfinite(lb)) return MsgLbBeyondSpan;
     if (!IsBlankText(in.Text7[2]) && !(lb > 0)) return MsgLb;
 
-    if (!(Value(in.Text12[0]) >= 0) || !(Value(in.Text12[1]) >= 0) ||
-        !(Value(in.Text12[2]) > 0) || !(Value(in.Text12[3]) > 0)) {
-        return MsgDeflectionLimit;
+    if (in.SupportType == 0 && in.MomentPosMode == 1) {
+        const float position = Value(in.Text8);
+        if (!(position <= span)) return MsgMomentPosBeyondSpan;
+        if (!(position >= 0)) return MsgMomentPos;
+    }
+    for (const auto& text : in.Text9) {
+        const float ratio = Value(text);
+        if (IsBlankText(text) || !(ratio > 0) || !std::isfinite(ratio)) return MsgEffectiveRatio;
+    }
+
+    if (in.Check3) {
+        const auto ok = [&](int i, bool zeroAllowed) {
+            const float v = Value(in.Text12[i]);
+            return std::isfinite(v) && (zeroAllowed ? v >= 0 : v > 0);
+        };
+        // A span ratio is stored as an integer: one that rounds to 0 would divide by zero.
+        const auto ratioOk = [&](int i) { return ok(i, false) && std::nearbyint(Value(in.Text12[i])) >= 1; };
+        if (!ok(0, true) || !ok(1, true) || !ratioOk(2) || !ratioOk(3)) return MsgDeflectionLimit;
     }
     if (in.BuiltUp) {
         for (int i = 0; i < 4; ++i) {
-            if (!(Value(in.Text11[i]) > 0)) return MsgBuiltUpSize;
+            if (!(Value(in.Text11[i]) > 0) || !Finite(in.Text11[i])) return MsgBuiltUpSize;
         }
-        if (!(Value(in.Text11[4]) >= 0)) return MsgBuiltUpSize;
+        if (!(Value(in.Text11[4]) >= 0) || !Finite(in.Text11[4])) return MsgBuiltUpSize;
     }
     for (const auto& text : in.Text10) {
-        if (!(Value(text) > 0)) return MsgSectionProperty;
+        if (!(Value(text) > 0) || !Finite(text)) return MsgSectionProperty;
     }
 
     const auto box = [&](int i) { return Value(in.LoadBoxes[i]); };
+    const auto valueMissing = [&] { return std::fabs(box(0)) == 0 || !std::isfinite(box(0)); };
     if (in.LoadType == 1) {
         // A point load has no length to compare with the span.
-        return std::fabs(box(0)) == 0 ? MsgLoadValue : InputOk;
+        return valueMissing() ? MsgLoadValue : InputOk;
     }
 
     const bool trapezoid = in.LoadType == 5;
     int code = InputOk;
-    if (std::fabs(box(0)) == 0) code += MsgLoadValue;
+    if (valueMissing()) code += MsgLoadValue;
     const float mainLength = trapezoid ? box(2) + box(3) + box(4) : box(2);
     if (!(mainLength > 0)) code += MsgLoadLength;
-    if (code == InputOk && !(box(trapezoid ? 5 : 3) > 0)) code = MsgLoadHeight;
+    const float height = box(trapezoid ? 5 : 3);
+    if (code == InputOk && (!(height > 0) || !std::isfinite(height))) code = MsgLoadHeight;
 
     const float total = trapezoid ? box(1) + box(2) + box(3) + box(4) : box(1) + box(2);
     const float excess = span - total;
-    if (excess < 0 && std::fabs(excess) > kLengthTolerance) code = MsgLoadBeyondSpan;
+    if ((excess < 0 && std::fabs(excess) > kLengthTolerance) || std::isnan(excess)) code = MsgLoadBeyondSpan;
     return code;
 }
 
@@ -69,6 +91,10 @@ std::string InputMessageText(int code) {
                    "  ( スパン長 < 荷重長さの合計 )\r\r"
                    "まず、荷重長さデータを修正してください。";
         case MsgLoadHeight: return "荷重高さデータを入力してください。";
+        case MsgSpanOverMaximum: return "スパン長が最大値を超えています。 (Max: 50m)";
+        case MsgMomentPosBeyondSpan: return "曲げモーメント算定位置がスパン長を超えています。";
+        case MsgMomentPos: return "曲げモーメント算定位置に誤りがあります。";
+        case MsgEffectiveRatio: return "有効率の数値に誤りがあります。";
         case MsgDeflectionLimit: return "たわみ許容値の数値に誤りがあります。";
         case MsgSpan: return "スパン長が入力されていないか、数値に誤りがあります。";
         case MsgDefaultRestored: return "入力した数値に誤りがあります。\r\rデフォルト値に戻します。";

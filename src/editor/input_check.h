@@ -27,6 +27,8 @@ struct BeamInputSnapshot {
     std::array<std::string, 6> LoadBoxes;
     bool BuiltUp = false;  // section kind ＢＨ chosen
     bool Check3 = false;   // own deflection limits in use
+    int SupportType = 0;    // Option5: 0 simple beam, 1 cantilever
+    int MomentPosMode = 0;  // Option6: 0 mid-span, 1 at the distance of Text8
 };
 
 // Message codes of the check.
@@ -37,6 +39,12 @@ enum InputMessageCode : int {
     MsgLoadValueAndLength = 3,
     MsgLoadBeyondSpan = 4,
     MsgLoadHeight = 5,
+    // The lost-focus rules repeated at store time (menus and shortcuts move no
+    // focus, so the boxes' own checks alone would let these through).
+    MsgSpanOverMaximum = 91,
+    MsgMomentPosBeyondSpan = 92,
+    MsgMomentPos = 93,
+    MsgEffectiveRatio = 94,
     MsgDeflectionLimit = 98,
     MsgSpan = 99,
     MsgDefaultRestored = 101,
@@ -46,7 +54,11 @@ enum InputMessageCode : int {
     MsgSectionProperty = 120,
 };
 
-// Checks the input area; 0 or the code of the first failure.
+// Checks the input area; 0 or the code of the first failure. Besides the
+// rules of the whole-input check it repeats every lost-focus rule (span at most
+// 50 m, xM within the span, effective ratios given and above 0) and refuses
+// values that are not finite; the own deflection limits count only while
+// Check3 is on.
 int ValidateBeamInput(const BeamInputSnapshot& input);
 
 // The message of a code, line breaks as "\r"; empty for an unknown code.

@@ -23,6 +23,7 @@ BeamInputSnapshot ValidInput() {
     in.Text12 = {"2.0", "2.5", "300", "200"};
     in.LoadType = 4;
     in.LoadBoxes = {"500", "0", "6", "3", "", ""};
+    in.Check3 = true;
     return in;
 }
 
@@ -58,7 +59,7 @@ TEST(ValidateBeamInput, CodesInTheirOrder) {
         {"short-term deflection negative", [](auto& in) { in.Text12[1] = "-1"; }, 98},
         {"long-term ratio 0", [](auto& in) { in.Text12[2] = "0"; }, 98},
         {"short-term ratio empty", [](auto& in) { in.Text12[3] = ""; }, 98},
-        {"ratio checked without Check3", [](auto& in) { in.Check3 = false; in.Text12[2] = "-5"; }, 98},
+        {"limits not checked without Check3", [](auto& in) { in.Check3 = false; in.Text12 = {"-1", "", "0", "-5"}; }, 0},
         {"ratio checked with Check3", [](auto& in) { in.Check3 = true; in.Text12[2] = "-5"; }, 98},
         {"built-up sizes ignored for rolled", [](auto& in) { in.Text11 = {"", "", "", "", ""}; }, 0},
         {"built-up valid", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "200", "9", "12", "0"}; }, 0},
@@ -99,6 +100,48 @@ TEST(ValidateBeamInput, CodesInTheirOrder) {
         c.edit(in);
         EXPECT_EQ(ValidateBeamInput(in), c.expected) << c.name;
     }
+}
+
+// The rules of the boxes' own lost-focus checks hold at store time as well,
+// and values that are not finite are no values.
+TEST(ValidateBeamInput, RepeatsTheLostFocusRules) {
+    const struct {
+        const char* name;
+        Edit edit;
+        int expected;
+    } cases[] = {
+        {"span 50 passes", [](auto& in) { in.Text7[1] = "50"; }, 0},
+        {"span over 50", [](auto& in) { in.Text7[1] = "60"; }, 91},
+        {"span not finite", [](auto& in) { in.Text7[1] = "9e99"; }, 99},
+        {"Lb not finite", [](auto& in) { in.Text7[2] = "9e99"; }, 102},
+        {"xM ignored at mid-span", [](auto& in) { in.Text8 = "9"; }, 0},
+        {"xM beyond span", [](auto& in) { in.MomentPosMode = 1; in.Text8 = "7"; }, 92},
+        {"xM at the span end", [](auto& in) { in.MomentPosMode = 1; in.Text8 = "6"; }, 0},
+        {"xM empty is 0", [](auto& in) { in.MomentPosMode = 1; in.Text8 = ""; }, 0},
+        {"xM negative", [](auto& in) { in.MomentPosMode = 1; in.Text8 = "-1"; }, 93},
+        {"xM not finite", [](auto& in) { in.MomentPosMode = 1; in.Text8 = "9e99"; }, 92},
+        {"xM ignored for a cantilever", [](auto& in) { in.SupportType = 1; in.MomentPosMode = 1; in.Text8 = "9"; }, 0},
+        {"ratio blank", [](auto& in) { in.Text9[1] = " "; }, 94},
+        {"ratio zero", [](auto& in) { in.Text9[0] = "0"; }, 94},
+        {"ratio not finite", [](auto& in) { in.Text9[2] = "9e99"; }, 94},
+        {"ratio above 100 passes", [](auto& in) { in.Text9[2] = "120"; }, 0},
+        {"own limit not finite", [](auto& in) { in.Text12[0] = "9e99"; }, 98},
+        {"span ratio rounding to 0", [](auto& in) { in.Text12[3] = "0.4"; }, 98},
+        {"span ratio 9e9 is clamped later", [](auto& in) { in.Text12[2] = "9e9"; }, 0},
+        {"built-up size not finite", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "9e99", "9", "12", "0"}; }, 110},
+        {"property not finite", [](auto& in) { in.Text10[0] = "9e99"; }, 120},
+        {"load value not finite", [](auto& in) { Uniform(in, "9e99", "0", "6", "3"); }, 1},
+        {"load height not finite", [](auto& in) { Uniform(in, "500", "0", "6", "9e99"); }, 5},
+        {"load length not finite", [](auto& in) { Uniform(in, "500", "0", "9e99", "3"); }, 4},
+        {"point load not finite", [](auto& in) { in.LoadType = 1; in.LoadBoxes = {"-9e99", "1"}; }, 1},
+    };
+    for (const auto& c : cases) {
+        BeamInputSnapshot in = ValidInput();
+        c.edit(in);
+        EXPECT_EQ(ValidateBeamInput(in), c.expected) << c.name;
+    }
+    for (int code : {91, 92, 93, 94}) EXPECT_FALSE(InputMessageText(code).empty()) << code;
+    EXPECT_EQ(InputMessageText(91), "スパン長が最大値を超えています。 (Max: 50m)");
 }
 
 TEST(ValidateBeamInput, ExcessIsMeasuredInSinglePrecision) {
