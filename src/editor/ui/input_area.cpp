@@ -1,8 +1,15 @@
 #include "editor/ui/input_area.h"
 
+#include <QLabel>
+
 #include "app/app_context.h"
+#include "common/ui/qt_text.h"
+#include "editor/load_line.h"
 #include "editor/ui/beam_diagram.h"
+#include "editor/ui/command_state.h"
 #include "editor/ui/load_input.h"
+#include "editor/ui/options_panel.h"
+#include "editor/ui/section_panel.h"
 
 namespace zolk::ui {
 
@@ -22,16 +29,56 @@ const ControlSpec kFrames[] = {
 }  // namespace
 
 InputArea::InputArea(QWidget* host, AppContext& context)
-    : QObject(host), context_(context), fields_(context.state, this) {
+    : QObject(host), context_(context), host_(host), fields_(context.state, this) {
     BuildControls(host, kFrames, controls_);
     diagram_ = new BeamDiagram(host);
     diagram_->setGeometry(TwipsRect(1500, 2880, 4635, 1455));
     controls_.add(diagram_);
+    // The section block and the options first: the load input connects to their controls.
+    section_ = new SectionPanel(*this);
+    options_ = new OptionsPanel(*this);
     loads_ = new LoadInput(controls_, context_, diagram_);
     loads_->RegisterFields(fields_);
     loads_->ConnectInputAreaControls();
+
+    connect(options_, &OptionsPanel::spanAccepted, loads_, [this] { loads_->RedrawFromList(); });
+    options_->loadExtentsNote = [this](float span) {
+        const std::vector<std::string> lines = loads_->listLines();
+        const std::vector<int> beyond = LoadsBeyondSpan(span, lines);
+        return beyond.empty() ? QString() : Q(LoadsBeyondSpanNote(beyond, lines));
+    };
 }
 
-void InputArea::ResetInputArea() { (void)context_; }
+bool InputArea::ShowsStoredBeam() const {
+    if (showsStoredBeam) return showsStoredBeam();
+    const auto& s = context_.state;
+    return s.CurrentBeam >= 1 && s.CurrentBeam <= s.project.Settings.BeamCount;
+}
+
+void InputArea::ResetInputArea() {
+    auto& s = context_.state;
+    s.LoadingFlag = 1;
+    loads_->ClearLoadList();
+    diagram_->ClearDrawing();
+    if (auto* position = controls_.get<QLabel>("Label11")) position->clear();
+    section_->ResetInputArea();
+    options_->ResetInputArea();
+    const DefaultsRecord& d = s.defaults;
+    s.project.Settings.UnitMode = d.UnitModeDefault;
+    s.project.Settings.ReportHeading = d.ReportHeadingDefault;
+    s.project.Settings.PageNumbering = d.PageNumberingDefault;
+    s.project.Settings.FirstPageNumber = d.FirstPageDefault;
+    SetCommandState(host_, InputState);
+    section_->SelectKind(s.CurrentSectionKind);
+    loads_->ChooseLoadType(0);
+    s.LoadingFlag = 0;
+}
+
+void InputArea::StartUp(const std::string& programFolder) {
+    if (!programFolder.empty()) section_->setTableFolder(programFolder);
+    section_->LoadSectionTables();
+    ResetInputArea();
+    section_->StartUp();
+}
 
 }  // namespace zolk::ui

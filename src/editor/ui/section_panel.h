@@ -1,0 +1,92 @@
+// The section block of the input area (inside Frame1): section kind, JIS
+// edition, the rolled-section list Combo1, the steel grades Combo2, the
+// built-up plate row Text11 with Command3, and the section properties Text10.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <string>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zolk::ui {
+
+class InputArea;
+struct AppContext;
+
+class SectionPanel : public QObject {
+    Q_OBJECT
+public:
+    explicit SectionPanel(InputArea& area);
+
+    // Folder of the table files (the program folder; tests point elsewhere).
+    void setTableFolder(const std::string& folder) { tableFolder_ = folder; }
+
+    // Reads the four series tables of the current JIS type into the context.
+    void LoadSectionTables();
+    // Fills Combo1 from the series of the current kind, with the edition's colours.
+    void FillSectionList();
+    // Reads the grade table into the context and Combo2.
+    void LoadSteelGradeTable();
+    // The section block's start-up steps (after ResetInputArea).
+    void StartUp();
+
+    // Handlers, also called by the program after a selection made under a signal blocker.
+    void SectionKindChosen();       // Option1 click
+    void JisTypeChosen(int type);   // Option3 click
+    void DesignationChosen(bool userChoice);  // Combo1 click
+    void Command3Clicked();
+
+    // Switches Option1(kind) / Option3(type) on; runs the handler when the button was off.
+    void SelectKind(int kind);
+    void SelectJisType(int type);
+
+    // Computes and shows Io, Zo, Aso, Ao of a designation.
+    void ShowSectionProperties(const QString& designation);
+    // Runs the built-up check, showing the message of the first violated rule; true when it failed.
+    static bool CheckBuiltUpSection(const QString& designation);
+
+    // The built-up designation of the plate boxes as typed.
+    QString BuiltUpDesignationText() const;
+
+    // Remembered Combo1 choice per kind (0..4) and JIS type (0..1).
+    int rememberedIndex(int kind, int type) const { return rememberedIndex_[kind][type]; }
+    QString rememberedText(int kind, int type) const { return rememberedText_[kind][type]; }
+
+    // ResetInputArea's steps for this block (texts, kind 0 shown).
+    void ResetInputArea();
+
+private:
+    void build();
+    void showRolledRow();
+    void showBuiltUpRow();
+    void showDirectRow();
+    void setPropertyBoxesLocked(bool locked);
+    void markChanged();
+    void typedDesignation();
+    void fillDirectPropertiesFromBeam();
+    QLineEdit* box10(int i) const { return text10_[static_cast<size_t>(i)]; }
+
+    InputArea& area_;
+    AppContext& ctx_;
+    std::string tableFolder_;
+    QButtonGroup* kinds_ = nullptr;
+    QButtonGroup* editions_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    std::array<QLineEdit*, 4> text10_{};
+    std::array<QLineEdit*, 5> text11_{};
+    std::array<QLabel*, 5> label14_{};
+    std::array<QLabel*, 5> label15_{};
+    int rememberedIndex_[5][2] = {};
+    QString rememberedText_[5][2];
+    bool filling_ = false;
+};
+
+}  // namespace zolk::ui
