@@ -286,7 +286,7 @@ void MainForm::StartUp(const StartupPaths& paths) {
     LoadStartupTables(context_, paths);
     // 14, 15. The input area for a new project.
     ResetProjectSettings(context_);
-    inputArea_->ResetInputArea();
+    inputArea_->StartUp(paths.programFolder);
     SetSaveCommandsEnabled(false);
     SetBeamCommandsEnabled(false);
     ShowBeamPosition();

@@ -42,8 +42,7 @@ struct AreaFixture {
         ctx.state.JisTableType = 1;
         host.resize(ui::TwipsToPixels(10335), ui::TwipsToPixels(7095));
         area = std::make_unique<ui::InputArea>(&host, ctx);
-        area->section().setTableFolder(ZOLK_BIN_DIR);
-        area->StartUp();
+        area->StartUp(ZOLK_BIN_DIR);
         host.show();
         host.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&host));
