@@ -61,8 +61,12 @@ struct Area {
             box->setText(text);
         };
         for (int i = 0; i < 4; ++i) set(QStringLiteral("Text10_%1").arg(i), "100");
+        for (int i = 0; i < 3; ++i) set(QStringLiteral("Text9_%1").arg(i), "100");
         const QStringList limits{"2.0", "2.0", "300", "300"};
         for (int i = 0; i < 4; ++i) set(QStringLiteral("Text12_%1").arg(i), limits[i]);
+        // Filling the beam's boxes here is the fixture's, not the user's edit.
+        context.state.ModifiedFlag = 0;
+        context.state.InputDirtyFlag = 0;
     }
     template <class T = QWidget>
     T* get(const QString& name) const {
