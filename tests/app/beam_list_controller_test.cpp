@@ -93,7 +93,18 @@ struct Window {
     void Choose(const char* name) { get<QRadioButton>(QString::fromLatin1(name))->click(); }
     void ChooseInCombo(const char* name, const QString& text) {
         auto* combo = get<QComboBox>(QString::fromLatin1(name));
-        combo->setCurrentIndex(combo->findText(text));
+        // The section list shows its entries after a blank and takes a typed designation too.
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i).trimmed() == text) {
+                combo->setCurrentIndex(i);
+                return;
+            }
+        }
+        if (combo->isEditable()) {
+            combo->setEditText(text);
+        } else {
+            combo->setCurrentIndex(-1);
+        }
     }
     // A rolled beam with one uniform load, typed in and its load added.
     void TypeRolledBeam(const QString& name, const QString& span) {
