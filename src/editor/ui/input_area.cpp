@@ -52,7 +52,7 @@ InputArea::InputArea(QWidget* host, AppContext& context)
 bool InputArea::ShowsStoredBeam() const {
     if (showsStoredBeam) return showsStoredBeam();
     const auto& s = context_.state;
-    return s.CurrentBeam >= 1 && s.CurrentBeam <= s.project.Settings.BeamCount;
+    return context_.DetachedInputFlag == 0 && s.CurrentBeam >= 1 && s.CurrentBeam <= s.project.Settings.BeamCount;
 }
 
 void InputArea::ResetInputArea() {

@@ -39,8 +39,8 @@ public:
     OptionsPanel& options() { return *options_; }      // name, span, Lb, tabs, units
 
     // True while the area shows the stored beam CurrentBeam (not a cleared or
-    // detached input). The beam commands set the rule; without one, a beam
-    // within 1..BeamCount counts as shown.
+    // detached input). The beam commands may set the rule; without one, beam
+    // CurrentBeam within 1..BeamCount counts as shown unless the input is detached.
     std::function<bool()> showsStoredBeam;
     bool ShowsStoredBeam() const;
 

@@ -2,6 +2,7 @@
 // remembered choices, the grades, the built-up row and the typed-in properties.
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -304,6 +305,14 @@ private slots:
         QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(2));
         QCOMPARE(f.ctx.state.ModifiedFlag, int16_t(0));
         QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(0));
+    }
+
+    void handPointerFileReads() {
+        QImageReader reader(QStringLiteral(ZOLK_BIN_DIR "/Hand_point.cur"));
+        const QImage image = reader.read();
+        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);   // transparent around the hand
+        QCOMPARE(image.pixelColor(6, 5), QColor(Qt::white));  // inside the index finger
     }
 
     void accessibleNames() {
