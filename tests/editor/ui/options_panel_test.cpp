@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include "common/ui/ui_setup.h"
 #include "editor/ui/options_panel.h"
 #include "input_area_fixture.h"
 #include "ui_support/scripted_answers.h"
@@ -351,6 +352,23 @@ private slots:
         QTest::keyClicks(name, QStringLiteral("Y"));
         QCOMPARE(name->text(), QLatin1Char('Z') + stored.mid(1, 20));
         QCOMPARE(name->toolTip(), QStringLiteral("最大文字数： 18文字 (必ず半角)"));
+    }
+
+    // Pictures of every tab page (the first pages show in the section screenshots).
+    void screenshotsOfTheTabPages() {
+        ui::SetUpApplication(*qApp);
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        QDir().mkpath(QStringLiteral("screenshots"));
+        click(f.get<QCheckBox>("Check3"));
+        f.area->options().TabChosen(1, 1);
+        f.area->options().TabChosen(2, 1);
+        QVERIFY(f.host.grab().save(QStringLiteral("screenshots/options_tabs_deflection_moment.png")));
+        click(f.get<QRadioButton>("Option5_1"));
+        f.area->options().TabChosen(2, 2);
+        QVERIFY(f.host.grab().save(QStringLiteral("screenshots/options_tabs_messages_cantilever.png")));
+        f.area->options().TabChosen(2, 1);
+        QVERIFY(f.get("TabStrip2")->grab().save(QStringLiteral("screenshots/options_tab_moment_cantilever.png")));
     }
 
     void captionsTooltipsAndNames() {
