@@ -3,13 +3,16 @@
 #include <QLabel>
 
 #include "app/app_context.h"
+#include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "editor/load_line.h"
 #include "editor/ui/beam_diagram.h"
 #include "editor/ui/command_state.h"
 #include "editor/ui/load_input.h"
+#include "editor/ui/missing_files.h"
 #include "editor/ui/options_panel.h"
 #include "editor/ui/section_panel.h"
+#include "storage/program_paths.h"
 
 namespace zolk::ui {
 
@@ -75,7 +78,13 @@ void InputArea::ResetInputArea() {
 }
 
 void InputArea::StartUp(const std::string& programFolder) {
-    if (!programFolder.empty()) section_->setTableFolder(programFolder);
+    if (!programFolder.empty()) {
+        section_->setTableFolder(programFolder);
+        loads_->SetPictureFolder(Q(programFolder));
+    }
+    // One note names every table and picture that cannot be found.
+    const QString missing = MissingFilesNote(MissingInputFiles(programFolder.empty() ? ProgramFolder() : programFolder));
+    if (!missing.isEmpty()) ShowMessage(missing, StyleOk, TitleHalf);
     section_->LoadSectionTables();
     ResetInputArea();
     section_->StartUp();

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/app_context.h"
+#include "model/records.h"
 #include "common/ui/ui_setup.h"
 #include "editor/ui/beam_diagram.h"
 #include "editor/ui/input_area.h"
@@ -123,6 +124,16 @@ private slots:
         QVERIFY(missing.contains("三角荷重_C.JPG"));
         QVERIFY(MissingFilesNote(missing).startsWith("プログラムフォルダに次のファイルが見つかりません。\r\rＨ形鋼(細幅)_New.TBL\r"));
         QCOMPARE(MissingFilesNote({}), QString());
+        // Start-up in that folder gives the one note.
+        {
+            test::ScriptedAnswers answers;
+            QWidget host;
+            AppContext context;
+            InputArea area(&host, context);
+            area.StartUp(empty.path().toStdString());
+            QCOMPARE(answers.texts(), QStringList{MissingFilesNote(missing)});
+            QCOMPARE(answers.asked[0].title, QString("確認ﾒｯｾｰｼﾞ"));
+        }
         Area a;
         a.loads->SetPictureFolder(empty.path());
         QVERIFY(a.get<LoadPicture>("Picture2_0")->picture().isNull());
@@ -507,6 +518,30 @@ private slots:
         a.loads->SetSupportType(0);
         QCOMPARE(d->items().size(), std::size_t(6));
         QCOMPARE(d->supportType(), 0);
+    }
+
+    // The support options of the area: the diagram is redrawn from the list on
+    // screen, the stored beam keeps its loads and its support.
+    void supportOptionsNeverWriteTheBeam() {
+        Area a;
+        test::ScriptedAnswers answers;
+        auto* cantilever = a.get<QRadioButton>("Option5_1");
+        auto* simple = a.get<QRadioButton>("Option5_0");
+        QVERIFY(cantilever && simple);
+        a.span->setText("5.94");
+        a.add(4, {"500", "0", "6", "3"});
+        BeamRecord& stored = a.context.state.project.Beam(1);
+        stored.LoadCount = 0;
+        QTest::mouseClick(cantilever, Qt::LeftButton);
+        BeamDiagram* d = a.loads->diagram();
+        QCOMPARE(d->supportType(), 1);
+        QCOMPARE(d->items().size(), std::size_t(3 + 3));  // bar, wall, face; the listed load
+        QCOMPARE(d->items()[1].brushCode, 6);
+        QCOMPARE(stored.LoadCount, int16_t(0));
+        QCOMPARE(stored.SupportType, int16_t(0));
+        QTest::mouseClick(simple, Qt::LeftButton);
+        QCOMPARE(d->items().size(), std::size_t(7 + 3));
+        QCOMPARE(a.list()->count(), 1);
     }
 
     void tabOrderFollowsTheScreen() {
