@@ -46,6 +46,18 @@ QPen QPenOf(const Pen& pen) {
 
 QPointF P(const Point& p) { return QPointF(p.x, p.y); }
 
+// The part of `bounds` that the device shows, in the painter's coordinates: a
+// hatch is drawn line by line, and a polygon far beyond the page (a load
+// kilometres along the beam) must not cost a line for every step of its size.
+QRectF VisiblePart(const QPainter& painter, const QRectF& bounds) {
+    const QPaintDevice* device = painter.device();
+    if (!device || device->width() <= 0 || device->height() <= 0) return bounds;
+    bool invertible = false;
+    const QTransform toLogical = painter.combinedTransform().inverted(&invertible);
+    if (!invertible) return QRectF();
+    return bounds.intersected(toLogical.mapRect(QRectF(0, 0, device->width(), device->height())));
+}
+
 // Hatch lines across the bounding box, clipped to the path by the caller.
 void DrawHatch(QPainter& painter, const QRectF& box, FillStyle style, const QColor& colour) {
     QPen pen(colour, HatchLineWidth);
@@ -96,7 +108,8 @@ void DrawPolygon(QPainter& painter, const Polygon& polygon) {
     } else if (polygon.fill.style != FillStyle::Transparent) {
         painter.save();
         painter.setClipPath(path, Qt::IntersectClip);
-        DrawHatch(painter, path.boundingRect(), polygon.fill.style, fillColour);
+        const QRectF area = VisiblePart(painter, path.boundingRect());
+        if (!area.isEmpty()) DrawHatch(painter, area, polygon.fill.style, fillColour);
         painter.restore();
     }
     painter.setPen(QPenOf(polygon.pen));

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "report/report_frame.h"
 #include "report/report_painter.h"
 #include "report_fixtures.h"
 
@@ -77,6 +78,24 @@ TEST(ReportPainter, DrawsLinesFillsAndTextWhereTheListSays) {
     PaintReportPage(p, doc, 5, QRectF(0, 0, 100, 100));
     p.end();
     EXPECT_EQ(image.pixel(50, 50), qRgb(255, 255, 255));
+}
+
+// A hatched polygon as large as a page position can be: drawn where the page
+// shows it, line by line there only (across its whole size it would take some
+// 27 million lines).
+TEST(ReportPainter, HatchOfAPolygonFarBeyondThePageIsDrawnOnThePage) {
+    testing::EnsureApp();
+    ReportDocument doc;
+    doc.pageWidth = 11906;
+    doc.pageHeight = 16838;
+    doc.pages.resize(1);
+    const Twips m = MaxPageTwips;
+    doc.pages[0].items.emplace_back(Polygon{{{-m, -m}, {m, -m}, {m, m}, {-m, m}},
+                                            {PenStyle::Solid, 0, 0},
+                                            {FillStyle::DiagonalCross, 0x000000}});
+    Rendered r(doc, 0, 600);
+    EXPECT_LT(r.Darkest({2000, 2000, 1000, 1000}), 180);
+    EXPECT_LT(r.Darkest({9000, 14000, 1000, 1000}), 180);
 }
 
 TEST(ReportPainter, DrawsABuiltReportPage) {
