@@ -92,10 +92,10 @@ inline constexpr std::array<TypeLayout, 6> Layouts = {{
     {6,
      {detail::Value("w", "w:", 690), detail::Length("L1", 120, 540), detail::Length("L2", 960, 540),
       detail::Length("L3", 1845, 540), detail::Length("L4", 2715, 540), detail::Height(3000)},
-     3540,
+     3480,
      5,
-     {BeamLeft, 900, 1800, 2700, 3540},
-     3660},
+     {BeamLeft, 900, 1800, 2700, 3480},
+     3600},
     detail::Distributed(),
 }};
 

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -86,6 +87,9 @@ private slots:
         loads->list()->setCurrentRow(type - 1);
         QCOMPARE(loads->currentType(), type);
 
+        // The whole layout in view, without scroll bars.
+        form.resize(form.size() + form.content()->size() - form.viewport()->viewport()->size());
+        QCoreApplication::processEvents();
         const QImage shot = form.grab().toImage();
         const QString path = QStringLiteral(ZOLK_BIN_DIR "/../screenshots/loads_%1_%2.png")
                                  .arg(type)
