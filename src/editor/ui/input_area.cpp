@@ -45,6 +45,7 @@ InputArea::InputArea(QWidget* host, AppContext& context)
     loads_->ConnectInputAreaControls();
 
     connect(options_, &OptionsPanel::spanAccepted, loads_, [this] { loads_->RedrawFromList(); });
+    connect(options_, &OptionsPanel::inputUnitChanged, loads_, &LoadInput::UpdateUnitLabel);
     options_->loadExtentsNote = [this](float span) {
         const std::vector<std::string> lines = loads_->listLines();
         const std::vector<int> beyond = LoadsBeyondSpan(span, lines);

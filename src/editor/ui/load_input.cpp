@@ -293,10 +293,6 @@ void LoadInput::ConnectInputAreaControls() {
                 diagram_->SetSupportType(i);
             }
         }
-        if (auto* option = controls_.get<QRadioButton>(QStringLiteral("Option7_%1").arg(i))) {
-            // After the unit option's own handler has set (or refused) the unit.
-            connect(option, &QRadioButton::toggled, this, &LoadInput::UpdateUnitLabel, Qt::QueuedConnection);
-        }
     }
     ShowLoadPicture();
 }

@@ -60,8 +60,8 @@ public:
     // adds them to it. `diagram` is drwPaper.
     LoadInput(ControlSet& controls, AppContext& context, BeamDiagram* diagram);
 
-    // Connects to controls of other blocks when they exist: the support
-    // options Option5_0/1 and the input unit options Option7_0/1.
+    // Connects to the support options Option5_0/1 of the options block when
+    // they exist (the picture and the diagram follow them).
     void ConnectInputAreaControls();
     // Gives every load box the shared field behaviour (got focus, Esc) and the
     // check of negative lengths and heights; typing in them is no change of the beam.

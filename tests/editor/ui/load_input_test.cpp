@@ -389,6 +389,14 @@ private slots:
             QCOMPARE(a.get<QLabel>(labels[0])->text(), "(" + word + ")");
             for (int k = 1; k < 6; ++k) QCOMPARE(a.get<QLabel>(labels[k])->text(), "(" + word + "/m2)");
         }
+        // Through the input unit options of the area (no beams: no question).
+        test::ScriptedAnswers answers;
+        QTest::mouseClick(a.get<QRadioButton>("Option7_0"), Qt::LeftButton);
+        QCOMPARE(a.context.state.InputUnit, int16_t(0));
+        QCOMPARE(a.get<QLabel>("Label3_2")->text(), QString("(kg)"));
+        QTest::mouseClick(a.get<QRadioButton>("Option7_1"), Qt::LeftButton);
+        QCOMPARE(a.get<QLabel>("Label7_12")->text(), QString("(N/m2)"));
+        QVERIFY(answers.asked.empty());
         QCOMPARE(a.get<QLabel>("Label4_1")->text(), QString("w:"));
         QCOMPARE(a.get<QLabel>("Label3_0")->text(), QString("P:"));
         QCOMPARE(a.get<QLabel>("Label7_11")->text(), QString("(m)"));
