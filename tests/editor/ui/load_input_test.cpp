@@ -504,6 +504,26 @@ private slots:
         QCOMPARE(d->items().back().penColor, QColor(Qt::black));
     }
 
+    // With the span box emptied, a new load keeps the old beam picture and is
+    // drawn at the old scale.
+    void addingWithoutASpanKeepsTheOldBeam() {
+        Area a;
+        test::ScriptedAnswers answers;
+        a.span->setText("5.94");
+        a.add(4, {"500", "0", "6", "3"});
+        BeamDiagram* d = a.loads->diagram();
+        const std::vector<DiagramItem> before = d->items();
+        a.span->clear();
+        a.add(1, {"20000", "2.5"});
+        QCOMPARE(a.list()->count(), 2);
+        QCOMPARE(d->scale(), 5.94f / 29.7f);
+        QVERIFY(d->items().size() > before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {  // the old picture is still there, under the new
+            QCOMPARE(d->items()[i].p1, before[i].p1);
+            QCOMPARE(d->items()[i].p2, before[i].p2);
+        }
+    }
+
     // The support type switches the pictures and redraws the beam from the
     // list on screen; the stored beam is not touched.
     void supportTypeRedrawsFromTheList() {
