@@ -41,8 +41,12 @@ struct Run {
         form = std::make_unique<ui::MainForm>(context);
         form->StartUp(ui::StartupPaths::InFolder(U8(folder), ZOLK_BIN_DIR));
         form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
         QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // Without a window manager (a bare X server) the window may never be
+        // reported active; the clicks and keys still reach it.
+        QTest::qWaitForWindowActive(form.get(), 2000);
     }
     template <class T>
     T* get(const char* name) {
