@@ -84,8 +84,11 @@ private slots:
         }
         QCOMPARE(loads->list()->count(), 6);
         // The load of this type selected, shown in its boxes and highlighted.
-        loads->list()->setCurrentRow(type - 1);
+        QListWidget* list = loads->list();
+        list->scrollToItem(list->item(type - 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(type - 1)).center());
         QCOMPARE(loads->currentType(), type);
+        QCOMPARE(loads->box(type, 0)->text(), kExamples[type - 1][0]);
 
         // The whole layout in view, without scroll bars.
         form.resize(form.size() + form.content()->size() - form.viewport()->viewport()->size());
