@@ -62,4 +62,11 @@ for f in project.Tav PROJECT.TAV renamed.bin; do
 done
 type=$(xdg-mime query filetype "$scratch/plain.bin")
 [ "$type" != application/x-zolktav ] || fail "a plain file was taken for a project"
+
+# A double click on a project opens it with the program: the entry is the
+# default application of the type.
+update-desktop-database "$prefix/share/applications"
+export XDG_CONFIG_HOME="$scratch/home-config"
+default=$(xdg-mime query default application/x-zolktav)
+[ "$default" = zolktav.desktop ] || fail "the default application of a project is '$default'"
 echo "install test: passed"
