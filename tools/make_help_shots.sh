@@ -80,4 +80,18 @@ win=$(newest); [ -n "$win" ] && shot "$win" help-check.png; close
 
 menu j g
 sleep 2
-win=$(newest); [ -n "$win" ] && shot "$win" help-report.png
+win=$(xdotool search --onlyvisible --name "office-floor" 2>/dev/null | grep -v "^$main\$" | tail -1 || true)
+if [ -n "$win" ]; then
+  shot "$win" help-report.png
+  # 閉じる(&C) of its File menu, then Yes to the question: the main window returns.
+  xdotool windowfocus "$win" 2>/dev/null || true
+  xdotool key alt+f; sleep 0.4; xdotool key c; sleep 0.8; xdotool key Return; sleep 1
+fi
+
+# The three-way question: an edit of the Lb box (Text7_2, 300, 84 in the main
+# window), then 計算書.
+xdotool mousemove --window "$main" 300 84 click 1; sleep 0.3
+xdotool key End; xdotool type "5"; sleep 0.3
+menu j g
+win=$(xdotool search --onlyvisible --name "確認ﾒｯｾｰｼﾞ" 2>/dev/null | tail -1 || true)
+[ -n "$win" ] && shot "$win" help-msgbox.png
