@@ -44,6 +44,8 @@ InputArea::InputArea(QWidget* host, AppContext& context)
     loads_->RegisterFields(fields_);
     loads_->ConnectInputAreaControls();
 
+    SetTabOrder();
+
     connect(options_, &OptionsPanel::spanAccepted, loads_, [this] { loads_->RedrawFromList(); });
     connect(options_, &OptionsPanel::inputUnitChanged, loads_, &LoadInput::UpdateUnitLabel);
     options_->loadExtentsNote = [this](float span) {
@@ -51,6 +53,38 @@ InputArea::InputArea(QWidget* host, AppContext& context)
         const std::vector<int> beyond = LoadsBeyondSpan(span, lines);
         return beyond.empty() ? QString() : Q(LoadsBeyondSpanNote(beyond, lines));
     };
+}
+
+void InputArea::SetTabOrder() {
+    // As on screen: the member block, the two tab strips, the load block, the unit frames.
+    const char* const before[] = {
+        "Text7_0", "Text7_1", "Text7_2", "Option5_0", "Option5_1", "Option3_0", "Option3_1",
+        "Option1_5", "Option1_0", "Option1_1", "Option1_2", "Option1_3", "Option1_4", "Combo2",
+        "Combo1", "Text11_0", "Text11_1", "Text11_2", "Text11_3", "Text11_4", "Command3",
+        "Text10_0", "Text10_1", "Text10_2", "Text10_3", "TabStrip1_Tabs", "Text9_0", "Text9_1",
+        "Text9_2", "Check3", "Text12_0", "Text12_2", "Text12_1", "Text12_3", "TabStrip2_Tabs",
+        "Check1_0", "Check1_1", "Check1_2", "Option6_0", "Option6_1", "Text8", "Check2_0",
+        "Check2_1"};
+    const char* const after[] = {"Option7_0", "Option7_1", "Option4_0", "Option4_1"};
+    QList<QWidget*> order;
+    for (const char* name : before) {
+        if (QWidget* w = controls_.widget(QLatin1String(name))) order << w;
+    }
+    // The load block keeps its own order, taken from the chain as it was built.
+    QWidget* frame5 = controls_.widget(QStringLiteral("Frame5"));
+    QWidget* frame6 = controls_.widget(QStringLiteral("Frame6"));
+    if (frame5 && frame6) {
+        QWidget* start = frame5;
+        for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+            if ((frame5->isAncestorOf(w) || frame6->isAncestorOf(w)) && (w->focusPolicy() & Qt::TabFocus)) {
+                order << w;
+            }
+        }
+    }
+    for (const char* name : after) {
+        if (QWidget* w = controls_.widget(QLatin1String(name))) order << w;
+    }
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 bool InputArea::ShowsStoredBeam() const {

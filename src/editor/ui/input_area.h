@@ -51,6 +51,8 @@ public:
     void StartUp(const std::string& programFolder);
 
 private:
+    void SetTabOrder();
+
     AppContext& context_;
     QWidget* host_;
     ControlSet controls_;

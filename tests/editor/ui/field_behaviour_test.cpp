@@ -170,6 +170,27 @@ private slots:
         QCOMPARE(answers.asked.size(), size_t(1));
     }
 
+    // The same for the shortcut of an option or check box, whose click comes a
+    // moment after it took the focus. (A push button's shortcut leaves the focus
+    // in the box: the command's own whole-input check stops it.)
+    void shortcutThatLeftAFaultyBoxIsCancelled() {
+        test::ScriptedAnswers answers;
+        ProgramState state;
+        Host host;
+        host.button->setText(QStringLiteral("変更(&C)"));
+        host.button->setCheckable(true);
+        FieldBehaviour behaviour(state);
+        behaviour.addField(host.b, {}, PositiveCheck);
+        host.b->setFocus();
+        host.b->setText("0");
+        QTest::keyClick(&host.window, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!behaviour.busy());
+        QTest::qWait(300);
+        QCOMPARE(host.clicks, 0);
+        QCOMPARE(answers.asked.size(), size_t(1));
+        QVERIFY(host.b->hasFocus());
+    }
+
     // A note leaves the focus where the user put it.
     void noteKeepsTheFocus() {
         test::ScriptedAnswers answers;

@@ -371,6 +371,41 @@ private slots:
         QVERIFY(f.get("TabStrip2")->grab().save(QStringLiteral("screenshots/options_tab_moment_cantilever.png")));
     }
 
+    // Tab walks the area as it lies on screen: name, span, Lb, then the support type.
+    void tabOrderAsOnScreen() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        const auto next = [](QWidget* w) {
+            do w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        QCOMPARE(next(f.get("Text7_0")), f.get("Text7_1"));
+        QCOMPARE(next(f.get("Text7_1")), f.get("Text7_2"));
+        QCOMPARE(next(f.get("Text7_2")), f.get("Option5_0"));
+        QCOMPARE(next(f.get("Option1_5")), f.get("Option1_0"));
+        QVERIFY(f.get("Frame5")->isAncestorOf(next(f.get("Check2_1"))));
+        // Typing a beam by keyboard alone: Tab from the name box reaches the span box.
+        f.box("Text7_0")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(f.box("Text7_0"), "G1");
+        QTest::keyClick(f.box("Text7_0"), Qt::Key_Tab);
+        QVERIFY(f.box("Text7_1")->hasFocus());
+        QTest::keyClicks(f.box("Text7_1"), "6");
+        QTest::keyClick(f.box("Text7_1"), Qt::Key_Tab);
+        QVERIFY(f.box("Text7_2")->hasFocus());
+        QVERIFY(answers.asked.empty());
+        // The unit frames come after the load block.
+        QWidget* unit = f.get("Option7_0");
+        bool loadBefore = false;
+        for (QWidget* p = unit; p != f.get("Option2_0"); p = p->previousInFocusChain()) {
+            if (f.get("Frame5")->isAncestorOf(p) || f.get("Frame6")->isAncestorOf(p)) {
+                loadBefore = true;
+                break;
+            }
+        }
+        QVERIFY(loadBefore);
+    }
+
     void captionsTooltipsAndNames() {
         test::ScriptedAnswers answers;
         AreaFixture f;
