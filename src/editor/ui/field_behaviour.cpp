@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -48,6 +50,21 @@ QString TrimBlanks(const QString& text) {
 void SelectAllCaretAtStart(QLineEdit* box) {
     const int length = static_cast<int>(box->text().size());
     box->setSelection(length, -length);
+}
+
+// The delayed click of a shortcut (a button's own timer) runs, so that the
+// timer stops, but without its signals and with the checked state kept.
+void RunWithoutClick(QAbstractButton* button, QEvent* event) {
+    QButtonGroup* group = button->group();
+    QAbstractButton* checked = group ? group->checkedButton() : nullptr;
+    const bool wasChecked = button->isChecked();
+    const QSignalBlocker blockButton(button);
+    const QSignalBlocker blockGroup(group);
+    const QSignalBlocker blockChecked(checked);
+    static_cast<QObject*>(button)->event(event);
+    if (checked && !checked->isChecked()) checked->setChecked(true);
+    if (!group && button->isChecked() != wasChecked) button->setChecked(wasChecked);
+    button->setDown(false);
 }
 
 }  // namespace
@@ -107,9 +124,14 @@ bool FieldBehaviour::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Timer:  // the delayed click of a button's shortcut
             if (auto* button = qobject_cast<QAbstractButton*>(cancelTarget_)) button->setDown(false);
             return true;
+        case QEvent::Timer:
+            if (auto* button = qobject_cast<QAbstractButton*>(cancelTarget_)) {
+                RunWithoutClick(button, event);
+                return true;
+            }
+            return false;
         case QEvent::KeyRelease:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
                 if (auto* button = qobject_cast<QAbstractButton*>(cancelTarget_)) button->setDown(false);

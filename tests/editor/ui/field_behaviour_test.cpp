@@ -187,6 +187,7 @@ private slots:
         QTRY_VERIFY(!behaviour.busy());
         QTest::qWait(300);
         QCOMPARE(host.clicks, 0);
+        QVERIFY(!host.button->isChecked());
         QCOMPARE(answers.asked.size(), size_t(1));
         QVERIFY(host.b->hasFocus());
     }
