@@ -117,6 +117,9 @@ InputAreaSnapshot InputAreaView::ReadInput() {
     for (int i = 0; i < 3; ++i) in.Check1[i] = checked(QStringLiteral("Check1_%1").arg(i));
     in.SupportType = checkedIndex("Option5", 2, 0);
     in.MomentPosMode = checkedIndex("Option6", 2, 0);
+    // The whole-input check tests the moment position only where it is used.
+    t.SupportType = in.SupportType;
+    t.MomentPosMode = in.MomentPosMode;
     if (auto* list = controls_.get<QListWidget>(QStringLiteral("List2"))) {
         for (int i = 0; i < list->count(); ++i) in.LoadLines.push_back(U8(list->item(i)->text()));
     }

@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "common/ui/ui_setup.h"
+#include "editor/input_check.h"
+#include "editor/ui/input_texts.h"
 #include "editor/ui/options_panel.h"
 #include "input_area_fixture.h"
 #include "ui_support/scripted_answers.h"
@@ -404,6 +406,24 @@ private slots:
             }
         }
         QVERIFY(loadBefore);
+    }
+
+    // The store-time check sees what the boxes' own checks see: a 60 m span
+    // typed and stored by a menu (no focus move) is still refused.
+    void storeTimeCheckRepeatsTheBoxRules() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        f.box("Text7_1")->setText("60");
+        const auto code = [&] { return ValidateBeamInput(ui::ReadInputTexts(&f.host, 4)); };
+        QCOMPARE(code(), int(MsgSpanOverMaximum));
+        f.box("Text7_1")->setText("6");
+        f.get<QRadioButton>("Option6_1")->click();
+        f.box("Text8")->setText("7");
+        QCOMPARE(code(), int(MsgMomentPosBeyondSpan));
+        f.get<QRadioButton>("Option5_1")->click();
+        QVERIFY(code() != int(MsgMomentPosBeyondSpan));
+        f.box("Text9_1")->setText("");
+        QCOMPARE(code(), int(MsgEffectiveRatio));
     }
 
     void captionsTooltipsAndNames() {
