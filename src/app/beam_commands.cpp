@@ -293,13 +293,4 @@ bool BeamCommands::ApplyInputBeforeSave() {
     return true;
 }
 
-void BeamCommands::NoCalcClicked(bool checked) {
-    ProgramState& s = context_.state;
-    if (s.LoadingFlag || context_.DetachedInputFlag) return;
-    const int n = s.CurrentBeam;
-    if (n < 1 || n > BeamCount()) return;
-    s.project.Beam(n).NoCalc = checked ? 1 : 0;
-    s.ModifiedFlag = 1;
-}
-
 }  // namespace zolk::ui

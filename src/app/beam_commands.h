@@ -78,8 +78,6 @@ public:
     // After a project was read: shows beam 1 without storing anything from the
     // input area (or, with no beams, the input state).
     void ShowFirstBeamAfterRead();
-    // "この梁は計算しない" clicked: stored at once, without marking the input edited.
-    void NoCalcClicked(bool checked);
     // List1 from the member names of beams 1..BeamCount.
     void RefillBeamList();
 

@@ -1,6 +1,5 @@
 #include "app/beam_list_controller.h"
 
-#include <QCheckBox>
 #include <QListWidget>
 
 #include "app/app_context.h"
@@ -45,7 +44,6 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     connect(&form, &MainForm::reportRequested, this, [c] { c->RunBeamCommand(1); });
     connect(&form, &MainForm::changeRequested, this, [c] { c->RunBeamCommand(2); });
     connect(&form, &MainForm::beamCheckRequested, this, [c] { c->RunBeamCommand(3); });
-    ConnectInputControls();
 
     form.applyInputBeforeSave = [c] { return c->ApplyInputBeforeSave(); };
     form.afterProjectRead = [c] { c->ShowFirstBeamAfterRead(); };
@@ -57,12 +55,5 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
 }
 
 BeamListController::~BeamListController() = default;
-
-void BeamListController::ConnectInputControls() {
-    if (auto* tick = form_.controls().get<QCheckBox>(QStringLiteral("Check1_0")))
-        connect(tick, &QCheckBox::clicked, this, &BeamListController::noCalcClicked, Qt::UniqueConnection);
-}
-
-void BeamListController::noCalcClicked(bool checked) { commands_->NoCalcClicked(checked); }
 
 }  // namespace zolk::ui

@@ -1,5 +1,6 @@
 // Puts the beam commands into the main window: List1's clicks, the command
-// buttons, the save and read hooks and the この梁は計算しない tick.
+// buttons and the save and read hooks. (The この梁は計算しない tick is stored
+// by the options block itself.)
 #pragma once
 
 #include <QObject>
@@ -19,13 +20,8 @@ public:
     ~BeamListController() override;
 
     BeamCommands& commands() { return *commands_; }
-    // Connects to the input area's own controls (the NoCalc tick); again after
-    // controls were added, without doubling a connection.
-    void ConnectInputControls();
-    InputAreaView& view() { return *view_; }
 
-private slots:
-    void noCalcClicked(bool checked);
+    InputAreaView& view() { return *view_; }
 
 private:
     MainForm& form_;

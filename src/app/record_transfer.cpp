@@ -9,6 +9,7 @@
 #include "common/number_format.h"
 #include "editor/load_line.h"
 #include "editor/number_extractor.h"
+#include "editor/section_check.h"
 #include "engine/beam_section.h"
 #include "model/units.h"
 
@@ -50,26 +51,6 @@ std::string LoadListLine(int type, float value, float height, float l1, float l2
     return ComposeLoadLine(load);
 }
 
-std::string BuiltUpSectionFault(const std::string& designation) {
-    std::array<float, 5> n{};
-    ExtractNumbers(designation, n.data(), 5);
-    const float H = std::fabs(n[0]), B = std::fabs(n[1]), tw = std::fabs(n[2]), tf = std::fabs(n[3]),
-                r = std::fabs(n[4]);
-    if (H == 0) return "梁せい(H)が ｾﾞﾛ または、入力されていません。";
-    if (B == 0) return "梁幅(B)が ｾﾞﾛ または、入力されていません。";
-    if (tw == 0) return "ウェブ厚(tw)が ｾﾞﾛ または、入力されていません。";
-    if (tw >= B) return "ウェブ厚(tw)に矛盾があります。\r\rtw < B にして下さい。";
-    if (tw >= H) return "ウェブ厚(tw)に矛盾があります。\r\rtw ＜ H にして下さい。";
-    if (tf == 0) return "フランジ厚(tf)が ｾﾞﾛ または、入力されていません。";
-    const float sixth = H / 6.0f;
-    if (tf >= sixth) return "フランジ厚(tf)に矛盾があります。\r\rtf ＜ H/6 にして下さい。";
-    const float depth = 2.0f * (tf + r);
-    if (depth >= H) return "フィレット値(r)に矛盾があります。\r\rH ＞ (r + tf) x 2 にして下さい。";
-    const float width = 2.0f * r + tw;
-    if (width >= B) return "フィレット値(r)に矛盾があります。\r\rB ＞ 2･r + tw にして下さい。";
-    return {};
-}
-
 bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& input,
                         const SteelGradeTable& grades, int16_t inputUnit, BeamRecord& out,
                         std::string& fault) {
@@ -95,10 +76,8 @@ bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& inp
     std::array<float, 5> sizes{};
     if (input.SectionKind != KindDirect) {
         const std::string d = input.SectionKind == KindBuiltUp ? BuiltUpDesignation(t) : input.Combo1Text;
-        if (input.SectionKind == KindBuiltUp) {
-            fault = BuiltUpSectionFault(d);
-            if (!fault.empty()) return false;
-        }
+        // Checked before anything is stored: a failed BH leaves the old beam whole.
+        if (input.SectionKind == KindBuiltUp && CheckBuiltUpSection(d, &fault) != 0) return false;
         ExtractNumbers(d, sizes.data(), 5);
         for (float& v : sizes) v = std::fabs(v);
     }

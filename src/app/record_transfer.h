@@ -15,10 +15,6 @@ namespace zolk {
 // shows it: kg, N, kg/m2 or N/m2).
 std::string LoadListLine(int type, float value, float height, float l1, float l2, float l3, float l4);
 
-// The message of the first plausibility rule a built-up designation
-// ("BH-HxBxtwxtfxr") breaks, line breaks as "\r"; empty when it passes.
-std::string BuiltUpSectionFault(const std::string& designation);
-
 // Builds the beam the input area describes on top of `previous` (what the area
 // does not show, such as the stored allowables, is kept; the loads are taken
 // from the load list). Fails with the message to show, leaving `out` unusable.

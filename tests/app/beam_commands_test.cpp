@@ -520,19 +520,6 @@ private slots:
         QCOMPARE(answers.beeps, 1);
     }
 
-    void noCalcTickIsStoredOnClick() {
-        test::ScriptedAnswers answers;
-        AddThree();
-        state().ModifiedFlag = 0;
-        commands->NoCalcClicked(true);
-        QCOMPARE(beam(3).NoCalc, int16_t(1));
-        QCOMPARE(state().ModifiedFlag, int16_t(1));
-        QCOMPARE(state().InputDirtyFlag, int16_t(0));
-        commands->ClearInputArea();
-        commands->NoCalcClicked(false);  // the cleared area belongs to no beam
-        QCOMPARE(beam(3).NoCalc, int16_t(1));
-    }
-
     // A save applies the input only when it is edited, attached and valid.
     void saveAppliesValidEdits() {
         test::ScriptedAnswers answers;

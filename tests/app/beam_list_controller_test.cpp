@@ -34,7 +34,6 @@ struct Window {
         form = std::make_unique<ui::MainForm>(context);
         form->StartUp(ui::StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
         EnsureSectionControls();
-        form->findChild<ui::BeamListController*>()->ConnectInputControls();
     }
     ui::ControlSet& controls() { return form->controls(); }
     template <class T>

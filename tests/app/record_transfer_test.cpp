@@ -178,27 +178,6 @@ private slots:
         QVERIFY(context.state.project.Beam(1) == before);
     }
 
-    void builtUpRulesInOrder_data() {
-        QTest::addColumn<QString>("designation");
-        QTest::addColumn<QString>("start");
-        QTest::newRow("H") << "BH-0x200x9x12x0" << "梁せい(H)";
-        QTest::newRow("B") << "BH-400x0x9x12x0" << "梁幅(B)";
-        QTest::newRow("tw") << "BH-400x200x0x12x0" << "ウェブ厚(tw)が";
-        QTest::newRow("tw<H") << "BH-10x200x12x1x0" << "ウェブ厚(tw)に矛盾があります。\r\rtw ＜ H";
-        QTest::newRow("tf") << "BH-400x200x9x0x0" << "フランジ厚(tf)が";
-        QTest::newRow("tf<H/6") << "BH-60x200x9x10x0" << "フランジ厚(tf)に矛盾があります。";
-        QTest::newRow("r depth") << "BH-120x200x9x19x41" << "フィレット値(r)に矛盾があります。\r\rH ＞";
-        QTest::newRow("r width") << "BH-400x50x10x12x20" << "フィレット値(r)に矛盾があります。\r\rB ＞ 2･r + tw";
-        QTest::newRow("ok") << "BH-400x200x9x12x0" << "";
-    }
-    void builtUpRulesInOrder() {
-        QFETCH(QString, designation);
-        QFETCH(QString, start);
-        const QString fault = QString::fromStdString(BuiltUpSectionFault(designation.toStdString()));
-        if (start.isEmpty()) QVERIFY(fault.isEmpty());
-        else QVERIFY2(fault.startsWith(start), qPrintable(fault));
-    }
-
     // A slot taken by a new beam starts empty: nothing of the beam that had it comes back.
     void freshSlotForgetsTheDeletedBeam() {
         BeamRecord& old = context.state.project.Beam(2);
