@@ -200,6 +200,8 @@ ShownBeam ShowBeam(const ProgramState& state, int number) {
     t.Text10 = {SectionModulusText(b.Ix), SectionModulusText(b.Zx), FormatFixed(b.Asx, 2), FormatFixed(b.A, 2)};
     in.SupportType = b.SupportType;
     in.MomentPosMode = b.MomentPosMode;
+    t.SupportType = b.SupportType;
+    t.MomentPosMode = b.MomentPosMode;
     if (b.MomentPosMode == 1) t.Text8 = FormatGeneral(b.MomentPos);
     in.Check1 = {b.NoCalc != 0, b.ShortTerm != 0, b.IgnoreSelfWeight != 0};
     t.Check3 = b.OwnDeflLimits != 0;
