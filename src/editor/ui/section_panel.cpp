@@ -146,7 +146,9 @@ void SectionPanel::build() {
             const QString text = move.box->text();
             if (text.trimmed().isEmpty()) return FieldCheckResult::Passed();
             const float value = LeadingSingle(U8(text));
-            if (!(value > 0)) return FieldCheckResult::Failed(QStringLiteral("断面サイズの数値に誤りがあります。"));
+            // The weld size r may be 0 (the store-time check accepts it); every other size must be positive.
+            const bool faulty = i == 4 ? !(value >= 0) : !(value > 0);
+            if (faulty) return FieldCheckResult::Failed(QStringLiteral("断面サイズの数値に誤りがあります。"));
             if ((i == 2 || i == 3) && value > PlateThicknessLimit) {
                 return FieldCheckResult::Failed(Q(ThickPlateMessage));
             }

@@ -234,6 +234,7 @@ private slots:
         QTest::newRow("tf 41") << "Text11_3" << "41" << thick;
         QTest::newRow("H 50 passes") << "Text11_0" << "50" << "";
         QTest::newRow("r 50 passes") << "Text11_4" << "50" << "";
+        QTest::newRow("r 0 passes") << "Text11_4" << "0" << "";
     }
     void builtUpBoxesLostFocus() {
         QFETCH(QString, box);
@@ -313,6 +314,34 @@ private slots:
         QCOMPARE(image.size(), QSize(32, 32));
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);   // transparent around the hand
         QCOMPARE(image.pixelColor(6, 5), QColor(Qt::white));  // inside the index finger
+    }
+
+    // Keyboard alone: the arrow keys walk the kinds (their handler runs), the
+    // plate boxes are typed and Command3 is pressed with the space bar.
+    void builtUpByKeyboard() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        // From the checked button, as Tab enters a group.
+        option(f, "Option1_0")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(option(f, "Option1_0"), Qt::Key_Down);
+        QVERIFY(option(f, "Option1_3")->isChecked());
+        QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(3));
+        QTest::keyClick(option(f, "Option1_3"), Qt::Key_Right);
+        QVERIFY(option(f, "Option1_4")->isChecked());
+        QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(4));
+        QVERIFY(f.box("Text11_0")->isVisible());
+        f.box("Text11_0")->setFocus(Qt::TabFocusReason);
+        const QStringList sizes{"400", "200", "9", "12", "0"};
+        for (int k = 0; k < 5; ++k) {
+            QLineEdit* box = f.box(QStringLiteral("Text11_%1").arg(k));
+            QVERIFY(box->hasFocus());
+            QTest::keyClicks(box, sizes[k]);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        QVERIFY(f.get("Command3")->hasFocus());
+        QTest::keyClick(f.get("Command3"), Qt::Key_Space);
+        QVERIFY(f.properties().at(0).toDouble() > 20000);
+        QVERIFY(answers.asked.empty());
     }
 
     void accessibleNames() {
