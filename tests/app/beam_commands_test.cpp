@@ -119,6 +119,21 @@ private slots:
         QCOMPARE(state().InputDirtyFlag, int16_t(1));
     }
 
+    // A load beyond the span never reaches a beam: the add stops with the
+    // edits on screen, still marked.
+    void addRefusesALoadBeyondTheSpan() {
+        test::ScriptedAnswers answers;
+        InputAreaSnapshot in = test::RolledInput();
+        in.LoadLines.push_back(LoadListLine(PointLoad, 45000, 0, 9, 0, 0, 0));
+        view->screen = in;
+        state().InputDirtyFlag = 1;
+        QVERIFY(!commands->AddBeam());
+        QVERIFY(answers.lastText().startsWith(QStringLiteral("スパン長と荷重長さに矛盾があります。")));
+        QCOMPARE(count(), 0);
+        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(view->screen.LoadLines.size(), std::size_t(2));
+    }
+
     void switchWithoutEditsShowsTheOtherBeamAndWritesNothing() {
         test::ScriptedAnswers answers;
         AddThree();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -202,6 +203,24 @@ TEST_F(CheckCommand, ReadableTable) {
     EXPECT_NE(lines[1].find("OK"), std::string::npos);
     EXPECT_NE(lines[2].find("NG"), std::string::npos);
     EXPECT_NE(lines[3].find("not calculated"), std::string::npos);
+}
+
+// An uplift beam: its ratios are magnitudes, rounded up, as the check window
+// and the report show them, never negative nor 0.
+TEST_F(CheckCommand, TableRatiosAreMagnitudesOfUpliftStresses) {
+    const std::string path = Write({Rolled("U1", 6, -200)});
+    const auto run = clitest::RunCli({"check", path, "--defaults", defaults_});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string row = run.out.substr(run.out.find('\n') + 1);
+    std::istringstream fields(row);
+    std::string number, member, section, sigmaRatio, tauRatio;
+    fields >> number >> member >> section >> sigmaRatio >> tauRatio;
+    EXPECT_EQ(member, "U1");
+    ASSERT_FALSE(sigmaRatio.empty());
+    EXPECT_NE(sigmaRatio[0], '-') << row;
+    EXPECT_NE(tauRatio[0], '-') << row;
+    EXPECT_GT(std::stod(sigmaRatio), 1.0) << row;
+    EXPECT_NE(row.find("NG"), std::string::npos);
 }
 
 // Data the check cannot use: the file still reads, the beam is NG with its
