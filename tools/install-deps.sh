@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
+  libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf ghostscript cups-filters
   xvfb xauth xdotool imagemagick poppler-utils
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file
 )

@@ -1,0 +1,164 @@
+#include "report/ui/report_printer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <cups/cups.h>
+
+#include "app/program_printer.h"
+#include "common/ui/window_helpers.h"
+#include "report/report_painter.h"
+
+namespace zolk::ui {
+namespace {
+
+PrintPageHook& PageHook() {
+    static PrintPageHook hook;
+    return hook;
+}
+
+// The progress window: not modal to the event loop, so the pages are printed
+// between its events and ｷｬﾝｾﾙ is seen at the next page.
+class PrintProgress : public QDialog {
+public:
+    PrintProgress(QWidget* owner, const QString& printerLine) : QDialog(owner) {
+        setObjectName(QStringLiteral("PrintProgress"));
+        setWindowTitle(QStringLiteral("印刷中..."));
+        setWindowModality(Qt::WindowModal);
+        auto* layout = new QVBoxLayout(this);
+        auto* printer = new QLabel(printerLine, this);
+        printer->setObjectName(QStringLiteral("PrinterLine"));
+        page_ = new QLabel(this);
+        page_->setObjectName(QStringLiteral("PageLine"));
+        auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+        cancel->setObjectName(QStringLiteral("CancelPrinting"));
+        cancel->setCursor(HandCursor());
+        layout->addWidget(printer);
+        layout->addWidget(page_);
+        layout->addWidget(cancel, 0, Qt::AlignHCenter);
+        connect(cancel, &QPushButton::clicked, this, [this] { cancelled = true; });
+        setMinimumWidth(320);
+    }
+    void showPage(int page) {
+        page_->setText(QStringLiteral("%1 ﾍﾟｰｼﾞ目を印刷中").arg(page));
+        QApplication::processEvents();
+    }
+    void reject() override { cancelled = true; }  // Esc and the close box stop too
+    bool cancelled = false;
+
+private:
+    QLabel* page_;
+};
+
+}  // namespace
+
+QStringList InstalledPrinterNames() { return QPrinterInfo::availablePrinterNames(); }
+
+QString NoPrinterText() { return NoPrinterMessage(); }
+
+void SetReportSheet(QPrinter& printer) {
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+bool SelectPrinterByName(QPrinter& printer, const QString& name) {
+    if (name.isEmpty() || !InstalledPrinterNames().contains(name)) return false;
+    if (printer.outputFormat() != QPrinter::NativeFormat) printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(name);
+    SetReportSheet(printer);
+    return printer.printerName() == name;
+}
+
+QString PrinterPortText(const QPrinter& printer) {
+    QString port;
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const QByteArray name = printer.printerName().toLocal8Bit();
+    if (cups_dest_t* dest = cupsGetDest(name.constData(), nullptr, count, dests))
+        port = QString::fromLocal8Bit(cupsGetOption("device-uri", dest->num_options, dest->options));
+    cupsFreeDests(count, dests);
+    return port.isEmpty() ? QStringLiteral("CUPS") : port;
+}
+
+PrintOutcome PrintReportPages(QWidget* owner, QPrinter& printer, const report::ReportDocument& document, int first,
+                              int last, const QString& jobName, QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return PrintOutcome::Failed;
+    };
+    const int available = static_cast<int>(document.pages.size());
+    first = std::max(first, 1);
+    last = std::min(last, available);
+    if (first > last) return fail(QStringLiteral("印刷するページがありません。"));
+    if (printer.printerName().isEmpty() || !InstalledPrinterNames().contains(printer.printerName()))
+        return fail(NoPrinterText());
+
+    SetReportSheet(printer);
+
+    // The pages go into a PDF job file through Qt's print engine, as its CUPS
+    // engine does; the file is handed to CUPS only when every page is in, so
+    // ｷｬﾝｾﾙ sends nothing.
+    QTemporaryDir spool;
+    if (!spool.isValid()) return fail(QStringLiteral("印刷用の一時ファイルを作成できません。"));
+    const QString jobFile = spool.filePath(QStringLiteral("job.pdf"));
+    QPrinter job(QPrinter::HighResolution);
+    job.setOutputFormat(QPrinter::PdfFormat);
+    job.setOutputFileName(jobFile);
+    job.setFullPage(true);
+    job.setPageLayout(printer.pageLayout());
+    job.setDocName(jobName);
+    job.setCreator(QStringLiteral("ZOLK-Tav"));
+
+    PrintProgress progress(owner, QStringLiteral("出力先 %1(%2)").arg(printer.printerName(), PrinterPortText(printer)));
+    progress.show();
+    QApplication::processEvents();
+
+    QPainter painter;
+    if (!painter.begin(&job)) return fail(QStringLiteral("プリンター %1 に出力できません。").arg(printer.printerName()));
+    const QRectF sheet(QPointF(0, 0), job.paperRect(QPrinter::DevicePixel).size());
+    for (int page = first; page <= last; ++page) {
+        if (page > first) job.newPage();
+        progress.showPage(page);
+        if (PageHook()) PageHook()(&progress, page);
+        QApplication::processEvents();
+        if (progress.cancelled) {
+            painter.end();
+            return PrintOutcome::Cancelled;
+        }
+        report::PaintReportPage(painter, document, page - 1, sheet);
+    }
+    painter.end();
+
+    cups_option_t* options = nullptr;
+    int optionCount = 0;
+    const QByteArray media = printer.pageLayout().pageSize().key().toLocal8Bit();
+    optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
+    optionCount = cupsAddOption("orientation-requested", "3", optionCount, &options);  // portrait
+    if (printer.copyCount() > 1) {
+        const QByteArray copies = QByteArray::number(printer.copyCount());
+        optionCount = cupsAddOption("copies", copies.constData(), optionCount, &options);
+    }
+    const QByteArray name = printer.printerName().toLocal8Bit();
+    const QByteArray file = QFile::encodeName(jobFile);
+    const QByteArray title = jobName.toUtf8();
+    const int jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), file.constData(), title.constData(),
+                                     optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (jobId == 0)
+        return fail(QStringLiteral("プリンター %1 に出力できませんでした。\r\r%2")
+                        .arg(printer.printerName(), QString::fromLocal8Bit(cupsLastErrorString())));
+    return PrintOutcome::Printed;
+}
+
+PrintPageHook SetPrintPageHook(PrintPageHook hook) { return std::exchange(PageHook(), std::move(hook)); }
+
+}  // namespace zolk::ui
