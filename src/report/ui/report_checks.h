@@ -1,0 +1,15 @@
+// What the report window points out before the engineer prints: beams whose
+// loads reach past their span (older files may still hold them).
+#pragma once
+
+#include <vector>
+
+#include "model/records.h"
+
+namespace zolk::ui {
+
+// 1-based numbers of the printed beams (not "この梁は計算しない") with a load
+// that reaches beyond the span.
+std::vector<int> BeamsWithLoadsBeyondSpan(const Project& project);
+
+}  // namespace zolk::ui
