@@ -7,6 +7,7 @@
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "report/gui_application.h"
+#include "report/report_font_check.h"
 #include "report/report_frame.h"
 #include "report/report_pdf.h"
 
@@ -40,6 +41,12 @@ int RunReport(const Args& args) {
 
     qInstallMessageHandler(QuietQtMessages);
     std::unique_ptr<QGuiApplication> app = report::EnsureGuiApplication();
+    // Without a Japanese font every text of the report would print as boxes.
+    const std::string fontFault = report::MissingReportFontText();
+    if (!fontFault.empty()) {
+        std::fprintf(stderr, "zolktav-cli: %s\n", fontFault.c_str());
+        return ExitError;
+    }
 
     report::ProjectReport built;
     report::BuildProjectReport(project, defaults, built);

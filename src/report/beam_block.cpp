@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "engine/beam_data_faults.h"
 #include "engine/check_display.h"
 #include "engine/width_thickness.h"
 #include "report/report_fonts.h"
@@ -57,7 +58,7 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     row(1) = {" 部 材 名", Trimmed(b.MemberName)};
     row(2) = {" 断 面 寸 法", direct ? std::string("[断面性能 直接入力]") : Trimmed(b.SectionName)};
     row(3) = {" スパン長 L [lb]", F3(b.Span) + " [" + F3(b.BucklingLength) + "] (m)   " + " "};
-    if (b.IgnoreSelfWeight == 0 && !direct)
+    if (b.IgnoreSelfWeight == 0)
         row(4) = {" 梁自重 Wself", F3(b.SelfWeight * k) + " (" + U + "/m) " + pad};
 
     row(6).label = "●設 計 応 力";
@@ -132,6 +133,10 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     if (j.FlangeRatioNG || j.WebRatioNG) notes += "\n 幅厚比 NG のため断面性能低減";
     if (b.ShortTerm) notes += "\n 短期荷重として算定";
     if (data.units.inputUnit != data.units.outputUnit) notes += "\n １(N)=1/9.80665 ≒ 0.102(kg)";
+    // A beam the check cannot judge is NG whatever its rows show: say why.
+    const std::vector<BeamDataFault> faults = BeamDataFaults(b);
+    for (const BeamDataFault& fault : faults) notes += "\n NG: " + fault.japanese;
+    if (faults.empty() && !CheckResultsFinite(c)) notes += "\n NG: 計算結果が数値になりません";
     row(28) = {"  備       考", notes};
     return rows;
 }
@@ -249,9 +254,13 @@ void DrawBeamLoads(ReportContext& report, const BeamRecord& beam, float x0, floa
     const int hatch = 1 + static_cast<int>(FillStyle::Vertical);
     const int solid = 1 + static_cast<int>(FillStyle::Solid);
     const int count = std::clamp<int>(beam.LoadCount, 0, MaxLoads);
-    for (int i = 0; i < count; ++i) {
+    // Point loads go last and heavier, so the hatch of a distributed load
+    // never hides them.
+    for (int k = 0; k < 2 * count; ++k) {
+        const int i = k % count;
         const std::size_t n = static_cast<std::size_t>(i);
         const int type = beam.LoadType[n];
+        if ((type == PointLoad) != (k >= count)) continue;
         const float value = beam.LoadValue[n];
         const auto& L = beam.LoadLengths[n];
         float h = type == PointLoad ? std::fabs(value) * 0.8f : std::fabs(value) * beam.LoadHeight[n] * 0.8f;
@@ -259,7 +268,7 @@ void DrawBeamLoads(ReportContext& report, const BeamRecord& beam, float x0, floa
         if (!std::isfinite(h)) h = 0.14f;
         const bool upward = value < 0;
         const int style = upward ? static_cast<int>(PenStyle::Dot) : static_cast<int>(PenStyle::Solid);
-        const int width = upward ? 0 : 10;
+        const int width = type == PointLoad ? (upward ? 10 : 20) : (upward ? 0 : 10);
         const float xa = x0 + L[0] * scale;
         const float top = y0 - h;
         auto at = [&](float metres) { return x0 + metres * scale; };

@@ -186,5 +186,23 @@ TEST_F(ReportCommand, UnwritableOutputIsAnError) {
     EXPECT_FALSE(fs::exists(pdf));
 }
 
+// With no Japanese font to be found the report would print boxes: the command
+// says so, exits 2 and writes nothing.
+TEST_F(ReportCommand, NoJapaneseFontIsAnError) {
+    const fs::path project = WriteProject({Beam("G1", 6)});
+    const fs::path fonts = dir / "fonts";
+    fs::create_directories(fonts);
+    const fs::path conf = dir / "fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>"
+                        << fonts.string() << "</dir><cachedir>" << (dir / "cache").string()
+                        << "</cachedir></fontconfig>\n";
+    const fs::path pdf = dir / "boxes.pdf";
+    clitest::Run o = RunReportCli({project.string(), "-o", pdf.string()},
+                                  "env FONTCONFIG_FILE=" + clitest::Quoted(conf.string()));
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_NE(o.err.find("fonts-ipafont-mincho"), std::string::npos) << o.err;
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
 }  // namespace
 }  // namespace zolk

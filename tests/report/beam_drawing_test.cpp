@@ -167,8 +167,8 @@ TEST(BeamDrawing, PointLoadArrowPointsTheWayTheLoadActs) {
         bool down;
         Pen pen;
     } cases[] = {
-        {2.0f, true, {PenStyle::Solid, 10, Black}},
-        {-0.5f, false, {PenStyle::Dot, 0, Black}},
+        {2.0f, true, {PenStyle::Solid, 20, Black}},
+        {-0.5f, false, {PenStyle::Dot, 10, Black}},
     };
     for (const Case& c : cases) {
         BeamRecord beam = RolledBeam("G1", 400, 200, 8, 13, 13, 5.5f);
@@ -196,6 +196,25 @@ TEST(BeamDrawing, PointLoadArrowPointsTheWayTheLoadActs) {
             EXPECT_GT(base, tip);
         }
     }
+}
+
+// Typed first, a point load is still drawn over the hatch of a uniform load.
+TEST(BeamDrawing, PointLoadsAreDrawnAfterDistributedLoads) {
+    BeamRecord beam = RolledBeam("G1", 400, 200, 8, 13, 13, 6);
+    AddLoad(beam, PointLoad, 2.0f, 3);
+    AddLoad(beam, UniformLoad, 0.5f, 0, 6, 0, 0, 3);
+    AddLoad(beam, PointLoad, 1.0f, 1.5f);
+    Drawn d = Draw(beam);
+    const auto& items = d.Page().items;
+    std::ptrdiff_t hatch = -1, firstPointLine = -1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (const auto* p = std::get_if<Polygon>(&items[i]); p && p->fill.style == FillStyle::Vertical) hatch = i;
+        if (std::holds_alternative<Line>(items[i]) && firstPointLine < 0) firstPointLine = i;
+    }
+    ASSERT_GE(hatch, 0);
+    ASSERT_GE(firstPointLine, 0);
+    EXPECT_GT(firstPointLine, hatch);
+    EXPECT_EQ(ItemsOf<Line>(d.Page()).size(), 2u);
 }
 
 TEST(BeamDrawing, NegativeDistributedLoadIsDotted) {

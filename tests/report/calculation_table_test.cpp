@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "report/beam_block.h"
 #include "report_fixtures.h"
 
@@ -293,18 +295,38 @@ TEST(CalculationTable, NotesFollowRatiosInTheirOrder) {
     }
 }
 
-TEST(CalculationTable, DirectSectionHasNoSelfWeightAndNoWidthThicknessRow) {
+// A typed-in section's weight (A x 7.85e-4 t/m) enters the check, so it is
+// printed like any other; it has no width-thickness row.
+TEST(CalculationTable, DirectSectionPrintsItsSelfWeightAndNoWidthThicknessRow) {
     Block b;
     b.beam.SectionKind = KindDirect;
     b.beam.SectionName = "";
-    b.beam.SelfWeight = 0.03;
+    b.beam.A = 80;
+    ApplySectionProperties(b.beam);
+    EXPECT_NEAR(b.beam.SelfWeight, 80 * 7.85e-4, 1e-9);
     b.results.FlangeRatio = b.results.WebRatio = 0;
     const auto rows = b.Rows();
     EXPECT_EQ(rows[1].value, "[断面性能 直接入力]");
-    for (int n : {4, 23}) {
-        EXPECT_EQ(rows[static_cast<std::size_t>(n - 1)].label, "") << n;
-        EXPECT_EQ(rows[static_cast<std::size_t>(n - 1)].value, "") << n;
+    EXPECT_EQ(rows[3].label, " 梁自重 Wself");
+    EXPECT_EQ(rows[3].value.rfind("0.063 (", 0), 0u) << rows[3].value;
+    EXPECT_EQ(rows[22].label, "");
+    EXPECT_EQ(rows[22].value, "");
+}
+
+// A beam the check cannot judge prints why in its notes; so does a result that
+// is not a number.
+TEST(CalculationTable, NotesNameWhatTheCheckCannotJudge) {
+    {
+        Block b;
+        b.beam.SupportType = 7;
+        EXPECT_NE(b.Value(28).find("\n NG: "), std::string::npos) << b.Value(28);
     }
+    {
+        Block b;
+        b.results.Sigma = std::numeric_limits<float>::quiet_NaN();
+        EXPECT_NE(b.Value(28).find("\n NG: 計算結果が数値になりません"), std::string::npos) << b.Value(28);
+    }
+    EXPECT_EQ(Block{}.Value(28).find("NG:"), std::string::npos);
 }
 
 TEST(CalculationTable, IgnoredSelfWeightLeavesRowFourEmpty) {
