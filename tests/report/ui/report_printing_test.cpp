@@ -25,8 +25,10 @@ using ui::PrtPaper;
 
 namespace {
 
-const QString Queue = QStringLiteral("zolktav-test");
-const QString SecondQueue = QStringLiteral("zolktav-second");
+// Named for this run: cups-pdf's settings of a queue are found by its name,
+// and other runs of the suite may print at the same time.
+const QString Queue = QStringLiteral("zolktav-test-%1").arg(QCoreApplication::applicationPid());
+const QString SecondQueue = QStringLiteral("zolktav-second-%1").arg(QCoreApplication::applicationPid());
 
 QString Run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -76,6 +78,7 @@ private slots:
 
     void init() {
         if (!skip_.isEmpty()) QSKIP(qPrintable(skip_));
+        cups_.settle();  // a job of an earlier test may still be on its way
         cups_.clearPdfs();
         context_ = std::make_unique<ui::AppContext>();
         test::LoadExample(*context_);
@@ -113,7 +116,7 @@ private slots:
             return;
         }
         QCOMPARE(progressTitle, QStringLiteral("印刷中..."));
-        QVERIFY(progressLines.at(0).startsWith(QStringLiteral("出力先 zolktav-test(")));
+        QVERIFY(progressLines.at(0).startsWith(QStringLiteral("出力先 ") + Queue + QStringLiteral("(cups-pdf:/")));
         QCOMPARE(progressLines.at(1), QStringLiteral("1 ﾍﾟｰｼﾞ目を印刷中"));
         QCOMPARE(progressLines.last(), QStringLiteral("4 ﾍﾟｰｼﾞ目を印刷中"));
         const QStringList pdfs = cups_.waitForPdfs(1);
