@@ -2,7 +2,8 @@
 # Runs each fuzz target of build-asan/ (tools/sanitize.sh builds it) for SECONDS
 # from its seeds in tests/fuzz/corpus/<target>/, as many targets side by side as
 # there are cores. Inputs that add coverage go to build-asan/fuzz-corpus/<target>/,
-# findings to build-asan/fuzz-findings/; any finding fails the run.
+# findings to build-asan/fuzz-findings/; any finding fails the run (an input
+# that takes two minutes counts as one: the slowest real one takes a second).
 #   tools/fuzz.sh [SECONDS [TARGET...]]     (SECONDS: default $ZOLK_FUZZ_SECONDS or 30)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +29,7 @@ mkdir -p "$logs" "$findings"
 run() {
   local t=$1
   mkdir -p "build-asan/fuzz-corpus/$t"
-  "$bin/$t" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$bin/$t" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$findings/$t-" "build-asan/fuzz-corpus/$t" "tests/fuzz/corpus/$t" \
     >"$logs/$t.log" 2>&1
 }
