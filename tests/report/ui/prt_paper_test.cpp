@@ -363,6 +363,7 @@ private slots:
         QTest::newRow("印 刷") << "Command1_1";
         QTest::newRow("このﾍﾟｰｼﾞのみ印刷") << "MenuFile_PrintPage";
         QTest::newRow("ﾌﾟﾘﾝﾀｰの変更") << "MenuFile_Printer";
+        QTest::newRow("Ctrl+P") << "Ctrl+P";
     }
     void printingWithoutPrinterPointsToThePdf() {
         QFETCH(QString, action);
@@ -370,9 +371,18 @@ private slots:
         answers.answer(ui::ResultOk);
         ui::AppContext context;
         test::LoadExample(context);
+        context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
-        if (auto* b = w.controls().get<QPushButton>(action)) b->click();
-        else Action(w, qPrintable(action))->trigger();
+        if (action == QStringLiteral("Ctrl+P")) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.activateWindow();
+            QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        } else if (auto* b = w.controls().get<QPushButton>(action)) {
+            b->click();
+        } else {
+            Action(w, qPrintable(action))->trigger();
+        }
         QCOMPARE(answers.asked.size(), std::size_t(1));
         QVERIFY(answers.lastText().contains(QStringLiteral("プリンターがありません")));
         QVERIFY(answers.lastText().contains(QStringLiteral("PDF")));
