@@ -344,7 +344,7 @@ bool DefalutData::boxesUsable() {
         if (!checkNumericBox(i)) return false;
     }
     auto* heading = controls_.get<QLineEdit>(QStringLiteral("Text4"));
-    if (!FitsCp932(heading->text())) {
+    if (!FitsCp932(InCp932Forms(heading->text()))) {
         tabs_->setCurrentIndex(2);
         heading->setFocus(Qt::OtherFocusReason);
         ShowMessage(Cp932RefusalText(QStringLiteral("計算書の見出し")), StyleOk, TitleHalf);
@@ -365,7 +365,7 @@ void DefalutData::confirm() {
         if (int32_t* n = IntField(d, i)) *n = RoundToInt32(value);
     }
     d.UnitModeDefault = static_cast<int16_t>(2 * SelectedOptionIndex(inputUnit_, 0) + SelectedOptionIndex(outputUnit_, 0));
-    d.ReportHeadingDefault = U8(controls_.get<QLineEdit>(QStringLiteral("Text4"))->text().trimmed());
+    d.ReportHeadingDefault = U8(InCp932Forms(controls_.get<QLineEdit>(QStringLiteral("Text4"))->text().trimmed()));
     d.PageNumberingDefault = static_cast<int16_t>(SelectedOptionIndex(numbering_, d.PageNumberingDefault - 1) + 1);
     d.FirstPageDefault = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text5"))->text()));
     context_.defaultsChanged = true;

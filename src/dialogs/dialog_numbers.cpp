@@ -6,6 +6,7 @@
 
 #include "common/cp932.h"
 #include "common/leading_number.h"
+#include "editor/member_name.h"
 
 namespace zolk::ui {
 namespace {
@@ -31,6 +32,8 @@ bool FitsCp932(const QString& text) {
     std::string bytes;
     return Utf8ToCp932(text.toStdString(), bytes);
 }
+
+QString InCp932Forms(const QString& text) { return QString::fromStdString(ToCp932Forms(text.toStdString())); }
 
 QString Cp932RefusalText(const QString& what) {
     return what + QStringLiteral("に、保存できない文字（シフトＪＩＳにない文字）が含まれています。") +

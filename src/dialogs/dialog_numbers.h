@@ -20,6 +20,10 @@ int16_t RoundToInt16(double value);
 // True when every character of the text has a CP932 code.
 bool FitsCp932(const QString& text);
 
+// The text as the files store it: look-alikes that input methods type (wave
+// dash U+301C, minus U+2212, ...) in their CP932 forms.
+QString InCp932Forms(const QString& text);
+
 // The refusal of a text that CP932 cannot store; `what` names the box.
 QString Cp932RefusalText(const QString& what);
 

@@ -119,7 +119,8 @@ void PrintSetup::applyPageNumberRule() {
 
 void PrintSetup::confirm() {
     auto* heading = controls_.get<QLineEdit>(QStringLiteral("Text1"));
-    if (!FitsCp932(heading->text())) {
+    const QString headingText = InCp932Forms(heading->text().trimmed());
+    if (!FitsCp932(headingText)) {
         heading->setFocus(Qt::OtherFocusReason);
         ShowMessage(Cp932RefusalText(QStringLiteral("計算書の見出し")), StyleOk, TitleHalf);
         heading->setFocus(Qt::OtherFocusReason);
@@ -129,7 +130,7 @@ void PrintSetup::confirm() {
 
     ProjectSettings& s = context_.state.project.Settings;
     const ProjectSettings before = s;
-    s.ReportHeading = U8(heading->text().trimmed());
+    s.ReportHeading = U8(headingText);
     s.PageNumbering = static_cast<int16_t>(SelectedOptionIndex(numbering_, s.PageNumbering - 1) + 1);
     // Read also when no page numbers are printed: the number is kept for later.
     s.FirstPageNumber = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text2"))->text()));

@@ -266,7 +266,7 @@ private slots:
         box(d, "Text1_6")->setText("25m");    // the leading number
         option(d, "Option4_1")->setChecked(true);
         option(d, "Option2_0")->setChecked(true);
-        box(d, "Text4")->setText(QStringLiteral("  見出し　"));
+        box(d, "Text4")->setText(QStringLiteral("  見出し〜　"));
         option(d, "Option3_0")->setChecked(true);
         box(d, "Text5")->setText("7");  // greyed, still stored
         click(d, "Command1_0");
@@ -282,7 +282,7 @@ private slots:
         expected.SimpleRatioShort = std::numeric_limits<int32_t>::max();
         expected.CantRatioLong = 25;
         expected.UnitModeDefault = 2;
-        expected.ReportHeadingDefault = "見出し";
+        expected.ReportHeadingDefault = "見出し～";  // the wave dash in its CP932 form
         expected.PageNumberingDefault = 1;
         expected.FirstPageDefault = 7;
         QCOMPARE(context_.state.defaults, expected);

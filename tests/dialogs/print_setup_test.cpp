@@ -114,6 +114,8 @@ private slots:
         QTest::newRow("read when not numbered") << "見出し" << false << "12" << "見出し" << 1 << 12;
         QTest::newRow("blanks only") << "   　 " << true << "1" << "" << 2 << 1;
         QTest::newRow("trimmed") << "  梁 G1  " << true << "1" << "梁 G1" << 2 << 1;
+        // The wave dash and minus of input methods in the forms the file holds.
+        QTest::newRow("look-alikes") << "G1〜G3 −1" << true << "1" << "G1～G3 －1" << 2 << 1;
     }
     void storesOnYes() {
         QFETCH(QString, heading);
