@@ -8,6 +8,7 @@
 #include "editor/ui/command_state.h"
 #include "editor/ui/input_area.h"
 #include "editor/ui/load_input.h"
+#include "editor/ui/section_panel.h"
 
 namespace zolk::ui {
 
@@ -16,6 +17,9 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     view_ = std::make_unique<InputAreaView>(context, form.controls(),
                                             [&form](const QString& name) { return form.action(name); });
     if (InputArea* area = form.inputArea()) {
+        SectionPanel* section = &area->section();
+        view_->selectJisType = [section](int type) { section->SelectJisType(type); };
+        view_->selectKind = [section](int kind) { section->SelectKind(kind); };
         if (BeamDiagram* diagram = area->diagram()) {
             view_->redrawStoredBeam = [diagram, &context](const BeamRecord&) {
                 diagram->RedrawStoredBeam(context.state);

@@ -129,10 +129,12 @@ InputAreaSnapshot InputAreaView::ReadInput() {
 void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord& beam) {
     const InputAreaSnapshot& in = shown.input;
     const BeamInputSnapshot& t = in.texts;
-    clickOption("Option3", in.TableType);
+    if (selectJisType) selectJisType(in.TableType);
+    else clickOption("Option3", in.TableType);
     for (int i = 0; i < 3; ++i) setText(QStringLiteral("Text7_%1").arg(i), t.Text7[i]);
     for (int i = 0; i < 3; ++i) setText(QStringLiteral("Text9_%1").arg(i), t.Text9[i]);
-    clickOption("Option1", in.SectionKind);
+    if (selectKind) selectKind(in.SectionKind);
+    else clickOption("Option1", in.SectionKind);
     if (in.SectionKind == KindBuiltUp || in.SectionKind == KindDirect) {
         for (int i = 0; i < 5; ++i) setText(QStringLiteral("Text11_%1").arg(i), t.Text11[i]);
     } else {

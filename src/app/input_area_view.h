@@ -26,6 +26,10 @@ public:
     // What the window's input-area helpers do for the view; empty ones are skipped.
     std::function<void(const BeamRecord&)> redrawStoredBeam;  // the diagram from the stored beam
     std::function<void()> clearDiagram;
+    // Switch Option3(type) / Option1(kind) on and run their handlers, whether
+    // or not the buttons are enabled now (the JIS type is locked for ＢＨ).
+    std::function<void(int)> selectJisType;
+    std::function<void(int)> selectKind;
     std::function<void()> clearLoadFields;  // the entry boxes of the current load type
     // The lines into List2, then the last line's load type chosen.
     std::function<void(const std::vector<std::string>&)> setLoadLines;

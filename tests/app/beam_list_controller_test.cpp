@@ -230,6 +230,35 @@ private slots:
         QVERIFY(combo->currentText() != QStringLiteral("SN490X"));
     }
 
+    // A rolled beam of the old JIS tables shown after a ＢＨ (whose JIS
+    // options are locked) comes back with its own edition and list entry.
+    void editionOfARolledBeamAfterABuiltUpOne() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeRolledBeam("OLD", "7.2");
+        w.Choose("Option3_0");
+        w.get<QComboBox>("Combo1")->setCurrentIndex(2);  // an entry of the old tables
+        w.state().InputDirtyFlag = 1;
+        w.Click("Command4_0");
+        QCOMPARE(w.state().project.AuxOf(1).TableType, 0);
+        const std::string size = w.state().project.Beam(1).SizeText;
+        w.Click("Command4_2");
+        w.TypeRolledBeam("BH", "7.2");
+        w.Choose("Option1_4");
+        const QStringList plates{"600", "250", "12", "22", ""};
+        for (int i = 0; i < 5; ++i) w.Type(qPrintable(QStringLiteral("Text11_%1").arg(i)), plates[i]);
+        w.Click("Command3");
+        w.Click("Command4_0");
+        QCOMPARE(w.ListEntries(), (QStringList{"OLD", "BH"}));
+        w.list()->setCurrentRow(0);
+        QVERIFY(w.get<QRadioButton>("Option3_0")->isChecked());
+        QVERIFY(w.get<QRadioButton>("Option1_1")->isChecked());
+        auto* combo = w.get<QComboBox>("Combo1");
+        QCOMPARE(U8(combo->currentText()), size);
+        QVERIFY(combo->toolTip().isEmpty());  // an entry of the list, not an extra one
+        QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join('|')));
+    }
+
     // The NoCalc tick is stored at once and marks the project, not the input.
     void noCalcTickGoesStraightIntoTheBeam() {
         test::ScriptedAnswers answers;
