@@ -83,6 +83,12 @@ sleep 2
 win=$(xdotool search --onlyvisible --name "office-floor" 2>/dev/null | grep -v "^$main\$" | tail -1 || true)
 if [ -n "$win" ]; then
   shot "$win" help-report.png
+  # 表示(&V) → 結果一覧(&R): the result list over the report window.
+  xdotool windowfocus "$win" 2>/dev/null || true
+  xdotool key alt+v; sleep 0.4; xdotool key r; sleep 1.2
+  list=$(xdotool search --onlyvisible --name "ZOLK-Tav" | grep -v -e "^$main\$" -e "^$win\$" | sort -n | tail -1 || true)
+  [ -n "$list" ] && shot "$list" help-results.png
+  close
   # 閉じる(&C) of its File menu, then Yes to the question: the main window returns.
   xdotool windowfocus "$win" 2>/dev/null || true
   xdotool key alt+f; sleep 0.4; xdotool key c; sleep 0.8; xdotool key Return; sleep 1
