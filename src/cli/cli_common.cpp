@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "storage/defaults_check.h"
 #include "storage/defaults_file.h"
 #include "storage/program_paths.h"
 #include "storage/project_file.h"
@@ -57,6 +58,21 @@ bool LoadProject(const std::string& path, Project& out) {
     return r.ok;
 }
 
+namespace {
+
+// A value the check cannot use (a deflection limit of 0 would make every beam
+// NG) takes its built-in value, as in the windows; stderr names the fields.
+void RepairDefaults(const std::string& path, DefaultsRecord& out) {
+    const std::vector<std::string> fields = ReplaceUnusableDefaults(out);
+    if (fields.empty()) return;
+    std::string names;
+    for (const std::string& field : fields) names += (names.empty() ? "" : ", ") + field;
+    std::fprintf(stderr, "zolktav-cli: %s: unusable values replaced by the built-in ones: %s\n", path.c_str(),
+                 names.c_str());
+}
+
+}  // namespace
+
 bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out) {
     if (path) {
         std::error_code ec;
@@ -69,6 +85,7 @@ bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out) {
             std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
             return false;
         }
+        RepairDefaults(*path, out);
         return true;
     }
     std::string own = ProgramFileForReading(DefaultsFileName);
@@ -79,6 +96,7 @@ bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out) {
     }
     // The program's own file falls back to built-in values for what it lacks.
     ReadDefaultsFile(own, out);
+    RepairDefaults(own, out);
     return true;
 }
 

@@ -257,5 +257,18 @@ TEST_F(CheckCommand, BeamDataFaultsAreListedAndMakeTheBeamNg) {
     EXPECT_NE(table.out.find("     fault: Span is not a finite number (+Inf)"), std::string::npos);
 }
 
+// A defaults file whose deflection limits are 0 would judge every beam NG: the
+// command takes the built-in values for them and says so.
+TEST_F(CheckCommand, UnusableDefaultsTakeTheirBuiltInValues) {
+    DefaultsRecord broken = BuiltInDefaults();
+    broken.SimpleDeflLong = 0;
+    broken.SimpleRatioLong = 0;
+    ASSERT_TRUE(WriteDefaultsFile(defaults_, broken).ok);
+    const std::string path = Write({Rolled("G1", 6, 10)});
+    const auto run = clitest::RunCli({"check", path, "--defaults", defaults_});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.err.find("unusable values replaced"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace zolk
