@@ -34,12 +34,14 @@ const ControlSpec kSectionControls[] = {
     {"Option3_0", ControlKind::Option, "旧ＪＩＳ", 990, 780, 900, 270, "Frame1"},
     {"Option3_1", ControlKind::Option, "G3192-2000", 1890, 780, 1560, 270, "Frame1"},
     {"Option1_5", ControlKind::Option, "断面性能", 90, 1110, 1110, 270, "Frame1"},
-    {"Option1_0", ControlKind::Option, "細幅", 1230, 1110, 1050, 270, "Frame1"},
-    {"Option1_1", ControlKind::Option, "中幅", 2370, 1110, 1050, 270, "Frame1"},
+    {"Option1_0", ControlKind::Option, "細幅", 1230, 1110, 1110, 270, "Frame1"},
+    {"Option1_1", ControlKind::Option, "中幅", 2370, 1110, 900, 270, "Frame1"},
     {"Option1_2", ControlKind::Option, "広幅", 90, 1380, 1110, 270, "Frame1"},
-    {"Option1_3", ControlKind::Option, "外法一定", 1230, 1380, 1050, 270, "Frame1"},
-    {"Option1_4", ControlKind::Option, "ＢＨ", 2370, 1380, 1050, 270, "Frame1"},
-    {"Combo2", ControlKind::Combo, "材質", 3480, 1140, 1065, 315, "Frame1"},
+    {"Option1_3", ControlKind::Option, "外法一定", 1230, 1380, 1110, 270, "Frame1"},
+    {"Option1_4", ControlKind::Option, "ＢＨ", 2370, 1380, 900, 270, "Frame1"},
+    // Reaches further left than the layout's 3480 (the two-character kinds need
+    // less room): the IPA fonts clip the longer grades such as SM490YA there.
+    {"Combo2", ControlKind::Combo, "材質", 3300, 1140, 1245, 315, "Frame1"},
     {"Combo1", ControlKind::Combo, "断面", 90, 1740, 3315, 345, "Frame1"},
     // The built-up row; its places are set when the kind is switched to ＢＨ.
     {"Label14_0", ControlKind::Label, "BH-", 90, 1890, 375, 210, "Frame1"},

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include "common/ui/ui_setup.h"
@@ -21,6 +22,9 @@ class SectionPanelTest : public QObject {
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static QRadioButton* option(const AreaFixture& f, const QString& name) { return f.get<QRadioButton>(name); }
+    static QRadioButton* option1(const AreaFixture& f, int kind) {
+        return option(f, QStringLiteral("Option1_%1").arg(kind));
+    }
 
 private slots:
     void startUpState() {
@@ -375,6 +379,30 @@ private slots:
             QVERIFY(f.host.grab().save(path));
         }
         QVERIFY(answers.asked.empty());
+    }
+
+    // Every grade name reads whole in Combo2 and every kind's caption beside its
+    // button, in the window font (the IPA fonts are wider than the layout's).
+    void gradeNamesAndKindCaptionsFit() {
+        ui::SetUpApplication(*qApp);
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        auto* combo2 = f.get<QComboBox>("Combo2");
+        QStyleOptionComboBox option;
+        option.initFrom(combo2);
+        option.editable = combo2->isEditable();
+        const QRect field =
+            combo2->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo2);
+        QVERIFY(combo2->count() > 10);
+        for (int i = 0; i < combo2->count(); ++i) {
+            const QString grade = combo2->itemText(i);
+            QVERIFY2(combo2->fontMetrics().horizontalAdvance(grade) <= field.width(), qPrintable(grade));
+        }
+        for (int kind = 0; kind < 6; ++kind) {
+            auto* button = option1(f, kind);
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+            QVERIFY2(!button->geometry().intersects(combo2->geometry()), qPrintable(button->text()));
+        }
     }
 };
 
