@@ -148,7 +148,11 @@ bool FieldBehaviour::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (returning_ || !field->options.focusSteps || !IsRealMove(reason)) return false;
+        if (returning_ || !field->options.focusSteps) return false;
+        // A box that gets the focus with the window (a message shown while the
+        // previous box was left) is entered all the same, unless it is the box
+        // whose text is saved: then the window only came back to it.
+        if (!IsRealMove(reason) && field->box == savedBox_) return false;
         // Let the box take the focus first (it would select all on Tab), then
         // place the caret our way.
         static_cast<QObject*>(field->box)->event(event);
@@ -181,6 +185,7 @@ void FieldBehaviour::gotFocus(Field& field) {
     const QString trimmed = TrimBlanks(box->text());
     if (trimmed != box->text()) box->setText(trimmed);
     savedText_ = trimmed;
+    savedBox_ = box;
     box->setCursorPosition(field.options.caretAtStart ? 0 : static_cast<int>(trimmed.size()));
 }
 
@@ -244,6 +249,7 @@ void FieldBehaviour::finishFailure(QPointer<QLineEdit> box, QString message, boo
     returning_ = false;
     if (returned) {
         savedText_ = textBeforeFailure_;
+        savedBox_ = box;
         emit checkFailed(box, message);
         ShowCheckMessage(message);
         if (box) SelectAllCaretAtStart(box);

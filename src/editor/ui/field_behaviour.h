@@ -93,6 +93,7 @@ private:
 
     ProgramState& state_;
     QString savedText_;
+    QPointer<QLineEdit> savedBox_;  // the box whose text savedText_ is
     QString textBeforeFailure_;
     QHash<QObject*, std::shared_ptr<Field>> fields_;
     bool pending_ = false;

@@ -84,6 +84,39 @@ private slots:
         QCOMPARE(host.b->cursorPosition(), 0);
     }
 
+    // A message shown while one box is left (a note after its check passed) takes
+    // the window's activation; the focus then lands in the next box only when the
+    // window is active again. Esc there must bring back that box's own text, not
+    // the text of the box that was left.
+    void escapeAfterFocusArrivedWithTheWindow() {
+        test::ScriptedAnswers answers;
+        ProgramState state;
+        Host host;
+        FieldBehaviour behaviour(state);
+        behaviour.addField(host.a);
+        behaviour.addField(host.b, {.caretAtStart = true});
+        host.a->setText(QStringLiteral("7.2"));
+        host.b->setText(QStringLiteral("3.6"));
+        host.c->setFocus();
+        QTest::keyClick(host.c, Qt::Key_Backtab);
+        QTest::keyClick(host.c, Qt::Key_Backtab);
+        QVERIFY(host.a->hasFocus());
+        QCOMPARE(behaviour.savedText(), QStringLiteral("7.2"));
+        host.b->setFocus(Qt::ActiveWindowFocusReason);
+        QTest::keyClicks(host.b, QStringLiteral("8"));
+        QTest::keyClick(host.b, Qt::Key_Escape);
+        QCOMPARE(host.b->text(), QStringLiteral("3.6"));
+        QCOMPARE(host.a->text(), QStringLiteral("7.2"));
+        // Back in the box whose text is saved (a message box closed over it), the
+        // saved text stays that of before the edit.
+        host.a->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(host.a, QStringLiteral("5"));
+        host.c->setFocus(Qt::ActiveWindowFocusReason);
+        host.a->setFocus(Qt::ActiveWindowFocusReason);
+        QTest::keyClick(host.a, Qt::Key_Escape);
+        QCOMPARE(host.a->text(), QStringLiteral("7.2"));
+    }
+
     void changeTrackingFollowsLoadingFlag() {
         ProgramState state;
         Host host;
