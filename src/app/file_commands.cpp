@@ -171,10 +171,7 @@ bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
         ShowMessage(FileFailureText(result), StyleOk, TitleHalf);
         return false;
     }
-    if (fromDialog) state.DataFolder = FolderOf(path);
-    form_.recentFiles().Update(state.CurrentFile);
-    WriteSettings();
-    form_.UpdateTitle();
+    AfterFileDone(path, fromDialog);
     AfterRead();
     return true;
 }
@@ -232,11 +229,18 @@ bool FileCommands::SaveFile(const std::string& path, bool fromDialog) {
         ShowMessage(FileFailureText(result), StyleOk, TitleHalf);
         return false;
     }
+    AfterFileDone(path, fromDialog);
+    return true;
+}
+
+// What a read or save that succeeded changes: the data folder (for a file
+// chosen in a dialog), the recent files, the settings file and the title.
+void FileCommands::AfterFileDone(const std::string& path, bool fromDialog) {
+    ProgramState& state = context_.state;
     if (fromDialog) state.DataFolder = FolderOf(path);
     form_.recentFiles().Update(state.CurrentFile);
     WriteSettings();
     form_.UpdateTitle();
-    return true;
 }
 
 void FileCommands::WriteSettings() {

@@ -47,6 +47,7 @@ private:
     bool ReadFile(const std::string& path, bool fromDialog);
     bool SaveFile(const std::string& path, bool fromDialog);
     void AfterRead();
+    void AfterFileDone(const std::string& path, bool fromDialog);
     QString DialogInitialPath() const;
 
     MainForm& form_;
