@@ -87,6 +87,8 @@ private:
     bool AskDropDetached();
     void ShowBeamNumber(int number);
     void SelectCurrentEntry();
+    void ClearBeamListSelection();
+    std::vector<std::string> BeamNames() const;
     bool StoreCurrentInput(const InputAreaSnapshot& input);
     void KeepInputMarkedAfterSave();
     int BeamCount() const;

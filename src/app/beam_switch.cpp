@@ -47,11 +47,14 @@ bool BeamCommands::LeaveInput() {
     }
     const InputAreaSnapshot input = view_.ReadInput();
     const int code = ValidateBeamInput(input.texts);
+    // While the user answers, no beam is selected: neither the one left nor the one clicked.
     if (code >= 91) {
+        ClearBeamListSelection();
         ShowInputMessage(code);
         return false;
     }
     if (!s.MessageSuppression[0]) {
+        ClearBeamListSelection();
         const QString text = NameAndNumber() + QStringLiteral(" は、変更されています。\r\r変更を有効にしますか？");
         if (ShowMessage(text, StyleYesNo, TitleHalf) != ResultYes) {
             s.InputDirtyFlag = 0;
@@ -105,12 +108,19 @@ void BeamCommands::SelectCurrentEntry() {
     RefillBeamList();
 }
 
-void BeamCommands::RefillBeamList() {
+std::vector<std::string> BeamCommands::BeamNames() const {
     const ProgramState& s = context_.state;
     std::vector<std::string> names;
     for (int n = 1; n <= BeamCount(); ++n) names.push_back(s.project.Beam(n).MemberName);
-    view_.ShowBeamList(names, names.empty() ? -1 : s.CurrentBeam - 1);
+    return names;
 }
+
+void BeamCommands::RefillBeamList() {
+    const std::vector<std::string> names = BeamNames();
+    view_.ShowBeamList(names, names.empty() ? -1 : context_.state.CurrentBeam - 1);
+}
+
+void BeamCommands::ClearBeamListSelection() { view_.ShowBeamList(BeamNames(), -1); }
 
 void BeamCommands::ShowFirstBeamAfterRead() {
     ProgramState& s = context_.state;

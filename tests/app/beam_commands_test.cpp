@@ -183,6 +183,24 @@ private slots:
         QVERIFY(answers.unexpected.isEmpty());
     }
 
+    // While the question about the edits is open, no beam is selected in the
+    // list; afterwards the clicked beam is.
+    void switchQuestionShowsNoSelection() {
+        test::ScriptedAnswers answers;
+        AddThree();
+        commands->SwitchToBeam(0);
+        Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "G1x"; });
+        int selectedWhileAsked = 99;
+        const ui::MessageAnswerer scripted = ui::SetMessageAnswerer([&](const ui::MessageRequest&) {
+            selectedWhileAsked = view->selected;
+            return int(ui::ResultNo);
+        });
+        QVERIFY(commands->SwitchToBeam(2));
+        ui::SetMessageAnswerer(scripted);
+        QCOMPARE(selectedWhileAsked, -1);
+        QCOMPARE(view->selected, 2);
+    }
+
     // A refused switch leaves the input area exactly as the user left it and
     // selects the current beam again; no load is appended twice.
     void refusedSwitchKeepsTheInput() {
