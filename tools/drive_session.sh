@@ -10,11 +10,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-$(mktemp -d)}"
 mkdir -p "$out"
-display=
-for n in $(seq 161 200); do
-  if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display" >&2; exit 1; }
+. tools/free_display.sh
+display=$(free_display 161 200) || exit 1
 home="$(mktemp -d)"
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!

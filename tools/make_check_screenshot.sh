@@ -8,11 +8,8 @@ cd "$(dirname "$0")/.."
 out="${1:-docs/check-window.png}"
 project="${2:-examples/office-floor.Tav}"
 beam="${3:-1}"
-display=
-for n in $(seq 121 160); do
-  if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display" >&2; exit 1; }
+. tools/free_display.sh
+display=$(free_display 121 160) || exit 1
 home="$(mktemp -d)"
 Xvfb "$display" -screen 0 "${SCREEN:-1280x1024}x24" >/dev/null 2>&1 &
 xvfb=$!

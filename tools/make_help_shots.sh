@@ -21,11 +21,8 @@ trap cleanup EXIT
 cp -r "$build/bin" "$scratch/program"
 cp examples/office-floor.Tav "$scratch/office-floor.Tav"
 
-display=
-for n in $(seq 91 120); do
-  if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display" >&2; exit 1; }
+. tools/free_display.sh
+display=$(free_display 91 120) || exit 1
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$display

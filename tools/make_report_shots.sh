@@ -21,11 +21,8 @@ cp -r "$build/bin" "$scratch/program"
 rm -f "$scratch/program/ZOLKTav.INI" "$scratch/program/ZolkTav.Def"
 cp examples/office-floor.Tav "$scratch/office-floor.Tav"
 
-display=
-for n in $(seq 121 160); do
-  if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display" >&2; exit 1; }
+. tools/free_display.sh
+display=$(free_display 121 160) || exit 1
 Xvfb "$display" -screen 0 "${SCREEN:-1280x1024}x24" >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$display
