@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/message_service.h"
 #include "common/ui/ui_setup.h"
 #include "report/ui/prt_paper.h"
@@ -35,8 +35,8 @@ QApplication& App() {
 }
 
 // The beams of the office example, repeated to fill all 50 slots.
-ui::AppContext FiftyBeams() {
-    ui::AppContext context;
+ProjectSession FiftyBeams() {
+    ProjectSession context;
     Project example;
     if (!ReadProjectFile(ZOLK_SOURCE_DIR "/examples/office-floor.Tav", example).ok) return context;
     Project& p = context.state.project;
@@ -54,7 +54,7 @@ ui::AppContext FiftyBeams() {
 
 void BM_OpenReportWindow50Beams(benchmark::State& state) {
     App();
-    ui::AppContext context = FiftyBeams();
+    ProjectSession context = FiftyBeams();
     for (auto _ : state) {
         ui::PrtPaper window(context);
         window.show();
@@ -69,7 +69,7 @@ BENCHMARK(BM_OpenReportWindow50Beams)->Unit(benchmark::kMillisecond);
 
 void BM_PaintPageAtPageWidth(benchmark::State& state) {
     App();
-    ui::AppContext context = FiftyBeams();
+    ProjectSession context = FiftyBeams();
     ui::PrtPaper window(context);
     window.show();
     // The window as it opens on a 1280 x 1024 screen.

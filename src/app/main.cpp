@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "app/file_commands.h"
 #include "app/main_form.h"
-#include "app/start_up.h"
+#include "session/start_up.h"
 #include "app/startup_probe.h"
 #include "common/ui/ui_setup.h"
 
@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) project = QFileInfo(args.at(1)).absoluteFilePath();
 
-    auto context = std::make_unique<zolk::ui::AppContext>();
+    auto context = std::make_unique<zolk::ProjectSession>();
     zolk::ui::MainForm form(*context);
     QObject::connect(&form, &zolk::ui::MainForm::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    form.StartUp(zolk::ui::StartupPaths::ForProgram());
+    form.StartUp(zolk::StartupPaths::ForProgram());
     zolk::ui::WatchStartupProbe(&form);
     form.show();
     if (!project.isEmpty()) {

@@ -4,14 +4,17 @@
 
 class QWidget;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
-struct AppContext;
 
 // Replaces the unusable fields of context.state.defaults (read from
 // context.state.DefaultsPath) and shows one note naming them; marks the
 // defaults changed so that leaving the program writes the repaired file.
 // Returns true when a field was replaced.
-bool RepairDefaultsAtStartup(QWidget* owner, AppContext& context);
+bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context);
 
 }  // namespace zolk::ui

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
 #include "engine/check_beam.h"
@@ -57,7 +57,8 @@ const QColor kNgColour(255, 0, 0);
 
 }  // namespace
 
-ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(owner), context_(context) {
+ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::optional<TrialBeam> trial)
+    : QDialog(owner), context_(context), trial_(std::move(trial)) {
     setObjectName(QStringLiteral("ResultView_One"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -119,11 +120,13 @@ void ResultView_One::showEvent(QShowEvent* event) {
 
 void ResultView_One::Refresh() {
     ProgramState& s = context_.state;
-    const int n = s.CurrentBeam;
+    const bool tried = trial_ && !trial_->stored;
+    Project& project = tried ? trial_->project : s.project;
+    const int n = trial_ ? trial_->number : s.CurrentBeam;
     if (n < 1 || n > MaxBeams) return;
     const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
-    CheckBeam(s.project, n, s.defaults, factors, s.checkResults, s.judgements);
-    const CheckViewTexts t = ComposeCheckView(s.project.Beam(n), s.checkResults, s.judgements[n - 1], s.defaults);
+    CheckBeam(project, n, s.defaults, factors, results_, judgements_);
+    const CheckViewTexts t = ComposeCheckView(project.Beam(n), results_, judgements_[n - 1], s.defaults);
 
     controls_.get<QGroupBox>(QStringLiteral("Frame1"))->setTitle(Q(t.frame));
     controls_.get<QLabel>(QStringLiteral("Label5"))->setText(Q(t.section));
@@ -156,8 +159,8 @@ void ResultView_One::Refresh() {
         ->setText(judged && t.reduced ? QString::fromUtf8(ReducedSectionNote) : QString());
 }
 
-void ShowResultViewOne(QWidget* owner, AppContext& context) {
-    ResultView_One window(owner, context);
+void ShowResultViewOne(QWidget* owner, ProjectSession& context, const TrialBeam& trial) {
+    ResultView_One window(owner, context, trial);
     window.exec();
 }
 

@@ -3,20 +3,23 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include "common/ui/control_table.h"
+#include "session/project_session.h"
 
 class QWidget;
 
 namespace zolk::ui {
 
-struct AppContext;
 
 // ResultView_One: bending, shear and deflection of the current beam against
 // their limits. Every activation checks the beam again and refreshes the labels.
 class ResultView_One : public QDialog {
     Q_OBJECT
 public:
-    ResultView_One(QWidget* owner, AppContext& context);
+    // The stored beam CurrentBeam, or `trial`: the beam tried from the input.
+    ResultView_One(QWidget* owner, ProjectSession& context, std::optional<TrialBeam> trial = std::nullopt);
 
     ControlSet& controls() { return controls_; }
     // Checks the current beam and fills every label.
@@ -27,11 +30,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    AppContext& context_;
+    ProjectSession& context_;
+    std::optional<TrialBeam> trial_;
+    CheckResults results_;
+    BeamJudgementTable judgements_{};
     ControlSet controls_;
 };
 
-// Shows ResultView_One modally over `owner` for context.state.CurrentBeam.
-void ShowResultViewOne(QWidget* owner, AppContext& context);
+// Shows ResultView_One modally over `owner` for the beam tried.
+void ShowResultViewOne(QWidget* owner, ProjectSession& context, const TrialBeam& trial);
 
 }  // namespace zolk::ui

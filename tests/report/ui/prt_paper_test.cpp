@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/modal_dialogs.h"
 #include "common/ui/ui_setup.h"
 #include "report/report_frame.h"
@@ -58,7 +58,7 @@ private slots:
 
     void opensInItsOrder() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         PrtPaper w(context);
@@ -88,7 +88,7 @@ private slots:
 
     void toolStripAndMenusAsLaidOut() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         context.state.MessageSuppression[1] = 1;
@@ -132,7 +132,7 @@ private slots:
         QFETCH(int, remembered);
         QFETCH(bool, maximized);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         ui::RememberedPreviewState() = static_cast<int16_t>(remembered);
         PrtPaper normal(context);
@@ -161,7 +161,7 @@ private slots:
         QFETCH(double, factor);
         QFETCH(int, pagesShown);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -200,7 +200,7 @@ private slots:
 
     void rightClickPopsUpTheZoomMenu() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         w.show();
@@ -231,7 +231,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, beeps);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         w.preview()->setPreviewPage(start);
@@ -247,7 +247,7 @@ private slots:
 
     void keysAndWheelTurnAndZoom() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -309,7 +309,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, lowerHalf);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::SetBeams(context, 7, {2});
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -369,7 +369,7 @@ private slots:
         QFETCH(QString, action);
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -414,7 +414,7 @@ private slots:
         test::ScriptedAnswers answers;
         answers.file(path);
         for (int a : script) answers.answer(a);
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         Action(w, "MenuFile_Pdf")->trigger();
@@ -437,7 +437,7 @@ private slots:
     }
 
     void pdfExportCancelledAndFailed() {
-        ui::AppContext context;
+        ProjectSession context;
         SetBeamsUnsaved(context);
         PrtPaper w(context);
         {
@@ -473,7 +473,7 @@ private slots:
         QFETCH(bool, closed);
         test::ScriptedAnswers answers;
         for (int a : script) answers.answer(a);
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = static_cast<int16_t>(option);
         ui::RememberedPreviewState() = 0;
@@ -501,7 +501,7 @@ private slots:
     void reportWithoutPagesSaysSoOnce() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::AppContext context;
+        ProjectSession context;
         test::SetBeams(context, 2, {1, 2});
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -527,7 +527,7 @@ private slots:
     void loadsBeyondTheSpanAreNamed() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::AppContext context;
+        ProjectSession context;
         test::SetBeams(context, 3, {3});
         context.state.project.Beam(2).LoadLengths[0] = {0, 7.5f, 0, 0};  // span 6
         context.state.project.Beam(3).LoadLengths[0] = {0, 9.0f, 0, 0};  // not printed
@@ -541,7 +541,7 @@ private slots:
     }
 
 private:
-    static void SetBeamsUnsaved(ui::AppContext& context) {
+    static void SetBeamsUnsaved(ProjectSession& context) {
         test::SetBeams(context, 3);
         context.state.CurrentFile = NewProjectName;
         context.state.MessageSuppression[1] = 1;

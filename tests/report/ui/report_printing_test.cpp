@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/modal_dialogs.h"
 #include "common/ui/ui_setup.h"
 #include "dialogs/printer_select.h"
@@ -80,9 +80,8 @@ private slots:
         if (!skip_.isEmpty()) QSKIP(qPrintable(skip_));
         cups_.settle();  // a job of an earlier test may still be on its way
         cups_.clearPdfs();
-        context_ = std::make_unique<ui::AppContext>();
+        context_ = std::make_unique<ProjectSession>();
         test::LoadExample(*context_);
-        context_->printer = printer_.get();
         context_->state.MessageSuppression[1] = 1;
         QVERIFY(ui::SelectPrinterByName(*printer_, Queue));
     }
@@ -96,7 +95,7 @@ private slots:
         QFETCH(int, answer);
         test::ScriptedAnswers answers;
         answers.answer(answer);
-        PrtPaper w(*context_);
+        PrtPaper w(*context_, printer_.get());
         QStringList progressLines;
         QString progressTitle;
         PageHook hook([&](QWidget* progress, int) {
@@ -137,7 +136,7 @@ private slots:
         QFETCH(int, answer);
         test::ScriptedAnswers answers;
         answers.answer(answer);
-        PrtPaper w(*context_);
+        PrtPaper w(*context_, printer_.get());
         w.TurnPage(PrtPaper::Next);
         w.TurnPage(PrtPaper::Next);
         w.findChild<QAction*>(QStringLiteral("MenuFile_PrintPage"))->trigger();
@@ -157,7 +156,7 @@ private slots:
     void cancelInTheProgressWindowStops() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        PrtPaper w(*context_);
+        PrtPaper w(*context_, printer_.get());
         int lastPage = 0;
         PageHook hook([&](QWidget* progress, int page) {
             lastPage = page;
@@ -172,7 +171,7 @@ private slots:
 
     void choosingThePrinter() {
         test::ScriptedAnswers answers;
-        PrtPaper w(*context_);
+        PrtPaper w(*context_, printer_.get());
         printer_->setPageOrientation(QPageLayout::Landscape);
         QStringList names;
         QString shown, title;
@@ -232,7 +231,7 @@ private:
     test::PrivateCups cups_;
     QString skip_;
     std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<ui::AppContext> context_;
+    std::unique_ptr<ProjectSession> context_;
 };
 
 QTEST_MAIN(ReportPrintingTest)
