@@ -446,6 +446,27 @@ private slots:
         QVERIFY(!state().project.Beam(1).Span);
     }
 
+    // With no beam stored the check tries the input in slot 1: a beam is
+    // checked before it is added, and nothing is stored.
+    void checkWithNoBeamStoredTriesTheInput() {
+        test::ScriptedAnswers answers;
+        view->screen = test::BuiltUpInput("T1");
+        context->NoteInputEdit();
+        commands->RunBeamCommand(3);
+        QCOMPARE(checks, 1);
+        QCOMPARE(checked.MemberName, std::string("T1"));
+        QCOMPARE(checked.SectionName, std::string("BH-600x250x12x22x0"));
+        QCOMPARE(count(), 0);
+        QCOMPARE(beam(1).MemberName, std::string());
+        QCOMPARE(context->InputEdited(), true);
+        QVERIFY(answers.asked.empty());
+        // An input the check refuses says why instead of opening nothing.
+        view->screen.texts.Text7[1] = "";
+        commands->RunBeamCommand(3);
+        QCOMPARE(checks, 1);
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+    }
+
     // 個別ﾁｪｯｸ checks the changed input, then puts back the stored beam, its
     // auxiliary slot and the edited mark.
     void checkTriesTheInputAndPutsEverythingBack() {
