@@ -45,4 +45,23 @@ void PutSection(BeamRecord& b, const SectionEntry& section) {
     ApplySectionProperties(b);
 }
 
+void CopySection(BeamRecord& b, const BeamRecord& placed) {
+    b.SectionKind = placed.SectionKind;
+    b.SizeIndex = placed.SizeIndex;
+    b.H = placed.H;
+    b.B = placed.B;
+    b.tw = placed.tw;
+    b.tf = placed.tf;
+    b.r = placed.r;
+    b.SectionName = placed.SectionName;
+    b.SizeText = placed.SizeText;
+    b.Ix = placed.Ix;
+    b.Zx = placed.Zx;
+    b.A = placed.A;
+    b.Asx = placed.Asx;
+    b.iy = placed.iy;
+    b.SectionConstant = placed.SectionConstant;
+    b.SelfWeight = placed.SelfWeight;
+}
+
 }  // namespace zolk

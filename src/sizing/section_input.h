@@ -28,4 +28,9 @@ SectionEntry RolledEntry(int series, int index, const std::string& entry);
 // properties (kind 5) the caller has put Ix, Zx, Asx and A in first; they stay.
 void PutSection(BeamRecord& beam, const SectionEntry& section);
 
+// The fields PutSection writes, copied from a beam that has the section put in:
+// for a plate section (kinds 0..4) they depend on the section alone, so a
+// section put in once serves every beam.
+void CopySection(BeamRecord& beam, const BeamRecord& placed);
+
 }  // namespace zolk

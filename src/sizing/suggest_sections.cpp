@@ -38,6 +38,7 @@ SectionCatalogue BuildSectionCatalogue(const std::array<SectionTables, 2>& table
                 size.H = probe.H;
                 size.B = probe.B;
                 size.weight = probe.SelfWeight * 1000;
+                size.placed = std::move(probe);
                 catalogue.sizes.push_back(std::move(size));
             }
         }
@@ -81,6 +82,16 @@ SingleBeamCheck::SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, c
 
 SingleCheck SingleBeamCheck::Run(const BeamRecord& beam) {
     project_.Beam(1) = beam;
+    return checkSlot();
+}
+
+SingleCheck SingleBeamCheck::RunWithSection(const BeamRecord& beam, const BeamRecord& placed) {
+    project_.Beam(1) = beam;
+    CopySection(project_.Beam(1), placed);
+    return checkSlot();
+}
+
+SingleCheck SingleBeamCheck::checkSlot() {
     SingleCheck check;
     BeamJudgementTable judgements{};
     CheckBeam(project_, 1, defaults_, SetUnitFactors(inputUnit_, outputUnit_), check.results, judgements);
@@ -99,15 +110,14 @@ SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const Def
     result.edition = EditionSearched(beamEdition, options);
     if (options.top < 1) return result;
     SingleBeamCheck check(defaults, unitMode, options.check);
-    BeamRecord trial = beam;
     // The sizes come lightest first, so the search ends at the K-th that passes.
     for (const RolledSize& size : tables.sizes) {
         if (size.edition != result.edition || !result.series[static_cast<std::size_t>(size.series)]) continue;
         if (options.maxDepth && !(size.H <= *options.maxDepth)) continue;
         if (options.maxWidth && !(size.B <= *options.maxWidth)) continue;
-        trial = beam;
-        PutSection(trial, RolledEntry(size.series, size.index, size.entry));
-        const SingleCheck outcome = check.Run(trial);
+        // The size as PutSection puts it in (see the catalogue), without
+        // reading its designation again for every beam.
+        const SingleCheck outcome = check.RunWithSection(beam, size.placed);
         if (!outcome.ok) continue;
         result.candidates.push_back({size, check.checked(), outcome.results, outcome.row});
         if (static_cast<int>(result.candidates.size()) >= options.top) break;

@@ -26,6 +26,7 @@ struct RolledSize {
     std::string entry;  // as the table lists it: "H-400x200x8x13x13"
     float H = 0, B = 0;  // mm, as the section block reads them
     double weight = 0;   // kg/m, the self weight the check uses
+    BeamRecord placed;   // an empty beam with the size put in (PutSection)
 };
 
 // Every usable size of both editions in the order of the suggestions: weight,
@@ -70,6 +71,8 @@ public:
     SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options = {});
     // Checks `beam` as it is; the checked copy (with its allowables) stays in checked().
     SingleCheck Run(const BeamRecord& beam);
+    // Checks `beam` with the section of `placed` copied in.
+    SingleCheck RunWithSection(const BeamRecord& beam, const BeamRecord& placed);
     const BeamRecord& checked() const { return project_.Beam(1); }
 
 private:
@@ -77,6 +80,7 @@ private:
     DefaultsRecord defaults_;
     int16_t inputUnit_ = 0, outputUnit_ = 0;
     CheckOptions options_;
+    SingleCheck checkSlot();
 };
 
 struct SectionCandidate {

@@ -360,6 +360,17 @@ TEST(SectionCatalogueTest, HoldsEverySizeOfBothEditionsLightestFirst) {
         const RolledSize& b = Catalogue().sizes[i];
         EXPECT_TRUE(a.weight < b.weight || (a.weight == b.weight && a.H <= b.H)) << a.entry << " " << b.entry;
     }
+    // The size kept with each entry is what PutSection gives on any beam.
+    for (const Case& c : {Cases()[0], Cases()[7], Cases()[8]}) {
+        const BeamRecord beam = c.beam();
+        for (const RolledSize& size : Catalogue().sizes) {
+            BeamRecord put = beam, copied = beam;
+            PutSection(put, RolledEntry(size.series, size.index, size.entry));
+            CopySection(copied, size.placed);
+            ASSERT_EQ(copied, put) << c.name << " " << size.entry;
+            EXPECT_EQ(put.SizeText, " " + size.entry);
+        }
+    }
     // An entry without plates is no size.
     const SectionCatalogue odd = BuildSectionCatalogue({SectionTables{{{"H-0x0x0x0x0", "H-100x50x5x7x8"}, {"?"}}},
                                                         SectionTables{}});
