@@ -17,7 +17,18 @@ namespace {
 
 bool Allowed(const std::string& allowed, const std::string& option) {
     std::string padded = " " + allowed + " ";
-    return padded.find(" " + option + " ") != std::string::npos;
+    return padded.find(" " + option + " ") != std::string::npos ||
+           padded.find(" " + option + "? ") != std::string::npos;
+}
+
+// The option's place in ParsedArgs when it takes a value, else nullptr.
+std::optional<std::string>* ValueOf(ParsedArgs& out, const std::string& option) {
+    if (option == "-o") return &out.output;
+    if (option == "--defaults") return &out.defaults;
+    if (option == "--beam") return &out.beam;
+    if (option == "--points") return &out.points;
+    if (option == "--encoding") return &out.encoding;
+    return nullptr;
 }
 
 bool Fail(const std::string& command, const std::string& text) {
@@ -41,14 +52,27 @@ bool ParseArgs(const std::string& command, const Args& args, const std::string& 
             out.json = true;
         } else if (a == "--built-up") {
             out.builtUp = true;
-        } else {
-            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a file");
-            (a == "-o" ? out.output : out.defaults) = args[++i];
+        } else if (a == "--csv") {
+            out.csv = true;
+        } else if (std::optional<std::string>* value = ValueOf(out, a)) {
+            const bool isFile = a == "-o" || a == "--defaults";
+            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs " + (isFile ? "a file" : "a value"));
+            *value = args[++i];
         }
     }
     if (out.positional.size() != positionalCount)
         return Fail(command, "expected " + std::to_string(positionalCount) + " argument(s)");
-    if (Allowed(allowed, "-o") && !out.output) return Fail(command, "missing -o OUTPUT");
+    const std::string padded = " " + allowed + " ";
+    if (padded.find(" -o ") != std::string::npos && !out.output) return Fail(command, "missing -o OUTPUT");
+    return true;
+}
+
+bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEncoding& encoding) {
+    if (parsed.csv && parsed.json) return Fail(command, "--csv and --json exclude each other");
+    if (!parsed.encoding) return true;
+    if (!parsed.csv) return Fail(command, "--encoding goes with --csv");
+    if (!ParseCsvEncoding(*parsed.encoding, encoding))
+        return Fail(command, "unknown encoding '" + *parsed.encoding + "' (utf-8 or cp932)");
     return true;
 }
 

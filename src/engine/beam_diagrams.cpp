@@ -333,7 +333,12 @@ BeamDiagramData BeamDiagrams(const BeamRecord& beam, const UnitFactors& factors,
         for (double x : qAt) cand.push_back({x, 0, 2});
         for (double x : dAt) cand.push_back({x, 0, 2});
     }
-    for (int i = 0; i <= intervals; ++i) cand.push_back({L * i / intervals, PointSample, 3});
+    // Samples on a micrometre grid at single precision, so that they read as the
+    // lengths of the file do (1.8, not 1.7999999523).
+    for (int i = 0; i <= intervals; ++i) {
+        const double x = std::round(L * i / intervals * 1e6) / 1e6;
+        cand.push_back({std::min(L, static_cast<double>(static_cast<float>(x))), PointSample, 3});
+    }
     std::sort(cand.begin(), cand.end(), [](const Candidate& a, const Candidate& b) {
         return a.x < b.x || (a.x == b.x && a.rank < b.rank);
     });
@@ -405,6 +410,19 @@ BeamDiagramData BeamDiagrams(const BeamRecord& beam, const UnitFactors& factors,
     }
     d.points.front().Q = sums.QL;
     d.points.back().Q = 0.0 - static_cast<double>(sums.QR);
+
+    // What is left of a cancellation (Q at the middle of a symmetric beam) is 0.
+    double mMax = 0, qMax = 0, dMax = 0;
+    for (const DiagramPoint& p : d.points) {
+        mMax = std::max(mMax, std::fabs(p.M));
+        qMax = std::max(qMax, std::fabs(p.Q));
+        dMax = std::max(dMax, std::fabs(p.delta));
+    }
+    for (DiagramPoint& p : d.points) {
+        if (std::fabs(p.M) < 1e-12 * mMax) p.M = 0;
+        if (std::fabs(p.Q) < 1e-12 * qMax) p.Q = 0;
+        if (std::fabs(p.delta) < 1e-12 * dMax) p.delta = 0;
+    }
 
     // The maxima are the largest of the points, which hold every place where
     // one can be.

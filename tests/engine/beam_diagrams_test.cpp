@@ -421,7 +421,7 @@ TEST(BeamDiagrams, SamplingAndDegenerateBeams) {
     // 11 samples; mid-span is one of them, so nothing else is added.
     EXPECT_EQ(coarse.d.points.size(), 11u);
     for (std::size_t i = 0; i < coarse.d.points.size(); ++i)
-        EXPECT_NEAR(coarse.d.points[i].x, 0.6 * static_cast<double>(i), 1e-12);
+        EXPECT_NEAR(coarse.d.points[i].x, 0.6 * static_cast<double>(i), 1e-6);
 
     BeamRecord zero = test::PlainBeam(0);
     const Prepared none = Prepare({"", zero});
