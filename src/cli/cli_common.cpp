@@ -21,15 +21,7 @@ bool Allowed(const std::string& allowed, const std::string& option) {
            padded.find(" " + option + "? ") != std::string::npos;
 }
 
-// The option's place in ParsedArgs when it takes a value, else nullptr.
-std::optional<std::string>* ValueOf(ParsedArgs& out, const std::string& option) {
-    if (option == "-o") return &out.output;
-    if (option == "--defaults") return &out.defaults;
-    if (option == "--beam") return &out.beam;
-    if (option == "--points") return &out.points;
-    if (option == "--encoding") return &out.encoding;
-    return nullptr;
-}
+
 
 bool Fail(const std::string& command, const std::string& text) {
     std::fprintf(stderr, "zolktav-cli %s: %s (see --help)\n", command.c_str(), text.c_str());
@@ -54,10 +46,12 @@ bool ParseArgs(const std::string& command, const Args& args, const std::string& 
             out.builtUp = true;
         } else if (a == "--csv") {
             out.csv = true;
-        } else if (std::optional<std::string>* value = ValueOf(out, a)) {
-            const bool isFile = a == "-o" || a == "--defaults";
-            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs " + (isFile ? "a file" : "a value"));
-            *value = args[++i];
+        } else if (a == "-o" || a == "--defaults") {
+            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a file");
+            (a == "-o" ? out.output : out.defaults) = args[++i];
+        } else {
+            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a value");
+            out.values[a] = args[++i];
         }
     }
     if (out.positional.size() != positionalCount)
@@ -69,10 +63,10 @@ bool ParseArgs(const std::string& command, const Args& args, const std::string& 
 
 bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEncoding& encoding) {
     if (parsed.csv && parsed.json) return Fail(command, "--csv and --json exclude each other");
-    if (!parsed.encoding) return true;
+    const std::optional<std::string> name = parsed.Value("--encoding");
+    if (!name) return true;
     if (!parsed.csv) return Fail(command, "--encoding goes with --csv");
-    if (!ParseCsvEncoding(*parsed.encoding, encoding))
-        return Fail(command, "unknown encoding '" + *parsed.encoding + "' (utf-8 or cp932)");
+    if (!ParseCsvEncoding(*name, encoding)) return Fail(command, "unknown encoding '" + *name + "' (utf-8 or cp932)");
     return true;
 }
 

@@ -1,6 +1,7 @@
 // What the commands of zolktav-cli share: arguments, the project and the defaults.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,17 +14,22 @@
 namespace zolk::cli {
 
 // Positional arguments and the options -o FILE, --defaults FILE, --json, --built-up,
-// --csv, --beam N, --points K, --encoding NAME.
+// --csv; any other allowed option takes the next argument as its value (the last
+// one given holds).
 struct ParsedArgs {
     std::vector<std::string> positional;
     std::optional<std::string> output;    // -o
     std::optional<std::string> defaults;  // --defaults
-    std::optional<std::string> beam;      // --beam
-    std::optional<std::string> points;    // --points
-    std::optional<std::string> encoding;  // --encoding
     bool json = false;
     bool builtUp = false;
     bool csv = false;
+    std::map<std::string, std::string> values;  // "--top" -> "3"
+
+    // The value of an option that takes one, if given.
+    std::optional<std::string> Value(const std::string& option) const {
+        const auto it = values.find(option);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
 };
 
 // Parses `args` for `command`, accepting only the options in `allowed` (for

@@ -104,10 +104,11 @@ int RunDiagram(const Args& args) {
         return ExitError;
     CsvEncoding encoding = CsvEncoding::Utf8WithBom;
     if (!CheckCsvOptions("diagram", parsed, encoding)) return ExitError;
-    if (!parsed.beam) return Error("missing --beam N (see --help)");
+    const std::optional<std::string> beamText = parsed.Value("--beam"), pointsText = parsed.Value("--points");
+    if (!beamText) return Error("missing --beam N (see --help)");
     int intervals = DiagramOptions{}.intervals;
-    if (parsed.points && !ReadCount(*parsed.points, 1, 100000, intervals))
-        return Error("--points takes a whole number of intervals from 1 to 100000, not '" + *parsed.points + "'");
+    if (pointsText && !ReadCount(*pointsText, 1, 100000, intervals))
+        return Error("--points takes a whole number of intervals from 1 to 100000, not '" + *pointsText + "'");
     if (parsed.output && (parsed.csv || parsed.json))
         return Error("-o writes the picture; --csv and --json go to standard output");
     const std::string& path = parsed.positional[0];
@@ -125,8 +126,8 @@ int RunDiagram(const Args& args) {
     if (!LoadDefaults(parsed.defaults, defaults)) return ExitError;
     int number = 0;
     const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
-    if (!ReadCount(*parsed.beam, 1, MaxBeams, number) || number > count)
-        return Error(path + ": no beam '" + *parsed.beam + "' (the project has beams 1 to " + std::to_string(count) +
+    if (!ReadCount(*beamText, 1, MaxBeams, number) || number > count)
+        return Error(path + ": no beam '" + *beamText + "' (the project has beams 1 to " + std::to_string(count) +
                     ")");
 
     int16_t inputUnit = 0, outputUnit = 0;
