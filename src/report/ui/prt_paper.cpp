@@ -79,6 +79,7 @@ PrtPaper::PrtPaper(AppContext& context, QWidget* parent) : QWidget(parent, Qt::W
     BuildControls(strip_, StripControls, controls_);
     preview_ = new ReportPreview(client_);
     preview_->setObjectName(QStringLiteral("vsPrinter"));
+    preview_->setAccessibleName(QStringLiteral("計算書のプレビュー"));
     controls_.add(strip_);
     controls_.add(preview_);
     counter_ = controls_.get<QLabel>("Label1");
