@@ -88,6 +88,8 @@ public:
     SteelGradeTable grades;  // steel grades with F in t/cm2
     // Set when this run changed the defaults: only then is the defaults file written on exit.
     bool defaultsChanged = false;
+    // How reading the defaults file at start-up went (a failure is noted once).
+    FileResult defaultsRead;
 
     // --- what the state is
     int BeamCount() const;

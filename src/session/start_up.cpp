@@ -36,7 +36,7 @@ void ReadStartupSettings(ProjectSession& context, const StartupPaths& paths, Set
 void ReadStartupDefaults(ProjectSession& context, const StartupPaths& paths) {
     ProgramState& state = context.state;
     state.DefaultsPath = paths.defaultsPath;
-    ReadDefaultsFile(paths.defaultsRead, state.defaults);
+    context.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
 }
 
 void LoadStartupTables(ProjectSession& context, const StartupPaths& paths) {
