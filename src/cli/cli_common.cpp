@@ -41,9 +41,12 @@ bool ParseArgs(const std::string& command, const Args& args, const std::string& 
             out.json = true;
         } else if (a == "--built-up") {
             out.builtUp = true;
-        } else {
+        } else if (a == "-o" || a == "--defaults") {
             if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a file");
             (a == "-o" ? out.output : out.defaults) = args[++i];
+        } else {
+            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a value");
+            out.values[a] = args[++i];
         }
     }
     if (out.positional.size() != positionalCount)
