@@ -1,10 +1,12 @@
 #include "app/file_commands.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 #include "session/project_session.h"
 #include "app/main_form.h"
@@ -38,6 +40,13 @@ std::string FolderOf(const std::string& path) {
     return U8(QFileInfo(Q(path)).absolutePath());
 }
 
+// Before any project was read or saved: the user's documents folder, else home.
+QString FirstDialogFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
 }  // namespace
 
 QString ProjectFileFilter() {
@@ -49,7 +58,7 @@ FileCommands::FileCommands(MainForm& form, ProjectSession& session, BeamCommands
 
 QString FileCommands::DialogInitialPath() const {
     ProgramState& state = context_.state;
-    if (state.DataFolder.empty()) state.DataFolder = form_.paths().programFolder;
+    if (state.DataFolder.empty()) state.DataFolder = U8(FirstDialogFolder());
     return Q(state.DataFolder) + QLatin1Char('/') + Q(context_.DisplayName());
 }
 
