@@ -23,7 +23,7 @@ BeamCommands::BeamCommands(ProjectSession& session, BeamView& view, QWidget* own
 
 QString BeamCommands::NameAndNumber() const { return Q(session_.NameAndNumber()); }
 
-void BeamCommands::ShowFault(const CommandResult& result) {
+void ShowCommandFault(const CommandResult& result) {
     switch (result.outcome) {
     case Outcome::Full:
         ShowMessage(QStringLiteral("これ以上、梁を追加できません。(最大 %1 本)").arg(MaxBeams), StyleOk, TitleHalf);
@@ -72,7 +72,7 @@ bool BeamCommands::AddBeam() {
         r = session_.AddBeam(input, true);
     }
     if (!r.ok()) {
-        ShowFault(r);
+        ShowCommandFault(r);
         Refresh(r.changes);
         return false;
     }
@@ -147,7 +147,7 @@ bool BeamCommands::LeaveInput(bool ask) {
     // While the user answers, no beam is selected: neither the one left nor the one clicked.
     if (checked.outcome == Outcome::InputFault) {
         if (ask) ClearBeamListSelection();
-        ShowFault(checked);
+        ShowCommandFault(checked);
         return false;
     }
     if (ask && !session_.state.MessageSuppression[0]) {
@@ -160,7 +160,7 @@ bool BeamCommands::LeaveInput(bool ask) {
     }
     const CommandResult stored = session_.StoreInput(input);
     if (!stored.ok()) {
-        ShowFault(stored);
+        ShowCommandFault(stored);
         return false;
     }
     Refresh(stored.changes);
@@ -186,7 +186,7 @@ void BeamCommands::RunBeamCommand(int command) {
     if (session_.InputEdited()) {
         const CommandResult checked = session_.CheckInput(input);
         if (!checked.ok()) {
-            ShowFault(checked);
+            ShowCommandFault(checked);
             return;
         }
         const bool changeEnabled = session_.ShowsStoredBeam();
@@ -211,7 +211,7 @@ void BeamCommands::RunBeamCommand(int command) {
         if (choice != CommitAdd && command != 3 && hasBeam) {
             const CommandResult stored = session_.StoreInput(input);
             if (!stored.ok()) {
-                ShowFault(stored);
+                ShowCommandFault(stored);
                 return;
             }
             Refresh(stored.changes);
@@ -228,7 +228,7 @@ void BeamCommands::RunBeamCommand(int command) {
         TrialBeam trial;
         const CommandResult tried = session_.TryInput(input, trial);
         if (!tried.ok()) {
-            ShowFault(tried);
+            ShowCommandFault(tried);
             return;
         }
         if (openCheckView) openCheckView(trial);

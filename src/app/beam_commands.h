@@ -47,6 +47,9 @@ public:
     virtual void RefreshTitle() {}
 };
 
+// The message of a command the session refused (nothing for a refusal that needs none).
+void ShowCommandFault(const CommandResult& result);
+
 class BeamCommands {
 public:
     BeamCommands(ProjectSession& session, BeamView& view, QWidget* owner);
@@ -86,7 +89,6 @@ public:
 private:
     bool LeaveInput(bool ask);
     bool AskDropDetached();
-    void ShowFault(const CommandResult& result);
     void ClearBeamListSelection();
     std::vector<std::string> BeamNames() const;
     QString NameAndNumber() const;

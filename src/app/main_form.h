@@ -90,6 +90,7 @@ signals:
     // The buttons and menu items of the beam commands; the beam list controller runs them.
     void reportRequested();       // 計算書 / 計算書(&G)
     void beamCheckRequested();    // 個 別ﾁｪｯｸ / 部材個別ﾁｪｯｸ(&C)
+    void sectionSuggestRequested();  // 断面自動選定(&A)
     void changeRequested();       // 変  更
     void addBeamRequested();      // 梁追加
     void deleteBeamRequested();   // 梁削除
