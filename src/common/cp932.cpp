@@ -109,88 +109,57 @@ std::string Utf32ToUtf8(std::u32string_view text) {
 
 namespace {
 
-// Every CP932 character of one or two bytes, decoded once by iconv and kept as
-// its UTF-8 bytes, or as nothing where the bytes are not a character that comes
-// back as the same bytes (those stay raw bytes). Looking characters up in it is
-// two orders of magnitude faster than asking iconv for each text.
-class DecodeTable {
-public:
-    // Every CP932 character lies in the Basic Multilingual Plane: three bytes at most.
-    struct Utf8 {
-        char bytes[3] = {0, 0, 0};
-        uint8_t length = 0;  // 0: not a character
-    };
+#include "cp932_decode_table.inc"
 
-    DecodeTable() {
-        for (int b = 0; b < 256; ++b) raw_[b] = Encoded(RawByteBase + static_cast<char32_t>(b));
-        iconv_t toUtf8 = iconv_open("UTF-8", "CP932"), toCp932 = iconv_open("CP932", "UTF-8");
-        std::string decoded, back;
-        auto decode = [&](std::string_view unit) {
-            if (!Run(toUtf8, unit, decoded) || decoded.empty() || !Run(toCp932, decoded, back) || back != unit)
-                return Utf8{};
-            std::u32string cps = Utf8ToUtf32(decoded);
-            return cps.size() == 1 && cps[0] < 0x10000 ? Encoded(cps[0]) : Utf8{};
-        };
-        for (int b = 0x80; b <= 0xFF; ++b)
-            if (!IsLeadByte(static_cast<unsigned char>(b))) single_[b] = decode(std::string(1, static_cast<char>(b)));
-        for (int lead = 0; lead < 256; ++lead) {
-            if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
-            for (int trail = 0; trail < 256; ++trail) {
-                const char unit[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                pair_[Index(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))] =
-                    decode(std::string_view(unit, 2));
-            }
-        }
-        if (toUtf8 != reinterpret_cast<iconv_t>(-1)) iconv_close(toUtf8);
-        if (toCp932 != reinterpret_cast<iconv_t>(-1)) iconv_close(toCp932);
-    }
+// Every CP932 character of one or two bytes as its UTF-8 bytes, or as nothing
+// where the bytes are not a character that comes back as the same bytes (those
+// stay raw bytes): made from iconv when the program is built. Looking
+// characters up in it is two orders of magnitude faster than asking iconv for
+// each text, and costs nothing at start. An entry is four bytes: up to three
+// UTF-8 bytes (every CP932 character lies in the Basic Multilingual Plane) and
+// their count, 0 for no character.
+using Entry = const unsigned char*;
 
-    const Utf8& Single(unsigned char b) const { return single_[b]; }
-    const Utf8& Pair(unsigned char lead, unsigned char trail) const { return pair_[Index(lead, trail)]; }
-    const Utf8& Raw(unsigned char b) const { return raw_[b]; }
+Entry Single(unsigned char b) { return Cp932SingleTable + 4 * b; }
 
-private:
-    static Utf8 Encoded(char32_t c) {
-        std::string s;
-        AppendUtf8(s, c);
-        Utf8 u;
-        for (std::size_t i = 0; i < s.size() && i < 3; ++i) u.bytes[i] = s[i];
-        u.length = static_cast<uint8_t>(s.size());
-        return u;
-    }
-
-    // Lead bytes 0x81..0x9F and 0xE0..0xFC as rows 0..59.
-    static std::size_t Index(unsigned char lead, unsigned char trail) {
-        const std::size_t row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + 31;
-        return row * 256 + trail;
-    }
-
-    std::array<Utf8, 256> single_{};
-    std::array<Utf8, 60 * 256> pair_{};
-    std::array<Utf8, 256> raw_{};
-};
-
-const DecodeTable& Table() {
-    static const DecodeTable table;
-    return table;
+// Lead bytes 0x81..0x9F and 0xE0..0xFC as rows 0..59.
+Entry Pair(unsigned char lead, unsigned char trail) {
+    const std::size_t row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + 31;
+    return Cp932PairTable + 4 * (row * 256 + trail);
 }
+
+// A byte kept as it is: U+F700 + byte, EF 9C 80 .. EF 9F BF.
+struct RawBytes {
+    unsigned char entries[256 * 4];
+    constexpr RawBytes() : entries{} {
+        for (int b = 0; b < 256; ++b) {
+            const char32_t c = RawByteBase + static_cast<char32_t>(b);
+            entries[4 * b] = static_cast<unsigned char>(0xE0 | (c >> 12));
+            entries[4 * b + 1] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            entries[4 * b + 2] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+            entries[4 * b + 3] = 3;
+        }
+    }
+};
+constexpr RawBytes RawTable;
+
+Entry Raw(unsigned char b) { return RawTable.entries + 4 * b; }
 
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view bytes) {
     if (!HasHighByte(bytes)) return std::string(bytes);
-    const DecodeTable& table = Table();
     // No byte grows beyond three UTF-8 bytes (a raw byte or a half-width katakana).
     // The work space is kept, so that a long file's texts reuse its pages.
     thread_local std::string space;
     if (space.size() < 3 * bytes.size()) space.resize(3 * bytes.size());
     char* const start = space.data();
     char* o = start;
-    auto put = [&o](const DecodeTable::Utf8& u) {
-        o[0] = u.bytes[0];
-        o[1] = u.bytes[1];
-        o[2] = u.bytes[2];
-        o += u.length;
+    auto put = [&o](Entry u) {
+        o[0] = static_cast<char>(u[0]);
+        o[1] = static_cast<char>(u[1]);
+        o[2] = static_cast<char>(u[2]);
+        o += u[3];
     };
     const std::size_t n = bytes.size();
     for (std::size_t i = 0; i < n;) {
@@ -200,17 +169,17 @@ std::string Cp932ToUtf8(std::string_view bytes) {
             ++i;
         } else if (IsLeadByte(b) && i + 1 < n) {
             const unsigned char trail = static_cast<unsigned char>(bytes[i + 1]);
-            const DecodeTable::Utf8& u = table.Pair(b, trail);
-            if (u.length) {
+            const Entry u = Pair(b, trail);
+            if (u[3]) {
                 put(u);
             } else {
-                put(table.Raw(b));
-                put(table.Raw(trail));
+                put(Raw(b));
+                put(Raw(trail));
             }
             i += 2;
         } else {
-            const DecodeTable::Utf8& u = table.Single(b);
-            put(u.length ? u : table.Raw(b));
+            const Entry u = Single(b);
+            put(u[3] ? u : Raw(b));
             ++i;
         }
     }
