@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "storage/defaults_check.h"
 #include "storage/defaults_file.h"
@@ -17,8 +16,11 @@ namespace {
 
 bool Allowed(const std::string& allowed, const std::string& option) {
     std::string padded = " " + allowed + " ";
-    return padded.find(" " + option + " ") != std::string::npos;
+    return padded.find(" " + option + " ") != std::string::npos ||
+           padded.find(" " + option + "? ") != std::string::npos;
 }
+
+
 
 bool Fail(const std::string& command, const std::string& text) {
     std::fprintf(stderr, "zolktav-cli %s: %s (see --help)\n", command.c_str(), text.c_str());
@@ -41,14 +43,29 @@ bool ParseArgs(const std::string& command, const Args& args, const std::string& 
             out.json = true;
         } else if (a == "--built-up") {
             out.builtUp = true;
-        } else {
+        } else if (a == "--csv") {
+            out.csv = true;
+        } else if (a == "-o" || a == "--defaults") {
             if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a file");
             (a == "-o" ? out.output : out.defaults) = args[++i];
+        } else {
+            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a value");
+            out.values[a] = args[++i];
         }
     }
     if (out.positional.size() != positionalCount)
         return Fail(command, "expected " + std::to_string(positionalCount) + " argument(s)");
-    if (Allowed(allowed, "-o") && !out.output) return Fail(command, "missing -o OUTPUT");
+    const std::string padded = " " + allowed + " ";
+    if (padded.find(" -o ") != std::string::npos && !out.output) return Fail(command, "missing -o OUTPUT");
+    return true;
+}
+
+bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEncoding& encoding) {
+    if (parsed.csv && parsed.json) return Fail(command, "--csv and --json exclude each other");
+    const std::optional<std::string> name = parsed.Value("--encoding");
+    if (!name) return true;
+    if (!parsed.csv) return Fail(command, "--encoding goes with --csv");
+    if (!ParseCsvEncoding(*name, encoding)) return Fail(command, "unknown encoding '" + *name + "' (utf-8 or cp932)");
     return true;
 }
 
@@ -73,30 +90,24 @@ void RepairDefaults(const std::string& path, DefaultsRecord& out) {
 
 }  // namespace
 
+std::string DefaultsFileRead(const std::optional<std::string>& path) {
+    return path ? *path : ProgramFileForReading(DefaultsFileName);
+}
+
 bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out) {
-    if (path) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(*path, ec)) {
-            std::fprintf(stderr, "zolktav-cli: %s: defaults file not found\n", path->c_str());
-            return false;
-        }
-        FileResult r = ReadDefaultsFile(*path, out);
-        if (!r) {
-            std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
-            return false;
-        }
-        RepairDefaults(*path, out);
-        return true;
+    const std::string file = DefaultsFileRead(path);
+    // Only the program's own file may be missing: that is a first start.
+    struct stat st;
+    if (path && ::lstat(file.c_str(), &st) != 0 && errno == ENOENT) {
+        std::fprintf(stderr, "zolktav-cli: %s: defaults file not found\n", file.c_str());
+        return false;
     }
-    std::string own = ProgramFileForReading(DefaultsFileName);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(own, ec)) {
-        out = BuiltInDefaults();
-        return true;
+    FileResult r = ReadDefaultsFile(file, out);
+    if (!r) {
+        std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
+        return false;
     }
-    // The program's own file falls back to built-in values for what it lacks.
-    ReadDefaultsFile(own, out);
-    RepairDefaults(own, out);
+    RepairDefaults(file, out);
     return true;
 }
 

@@ -1,36 +1,55 @@
 // What the commands of zolktav-cli share: arguments, the project and the defaults.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
+#include "engine/result_tables.h"
 #include "model/records.h"
 
 namespace zolk::cli {
 
-// Positional arguments and the options -o FILE, --defaults FILE, --json, --built-up.
+// Positional arguments and the options -o FILE, --defaults FILE, --json, --built-up,
+// --csv; any other allowed option takes the next argument as its value (the last
+// one given holds).
 struct ParsedArgs {
     std::vector<std::string> positional;
     std::optional<std::string> output;    // -o
     std::optional<std::string> defaults;  // --defaults
     bool json = false;
     bool builtUp = false;
+    bool csv = false;
+    std::map<std::string, std::string> values;  // "--top" -> "3"
+
+    // The value of an option that takes one, if given.
+    std::optional<std::string> Value(const std::string& option) const {
+        const auto it = values.find(option);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
 };
 
 // Parses `args` for `command`, accepting only the options in `allowed` (for
-// example "-o --defaults"). Prints a message and returns false on a bad argument.
+// example "-o --defaults"); "-o" there makes the output required, "-o?" lets it
+// be left out. Prints a message and returns false on a bad argument.
 bool ParseArgs(const std::string& command, const Args& args, const std::string& allowed,
                std::size_t positionalCount, ParsedArgs& out);
+
+// --csv with --json is refused; --encoding needs --csv and a known name.
+bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEncoding& encoding);
 
 // Reads a project file; prints the message and returns false when it cannot.
 bool LoadProject(const std::string& path, Project& out);
 
-// The defaults: the given file (which must be readable), else the program's
-// defaults file, else the built-in values. Prints a message and returns false
-// when a given file cannot be read.
+// The defaults file that LoadDefaults reads: the given one, else the program's own.
+std::string DefaultsFileRead(const std::optional<std::string>& path);
+
+// The defaults: the given file, else the program's defaults file, else (when the
+// program has none) the built-in values. Prints a message naming the file and
+// returns false when the file read cannot be read or is no defaults record.
 bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out);
 
 // Writes `text` to standard output and flushes it; prints a message naming the

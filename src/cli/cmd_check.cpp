@@ -12,6 +12,8 @@
 #include "common/cp932.h"
 #include "common/number_format.h"
 #include "engine/beam_data_faults.h"
+#include "engine/beam_diagrams.h"
+#include "engine/result_tables.h"
 #include "engine/check_display.h"
 #include "engine/check_beam.h"
 #include "engine/unit_factors.h"
@@ -26,6 +28,7 @@ struct BeamCheck {
     CheckResults results;
     BeamJudgementRow row;
     std::vector<BeamDataFault> faults;
+    BeamDiagramData diagrams;  // for the largest moment the check did not look at
 };
 
 // Numbers in the shortest text that reads back as the same value of their own
@@ -67,6 +70,18 @@ private:
     std::string text_;
 };
 
+// "MaxMoment" when the largest |M| along the beam is beyond the judged one.
+std::string MaxMomentJson(const BeamCheck& c) {
+    if (!MaxMomentExceedsChecked(c.diagrams)) return "";
+    Object m;
+    // A place that is a length of the file reads as that length.
+    const double x = c.diagrams.maxM.x;
+    if (static_cast<double>(static_cast<float>(x)) == x) m.Num("x", static_cast<float>(x));
+    else m.Num("x", x);
+    m.Num("value", c.diagrams.maxM.value);
+    return "     \"MaxMoment\": " + m.Str() + ",\n";
+}
+
 std::string BeamJson(const BeamCheck& c) {
     const BeamRecord& b = *c.beam;
     const CheckResults& r = c.results;
@@ -93,7 +108,7 @@ std::string BeamJson(const BeamCheck& c) {
            ", \"NoCalc\": " + std::to_string(b.NoCalc ? 1 : 0) +
            ", \"SectionName\": " + Text(b.SectionName) + ",\n" +
            "     \"Allowables\": " + allowables.Str() + ",\n" +
-           "     \"CheckResults\": " + results.Str() + ",\n" +
+           "     \"CheckResults\": " + results.Str() + ",\n" + MaxMomentJson(c) +
            "     \"BeamJudgement\": " + judgement.Str() + ",\n" +
            "     \"faults\": " + faults + "}";
 }
@@ -127,16 +142,21 @@ std::string Table(const std::vector<BeamCheck>& checks) {
                StressRatioText(r.Tau, r.FsCheck).c_str(), delta.c_str(), ratio.c_str(),
                verdict.c_str());
         for (const BeamDataFault& f : c.faults) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
+        if (MaxMomentExceedsChecked(c.diagrams))
+            Append(out, "%3s  note: largest moment M = %.3f t*m at x = %.3f m, beyond the checked M = %.3f t*m\n", "",
+                   c.diagrams.maxM.value, c.diagrams.maxM.x, CheckedMomentInDiagram(c.diagrams));
     }
     return out;
 }
 
 }  // namespace
 
-// zolktav-cli check PROJECT.Tav [--defaults FILE] [--json]
+// zolktav-cli check PROJECT.Tav [--defaults FILE] [--json | --csv [--encoding utf-8|cp932]]
 int RunCheck(const Args& args) {
     ParsedArgs parsed;
-    if (!ParseArgs("check", args, "--defaults --json", 1, parsed)) return ExitError;
+    if (!ParseArgs("check", args, "--defaults --json --csv --encoding", 1, parsed)) return ExitError;
+    CsvEncoding encoding = CsvEncoding::Utf8WithBom;
+    if (!CheckCsvOptions("check", parsed, encoding)) return ExitError;
     const std::string& path = parsed.positional[0];
     Project project;
     if (!LoadProject(path, project)) return ExitError;
@@ -158,10 +178,17 @@ int RunCheck(const Args& args) {
         CheckBeam(project, n, defaults, factors, c.results, judgements);
         c.row = judgements[n - 1];
         c.faults = BeamDataFaults(*c.beam);
+        c.diagrams = BeamDiagrams(*c.beam, factors, c.results);
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
     }
 
-    if (parsed.json) {
+    if (parsed.csv) {
+        std::vector<CheckedBeam> rows;
+        for (const BeamCheck& c : checks)
+            rows.push_back({c.number, *c.beam, c.results, c.row, c.faults, c.diagrams});
+        if (!WriteStandardOutput("check", CheckResultsCsv(rows, defaults, factors, outputUnit, encoding)))
+            return ExitError;
+    } else if (parsed.json) {
         std::string out = "{\"file\": " + Text(path) +
                           ", \"UnitMode\": " + std::to_string(project.Settings.UnitMode) +
                           ", \"beams\": [";

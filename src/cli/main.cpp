@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,15 @@ const char* const HelpText =
     "Usage:\n"
     "  zolktav-cli check PROJECT.Tav [--defaults FILE] [--json]\n"
     "      Check every beam; exit 0 all OK, 1 some beam NG, 2 unreadable file.\n"
+    "  zolktav-cli check PROJECT.Tav --csv [--encoding utf-8|cp932] [--defaults FILE]\n"
+    "      The check as a table for spreadsheets: one row a beam, a Japanese header row,\n"
+    "      values in the output unit; UTF-8 with a byte-order mark unless cp932.\n"
+    "  zolktav-cli diagram PROJECT.Tav --beam N [--points K] [--csv [--encoding E]|--json]\n"
+    "                      [-o OUT.svg|OUT.png|OUT.pdf] [--defaults FILE]\n"
+    "      Bending moment, shear and deflection along beam N: JSON in the units of\n"
+    "      check --json (m, t*m, t, cm), CSV in the output unit, or the picture.\n"
+    "      K intervals of the uniform sampling (200); exact maxima, load edges and\n"
+    "      the check's points are always included.\n"
     "  zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE]\n"
     "      Write the calculation report as PDF.\n"
     "  zolktav-cli dump PROJECT.Tav\n"
@@ -22,11 +32,21 @@ const char* const HelpText =
     "      Write a project file from such JSON.\n"
     "  zolktav-cli section DESIGNATION [--built-up]\n"
     "      Section properties of a designation such as H-400x200x8x13x13.\n"
+    "  zolktav-cli suggest PROJECT.Tav [--beam N] [--series narrow,medium,wide,fixed|all]\n"
+    "                      [--edition new|old] [--max-depth MM] [--max-width MM] [--top K]\n"
+    "                      [--defaults FILE] [--json]\n"
+    "      The lightest rolled sections that pass the check, per beam (every calculated beam\n"
+    "      without --beam): by default of the beam's own series (all four for a built-up or\n"
+    "      typed-in section) and JIS edition, 5 sizes. Exit 0 every beam has a passing size,\n"
+    "      1 some beam has none, 2 unreadable file or bad option.\n"
     "  zolktav-cli --help | --version\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader that went away (a pipe into head) is a failed write that the
+    // output check reports, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc < 2) {
         std::fputs(HelpText, stderr);
         return 2;
@@ -46,6 +66,8 @@ int main(int argc, char** argv) {
     if (command == "dump") return zolk::cli::RunDump(args);
     if (command == "load") return zolk::cli::RunLoad(args);
     if (command == "section") return zolk::cli::RunSection(args);
+    if (command == "diagram") return zolk::cli::RunDiagram(args);
+    if (command == "suggest") return zolk::cli::RunSuggest(args);
     std::fprintf(stderr, "zolktav-cli: unknown command '%s' (see --help)\n", command.c_str());
     return 2;
 }

@@ -1,5 +1,8 @@
 #include "report/beam_block.h"
 
+#include "engine/beam_diagrams.h"
+#include "engine/result_tables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -133,6 +136,10 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     if (j.FlangeRatioNG || j.WebRatioNG) notes += "\n 幅厚比 NG のため断面性能低減";
     if (b.ShortTerm) notes += "\n 短期荷重として算定";
     if (data.units.inputUnit != data.units.outputUnit) notes += "\n １(N)=1/9.80665 ≒ 0.102(kg)";
+    // The check judges M at one place; say so when the beam has a larger one elsewhere.
+    const std::string maxMoment =
+        MaxMomentNote(BeamDiagrams(b, data.units.factors, c), data.units.factors, data.units.outputUnit);
+    if (!maxMoment.empty()) notes += "\n " + maxMoment;
     // A beam the check cannot judge is NG whatever its rows show: say why.
     const std::vector<BeamDataFault> faults = BeamDataFaults(b);
     for (const BeamDataFault& fault : faults) notes += "\n NG: " + fault.japanese;
