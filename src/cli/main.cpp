@@ -12,9 +12,9 @@ const char* const HelpText =
     "zolktav-cli - command-line companion of ZOLK-Tav (steel beam section design)\n"
     "\n"
     "Usage:\n"
-    "  zolktav-cli check PROJECT.Tav [--defaults FILE] [--json]\n"
+    "  zolktav-cli check PROJECT.Tav [--defaults FILE] [--json] [CHECK OPTIONS]\n"
     "      Check every beam; exit 0 all OK, 1 some beam NG, 2 unreadable file.\n"
-    "  zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE]\n"
+    "  zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE] [CHECK OPTIONS]\n"
     "      Write the calculation report as PDF.\n"
     "  zolktav-cli dump PROJECT.Tav\n"
     "      Write all records of a project as JSON on stdout.\n"
@@ -22,7 +22,13 @@ const char* const HelpText =
     "      Write a project file from such JSON.\n"
     "  zolktav-cli section DESIGNATION [--built-up]\n"
     "      Section properties of a designation such as H-400x200x8x13x13.\n"
-    "  zolktav-cli --help | --version\n";
+    "  zolktav-cli --help | --version\n"
+    "\n"
+    "Check options (all off by default: the results the program always gave):\n"
+    "  --fb-rule classic|2005  fb by the classic rule or the 2005 lateral-buckling rule\n"
+    "                          (sections with plate sizes; typed-in properties keep the classic rule)\n"
+    "  --thick-plate-f         F reduced for plates over 40 mm (and 75 mm)\n"
+    "  --si-code-f             in SI units, F as the code's N/mm2 values (235, 325, 355)\n";
 
 }  // namespace
 

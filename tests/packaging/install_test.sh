@@ -19,7 +19,7 @@ for exe in zolktav zolktav-cli; do
   [ -x "$(readlink -f "$prefix/bin/$exe")" ] || fail "bin/$exe does not lead to the program"
 done
 folder=$(dirname "$(readlink -f "$prefix/bin/zolktav")")
-for f in ZOLKTav.ICO ZOLKTav.html "Ｈ形鋼Ｆ値.TBL" "Ｈ形鋼(細幅)_New.TBL"; do
+for f in ZOLKTav.ICO ZOLKTav.html "Ｈ形鋼Ｆ値.TBL" "Ｈ形鋼Ｆ値(板厚別).TBL" "Ｈ形鋼(細幅)_New.TBL"; do
   [ -f "$folder/$f" ] || fail "$f is not in the program folder"
 done
 for f in ZOLKTav.INI ZolkTav.Def; do
