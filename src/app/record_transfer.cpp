@@ -8,10 +8,9 @@
 #include "common/leading_number.h"
 #include "common/number_format.h"
 #include "editor/load_line.h"
-#include "editor/number_extractor.h"
 #include "editor/section_check.h"
-#include "engine/beam_section.h"
 #include "model/units.h"
+#include "sizing/section_input.h"
 
 namespace zolk {
 namespace {
@@ -70,38 +69,20 @@ bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& inp
     b.SpanRatioLong = RatioOf(t.Text12[2]);
     b.SpanRatioShort = RatioOf(t.Text12[3]);
 
-    b.SectionKind = static_cast<int16_t>(input.SectionKind);
-    b.SizeIndex = static_cast<int16_t>(input.SectionKind == KindDirect ? -99 : input.Combo1Index);
-
-    std::array<float, 5> sizes{};
-    if (input.SectionKind != KindDirect) {
-        const std::string d = input.SectionKind == KindBuiltUp ? BuiltUpDesignation(t) : input.Combo1Text;
-        // Checked before anything is stored: a failed BH leaves the old beam whole.
-        if (input.SectionKind == KindBuiltUp && CheckBuiltUpSection(d, &fault) != 0) return false;
-        ExtractNumbers(d, sizes.data(), 5);
-        for (float& v : sizes) v = std::fabs(v);
-    }
-    b.H = sizes[0];
-    b.B = sizes[1];
-    b.tw = sizes[2];
-    b.tf = sizes[3];
-    b.r = sizes[4];
-    if (input.SectionKind == KindDirect) {
-        b.SectionName.clear();
-    } else {
-        b.SectionName = (input.SectionKind == KindBuiltUp ? "BH-" : "H-") + FormatGeneral(b.H) + "x" +
-                        FormatGeneral(b.B) + "x" + FormatGeneral(b.tw) + "x" + FormatGeneral(b.tf) + "x" +
-                        FormatGeneral(b.r);
-    }
-    b.SizeText = input.Combo1Text;
+    SectionEntry section;
+    section.kind = input.SectionKind;
+    section.listIndex = input.Combo1Index;
+    section.listText = input.Combo1Text;
+    section.designation = input.SectionKind == KindBuiltUp ? BuiltUpDesignation(t) : input.Combo1Text;
+    // Checked before anything is stored: a failed BH leaves the old beam whole.
+    if (input.SectionKind == KindBuiltUp && CheckBuiltUpSection(section.designation, &fault) != 0) return false;
     if (input.SectionKind == KindDirect) {
         b.Ix = LeadingNumber(t.Text10[0]);
         b.Zx = LeadingNumber(t.Text10[1]);
         b.Asx = LeadingNumber(t.Text10[2]);
         b.A = LeadingNumber(t.Text10[3]);
     }
-    // Typed-in properties weigh as steel of their area (A x 7.85e-4 t/m).
-    ApplySectionProperties(b);
+    PutSection(b, section);
 
     b.GradeName = input.Combo2Text;
     b.NoCalc = input.Check1[0];

@@ -52,9 +52,12 @@ bool ParseArgs(const std::string& command, const Args& args, const std::string& 
             if (rule != "classic" && rule != "2005")
                 return Fail(command, "--fb-rule '" + rule + "': expected classic or 2005");
             out.fbRule = rule;
-        } else {
+        } else if (a == "-o" || a == "--defaults") {
             if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a file");
             (a == "-o" ? out.output : out.defaults) = args[++i];
+        } else {
+            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a value");
+            out.values[a] = args[++i];
         }
     }
     if (out.positional.size() != positionalCount)

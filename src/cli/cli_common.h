@@ -1,6 +1,7 @@
 // What the commands of zolktav-cli share: arguments, the project and the defaults.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,13 +14,15 @@
 
 namespace zolk::cli {
 
-// Positional arguments and the options -o FILE, --defaults FILE, --json, --built-up.
+// Positional arguments and the options -o FILE, --defaults FILE, --json, --built-up;
+// any other allowed option takes the next argument as its value (the last one given holds).
 struct ParsedArgs {
     std::vector<std::string> positional;
     std::optional<std::string> output;    // -o
     std::optional<std::string> defaults;  // --defaults
     bool json = false;
     bool builtUp = false;
+    std::map<std::string, std::string> values;  // "--top" -> "3"
     // The check options: --fb-rule classic|2005, --thick-plate-f, --si-code-f.
     std::optional<std::string> fbRule;
     bool thickPlateF = false;

@@ -22,6 +22,13 @@ const char* const HelpText =
     "      Write a project file from such JSON.\n"
     "  zolktav-cli section DESIGNATION [--built-up]\n"
     "      Section properties of a designation such as H-400x200x8x13x13.\n"
+    "  zolktav-cli suggest PROJECT.Tav [--beam N] [--series narrow,medium,wide,fixed|all]\n"
+    "                      [--edition new|old] [--max-depth MM] [--max-width MM] [--top K]\n"
+    "                      [--defaults FILE] [--json] [CHECK OPTIONS]\n"
+    "      The lightest rolled sections that pass the check, per beam (every calculated beam\n"
+    "      without --beam): by default of the beam's own series (all four for a built-up or\n"
+    "      typed-in section) and JIS edition, 5 sizes. Exit 0 every beam has a passing size,\n"
+    "      1 some beam has none, 2 unreadable file or bad option.\n"
     "  zolktav-cli --help | --version\n"
     "\n"
     "Check options (all off by default: the results the program always gave):\n"
@@ -52,6 +59,7 @@ int main(int argc, char** argv) {
     if (command == "dump") return zolk::cli::RunDump(args);
     if (command == "load") return zolk::cli::RunLoad(args);
     if (command == "section") return zolk::cli::RunSection(args);
+    if (command == "suggest") return zolk::cli::RunSuggest(args);
     std::fprintf(stderr, "zolktav-cli: unknown command '%s' (see --help)\n", command.c_str());
     return 2;
 }

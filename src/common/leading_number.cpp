@@ -10,9 +10,9 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-double LeadingNumber(std::string_view text) {
+// Scans the leading number; `end` receives the index after it (0 when there is none).
+double ScanLeadingNumber(std::string_view text, std::size_t& end) {
+    end = 0;
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && IsBlank(text[i])) ++i;
@@ -52,6 +52,7 @@ double LeadingNumber(std::string_view text) {
         }
     }
     if (!anyDigit) return 0.0;
+    end = i;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         bool negativeExponent = false;
@@ -68,6 +69,7 @@ double LeadingNumber(std::string_view text) {
             }
             order += negativeExponent ? -exponent : exponent;
             i = j;
+            end = i;
         }
     }
 
@@ -79,6 +81,26 @@ double LeadingNumber(std::string_view text) {
         value = (significant && order > 0) ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+    std::size_t end = 0;
+    return ScanLeadingNumber(text, end);
+}
+
+bool IsPlainNumberText(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t end = 0;
+    ScanLeadingNumber(text, end);
+    std::size_t i = end;
+    if (end == 0) {
+        // No number: only a text of blanks passes.
+        i = 0;
+    }
+    while (i < text.size() && blank(text[i])) ++i;
+    return i == text.size();
 }
 
 float LeadingSingle(std::string_view text) {

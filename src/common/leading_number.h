@@ -13,4 +13,9 @@ double LeadingNumber(std::string_view text);
 // single precision gives an infinity of its sign.
 float LeadingSingle(std::string_view text);
 
+// True when the text is blank or holds one number in the form above with
+// nothing but blanks around it. A box that takes a number refuses any other
+// text: "5,000" or "7,2" would read as 5 and 7.
+bool IsPlainNumberText(std::string_view text);
+
 }  // namespace zolk

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/app_context.h"
+#include "common/leading_number.h"
 #include "common/number_format.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
@@ -315,8 +316,21 @@ void DefalutData::refuse(int index) {
     box->setFocus(Qt::OtherFocusReason);
 }
 
+// A text that is more than a number is refused as typed: the user corrects it
+// instead of losing it to the stored value.
+bool DefalutData::refuseUnlessNumber(QLineEdit* box, int page) {
+    if (IsPlainNumberText(U8(box->text()))) return false;
+    tabs_->setCurrentIndex(page);
+    box->setFocus(Qt::OtherFocusReason);
+    if (box->isVisible()) ShowMessage(Q(NumberTextMessage(U8(box->accessibleName()))), StyleOk, TitleHalf);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    return true;
+}
+
 bool DefalutData::checkNumericBox(int index) {
     if (index < 0 || index >= NumericBoxCount) return true;
+    if (refuseUnlessNumber(numeric_[index].box, numeric_[index].page)) return false;
     if (usable(index)) return true;
     refuse(index);
     return false;
@@ -343,6 +357,8 @@ bool DefalutData::boxesUsable() {
     for (int i = 0; i < NumericBoxCount; ++i) {
         if (!checkNumericBox(i)) return false;
     }
+    auto* first = controls_.get<QLineEdit>(QStringLiteral("Text5"));
+    if (first->isEnabled() && refuseUnlessNumber(first, 2)) return false;
     auto* heading = controls_.get<QLineEdit>(QStringLiteral("Text4"));
     if (!FitsCp932(InCp932Forms(heading->text()))) {
         tabs_->setCurrentIndex(2);

@@ -43,6 +43,7 @@ private:
     QString storedText(int index) const;
     bool usable(int index) const;
     void refuse(int index);
+    bool refuseUnlessNumber(QLineEdit* box, int page);
     bool boxesUsable();
     void confirm();
     bool eventFilter(QObject* watched, QEvent* event) override;

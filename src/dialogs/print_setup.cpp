@@ -10,7 +10,9 @@
 #include <QScreen>
 
 #include "app/app_context.h"
+#include "common/leading_number.h"
 #include "common/number_format.h"
+#include "editor/input_check.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
@@ -124,6 +126,15 @@ void PrintSetup::confirm() {
         heading->setFocus(Qt::OtherFocusReason);
         ShowMessage(Cp932RefusalText(QStringLiteral("計算書の見出し")), StyleOk, TitleHalf);
         heading->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The start number as typed: "1," would otherwise be read as 1.
+    auto* first = controls_.get<QLineEdit>(QStringLiteral("Text2"));
+    if (first->isEnabled() && !IsPlainNumberText(U8(first->text()))) {
+        first->setFocus(Qt::OtherFocusReason);
+        ShowMessage(Q(NumberTextMessage(U8(first->accessibleName()))), StyleOk, TitleHalf);
+        first->setFocus(Qt::OtherFocusReason);
+        first->selectAll();
         return;
     }
     if (ShowMessage(QStringLiteral("設定項目を有効にしますか？"), StyleYesNo, TitleHalf) != ResultYes) return;

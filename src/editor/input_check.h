@@ -52,14 +52,44 @@ enum InputMessageCode : int {
     MsgLb = 103,
     MsgBuiltUpSize = 110,
     MsgSectionProperty = 120,
+    // The same for a built-up section, whose properties come from I,Z,A表示.
+    MsgSectionPropertyBuiltUp = 121,
+    // A box whose text is more than a number ("5,000", "7,2", "6m"): one code
+    // a box, so that the message names it. Beam boxes by BeamNumberBox index,
+    // load boxes as 10 + 6 * (type - 1) + box index (below 91: they do not
+    // stop a beam from being stored, as the other load faults do not).
+    MsgNumberTextLoad = 10,
+    MsgNumberTextBeam = 130,
 };
 
-// Checks the input area; 0 or the code of the first failure. Besides the
+// The boxes of a beam that hold numbers, in checking order.
+enum BeamNumberBox : int {
+    BoxSpan, BoxLb, BoxMomentPos,
+    BoxRatioIx, BoxRatioZx, BoxRatioAsx,
+    BoxIo, BoxZo, BoxAso, BoxAo,
+    BoxBuiltUpH, BoxBuiltUpB, BoxBuiltUpTw, BoxBuiltUpTf, BoxBuiltUpR,
+    BoxDeflLong, BoxDeflShort, BoxRatioLong, BoxRatioShort,
+    BeamNumberBoxCount
+};
+
+// The name of a box in messages, as the input area captions it.
+std::string BeamNumberBoxName(int box);
+std::string LoadBoxName(int type, int index);
+
+// The refusal of a text that is more than a number, naming the box.
+std::string NumberTextMessage(std::string_view boxName);
+
+// Checks the input area; 0 or the code of the first failure. A box in use
+// whose text is more than a number fails first, with its own code. Besides the
 // rules of the whole-input check it repeats every lost-focus rule (span at most
 // 50 m, xM within the span, effective ratios given and above 0) and refuses
 // values that are not finite; the own deflection limits count only while
 // Check3 is on.
 int ValidateBeamInput(const BeamInputSnapshot& input);
+
+// The first box of the chosen load type whose text is more than a number: its
+// code, or 0. Also checked alone before a load is added, whatever the beam's boxes hold.
+int LoadNumberTextCode(const BeamInputSnapshot& input);
 
 // The message of a code, line breaks as "\r"; empty for an unknown code.
 std::string InputMessageText(int code);

@@ -53,7 +53,7 @@ bool HasProjectProductText(const std::string& path) {
 
 std::string NotProjectFileMessage(const std::string& path) {
     return std::string("このファイルは、[ ") + ApplicationTitle + " ] のデータではありません。" +
-           "\r\r" + "File Name: " + FileNamePart(path);
+           "\r\r" + "ファイル名: " + FileNamePart(path);
 }
 
 }  // namespace zolk

@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(answers.asked[0].style, int(ui::StyleOk));
         if (kind == "foreign") {
             QCOMPARE(answers.lastText(), QStringLiteral("このファイルは、[ ZOLK-Tav /鉄骨梁断面算定 ] のデータではありません。"
-                                                        "\r\rFile Name: notes.Tav"));
+                                                        "\r\rファイル名: notes.Tav"));
         } else {
             QVERIFY2(answers.lastText().startsWith(path + QStringLiteral(" を読み込めません。\r")),
                      qPrintable(answers.lastText()));

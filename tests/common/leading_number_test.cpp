@@ -60,5 +60,21 @@ TEST(LeadingSingle, RoundsToSinglePrecisionAndSaturates) {
     EXPECT_EQ(LeadingSingle("1e-50"), 0.0f);
 }
 
+
+TEST(IsPlainNumberText, OnlyANumberAndBlanks) {
+    const struct {
+        const char* text;
+        bool plain;
+    } cases[] = {
+        {"", true},        {"   ", true},   {" \t6.0 ", true}, {"-3e2", true},  {"+.5", true},
+        {"5.", true},      {"5,000", false}, {"7,2", false},    {"6m", false},   {"m6", false},
+        {"1e", false},     {"1.2.3", false}, {".", false},      {"-", false},    {"5 0", false},
+        {"1e+", false},    {"５", false},    {"6　", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsPlainNumberText(c.text), c.plain) << c.text;
+    // The file readers keep reading the leading number.
+    EXPECT_EQ(LeadingNumber("5,000"), 5);
+}
+
 }  // namespace
 }  // namespace zolk

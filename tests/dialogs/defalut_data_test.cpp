@@ -18,6 +18,7 @@
 #include "common/ui/ui_setup.h"
 #include "dialogs/defalut_data.h"
 #include "dialogs/defaults_note.h"
+#include "editor/input_check.h"
 #include "storage/defaults_file.h"
 #include "ui_support/scripted_answers.h"
 
@@ -130,7 +131,7 @@ private slots:
         const char* names[] = {"Text2_0", "Text2_1", "Text2_2", "Text1_0", "Text1_1", "Text1_2",
                                "Text1_3", "Text1_4", "Text1_5", "Text1_6", "Text1_7"};
         const char* stored[] = {"100", "100", "100", "2", "3", "300", "200", "2.5", "3.5", "250", "170"};
-        const char* typed[] = {"0", "-1", "abc", "", "0", "0", "0.4", "-.5", "9e9", "x1", "0"};
+        const char* typed[] = {"0", "-1", "0.2", "", "0", "0", "0.4", "-.5", "9e9", "-7", "0"};
         for (int i = 0; i < 11; ++i) {
             QTest::newRow(names[i]) << i << QString::fromUtf8(typed[i]) << QString::fromUtf8(stored[i]);
         }
@@ -175,6 +176,34 @@ private slots:
         }
         QCOMPARE(context_.state.defaults, BuiltInDefaults());
         ui::SetMessageAnswerer(previous);
+    }
+
+    // More than a number ("1,5" would read as 1): refused naming the box, the
+    // text kept as typed for the user to correct, when left and on confirm.
+    void moreThanANumberIsRefusedAsTyped() {
+        test::ScriptedAnswers answers;
+        ui::DefalutData d(nullptr, context_);
+        d.controls().get<QTabWidget>("TabStrip2")->setCurrentIndex(1);
+        show(d);
+        QLineEdit* limit = box(d, "Text1_0");
+        limit->setFocus(Qt::TabFocusReason);
+        limit->setText("1,5");
+        QTest::keyClick(limit, Qt::Key_Tab);
+        QTRY_COMPARE(answers.asked.size(), size_t(1));
+        QCOMPARE(answers.asked[0].text, QString::fromStdString(NumberTextMessage("単純梁 長期たわみ量(cm)")));
+        QCOMPARE(limit->text(), QStringLiteral("1,5"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(limit));
+        QCOMPARE(limit->selectedText(), QStringLiteral("1,5"));
+
+        limit->setText("1.5");
+        box(d, "Text5")->setText("1,");
+        click(d, "Command1_0");
+        QCOMPARE(answers.asked.size(), size_t(2));
+        QCOMPARE(answers.asked[1].text, QString::fromStdString(NumberTextMessage("開始ページ No.")));
+        QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 2);
+        QCOMPARE(box(d, "Text5")->text(), QStringLiteral("1,"));
+        QVERIFY(!context_.defaultsChanged);
+        QVERIFY(!QFile::exists(defaultsPath()));
     }
 
     void usableNumbersPassWhenLeft() {
@@ -263,7 +292,7 @@ private slots:
         box(d, "Text2_2")->setText("90");
         box(d, "Text1_0")->setText("1.5");
         box(d, "Text1_3")->setText("9e9");    // clamped, no overflow
-        box(d, "Text1_6")->setText("25m");    // the leading number
+        box(d, "Text1_6")->setText("25 ");    // blanks after the number
         option(d, "Option4_1")->setChecked(true);
         option(d, "Option2_0")->setChecked(true);
         box(d, "Text4")->setText(QStringLiteral("  見出し〜　"));

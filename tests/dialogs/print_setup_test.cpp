@@ -12,6 +12,7 @@
 #include "common/ui/qt_text.h"
 #include "common/ui/ui_setup.h"
 #include "dialogs/print_setup.h"
+#include "editor/input_check.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -110,7 +111,7 @@ private slots:
         QTest::newRow("2.5 gives 2") << "見出し" << true << "2.5" << "見出し" << 2 << 2;
         QTest::newRow("-3 stays") << "見出し" << true << "-3" << "見出し" << 2 << -3;
         QTest::newRow("empty gives 0") << "見出し" << true << "" << "見出し" << 2 << 0;
-        QTest::newRow("no number gives 0") << "見出し" << true << "x" << "見出し" << 2 << 0;
+        QTest::newRow("blank before the number") << "見出し" << true << " 4" << "見出し" << 2 << 4;
         QTest::newRow("read when not numbered") << "見出し" << false << "12" << "見出し" << 1 << 12;
         QTest::newRow("blanks only") << "   　 " << true << "1" << "" << 2 << 1;
         QTest::newRow("trimmed") << "  梁 G1  " << true << "1" << "梁 G1" << 2 << 1;
@@ -142,6 +143,24 @@ private slots:
         QCOMPARE(int(s.FirstPageNumber), storedStart);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(context_.state.ModifiedFlag, int16_t(1));
+    }
+
+    // "1," would read as 1: refused naming the box, nothing asked or stored,
+    // the text kept; a greyed box is not read as typed and is not refused.
+    void moreThanANumberIsRefused() {
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultOk);
+        ui::PrintSetup d(nullptr, context_);
+        show(d);
+        const ProjectSettings before = context_.state.project.Settings;
+        option(d, "Option1_1")->setChecked(true);
+        box(d, "Text2")->setText("1,");
+        click(d, "Command1_0");
+        QCOMPARE(answers.texts(), QStringList{QString::fromStdString(NumberTextMessage("開始ページ No."))});
+        QCOMPARE(box(d, "Text2")->text(), QStringLiteral("1,"));
+        QVERIFY(context_.state.project.Settings == before);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(d, "Text2")));
     }
 
     void notNumberedAndUntouchedKeepsTheStartNumber() {

@@ -44,14 +44,14 @@ TEST(ValidateBeamInput, CodesInTheirOrder) {
         {"span empty", [](auto& in) { in.Text7[1] = ""; }, 99},
         {"span zero", [](auto& in) { in.Text7[1] = "0"; }, 99},
         {"span negative", [](auto& in) { in.Text7[1] = "-6"; }, 99},
-        {"span text", [](auto& in) { in.Text7[1] = "m6"; }, 99},
-        {"span with unit", [](auto& in) { in.Text7[1] = "6m"; }, 0},
+        {"span text", [](auto& in) { in.Text7[1] = "m6"; }, 130 + BoxSpan},
+        {"span with unit", [](auto& in) { in.Text7[1] = "6m"; }, 130 + BoxSpan},
         {"span before everything", [](auto& in) { in.Text7[1] = ""; in.Text12[2] = "0"; Uniform(in, "0", "0", "0", "0"); }, 99},
         {"Lb beyond span", [](auto& in) { in.Text7[2] = "7"; }, 102},
         {"Lb equal to span", [](auto& in) { in.Text7[2] = "6"; }, 0},
         {"Lb blank", [](auto& in) { in.Text7[2] = "   "; }, 0},
         {"Lb zero", [](auto& in) { in.Text7[2] = "0"; }, 103},
-        {"Lb text", [](auto& in) { in.Text7[2] = "x"; }, 103},
+        {"Lb text", [](auto& in) { in.Text7[2] = "x"; }, 130 + BoxLb},
         {"Lb negative", [](auto& in) { in.Text7[2] = "-1"; }, 103},
         {"Lb beyond span before deflection", [](auto& in) { in.Text7[2] = "9"; in.Text12[0] = "-1"; }, 102},
         {"long-term deflection 0 passes", [](auto& in) { in.Text12[0] = "0"; }, 0},
@@ -142,6 +142,72 @@ TEST(ValidateBeamInput, RepeatsTheLostFocusRules) {
     }
     for (int code : {91, 92, 93, 94}) EXPECT_FALSE(InputMessageText(code).empty()) << code;
     EXPECT_EQ(InputMessageText(91), "スパン長が最大値を超えています。 (Max: 50m)");
+}
+
+// A box in use whose text is more than a number is refused with its own code:
+// "5,000" read as 5 and "7,2" read as 7 gave a beam the user never typed.
+TEST(ValidateBeamInput, RefusesMoreThanANumberNamingTheBox) {
+    const struct {
+        const char* name;
+        Edit edit;
+        int expected;
+        const char* boxName;  // named by the message; "" when the input passes
+    } cases[] = {
+        {"decimal comma in the span", [](auto& in) { in.Text7[1] = "7,2"; }, 130, "ｽﾊﾟﾝ長(m)"},
+        {"thousands comma in the load", [](auto& in) { Uniform(in, "5,000", "0", "6", "3"); }, 28, "荷重 w"},
+        {"point load distance", [](auto& in) { in.LoadType = 1; in.LoadBoxes = {"500", "1,5"}; }, 11, "荷重長さ a(m)"},
+        {"trapezoid height", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"500", "0", "1", "1", "1", "3m"}; }, 39,
+         "荷重高さ H(m)"},
+        {"trapezoid L3", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"500", "0", "1", "1,0", "1", "3"}; }, 37,
+         "荷重長さ L3(m)"},
+        {"Lb", [](auto& in) { in.Text7[2] = "3,5"; }, 131, "Lb(m)"},
+        {"effective ratio", [](auto& in) { in.Text9[1] = "100%"; }, 130 + BoxRatioZx, "有効率 断面係数(Zx)"},
+        {"section property", [](auto& in) { in.Text10[0] = "7,210"; }, 130 + BoxIo, "断面性能 Io(cm4)"},
+        {"own limit", [](auto& in) { in.Text12[3] = "1,000"; }, 130 + BoxRatioShort, "たわみ許容値 短期変形角 L/"},
+        {"built-up size", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "200", "9", "12", "0,5"}; },
+         130 + BoxBuiltUpR, "ＢＨ材の断面サイズ r"},
+        {"moment position in use", [](auto& in) { in.MomentPosMode = 1; in.Text8 = "3,0"; }, 130 + BoxMomentPos,
+         "曲げモーメント算定位置 任意位置(m)"},
+        {"the beam's boxes before the load's", [](auto& in) { in.Text7[1] = "6,0"; Uniform(in, "5,000", "0", "6", "3"); },
+         130, "ｽﾊﾟﾝ長(m)"},
+        {"blanks around pass", [](auto& in) { in.Text7[1] = "  6 \t"; Uniform(in, " 500", "0 ", "6", "3"); }, 0, ""},
+        {"exponent passes", [](auto& in) { Uniform(in, "5e2", "0", "6", "3"); }, 0, ""},
+        {"unused moment position", [](auto& in) { in.Text8 = "3,0"; }, 0, ""},
+        {"unused own limits", [](auto& in) { in.Check3 = false; in.Text12[0] = "2,0"; }, 0, ""},
+        {"unused plate sizes", [](auto& in) { in.Text11 = {"4,00", "", "", "", ""}; }, 0, ""},
+        {"boxes of another load type", [](auto& in) { in.LoadType = 1; in.LoadBoxes = {"500", "1", "x,y", "", "", ""}; },
+         0, ""},
+    };
+    for (const auto& c : cases) {
+        BeamInputSnapshot in = ValidInput();
+        c.edit(in);
+        const int code = ValidateBeamInput(in);
+        EXPECT_EQ(code, c.expected) << c.name;
+        if (*c.boxName) {
+            EXPECT_EQ(InputMessageText(code), NumberTextMessage(c.boxName)) << c.name;
+            EXPECT_TRUE(InputMessageText(code).starts_with(std::string(c.boxName) + " に、")) << c.name;
+        }
+    }
+    // Before a load is added its boxes are checked alone, whatever the beam's boxes hold.
+    BeamInputSnapshot in = ValidInput();
+    in.Text7[1] = "";
+    Uniform(in, "5,000", "0", "6", "3");
+    EXPECT_EQ(LoadNumberTextCode(in), 28);
+    Uniform(in, "5000", "0", "6", "3");
+    EXPECT_EQ(LoadNumberTextCode(in), 0);
+}
+
+// A built-up section's properties come from I,Z,A表示: the refusal says so.
+TEST(ValidateBeamInput, BuiltUpPropertiesNameTheButton) {
+    BeamInputSnapshot in = ValidInput();
+    in.BuiltUp = true;
+    in.Text11 = {"400", "200", "9", "12", "0"};
+    in.Text10 = {"0.0", "0.0", "0.00", "0.00"};
+    EXPECT_EQ(ValidateBeamInput(in), MsgSectionPropertyBuiltUp);
+    EXPECT_EQ(InputMessageText(MsgSectionPropertyBuiltUp),
+              "断面性能が入力されていないか、数値に誤りがあります。\r\r「I,Z,A表示」ボタンで断面性能を算定してください。");
+    in.BuiltUp = false;
+    EXPECT_EQ(ValidateBeamInput(in), MsgSectionProperty);
 }
 
 TEST(ValidateBeamInput, ExcessIsMeasuredInSinglePrecision) {

@@ -124,9 +124,9 @@ TEST(ProjectIo, HeaderTestAndItsMessage) {
     EXPECT_FALSE(HasProjectProductText(dir.File("missing.Tav")));
 
     EXPECT_EQ(NotProjectFileMessage("/home/u/データ/梁.txt"),
-              "このファイルは、[ ZOLK-Tav /鉄骨梁断面算定 ] のデータではありません。\r\rFile Name: 梁.txt");
+              "このファイルは、[ ZOLK-Tav /鉄骨梁断面算定 ] のデータではありません。\r\rファイル名: 梁.txt");
     EXPECT_EQ(NotProjectFileMessage("C:\\data\\a.Tav"),
-              "このファイルは、[ ZOLK-Tav /鉄骨梁断面算定 ] のデータではありません。\r\rFile Name: a.Tav");
+              "このファイルは、[ ZOLK-Tav /鉄骨梁断面算定 ] のデータではありません。\r\rファイル名: a.Tav");
 }
 
 }  // namespace

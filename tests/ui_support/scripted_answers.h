@@ -38,7 +38,7 @@ public:
         previousBeep_ = ui::SetBeepHook([this] { ++beeps; });
         previousUrl_ = ui::SetOpenUrlHook([this](const QUrl& url) {
             opened.push_back(url.toLocalFile());
-            return true;
+            return !noOpener;
         });
     }
     ~ScriptedAnswers() {
@@ -73,6 +73,7 @@ public:
     QStringList unexpected;
     std::vector<ui::FileDialogRequest> dialogs;
     QStringList opened;
+    bool noOpener = false;  // true: no program can show a file
     int beeps = 0;
 
 private:

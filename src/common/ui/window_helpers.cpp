@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
@@ -134,10 +135,14 @@ int OpenWithShell(QWidget* owner, const QString& fileName) {
         return 1;
     }
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-    if (UrlHook()) {
-        UrlHook()(url);
-    } else {
-        QDesktopServices::openUrl(url);  // other failures pass silently
+    // False when no program is set up to show the file (no xdg-open, no browser).
+    const bool opened = UrlHook() ? UrlHook()(url) : QDesktopServices::openUrl(url);
+    if (!opened) {
+        ShowMessage(QDir::toNativeSeparators(info.absoluteFilePath()) +
+                        QStringLiteral("\r\rを表示するプログラムが見つかりません。\r\r"
+                                       "このファイルを、ブラウザなどで直接開いてください。"),
+                    StyleOk, TitleFull);
+        return 2;
     }
     return 0;
 }

@@ -38,7 +38,8 @@ std::pair<float, float> FitWindowToScreen(QWidget* window, float widthFraction, 
 void ShowInPlaceOf(QWidget* caller, QWidget* target);
 
 // Opens the file with its associated program: 0 opened, 1 not found (with the
-// message "<file> が見つかりません。" titled "確認メッセージ").
+// message "<file> が見つかりません。" titled "確認メッセージ"), 2 no program to show
+// it (with a message that names the file).
 int OpenWithShell(QWidget* owner, const QString& fileName);
 
 // Replaces QDesktopServices::openUrl (tests); returns the previous hook.

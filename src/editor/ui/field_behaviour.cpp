@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "common/leading_number.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "editor/input_check.h"
@@ -197,7 +198,12 @@ void FieldBehaviour::escape(Field& field) {
 void FieldBehaviour::lostFocus(Field& field, Qt::FocusReason reason) {
     FocusMove move{field.box, QApplication::focusWidget(), reason};
     if (move.next == field.box) move.next = nullptr;
-    FieldCheckResult result = field.check ? field.check(move) : FieldCheckResult::Passed();
+    FieldCheckResult result;
+    if (!field.options.numberName.isEmpty() && !IsPlainNumberText(U8(field.box->text()))) {
+        result = FieldCheckResult::Failed(Q(NumberTextMessage(U8(field.options.numberName))));
+    } else if (field.check) {
+        result = field.check(move);
+    }
     if (result.message.isEmpty()) {
         if (field.passed) field.passed(move);
         return;

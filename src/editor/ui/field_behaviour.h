@@ -52,6 +52,9 @@ struct FieldOptions {
     bool focusSteps = true;     // got focus and Esc (off for the section property boxes)
     bool caretAtStart = false;  // got focus puts the caret at the start instead of the end
     bool trackChanges = true;   // a change sets ModifiedFlag and InputDirtyFlag
+    // A box that takes a number: a text that is more than a number ("5,000",
+    // "7,2") is refused before the box's own check, with a message naming the box.
+    QString numberName = {};
 };
 
 class FieldBehaviour : public QObject {

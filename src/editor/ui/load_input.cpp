@@ -303,6 +303,7 @@ void LoadInput::RegisterFields(FieldBehaviour& fields) {
     for (int type = 1; type <= 6; ++type) {
         for (int i = 0; i < LoadBoxCount(type); ++i) {
             QLineEdit* edit = box(type, i);
+            options.numberName = Q(LoadBoxName(type, i));
             if (i == 0) {
                 fields.addField(edit, options);
                 continue;
@@ -444,8 +445,11 @@ void LoadInput::AddOrChange(int mode) {
         return;
     }
     if (mode == 2 && row < 0) return;
-    const int code = ValidateBeamInput(ReadInputTexts(list_->window(), type));
-    if (code >= 1 && code <= 9) {
+    const BeamInputSnapshot input = ReadInputTexts(list_->window(), type);
+    int code = LoadNumberTextCode(input);
+    if (code == 0) code = ValidateBeamInput(input);
+    // The load's own faults; those of the beam's boxes stop a store, not a load.
+    if (code >= 1 && code < MsgSpanOverMaximum) {
         ShowMessage(Q(InputMessageText(code)), StyleOk, TitleHalf);
         return;
     }

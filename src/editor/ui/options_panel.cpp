@@ -14,6 +14,7 @@
 #include "common/number_format.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
+#include "editor/input_check.h"
 #include "common/ui/window_helpers.h"
 #include "editor/member_name.h"
 #include "editor/span_check.h"
@@ -232,20 +233,21 @@ void OptionsPanel::registerFields() {
         }
     };
     fields.addField(text7_[0], {.caretAtStart = true});
-    fields.addField(span, {}, spanAndLb, redraw);
-    fields.addField(lb, {.caretAtStart = true}, spanAndLb, redraw);
-    fields.addField(text8_, {}, [this](const FocusMove& move) {
+    const auto number = [](int box) { return Q(BeamNumberBoxName(box)); };
+    fields.addField(span, {.numberName = number(BoxSpan)}, spanAndLb, redraw);
+    fields.addField(lb, {.caretAtStart = true, .numberName = number(BoxLb)}, spanAndLb, redraw);
+    fields.addField(text8_, {.numberName = number(BoxMomentPos)}, [this](const FocusMove& move) {
         const std::string message = CheckMomentPosition(U8(move.box->text()), U8(text7_[1]->text()));
         return message.empty() ? FieldCheckResult::Passed() : Failed(message);
     });
-    for (QLineEdit* box : text9_) {
-        fields.addField(box, {}, [](const FocusMove& move) {
+    for (int i = 0; i < 3; ++i) {
+        fields.addField(text9_[i], {.numberName = number(BoxRatioIx + i)}, [](const FocusMove& move) {
             return EffectiveRatioFaulty(U8(move.box->text())) ? Failed(std::string(EffectiveRatioMessage))
                                                               : FieldCheckResult::Passed();
         });
     }
     for (int i = 0; i < 4; ++i) {
-        fields.addField(text12_[i], {}, [i](const FocusMove& move) {
+        fields.addField(text12_[i], {.numberName = number(BoxDeflLong + i)}, [i](const FocusMove& move) {
             return DeflectionLimitFaulty(i, U8(move.box->text())) ? Failed(std::string(DeflectionLimitMessage))
                                                                   : FieldCheckResult::Passed();
         });

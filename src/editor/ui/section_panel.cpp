@@ -16,6 +16,7 @@
 #include "common/number_format.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
+#include "editor/input_check.h"
 #include "common/ui/window_helpers.h"
 #include "editor/section_check.h"
 #include "editor/ui/field_behaviour.h"
@@ -144,7 +145,7 @@ void SectionPanel::build() {
 
     FieldBehaviour& fields = area_.fields();
     for (int i = 0; i < 5; ++i) {
-        fields.addField(text11_[i], {}, [i](const FocusMove& move) {
+        fields.addField(text11_[i], {.numberName = Q(BeamNumberBoxName(BoxBuiltUpH + i))}, [i](const FocusMove& move) {
             const QString text = move.box->text();
             if (text.trimmed().isEmpty()) return FieldCheckResult::Passed();
             const float value = LeadingSingle(U8(text));
@@ -157,8 +158,10 @@ void SectionPanel::build() {
             return FieldCheckResult::Passed();
         });
     }
-    // The property boxes only track changes: no got-focus step, no check.
-    for (QLineEdit* box : text10_) fields.addField(box, {.focusSteps = false});
+    // The property boxes only track changes and take numbers: no got-focus step, no check of their own.
+    for (int i = 0; i < 4; ++i) {
+        fields.addField(text10_[i], {.focusSteps = false, .numberName = Q(BeamNumberBoxName(BoxIo + i))});
+    }
 
     connect(kinds_, &QButtonGroup::idClicked, this, [this](int) { SectionKindChosen(); });
     connect(editions_, &QButtonGroup::idClicked, this, [this](int id) { JisTypeChosen(id); });

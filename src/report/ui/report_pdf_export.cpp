@@ -57,7 +57,8 @@ PdfExportOutcome ExportReportPdf(QWidget* owner, const report::ReportDocument& d
     info.title = heading;
     const FileResult written = report::WriteReportPdf(document, totalPages, U8(path), info);
     if (!written) {
-        ShowMessage(path + QStringLiteral("\r\rPDF を作成できませんでした。\r\r") + Q(written.message), StyleOk,
+        // The reason in Japanese; the English message is the command line's.
+        ShowMessage(path + QStringLiteral("\r\rPDF を作成できませんでした。\r\r") + Q(FileFaultReason(written)), StyleOk,
                     TitleHalf);
         return PdfExportOutcome::Failed;
     }

@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "common/ui/message_service.h"
 #include "common/ui/tav_msgbox.h"
+#include "common/ui/window_helpers.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -109,6 +111,29 @@ private slots:
         QCOMPARE(ui::AskBeamCommit(nullptr, "p", false), int16_t(0));
         QCOMPARE(ui::AskBeamCommit(nullptr, "p", false), int16_t(2));
         QCOMPARE(answers.asked[0].kind, ui::MessageRequest::BeamCommit);
+    }
+
+    // The help (F1, 目次) and the new PDF open with the desktop's program; where
+    // there is none the user learns which file to open instead of seeing nothing.
+    void openingAFileSaysWhenNoProgramCanShowIt() {
+        QTemporaryDir dir;
+        const QString help = dir.filePath(QStringLiteral("ZOLKTav.html"));
+        QFile file(help);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        test::ScriptedAnswers answers;
+        QCOMPARE(ui::OpenWithShell(nullptr, help), 0);
+        QVERIFY(answers.asked.empty());
+        QCOMPARE(answers.opened, QStringList{QFileInfo(help).absoluteFilePath()});
+
+        answers.noOpener = true;
+        QCOMPARE(ui::OpenWithShell(nullptr, help), 2);
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        QVERIFY(answers.lastText().startsWith(QFileInfo(help).absoluteFilePath() + "\r\r"));
+        QVERIFY(answers.lastText().contains(QStringLiteral("を表示するプログラムが見つかりません。")));
+
+        QCOMPARE(ui::OpenWithShell(nullptr, dir.filePath("none.html")), 1);
+        QCOMPARE(answers.lastText(), dir.filePath("none.html") + QStringLiteral(" が見つかりません。"));
     }
 };
 

@@ -22,6 +22,8 @@
 #include "editor/ui/missing_files.h"
 #include "ui_support/scripted_answers.h"
 
+#include "editor/input_check.h"
+
 using namespace zolk;
 using namespace zolk::ui;
 
@@ -344,6 +346,12 @@ private slots:
                                      << "スパン長と荷重長さデータに矛盾があります。\r\r  ( スパン長 < 荷重長さの合計 )\r\r"
                                         "まず、荷重長さデータを修正してください。";
         QTest::newRow("no span") << "" << 1 << QStringList{"", "1"} << "";
+        // More than a number: "5,000" would be listed as 5, "7,2" as 7.
+        const auto number = [](const char* name) { return QString::fromStdString(NumberTextMessage(name)); };
+        QTest::newRow("thousands comma") << "6" << 4 << QStringList{"5,000", "0", "6", "3"} << number("荷重 w");
+        QTest::newRow("decimal comma") << "60" << 1 << QStringList{"500", "7,2"} << number("荷重長さ a(m)");
+        QTest::newRow("unit typed") << "6" << 5 << QStringList{"500", "0", "1", "1", "1", "3m"} << number("荷重高さ H(m)");
+        QTest::newRow("comma with a faulty span") << "7,2" << 4 << QStringList{"5,000", "0", "6", "3"} << number("荷重 w");
     }
     void loadChecksStopTheCommand() {
         QFETCH(QString, span);
@@ -440,6 +448,23 @@ private slots:
         QTest::newRow("zero") << 4 << 1 << "0" << "";
         QTest::newRow("blank") << 4 << 2 << "  " << "";
         QTest::newRow("value box") << 4 << 0 << "-500" << "";
+    }
+
+    // Through the field behaviour: the load boxes refuse more than a number when left.
+    void leavingALoadBoxWithACommaNamesIt() {
+        Area a;
+        test::ScriptedAnswers answers;
+        a.host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.host));
+        a.chooseType(4);
+        QLineEdit* value = a.box(4, 0);
+        value->setFocus(Qt::MouseFocusReason);
+        value->setText("5,000");
+        a.box(4, 1)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(answers.asked.size(), std::size_t(1));
+        QCOMPARE(answers.lastText(), QString::fromStdString(NumberTextMessage("荷重 w")));
+        QTRY_VERIFY(value->hasFocus());
+        QCOMPARE(value->text(), QString("5,000"));
     }
     void lostFocusChecks() {
         QFETCH(int, type);

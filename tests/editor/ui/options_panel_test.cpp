@@ -169,6 +169,42 @@ private slots:
         if (!message.isEmpty()) QVERIFY(f.box(box)->hasFocus());
     }
 
+    // A box left with more than a number ("7,2" would be read as 7): refused
+    // before the box's own rule, naming the box, the text kept and selected.
+    void moreThanANumberWhenLeft_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("span") << "Text7_1" << "7,2" << "ｽﾊﾟﾝ長(m)";
+        QTest::newRow("Lb") << "Text7_2" << "3,5" << "Lb(m)";
+        QTest::newRow("xM") << "Text8" << "3,0" << "曲げモーメント算定位置 任意位置(m)";
+        QTest::newRow("ratio") << "Text9_0" << "9,5" << "有効率 断面二次モーメント(Ix)";
+        QTest::newRow("ratio limit") << "Text12_2" << "3,0" << "たわみ許容値 長期変形角 L/";
+        QTest::newRow("blanks pass") << "Text7_1" << "6  " << "";
+    }
+    void moreThanANumberWhenLeft() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        f.box("Text7_1")->setText("6");
+        click(f.get<QCheckBox>("Check3"));
+        f.get<QRadioButton>("Option6_1")->click();
+        if (box.startsWith("Text12")) f.area->options().TabChosen(1, 1);
+        if (box == "Text8") f.area->options().TabChosen(2, 1);
+        f.type(box, text);
+        f.leave(box, "Text7_0");
+        if (name.isEmpty()) {
+            QVERIFY(answers.asked.empty());
+            return;
+        }
+        QCOMPARE(answers.texts(), QStringList{QString::fromStdString(NumberTextMessage(name.toStdString()))});
+        QVERIFY(f.box(box)->hasFocus());
+        QCOMPARE(f.box(box)->text(), text);
+        QCOMPARE(f.box(box)->selectedText(), text);
+    }
+
     // A failed check cancels the command whose click moved the focus.
     void failedCheckCancelsTheClickedCommand() {
         test::ScriptedAnswers answers;

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/ui/ui_setup.h"
+#include "editor/input_check.h"
 #include "editor/ui/section_panel.h"
 #include "input_area_fixture.h"
 #include "ui_support/scripted_answers.h"
@@ -230,7 +231,8 @@ private slots:
         const QString size = QStringLiteral("断面サイズの数値に誤りがあります。");
         const QString thick = QStringLiteral("板厚が 40mm を超えています。");
         QTest::newRow("H zero") << "Text11_0" << "0" << size;
-        QTest::newRow("B text") << "Text11_1" << "x" << size;
+        QTest::newRow("B text") << "Text11_1" << "x" << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ B"));
+        QTest::newRow("H decimal comma") << "Text11_0" << "40,5" << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ H"));
         QTest::newRow("r negative") << "Text11_4" << "-1" << size;
         QTest::newRow("empty passes") << "Text11_0" << "" << "";
         QTest::newRow("tw 40 passes") << "Text11_2" << "40" << "";

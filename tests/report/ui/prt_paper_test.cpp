@@ -455,6 +455,11 @@ private slots:
             QCOMPARE(answers.asked.size(), std::size_t(1));
             QVERIFY(answers.lastText().startsWith(path));
             QVERIFY(!answers.lastText().contains(QStringLiteral("を作成しました")));
+            // Japanese only: the reason, not the command line's English message.
+            QVERIFY2(answers.lastText().endsWith(QStringLiteral("にファイルを作れません（フォルダがないか、書き込みの許可がありません）。")),
+                     qPrintable(answers.lastText()));
+            QVERIFY(!answers.lastText().contains(QStringLiteral("cannot")));
+            QVERIFY(!answers.lastText().contains(QStringLiteral("the PDF file")));
             QVERIFY(answers.opened.isEmpty());
         }
     }
