@@ -18,8 +18,11 @@ namespace {
 
 bool Allowed(const std::string& allowed, const std::string& option) {
     std::string padded = " " + allowed + " ";
-    return padded.find(" " + option + " ") != std::string::npos;
+    return padded.find(" " + option + " ") != std::string::npos ||
+           padded.find(" " + option + "? ") != std::string::npos;
 }
+
+
 
 bool Fail(const std::string& command, const std::string& text) {
     std::fprintf(stderr, "zolktav-cli %s: %s (see --help)\n", command.c_str(), text.c_str());
@@ -52,6 +55,8 @@ bool ParseArgs(const std::string& command, const Args& args, const std::string& 
             if (rule != "classic" && rule != "2005")
                 return Fail(command, "--fb-rule '" + rule + "': expected classic or 2005");
             out.fbRule = rule;
+        } else if (a == "--csv") {
+            out.csv = true;
         } else if (a == "-o" || a == "--defaults") {
             if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a file");
             (a == "-o" ? out.output : out.defaults) = args[++i];
@@ -62,7 +67,17 @@ bool ParseArgs(const std::string& command, const Args& args, const std::string& 
     }
     if (out.positional.size() != positionalCount)
         return Fail(command, "expected " + std::to_string(positionalCount) + " argument(s)");
-    if (Allowed(allowed, "-o") && !out.output) return Fail(command, "missing -o OUTPUT");
+    const std::string padded = " " + allowed + " ";
+    if (padded.find(" -o ") != std::string::npos && !out.output) return Fail(command, "missing -o OUTPUT");
+    return true;
+}
+
+bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEncoding& encoding) {
+    if (parsed.csv && parsed.json) return Fail(command, "--csv and --json exclude each other");
+    const std::optional<std::string> name = parsed.Value("--encoding");
+    if (!name) return true;
+    if (!parsed.csv) return Fail(command, "--encoding goes with --csv");
+    if (!ParseCsvEncoding(*name, encoding)) return Fail(command, "unknown encoding '" + *name + "' (utf-8 or cp932)");
     return true;
 }
 

@@ -8,21 +8,30 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "engine/result_tables.h"
 #include "engine/check_options.h"
 #include "engine/plate_strength.h"
 #include "model/records.h"
 
 namespace zolk::cli {
 
-// Positional arguments and the options -o FILE, --defaults FILE, --json, --built-up;
-// any other allowed option takes the next argument as its value (the last one given holds).
+// Positional arguments and the options -o FILE, --defaults FILE, --json, --built-up,
+// --csv; any other allowed option takes the next argument as its value (the last
+// one given holds).
 struct ParsedArgs {
     std::vector<std::string> positional;
     std::optional<std::string> output;    // -o
     std::optional<std::string> defaults;  // --defaults
     bool json = false;
     bool builtUp = false;
+    bool csv = false;
     std::map<std::string, std::string> values;  // "--top" -> "3"
+
+    // The value of an option that takes one, if given.
+    std::optional<std::string> Value(const std::string& option) const {
+        const auto it = values.find(option);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
     // The check options: --fb-rule classic|2005, --thick-plate-f, --si-code-f.
     std::optional<std::string> fbRule;
     bool thickPlateF = false;
@@ -42,9 +51,13 @@ void CheckOptionsOf(const ParsedArgs& parsed, CliCheckOptions& out);
 inline constexpr const char* CheckOptionNames = "--fb-rule --thick-plate-f --si-code-f";
 
 // Parses `args` for `command`, accepting only the options in `allowed` (for
-// example "-o --defaults"). Prints a message and returns false on a bad argument.
+// example "-o --defaults"); "-o" there makes the output required, "-o?" lets it
+// be left out. Prints a message and returns false on a bad argument.
 bool ParseArgs(const std::string& command, const Args& args, const std::string& allowed,
                std::size_t positionalCount, ParsedArgs& out);
+
+// --csv with --json is refused; --encoding needs --csv and a known name.
+bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEncoding& encoding);
 
 // Reads a project file; prints the message and returns false when it cannot.
 bool LoadProject(const std::string& path, Project& out);

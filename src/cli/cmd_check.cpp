@@ -12,6 +12,8 @@
 #include "common/cp932.h"
 #include "common/number_format.h"
 #include "engine/beam_data_faults.h"
+#include "engine/beam_diagrams.h"
+#include "engine/result_tables.h"
 #include "engine/check_display.h"
 #include "engine/check_beam.h"
 #include "engine/check_strength.h"
@@ -27,6 +29,7 @@ struct BeamCheck {
     CheckResults results;
     BeamJudgementRow row;
     std::vector<BeamDataFault> faults;
+    BeamDiagramData diagrams;  // for the largest moment the check did not look at
 };
 
 // Numbers in the shortest text that reads back as the same value of their own
@@ -100,6 +103,18 @@ std::string BasisText(const CheckBasis& b) {
     return "fb " + rule + "; " + f + ")";
 }
 
+// "MaxMoment" when the largest |M| along the beam is beyond the judged one.
+std::string MaxMomentJson(const BeamCheck& c) {
+    if (!MaxMomentExceedsChecked(c.diagrams)) return "";
+    Object m;
+    // A place that is a length of the file reads as that length.
+    const double x = c.diagrams.maxM.x;
+    if (static_cast<double>(static_cast<float>(x)) == x) m.Num("x", static_cast<float>(x));
+    else m.Num("x", x);
+    m.Num("value", c.diagrams.maxM.value);
+    return "     \"MaxMoment\": " + m.Str() + ",\n";
+}
+
 std::string BeamJson(const BeamCheck& c) {
     const BeamRecord& b = *c.beam;
     const CheckResults& r = c.results;
@@ -126,7 +141,7 @@ std::string BeamJson(const BeamCheck& c) {
            ", \"NoCalc\": " + std::to_string(b.NoCalc ? 1 : 0) +
            ", \"SectionName\": " + Text(b.SectionName) + ",\n" +
            "     \"Allowables\": " + allowables.Str() + ",\n" +
-           "     \"CheckResults\": " + results.Str() + ",\n" +
+           "     \"CheckResults\": " + results.Str() + ",\n" + MaxMomentJson(c) +
            "     \"BeamJudgement\": " + judgement.Str() + ",\n" +
            (r.Basis.Stated ? "     \"Basis\": " + BasisJson(r.Basis) + ",\n" : std::string()) +
            "     \"faults\": " + faults + "}";
@@ -163,6 +178,9 @@ std::string Table(const std::vector<BeamCheck>& checks, const std::string& optio
                verdict.c_str());
         if (r.Basis.Stated) Append(out, "%3s  %s\n", "", BasisText(r.Basis).c_str());
         for (const BeamDataFault& f : c.faults) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
+        if (MaxMomentExceedsChecked(c.diagrams))
+            Append(out, "%3s  note: largest moment M = %.3f t*m at x = %.3f m, beyond the checked M = %.3f t*m\n", "",
+                   c.diagrams.maxM.value, c.diagrams.maxM.x, CheckedMomentInDiagram(c.diagrams));
     }
     return out;
 }
@@ -188,11 +206,14 @@ std::string OptionsJson(const CheckOptions& o) {
 
 }  // namespace
 
-// zolktav-cli check PROJECT.Tav [--defaults FILE] [--json] [--fb-rule classic|2005] [--thick-plate-f] [--si-code-f]
+// zolktav-cli check PROJECT.Tav [--defaults FILE] [--json | --csv [--encoding utf-8|cp932]]
+//   [--fb-rule classic|2005] [--thick-plate-f] [--si-code-f]
 int RunCheck(const Args& args) {
     ParsedArgs parsed;
-    if (!ParseArgs("check", args, std::string("--defaults --json ") + CheckOptionNames, 1, parsed))
+    if (!ParseArgs("check", args, std::string("--defaults --json --csv --encoding ") + CheckOptionNames, 1, parsed))
         return ExitError;
+    CsvEncoding encoding = CsvEncoding::Utf8WithBom;
+    if (!CheckCsvOptions("check", parsed, encoding)) return ExitError;
     CliCheckOptions checkOptions;
     CheckOptionsOf(parsed, checkOptions);
     const CheckOptions& options = checkOptions.options;
@@ -217,10 +238,17 @@ int RunCheck(const Args& args) {
         CheckBeam(project, n, defaults, factors, options, c.results, judgements);
         c.row = judgements[n - 1];
         c.faults = BeamDataFaults(*c.beam);
+        c.diagrams = BeamDiagrams(*c.beam, factors, c.results);
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
     }
 
-    if (parsed.json) {
+    if (parsed.csv) {
+        std::vector<CheckedBeam> rows;
+        for (const BeamCheck& c : checks)
+            rows.push_back({c.number, *c.beam, c.results, c.row, c.faults, c.diagrams});
+        if (!WriteStandardOutput("check", CheckResultsCsv(rows, defaults, factors, outputUnit, encoding)))
+            return ExitError;
+    } else if (parsed.json) {
         std::string out = "{\"file\": " + Text(path) +
                           ", \"UnitMode\": " + std::to_string(project.Settings.UnitMode) +
                           (options.AllOff() ? std::string() : ", \"Options\": " + OptionsJson(options)) +

@@ -14,6 +14,7 @@ int RunReport(const Args& args);
 int RunDump(const Args& args);
 int RunLoad(const Args& args);
 int RunSection(const Args& args);
+int RunDiagram(const Args& args);
 int RunSuggest(const Args& args);
 
 }  // namespace zolk::cli

@@ -14,6 +14,15 @@ const char* const HelpText =
     "Usage:\n"
     "  zolktav-cli check PROJECT.Tav [--defaults FILE] [--json] [CHECK OPTIONS]\n"
     "      Check every beam; exit 0 all OK, 1 some beam NG, 2 unreadable file.\n"
+    "  zolktav-cli check PROJECT.Tav --csv [--encoding utf-8|cp932] [--defaults FILE]\n"
+    "      The check as a table for spreadsheets: one row a beam, a Japanese header row,\n"
+    "      values in the output unit; UTF-8 with a byte-order mark unless cp932.\n"
+    "  zolktav-cli diagram PROJECT.Tav --beam N [--points K] [--csv [--encoding E]|--json]\n"
+    "                      [-o OUT.svg|OUT.png|OUT.pdf] [--defaults FILE]\n"
+    "      Bending moment, shear and deflection along beam N: JSON in the units of\n"
+    "      check --json (m, t*m, t, cm), CSV in the output unit, or the picture.\n"
+    "      K intervals of the uniform sampling (200); exact maxima, load edges and\n"
+    "      the check's points are always included.\n"
     "  zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE] [CHECK OPTIONS]\n"
     "      Write the calculation report as PDF.\n"
     "  zolktav-cli dump PROJECT.Tav\n"
@@ -59,6 +68,7 @@ int main(int argc, char** argv) {
     if (command == "dump") return zolk::cli::RunDump(args);
     if (command == "load") return zolk::cli::RunLoad(args);
     if (command == "section") return zolk::cli::RunSection(args);
+    if (command == "diagram") return zolk::cli::RunDiagram(args);
     if (command == "suggest") return zolk::cli::RunSuggest(args);
     std::fprintf(stderr, "zolktav-cli: unknown command '%s' (see --help)\n", command.c_str());
     return 2;

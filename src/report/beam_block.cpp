@@ -1,5 +1,8 @@
 #include "report/beam_block.h"
 
+#include "engine/beam_diagrams.h"
+#include "engine/result_tables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -138,6 +141,10 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     if (data.units.inputUnit != data.units.outputUnit) notes += "\n １(N)=1/9.80665 ≒ 0.102(kg)";
     // A project holds no check option: the report says which rule and F it used.
     for (const std::string& line : CheckBasisNotes(c.Basis, data.units.factors)) notes += "\n" + line;
+    // The check judges M at one place; say so when the beam has a larger one elsewhere.
+    const std::string maxMoment =
+        MaxMomentNote(BeamDiagrams(b, data.units.factors, c), data.units.factors, data.units.outputUnit);
+    if (!maxMoment.empty()) notes += "\n " + maxMoment;
     // A beam the check cannot judge is NG whatever its rows show: say why.
     const std::vector<BeamDataFault> faults = BeamDataFaults(b);
     for (const BeamDataFault& fault : faults) notes += "\n NG: " + fault.japanese;

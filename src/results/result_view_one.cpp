@@ -8,7 +8,9 @@
 #include "app/app_context.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
+#include "engine/beam_diagrams.h"
 #include "engine/check_beam.h"
+#include "engine/result_tables.h"
 #include "engine/unit_factors.h"
 #include "results/check_view_texts.h"
 
@@ -46,10 +48,14 @@ const ControlSpec kControls[] = {
     // The reduced-section line under the frame.
     {"LabelReduced", ControlKind::Label, "", 60, 2790, 4200, 255},
     {"Command1_0", ControlKind::Button, "OK", 4380, 2760, 1155, 315},
+    // A largest moment beyond the one the check judged, under all of it; the
+    // window grows by its height when it is shown.
+    {"LabelMaxMoment", ControlKind::Label, "", 60, 3120, 5535, 480},
 };
 
 constexpr int kWindowWidthTwips = 5655;
 constexpr int kWindowHeightTwips = 3165;
+constexpr int kMaxMomentNoteTwips = 540;
 
 // The basic palette's light blue (9) and light red (12).
 const QColor kOkColour(0, 0, 255);
@@ -98,6 +104,14 @@ ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(ow
     faults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     faults->hide();
     controls_.get<QLabel>(QStringLiteral("LabelReduced"))->setTextFormat(Qt::PlainText);
+    auto* maxMoment = controls_.get<QLabel>(QStringLiteral("LabelMaxMoment"));
+    maxMoment->setTextFormat(Qt::PlainText);
+    maxMoment->setWordWrap(true);
+    maxMoment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette notePalette = maxMoment->palette();
+    notePalette.setColor(QPalette::WindowText, kNgColour);
+    maxMoment->setPalette(notePalette);
+    maxMoment->hide();
 
     auto* ok = controls_.get<QPushButton>(QStringLiteral("Command1_0"));
     ok->setDefault(true);
@@ -154,6 +168,15 @@ void ResultView_One::Refresh() {
     }
     controls_.get<QLabel>(QStringLiteral("LabelReduced"))
         ->setText(judged && t.reduced ? QString::fromUtf8(ReducedSectionNote) : QString());
+
+    const std::string note =
+        judged ? MaxMomentNote(BeamDiagrams(s.project.Beam(n), factors, s.checkResults), factors, s.OutputUnit)
+               : std::string();
+    auto* maxMoment = controls_.get<QLabel>(QStringLiteral("LabelMaxMoment"));
+    maxMoment->setText(Q(note));
+    maxMoment->setVisible(!note.empty());
+    setFixedSize(TwipsToPixels(kWindowWidthTwips),
+                 TwipsToPixels(kWindowHeightTwips + (note.empty() ? 0 : kMaxMomentNoteTwips)));
 }
 
 void ShowResultViewOne(QWidget* owner, AppContext& context) {

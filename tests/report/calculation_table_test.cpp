@@ -323,6 +323,27 @@ TEST(CalculationTable, CheckOptionsAreStated) {
     EXPECT_EQ(b.Rows()[27].value.substr(b.Rows()[27].value.rfind('\n') + 1), " F=3.008(t/cm2) 板厚50mm:295N/mm2");
 }
 
+// The check judges M at mid-span; a point load at 1.2 m of a 6 m beam has its
+// largest moment under it (5 · 1.2 · 4.8 / 6 = 4.8 t·m), and the notes say so,
+// in the output unit.
+TEST(CalculationTable, NotesNameALargestMomentBeyondTheJudgedOne) {
+    Block b;
+    b.beam.IgnoreSelfWeight = 1;
+    b.beam.MomentPos = 3;
+    b.beam.LoadCount = 1;
+    b.beam.LoadType[0] = PointLoad;
+    b.beam.LoadValue[0] = 5;
+    b.beam.LoadLengths[0] = {1.2f, 0, 0, 0};
+    EXPECT_EQ(b.Value(28), " 有効率 I:100%, Z:100%, As:100%\n 最大曲げモーメント M = 4.800 t･m (x = 1.200 m) "
+                           "は算定位置の値を超えています");
+    b.units = Units(0, 1);
+    EXPECT_NE(b.Value(28).find("\n 最大曲げモーメント M = 47.072 kN･m (x = 1.200 m)"), std::string::npos);
+    // At mid-span the judged moment is the largest: nothing to say.
+    b.beam.LoadLengths[0] = {3.0f, 0, 0, 0};
+    b.units = Units(0, 0);
+    EXPECT_EQ(b.Value(28), " 有効率 I:100%, Z:100%, As:100%");
+}
+
 // A typed-in section's weight (A x 7.85e-4 t/m) enters the check, so it is
 // printed like any other; it has no width-thickness row.
 TEST(CalculationTable, DirectSectionPrintsItsSelfWeightAndNoWidthThicknessRow) {

@@ -146,6 +146,33 @@ private slots:
         QCOMPARE(Text(w, "LabelReduced"), QStringLiteral("幅厚比 NG のため断面性能低減"));
     }
 
+    // An off-centre point load has its largest moment away from mid-span, where
+    // the check judges: a note under the frame says so; the verdicts stay.
+    void largestMomentBeyondTheJudgedOneIsNoted() {
+        Store(test::RolledInput());
+        ui::ResultView_One plain(nullptr, *context);
+        plain.show();
+        QVERIFY(!plain.controls().widget("LabelMaxMoment")->isVisible());
+        const int plainHeight = plain.height();
+
+        BeamRecord& b = context->state.project.Beam(1);
+        b.LoadType[0] = PointLoad;
+        b.LoadValue[0] = 5.0f;
+        b.LoadLengths[0] = {1.2f, 0, 0, 0};
+        b.LoadHeight[0] = 0;
+        const CheckResults r = Checked();
+        ui::ResultView_One w(nullptr, *context);
+        w.show();
+        auto* note = w.controls().get<QLabel>("LabelMaxMoment");
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().startsWith(QStringLiteral("最大曲げモーメント M = ")), qPrintable(note->text()));
+        QVERIFY2(note->text().endsWith(QStringLiteral(" t･m (x = 1.200 m) は算定位置の値を超えています")),
+                 qPrintable(note->text()));
+        QVERIFY(w.height() > plainHeight);
+        QVERIFY(note->geometry().bottom() <= w.height());
+        QCOMPARE(Text(w, "Label1_0"), QString::fromStdString(StressText(r.Sigma)));
+    }
+
     void beamTheCheckCannotJudgeSaysWhy() {
         Store(test::RolledInput());
         BeamRecord& b = context->state.project.Beam(1);

@@ -1,0 +1,149 @@
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "cli/cli_common.h"
+#include "cli/commands.h"
+#include "common/cp932.h"
+#include "report/diagram_figure.h"
+#include "report/gui_application.h"
+#include "report/report_font_check.h"
+#include <QGuiApplication>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include "engine/beam_diagrams.h"
+#include "engine/check_beam.h"
+#include "engine/result_tables.h"
+#include "engine/unit_factors.h"
+#include "model/units.h"
+
+namespace zolk::cli {
+namespace {
+
+// A value that is a float (every figure of the check, every length of the
+// file) in the float's shortest form, so it reads as the check's own digits;
+// any other in the shortest form of its double.
+std::string Number(double value) {
+    if (!std::isfinite(value)) return "null";
+    char buf[64];
+    const float f = static_cast<float>(value);
+    const auto r = static_cast<double>(f) == value ? std::to_chars(buf, buf + sizeof buf, f)
+                                                   : std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
+std::string JsonText(const std::string& utf8);
+
+std::string Extreme(const DiagramExtreme& e) {
+    return "{\"x\": " + Number(e.x) + ", \"value\": " + Number(e.value) + "}";
+}
+
+std::string DiagramJson(int number, const BeamRecord& beam, const BeamDiagramData& d) {
+    std::string out = "{\"number\": " + std::to_string(number) + ", \"MemberName\": " + JsonText(beam.MemberName) +
+                      ", \"SupportType\": " + std::to_string(d.supportType) + ", \"Span\": " + Number(d.span) +
+                      ",\n \"checked\": {\"xM\": " + Number(d.xM) + "},\n \"points\": [";
+    for (std::size_t i = 0; i < d.points.size(); ++i) {
+        const DiagramPoint& p = d.points[i];
+        out += std::string(i ? ",\n  " : "\n  ") + "{\"x\": " + Number(p.x) + ", \"M\": " + Number(p.M) +
+               ", \"Q\": " + Number(p.Q) + ", \"delta\": " + Number(p.delta) + "}";
+    }
+    out += "],\n \"maxima\": {\"M\": " + Extreme(d.maxM) + ", \"Q\": " + Extreme(d.maxQ) +
+           ", \"delta\": " + Extreme(d.maxDelta) + "}}\n";
+    return out;
+}
+
+bool ReadCount(const std::string& text, int low, int high, int& out) {
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end && out >= low && out <= high;
+}
+
+int Error(const std::string& text) {
+    std::fprintf(stderr, "zolktav-cli diagram: %s\n", text.c_str());
+    return ExitError;
+}
+
+// A member name as JSON; bytes that are not plain CP932 as they are in the file.
+std::string JsonText(const std::string& utf8) {
+    if (HasRawBytes(utf8)) {
+        static const char* const hex = "0123456789abcdef";
+        std::string out;
+        for (unsigned char c : Utf8ToCp932(utf8)) {
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+        return "{\"bytes\": \"" + out + "\"}";
+    }
+    return nlohmann::json(utf8).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "zolktav-cli: %s\n", text.toLocal8Bit().constData());
+}
+
+int WritePicture(const std::string& path, const BeamRecord& beam, const BeamDiagramData& d,
+                 const report::DiagramUnits& units) {
+    qInstallMessageHandler(QuietQtMessages);
+    std::unique_ptr<QGuiApplication> app = report::EnsureGuiApplication();
+    const std::string fontFault = report::MissingReportFontText();
+    if (!fontFault.empty()) return Error(fontFault);
+    const report::DiagramFigure figure = report::ComposeDiagramFigure(beam, d, units);
+    const FileResult written = report::WriteDocumentPicture(figure.document, path, beam.MemberName + " 応力図");
+    if (!written) return Error(written.message);
+    return ExitOk;
+}
+
+}  // namespace
+
+// zolktav-cli diagram PROJECT.Tav --beam N [--points K] [--csv [--encoding E] | --json] [-o OUT.svg|.png|.pdf]
+int RunDiagram(const Args& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs("diagram", args, "--beam --points --csv --json --encoding -o? --defaults", 1, parsed))
+        return ExitError;
+    CsvEncoding encoding = CsvEncoding::Utf8WithBom;
+    if (!CheckCsvOptions("diagram", parsed, encoding)) return ExitError;
+    const std::optional<std::string> beamText = parsed.Value("--beam"), pointsText = parsed.Value("--points");
+    if (!beamText) return Error("missing --beam N (see --help)");
+    int intervals = DiagramOptions{}.intervals;
+    if (pointsText && !ReadCount(*pointsText, 1, 100000, intervals))
+        return Error("--points takes a whole number of intervals from 1 to 100000, not '" + *pointsText + "'");
+    if (parsed.output && (parsed.csv || parsed.json))
+        return Error("-o writes the picture; --csv and --json go to standard output");
+    const std::string& path = parsed.positional[0];
+    if (parsed.output) {
+        std::vector<std::string> inputs = {path};
+        if (parsed.defaults) inputs.push_back(*parsed.defaults);
+        if (OutputIsAnInput("diagram", *parsed.output, inputs)) return ExitError;
+        if (report::PictureFormatOf(*parsed.output) == report::PictureFormat::Unknown)
+            return Error(*parsed.output + ": the picture is written as .svg, .png or .pdf");
+    }
+
+    Project project;
+    if (!LoadProject(path, project)) return ExitError;
+    DefaultsRecord defaults;
+    if (!LoadDefaults(parsed.defaults, defaults)) return ExitError;
+    int number = 0;
+    const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
+    if (!ReadCount(*beamText, 1, MaxBeams, number) || number > count)
+        return Error(path + ": no beam '" + *beamText + "' (the project has beams 1 to " + std::to_string(count) +
+                    ")");
+
+    int16_t inputUnit = 0, outputUnit = 0;
+    DecodeUnitMode(project.Settings.UnitMode, inputUnit, outputUnit);
+    const UnitFactors factors = SetUnitFactors(inputUnit, outputUnit);
+    CheckResults results;
+    BeamJudgementTable judgements{};
+    CheckBeam(project, number, defaults, factors, results, judgements);
+    const BeamRecord& beam = project.Beam(number);
+    const BeamDiagramData d = BeamDiagrams(beam, factors, results, DiagramOptions{intervals});
+    if (!d.valid)
+        return Error(path + ": beam " + std::to_string(number) + " has no span to draw along");
+
+    if (parsed.output) return WritePicture(*parsed.output, beam, d, {inputUnit, outputUnit, factors});
+    const std::string text = parsed.csv ? DiagramCsv(d, factors, outputUnit, encoding) : DiagramJson(number, beam, d);
+    return WriteStandardOutput("diagram", text) ? ExitOk : ExitError;
+}
+
+}  // namespace zolk::cli

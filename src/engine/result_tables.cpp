@@ -1,0 +1,131 @@
+#include "engine/result_tables.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/cp932.h"
+#include "common/number_format.h"
+#include "engine/check_beam.h"
+#include "engine/check_display.h"
+#include "engine/judge_beam.h"
+
+namespace zolk {
+namespace {
+
+std::string Field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void Row(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + Field(fields[i]);
+    out += "\r\n";
+}
+
+std::string Encoded(const std::string& utf8, CsvEncoding encoding) {
+    if (encoding == CsvEncoding::Cp932) return Utf8ToCp932(utf8);
+    return "\xEF\xBB\xBF" + utf8;
+}
+
+std::string Fixed(double value, int decimals) { return std::isfinite(value) ? FormatFixed(value, decimals) : ""; }
+
+// A float of the check in the output unit, as the report multiplies it.
+float Out(float value, const UnitFactors& f) { return value * f.OutputUnitFactor; }
+
+std::string General(float value) { return std::isfinite(value) ? FormatGeneral(value) : ""; }
+
+}  // namespace
+
+bool ParseCsvEncoding(const std::string& name, CsvEncoding& out) {
+    std::string n = name;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (n == "utf-8" || n == "utf8") out = CsvEncoding::Utf8WithBom;
+    else if (n == "cp932" || n == "shift_jis" || n == "sjis") out = CsvEncoding::Cp932;
+    else return false;
+    return true;
+}
+
+std::string ForceUnit(int16_t outputUnit) { return outputUnit == SiUnits ? "kN" : "t"; }
+std::string MomentUnit(int16_t outputUnit) { return ForceUnit(outputUnit) + "･m"; }
+
+std::vector<CheckedBeam> CheckProjectBeams(Project& project, const DefaultsRecord& defaults,
+                                           const UnitFactors& factors) {
+    const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
+    std::vector<CheckedBeam> out(static_cast<std::size_t>(count));
+    BeamJudgementTable judgements{};
+    for (int n = 1; n <= count; ++n) {
+        CheckedBeam& c = out[static_cast<std::size_t>(n - 1)];
+        c.number = n;
+        CheckBeam(project, n, defaults, factors, c.results, judgements);
+        c.beam = project.Beam(n);
+        c.row = judgements[static_cast<std::size_t>(n - 1)];
+        c.faults = BeamDataFaults(c.beam);
+        c.diagrams = BeamDiagrams(c.beam, factors, c.results);
+    }
+    return out;
+}
+
+std::string MaxMomentNote(const BeamDiagramData& d, const UnitFactors& factors, int16_t outputUnit) {
+    if (!MaxMomentExceedsChecked(d)) return "";
+    return "最大曲げモーメント M = " + FormatFixed(d.maxM.value * factors.OutputUnitFactor, 3) + " " +
+           MomentUnit(outputUnit) + " (x = " + FormatFixed(d.maxM.x, 3) + " m) は算定位置の値を超えています";
+}
+
+std::string CheckResultsCsv(const std::vector<CheckedBeam>& beams, const DefaultsRecord& defaults,
+                            const UnitFactors& factors, int16_t outputUnit, CsvEncoding encoding) {
+    const std::string F = ForceUnit(outputUnit), M = MomentUnit(outputUnit), S = F + "/cm2";
+    std::string out;
+    Row(out, {"No", "部材名", "断面", "鋼種", "スパン L (m)", "横座屈長さ Lb (m)", "M (" + M + ")",
+              "QL (" + F + ")", "QR (" + F + ")", "σ (" + S + ")", "fb (" + S + ")", "σ/fb", "τ (" + S + ")",
+              "fs (" + S + ")", "τ/fs", "δ (cm)", "許容たわみ (cm)", "L/δ", "許容 L/n", "曲げ判定", "せん断判定",
+              "たわみ判定", "スパン比判定", "判定", "備考"});
+    auto verdict = [](int16_t ng) { return std::string(ng ? "NG" : "OK"); };
+    for (const CheckedBeam& c : beams) {
+        const BeamRecord& b = c.beam;
+        const CheckResults& r = c.results;
+        const DeflectionLimits limits = DeflectionLimitsOf(b, defaults);
+        std::string notes;
+        auto note = [&](const std::string& text) { notes += (notes.empty() ? "" : " / ") + text; };
+        if (b.NoCalc) note("この梁は計算しない");
+        for (const BeamDataFault& f : c.faults) note("NG: " + f.japanese);
+        if (c.faults.empty() && !CheckResultsFinite(r)) note("NG: 計算結果が数値になりません");
+        if (c.row.FlangeRatioNG || c.row.WebRatioNG) note("幅厚比 NG のため断面性能低減");
+        if (b.ShortTerm) note("短期荷重として算定");
+        const std::string maxNote = MaxMomentNote(c.diagrams, factors, outputUnit);
+        if (!maxNote.empty()) note(maxNote);
+        const float span = std::fabs(r.SpanRatio);
+        Row(out, {std::to_string(c.number), b.MemberName,
+                  b.SectionKind == KindDirect ? "[断面性能 直接入力]" : b.SectionName, b.GradeName,
+                  General(b.Span), General(b.BucklingLength), Fixed(Out(r.M, factors), 3),
+                  Fixed(Out(r.QL, factors), 3), Fixed(Out(r.QR, factors), 3),
+                  std::isfinite(r.Sigma) ? StressText(Out(r.Sigma, factors)) : "",
+                  Fixed(Out(r.FbCheck, factors), 3),
+                  std::isfinite(r.Sigma) ? StressRatioText(r.Sigma, r.FbCheck) : "",
+                  std::isfinite(r.Tau) ? StressText(Out(r.Tau, factors)) : "",
+                  Fixed(Out(r.FsCheck, factors), 3),
+                  std::isfinite(r.Tau) ? StressRatioText(r.Tau, r.FsCheck) : "",
+                  std::isfinite(r.Delta) ? DeflectionText(r.Delta) : "", Fixed(limits.Delta, 1),
+                  std::isfinite(span) ? Fixed(span > 0.05f ? span - 0.05 : span, 1) : "",
+                  std::to_string(limits.SpanRatio), verdict(c.row.BendingNG), verdict(c.row.ShearNG),
+                  verdict(c.row.DeflectionNG), verdict(c.row.SpanRatioNG), verdict(c.row.DesignNG), notes});
+    }
+    return Encoded(out, encoding);
+}
+
+std::string DiagramCsv(const BeamDiagramData& d, const UnitFactors& factors, int16_t outputUnit,
+                       CsvEncoding encoding) {
+    std::string out;
+    Row(out, {"x (m)", "M (" + MomentUnit(outputUnit) + ")", "Q (" + ForceUnit(outputUnit) + ")", "δ (cm)"});
+    for (const DiagramPoint& p : d.points) {
+        Row(out, {General(static_cast<float>(p.x)), General(Out(static_cast<float>(p.M), factors)),
+                  General(Out(static_cast<float>(p.Q), factors)), General(static_cast<float>(p.delta))});
+    }
+    return Encoded(out, encoding);
+}
+
+}  // namespace zolk
