@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "common/ui/accessibility.h"
 #include "report/report_fonts.h"
 
 namespace zolk::ui {
@@ -24,6 +25,7 @@ void SetUpApplication(QApplication& app) {
     QFont font(QString::fromUtf8(zolk::report::PGothicFamily));
     font.setPointSizeF(9.0);
     app.setFont(font);
+    InstallAccessibility();
     // Only the main window's close ends the program.
     app.setQuitOnLastWindowClosed(false);
 }
