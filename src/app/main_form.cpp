@@ -82,6 +82,7 @@ MainForm::MainForm(AppContext& context, QWidget* parent) : QMainWindow(parent), 
 
     viewport_ = new QScrollArea(this);
     viewport_->setObjectName(QStringLiteral("VSViewPort1"));
+    viewport_->setAccessibleName(QStringLiteral("入力エリア"));
     viewport_->setFrameShape(QFrame::NoFrame);
     viewport_->setWidgetResizable(false);
     content_ = new QWidget;
@@ -235,7 +236,8 @@ void MainForm::BuildShellControls() {
         if (auto* heading = controls_.get<QLabel>(QStringLiteral("Label9"))) heading->setBuddy(list);
     }
     if (auto* label = controls_.get<QLabel>(QStringLiteral("Label11"))) {
-        label->setAccessibleName(QStringLiteral("No."));
+        // The shown "1/8" is the name; the caption is its description.
+        label->setAccessibleDescription(QStringLiteral("No."));
     }
     for (QWidget* control : controls_.all()) WrapCaption(qobject_cast<QPushButton*>(control));
     auto onClick = [this](const char* name, auto handler) {

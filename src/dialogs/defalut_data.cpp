@@ -202,6 +202,7 @@ void DefalutData::buildWindow() {
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip2"));
+    tabs_->setAccessibleName(QStringLiteral("デフォルト値の設定"));
     // 105 twips taller than the layout: the tab bar is taller with the IPA fonts and
     // would cut the bottom of Frame5.
     tabs_->setGeometry(TwipsRect(180, 360, 6495, 4140));

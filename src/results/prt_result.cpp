@@ -1,6 +1,9 @@
 #include "results/prt_result.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -73,7 +76,9 @@ std::vector<ResultListEntry> ResultListEntries(const Project& project, const Bea
         ResultListEntry e;
         e.beamNumber = a;
         e.page = beamPages[i];
-        e.line = ResultListLine(beam.MemberName, judgements[i].DesignNG != 0, e.page);
+        e.designNG = judgements[i].DesignNG != 0;
+        e.memberName = TrimSpaces(beam.MemberName);
+        e.line = ResultListLine(beam.MemberName, e.designNG, e.page);
         out.push_back(std::move(e));
     }
     return out;
@@ -91,7 +96,17 @@ PrtResult::PrtResult(QWidget* owner, std::vector<ResultListEntry> entries, int p
     list_ = controls_.get<QListWidget>("List1");
     list_->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
     controls_.get<QLabel>("Label1_0")->setBuddy(list_);
-    for (const ResultListEntry& e : entries_) list_->addItem(Q(e.line));
+    for (const ResultListEntry& e : entries_) {
+        auto* item = new QListWidgetItem(Q(e.line), list_);
+        // A beam that fails stands out at a glance.
+        if (e.designNG) item->setForeground(QColor(255, 0, 0));
+    }
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("CopyList"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(CopyText()); });
+    addAction(copy);
 
     ApplyWindowConventions(this, AppTitle());
     auto* jumpButton = controls_.get<QPushButton>("Command1_1");
@@ -113,6 +128,15 @@ PrtResult::PrtResult(QWidget* owner, std::vector<ResultListEntry> entries, int p
         chosenPage_ = 0;
     });
     list_->setFocus();
+}
+
+QString PrtResult::CopyText() const {
+    QStringList lines{QStringLiteral("部材名\t判定\tﾍﾟｰｼﾞ")};
+    for (const ResultListEntry& e : entries_) {
+        lines << Q(e.memberName) + QLatin1Char('\t') + (e.designNG ? QStringLiteral("設計不可") : QStringLiteral("ＯＫ")) +
+                     QLatin1Char('\t') + QString::number(e.page);
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 void PrtResult::jump() {

@@ -20,6 +20,8 @@ struct ResultListEntry {
     int beamNumber = 0;  // 1-based number of the beam in the project
     int page = 0;        // report page of its block
     std::string line;    // as the list shows it
+    std::string memberName;  // trimmed
+    bool designNG = false;   // 設計不可: shown in red
 };
 
 // " " + name padded to 18 CP932 bytes (a longer name is cut at 16 bytes, never
@@ -37,6 +39,9 @@ public:
     // `preselectRow`: 1-based row selected on opening (the first row when 0 or out of range).
     PrtResult(QWidget* owner, std::vector<ResultListEntry> entries, int preselectRow);
     const ControlSet& controls() const { return controls_; }
+    // What Ctrl+C copies: a heading row and one row a beam, 部材名, 判定 and
+    // ﾍﾟｰｼﾞ separated by tabs.
+    QString CopyText() const;
     // 1-based chosen row, 0 when cancelled; the page of its beam.
     int chosenRow() const { return chosenRow_; }
     int chosenPage() const { return chosenPage_; }

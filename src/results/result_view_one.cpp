@@ -1,11 +1,15 @@
 #include "results/result_view_one.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "app/app_context.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
 #include "engine/beam_diagrams.h"
@@ -90,14 +94,7 @@ ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(ow
         QFont bold = labelFont;
         bold.setBold(true);
         verdict->setFont(bold);
-        // The row's caption names the verdict for assistive technology.
-        const QString caption = controls_.get<QLabel>(QStringLiteral("Label2_%1").arg(i))->text().trimmed();
-        verdict->setAccessibleName(caption + QStringLiteral(" 判定"));
-        controls_.widget(QStringLiteral("Label3_%1").arg(i))->setAccessibleName(caption + QStringLiteral(" 許容値"));
-        controls_.widget(QStringLiteral("Label1_%1").arg(i))->setAccessibleName(caption);
     }
-    controls_.widget(QStringLiteral("Label1_4"))->setAccessibleName(QStringLiteral("曲げ応力比"));
-    controls_.widget(QStringLiteral("Label1_5"))->setAccessibleName(QStringLiteral("せん断応力比"));
     auto* faults = controls_.get<QLabel>(QStringLiteral("LabelFaults"));
     faults->setWordWrap(true);
     faults->setTextFormat(Qt::PlainText);
@@ -113,11 +110,47 @@ ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(ow
     maxMoment->setPalette(notePalette);
     maxMoment->hide();
 
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("CopyFigures"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(CopyText()); });
+    addAction(copy);
+
     auto* ok = controls_.get<QPushButton>(QStringLiteral("Command1_0"));
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ApplyWindowConventions(this, AppTitle());
+}
+
+// The caption of figure row 0..5 (σ, τ, δ, L/δ, σ/fb, τ/fs) for assistive
+// technology and the copied text.
+QString ResultView_One::caption(int row) const {
+    switch (row) {
+    case 4: return QStringLiteral("曲げ応力比");
+    case 5: return QStringLiteral("せん断応力比");
+    default: return controls_.get<QLabel>(QStringLiteral("Label2_%1").arg(row))->text().trimmed();
+    }
+}
+
+QString ResultView_One::CopyText() const {
+    const auto text = [this](const QString& name) { return controls_.get<QLabel>(name)->text().trimmed(); };
+    QStringList lines;
+    lines << controls_.get<QGroupBox>(QStringLiteral("Frame1"))->title().trimmed() << text(QStringLiteral("Label5"));
+    if (controls_.widget(QStringLiteral("LabelFaults"))->isVisibleTo(this)) {
+        lines << text(QStringLiteral("LabelFaults")).split(QLatin1Char('\n'));
+        return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    lines << QStringLiteral("項目\t数値\t許容値\t判定");
+    // On screen the ratios sit under their stresses.
+    for (int row : {0, 4, 1, 5, 2, 3}) {
+        QStringList cells{caption(row), text(QStringLiteral("Label1_%1").arg(row))};
+        if (row < 4) cells << text(QStringLiteral("Label3_%1").arg(row)) << text(QStringLiteral("Label4_%1").arg(row));
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    const QString reduced = text(QStringLiteral("LabelReduced"));
+    if (!reduced.isEmpty()) lines << reduced;
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 bool ResultView_One::event(QEvent* event) {
@@ -147,20 +180,21 @@ void ResultView_One::Refresh() {
     QString why = QStringLiteral("この梁は算定できません。");
     for (const std::string& fault : t.faults) why += QStringLiteral("\n") + Q(fault);
     faults->setText(judged ? QString() : why);
+    // Each figure is read as its caption and its value, not the caption alone.
     for (int i = 0; i < 6; ++i) {
         auto* value = controls_.get<QLabel>(QStringLiteral("Label1_%1").arg(i));
-        value->setText(Q(t.values[static_cast<std::size_t>(i)]));
+        SetValueLabelText(value, caption(i), Q(t.values[static_cast<std::size_t>(i)]));
         value->setVisible(judged);
     }
     for (const char* name : {"Label2_0", "Label2_1", "Label2_2", "Label2_3", "Label2_4", "Label2_6"})
         controls_.widget(QString::fromLatin1(name))->setVisible(judged);
     for (int i = 0; i < 4; ++i) {
         auto* limit = controls_.get<QLabel>(QStringLiteral("Label3_%1").arg(i));
-        limit->setText(Q(t.limits[static_cast<std::size_t>(i)]));
+        SetValueLabelText(limit, caption(i) + QStringLiteral(" 許容値"), Q(t.limits[static_cast<std::size_t>(i)]));
         limit->setVisible(judged);
         auto* verdict = controls_.get<QLabel>(QStringLiteral("Label4_%1").arg(i));
         const bool ng = t.ng[static_cast<std::size_t>(i)];
-        verdict->setText(ng ? QStringLiteral("NG") : QStringLiteral("OK"));
+        SetValueLabelText(verdict, caption(i) + QStringLiteral(" 判定"), ng ? QStringLiteral("NG") : QStringLiteral("OK"));
         QPalette palette = verdict->palette();
         palette.setColor(QPalette::WindowText, ng ? kNgColour : kOkColour);
         verdict->setPalette(palette);

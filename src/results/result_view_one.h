@@ -22,11 +22,18 @@ public:
     // Checks the current beam and fills every label.
     void Refresh();
 
+    // What Ctrl+C copies: the title, the section and a row for each figure,
+    // caption, value, limit and verdict separated by tabs, or why the beam
+    // cannot be judged.
+    QString CopyText() const;
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    QString caption(int row) const;
+
     AppContext& context_;
     ControlSet controls_;
 };

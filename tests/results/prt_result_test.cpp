@@ -1,5 +1,7 @@
 // The result list: lines padded by CP932 bytes, rows of the computed beams
 // only, preselection, ｼﾞｬﾝﾌﾟ / ｷｬﾝｾﾙ / double click.
+#include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -56,6 +58,31 @@ private slots:
         QCOMPARE(entries[1].beamNumber, 3);
         QCOMPARE(entries[1].page, 1);
         QVERIFY(QString::fromStdString(entries[1].line).contains(QStringLiteral("設計不可")));
+    }
+
+    // 設計不可 stands out in red; Ctrl+C copies the rows with Japanese captions.
+    void failingBeamsInRedAndCopy() {
+        Project p;
+        p.Settings.BeamCount = 3;
+        p.Beam(1).MemberName = " G1 ";
+        p.Beam(2).MemberName = "大梁G2";
+        p.Beam(3).MemberName = "G3";
+        BeamJudgementTable judgements{};
+        judgements[1].DesignNG = 1;
+        std::array<int32_t, MaxBeams> pages{};
+        pages = {1, 1, 2};
+        ui::PrtResult list(nullptr, ui::ResultListEntries(p, judgements, pages), 1);
+        auto* rows = list.controls().get<QListWidget>("List1");
+        QCOMPARE(rows->item(1)->foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(rows->item(0)->foreground().style(), Qt::NoBrush);
+        QCOMPARE(rows->item(2)->foreground().style(), Qt::NoBrush);
+
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QApplication::clipboard()->clear();
+        QTest::keySequence(rows, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("部材名\t判定\tﾍﾟｰｼﾞ\nG1\tＯＫ\t1\n大梁G2\t設計不可\t1\nG3\tＯＫ\t2\n"));
     }
 
     void buttonsAndDoubleClick() {

@@ -1,5 +1,6 @@
 // The one-beam check window: figures, signs, colours, units, faults, the
 // reduced-section line, a check on every activation, and closing.
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -185,6 +186,40 @@ private slots:
         QVERIFY(faults->text().contains(QStringLiteral("荷重")));
         QVERIFY(!w.controls().widget("Label1_0")->isVisible());
         QVERIFY(!w.controls().widget("Label4_0")->isVisible());
+    }
+
+    // Ctrl+C copies what the window shows: a tab-separated row per figure with
+    // its Japanese caption, or why the beam cannot be judged.
+    void copyGivesTheFiguresAsTabSeparatedText() {
+        Store(test::RolledInput("G1"));
+        ui::ResultView_One w(nullptr, *context);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::clipboard()->clear();
+        QTest::keySequence(&w, QKeySequence::Copy);
+        const QStringList lines = QApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.at(0), QStringLiteral("[ G1 ] の断面チェック"));
+        QCOMPARE(lines.at(1), QStringLiteral("H-400x200x8x13x13"));
+        QCOMPARE(lines.at(2), QStringLiteral("項目\t数値\t許容値\t判定"));
+        const auto row = [&](const QString& caption, const char* value, const char* limit, const char* verdict) {
+            QStringList cells{caption, Text(w, value).trimmed()};
+            if (limit) cells << Text(w, limit).trimmed() << Text(w, verdict);
+            return cells.join('\t');
+        };
+        QCOMPARE(lines.at(3), row("曲げ応力度 σ", "Label1_0", "Label3_0", "Label4_0"));
+        QCOMPARE(lines.at(4), row("曲げ応力比", "Label1_4", nullptr, nullptr));
+        QCOMPARE(lines.at(5), row("せん断応力度 τ", "Label1_1", "Label3_1", "Label4_1"));
+        QCOMPARE(lines.at(6), row("せん断応力比", "Label1_5", nullptr, nullptr));
+        QCOMPARE(lines.at(7), row("たわみ量 δ", "Label1_2", "Label3_2", "Label4_2"));
+        QCOMPARE(lines.at(8), row("たわみスパン比", "Label1_3", "Label3_3", "Label4_3"));
+        QVERIFY(lines.at(3).count('\t') == 3 && !Text(w, "Label1_0").isEmpty());
+
+        context->state.project.Beam(1).LoadType[0] = 7;
+        w.Refresh();
+        QTest::keySequence(&w, QKeySequence::Copy);
+        const QString faults = QApplication::clipboard()->text();
+        QVERIFY(faults.contains(QStringLiteral("この梁は算定できません。")));
+        QVERIFY(!faults.contains('\t'));
     }
 
     // Every activation checks the current beam again.

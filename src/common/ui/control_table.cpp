@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ui/accessibility.h"
 #include "common/ui/window_helpers.h"
 
 namespace zolk::ui {
@@ -32,7 +33,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::Option: return new QRadioButton(caption, parent);
     case ControlKind::Check: return new QCheckBox(caption, parent);
     case ControlKind::Combo: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new CaptionedComboBox(parent);
         combo->setAccessibleName(caption);
         return combo;
     }
@@ -41,7 +42,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
         list->setAccessibleName(caption);
         return list;
     }
-    case ControlKind::Frame: return new QGroupBox(caption, parent);
+    case ControlKind::Frame: return new CaptionedGroupBox(caption, parent);
     case ControlKind::Panel: {
         auto* panel = new QWidget(parent);
         if (!caption.isEmpty()) panel->setAccessibleName(caption);

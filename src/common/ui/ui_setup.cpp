@@ -1,11 +1,13 @@
 #include "common/ui/ui_setup.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "common/ui/accessibility.h"
 #include "report/report_fonts.h"
 
 namespace zolk::ui {
@@ -19,11 +21,16 @@ void SetUpApplication(QApplication& app) {
             app.installTranslator(qtTranslator);
         }
     }
+    // The desktop matches the windows to the menu entry zolktav.desktop (its
+    // icon and name in the task bar).
+    QGuiApplication::setApplicationName(QStringLiteral("zolktav"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zolktav"));
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     zolk::report::InstallReportFontSubstitutions();
     QFont font(QString::fromUtf8(zolk::report::PGothicFamily));
     font.setPointSizeF(9.0);
     app.setFont(font);
+    InstallAccessibility();
     // Only the main window's close ends the program.
     app.setQuitOnLastWindowClosed(false);
 }

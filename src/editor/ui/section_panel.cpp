@@ -126,6 +126,8 @@ void SectionPanel::build() {
     // The list is editable: a typed designation is read like a table entry, and
     // typing filters the list ("588" finds H-588x300x12x20x13).
     combo1_->setEditable(true);
+    // Its typing box is read by the list's caption too.
+    combo1_->lineEdit()->setAccessibleName(combo1_->accessibleName());
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setMaxVisibleItems(20);
     auto* completer = new QCompleter(combo1_->model(), combo1_);

@@ -79,6 +79,7 @@ PrtPaper::PrtPaper(AppContext& context, QWidget* parent) : QWidget(parent, Qt::W
     BuildControls(strip_, StripControls, controls_);
     preview_ = new ReportPreview(client_);
     preview_->setObjectName(QStringLiteral("vsPrinter"));
+    preview_->setAccessibleName(QStringLiteral("計算書のプレビュー"));
     controls_.add(strip_);
     controls_.add(preview_);
     counter_ = controls_.get<QLabel>("Label1");
@@ -374,8 +375,9 @@ void PrtPaper::ChangePrinter() {
 
 void PrtPaper::ExportPdf() {
     if (totalPages() <= 0) return;
-    ExportReportPdf(this, report_.context.canvas.document, totalPages(), context_.state.CurrentFile,
-                    context_.state.project.Settings.ReportHeading);
+    const ProgramState& state = context_.state;
+    ExportReportPdf(this, report_.context.canvas.document, totalPages(), state.CurrentFile,
+                    state.project.Settings.ReportHeading, FilesInUse(state.CurrentFile, state.DefaultsPath, state.IniPath));
 }
 
 void PrtPaper::showEvent(QShowEvent* event) {
