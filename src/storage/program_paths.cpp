@@ -103,6 +103,10 @@ std::vector<std::string> SystemConfigFolders() {
     return out;
 }
 
+bool IsBuildTreeFolder(const std::string& executableFolder) {
+    return IsFile(executableFolder + "/../CMakeCache.txt");
+}
+
 std::string SettingsFolderFor(const std::string& executableFolder) {
     // A portable copy on a read-only medium still keeps its settings somewhere.
     if (IsPortableFolder(executableFolder) && IsWritableFolder(executableFolder)) return executableFolder;
@@ -114,6 +118,7 @@ std::string SettingsFolder() { return SettingsFolderFor(ExecutableFolder()); }
 std::string ProgramFileForReadingFor(const std::string& executableFolder, const std::string& fileName) {
     std::string own = SettingsFolderFor(executableFolder) + "/" + fileName;
     if (IsFile(own) || IsPortableFolder(executableFolder)) return own;
+    if (IsBuildTreeFolder(executableFolder)) return executableFolder + "/" + fileName;
     for (const std::string& dir : SystemConfigFolders()) {
         if (IsFile(dir + "/" + fileName)) return dir + "/" + fileName;
     }
@@ -126,6 +131,11 @@ std::string ProgramFileForReading(const std::string& fileName) {
 
 std::string ProgramFileForWritingFor(const std::string& executableFolder, const std::string& fileName) {
     std::string folder = SettingsFolderFor(executableFolder);
+    // The build tree writes beside its programs unless the user keeps the file
+    // himself: it is read from there, so it is written there too.
+    if (IsBuildTreeFolder(executableFolder) && !IsFile(folder + "/" + fileName) &&
+        IsWritableFolder(executableFolder))
+        return executableFolder + "/" + fileName;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder + "/" + fileName;

@@ -7,9 +7,11 @@
 //
 // Settings and defaults are the user's own, in $XDG_CONFIG_HOME/zolktav
 // (~/.config/zolktav). Only a portable copy keeps them beside the executable:
-// its folder holds the marker file "zolktav.portable" (the build tree does) or
-// the program was started with --portable. System-wide defaults may be put in
-// $XDG_CONFIG_DIRS/zolktav (/etc/xdg/zolktav); they are read, never written.
+// its folder holds the marker file "zolktav.portable" or the program was
+// started with --portable. A run from the build tree (CMakeCache.txt in the
+// parent folder) keeps them beside its programs too, unless the user has his
+// own file. System-wide defaults may be put in $XDG_CONFIG_DIRS/zolktav
+// (/etc/xdg/zolktav); they are read, never written.
 #pragma once
 
 #include <string>
@@ -32,6 +34,9 @@ void SetPortable(bool portable);
 // Whether the settings of an executable in `executableFolder` are kept in that folder.
 bool IsPortableFolder(const std::string& executableFolder);
 
+// Whether an executable in `executableFolder` runs from the build tree.
+bool IsBuildTreeFolder(const std::string& executableFolder);
+
 // The user's configuration folder for the program (not created here).
 std::string UserConfigFolder();
 
@@ -43,12 +48,14 @@ std::string SettingsFolder();
 std::string SettingsFolderFor(const std::string& executableFolder);
 
 // Path to read a program file (such as "ZolkTav.Def" or "ZOLKTav.INI") from:
-// the settings folder when the file is there, else (not portable) the first
-// system folder that has it, else the settings folder (a file not there yet).
+// the settings folder when the file is there, else (portable) still there,
+// else (build tree) beside the programs, else the first system folder that
+// has it, else the settings folder (a file not there yet).
 std::string ProgramFileForReading(const std::string& fileName);
 std::string ProgramFileForReadingFor(const std::string& executableFolder, const std::string& fileName);
 
-// Path to write it to: in the settings folder, which is created when needed.
+// Path to write it to: where it is read from, but never a system folder; a
+// settings folder is created when needed.
 std::string ProgramFileForWriting(const std::string& fileName);
 std::string ProgramFileForWritingFor(const std::string& executableFolder, const std::string& fileName);
 

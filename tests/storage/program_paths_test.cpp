@@ -48,9 +48,10 @@ TEST(ProgramPaths, ExecutableFolderIsTheFolderOfTheExecutable) {
     std::string folder = ExecutableFolder();
     EXPECT_EQ(folder, std::filesystem::canonical("/proc/self/exe").parent_path().string());
     EXPECT_NE(folder.back(), '/');
-    // The build's program folder holds the tables and says it is portable.
+    // The build's program folder holds the tables and is known as the build tree.
     EXPECT_EQ(ProgramFolderFor(ZOLK_BIN_DIR), ZOLK_BIN_DIR);
-    EXPECT_TRUE(IsPortableFolder(ZOLK_BIN_DIR));
+    EXPECT_TRUE(IsBuildTreeFolder(ZOLK_BIN_DIR));
+    EXPECT_FALSE(IsPortableFolder(ZOLK_BIN_DIR));
 }
 
 // The program folder of an executable: its own folder when it holds the
@@ -155,6 +156,27 @@ TEST(ProgramPaths, PortableCopyKeepsSettingsBesideTheProgram) {
         SetPortable(false);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("conf/zolktav")));
+}
+
+// The build tree keeps them beside its programs, unless the user already has
+// his own file, which is then read and written.
+TEST(ProgramPaths, BuildTreeKeepsSettingsBesideItsProgramsUnlessTheUserHasHisOwn) {
+    TempFolder dir;
+    const std::string bin = dir.File("build/bin");
+    std::filesystem::create_directories(bin);
+    MakeFile(dir.File("build/CMakeCache.txt"));
+    ScopedEnv xdg("XDG_CONFIG_HOME", dir.File("conf").c_str());
+    ScopedEnv sys("XDG_CONFIG_DIRS", dir.File("etc").c_str());
+    MakeFile(dir.File("etc/zolktav/") + SettingsFileName);
+    const std::string name = SettingsFileName;
+    ASSERT_TRUE(IsBuildTreeFolder(bin));
+    ASSERT_FALSE(IsPortableFolder(bin));
+
+    EXPECT_EQ(ProgramFileForReadingFor(bin, name), bin + "/" + name);
+    EXPECT_EQ(ProgramFileForWritingFor(bin, name), bin + "/" + name);
+    MakeFile(dir.File("conf/zolktav/") + name);
+    EXPECT_EQ(ProgramFileForReadingFor(bin, name), dir.File("conf/zolktav/") + name);
+    EXPECT_EQ(ProgramFileForWritingFor(bin, name), dir.File("conf/zolktav/") + name);
 }
 
 }  // namespace
