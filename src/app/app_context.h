@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/program_state.h"
+#include "storage/file_result.h"
 #include "storage/grade_table.h"
 #include "storage/section_tables.h"
 
@@ -24,6 +25,8 @@ struct AppContext {
     int16_t BeamCommitChoice = 0;
     // Set when this run changed the defaults: only then is the defaults file written on exit.
     bool defaultsChanged = false;
+    // How reading the defaults file at start-up went (a failure is noted once).
+    FileResult defaultsRead;
     // The program's printer for the run (owned by the main window).
     QPrinter* printer = nullptr;
     // 1 while the input area belongs to no stored beam (cleared, being deleted,

@@ -1,10 +1,12 @@
 #include "app/file_commands.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 #include "app/app_context.h"
 #include "app/main_form.h"
@@ -43,6 +45,13 @@ QString DisplayName(const std::string& currentFile) {
     return Q(FileNameOfPath(currentFile).value_or(currentFile));
 }
 
+// Before any project was read or saved: the user's documents folder, else home.
+QString FirstDialogFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
 }  // namespace
 
 QString ProjectFileFilter() {
@@ -53,7 +62,7 @@ FileCommands::FileCommands(MainForm& form) : QObject(&form), form_(form), contex
 
 QString FileCommands::DialogInitialPath() const {
     ProgramState& state = context_.state;
-    if (state.DataFolder.empty()) state.DataFolder = form_.paths().programFolder;
+    if (state.DataFolder.empty()) state.DataFolder = U8(FirstDialogFolder());
     return Q(state.DataFolder) + QLatin1Char('/') + DisplayName(state.CurrentFile);
 }
 

@@ -1,25 +1,50 @@
-// The windows program: `zolktav [PROJECT.Tav]`.
+// The windows program: `zolktav [--portable] [--] [PROJECT.Tav]`.
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 
 #include "app/app_context.h"
+#include "app/command_line.h"
 #include "app/file_commands.h"
 #include "app/main_form.h"
 #include "app/start_up.h"
 #include "app/startup_probe.h"
 #include "common/ui/ui_setup.h"
+#include "storage/program_paths.h"
+
+namespace {
+
+int PrintAndLeave(const zolk::ui::WindowCommandLine& line) {
+    const QByteArray text = line.text.toLocal8Bit();
+    std::fputs(text.constData(), line.textIsError ? stderr : stdout);
+    return line.exitCode;
+}
+
+QStringList RawArguments(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    // --help and --version are answered before the windows start, so they need
+    // no display; anything else is judged after Qt has taken its own options.
+    const zolk::ui::WindowCommandLine early = zolk::ui::ParseWindowCommandLine(RawArguments(argc, argv));
+    if (early.exit && !early.textIsError) return PrintAndLeave(early);
+
     QApplication app(argc, argv);
+    const zolk::ui::WindowCommandLine line = zolk::ui::ParseWindowCommandLine(QApplication::arguments());
+    if (line.exit) return PrintAndLeave(line);
+    zolk::SetPortable(line.portable);
     zolk::ui::SetUpApplication(app);
 
     // A project named on the command line, resolved before start-up makes the
     // program folder the working folder.
-    QString project;
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1) project = QFileInfo(args.at(1)).absoluteFilePath();
+    const QString project = line.project.isEmpty() ? QString() : QFileInfo(line.project).absoluteFilePath();
 
     auto context = std::make_unique<zolk::ui::AppContext>();
     zolk::ui::MainForm form(*context);

@@ -192,6 +192,10 @@ void MainForm::BuildMenus() {
     QMenu* job = addMenu("MenuJob", "実行(&J)");
     QAction* go = AddAction(job, "MenuJob_Go", "計算書(&G)");
     QAction* check = AddAction(job, "MenuJob_BuzaiCheck", "部材個別ﾁｪｯｸ(&C)");
+    QAction* suggest = AddAction(job, "MenuJob_Suggest", "断面自動選定(&A)");
+    // Works on the beam on screen as 個 別ﾁｪｯｸ does, so it is enabled with it.
+    suggest->setEnabled(check->isEnabled());
+    connect(check, &QAction::changed, suggest, [check, suggest] { suggest->setEnabled(check->isEnabled()); });
 
     QMenu* option = addMenu("MenuOption", "設定(&S)");
     QAction* print = AddAction(option, "MenuOption_Print", "出力設定(&P)");
@@ -218,6 +222,7 @@ void MainForm::BuildMenus() {
     connect(end, &QAction::triggered, this, &QWidget::close);
     connect(go, &QAction::triggered, this, &MainForm::RequestReport);
     connect(check, &QAction::triggered, this, &MainForm::RequestBeamCheck);
+    connect(suggest, &QAction::triggered, this, &MainForm::sectionSuggestRequested);
     connect(print, &QAction::triggered, this, [this] {
         if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, context_);
     });

@@ -105,6 +105,7 @@ signals:
     // the menu items emit these; nothing is connected by the shell.
     void reportRequested();       // 計算書 / 計算書(&G)
     void beamCheckRequested();    // 個 別ﾁｪｯｸ / 部材個別ﾁｪｯｸ(&C)
+    void sectionSuggestRequested();  // 断面自動選定(&A)
     void changeRequested();       // 変  更
     void addBeamRequested();      // 梁追加
     void deleteBeamRequested();   // 梁削除

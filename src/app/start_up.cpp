@@ -38,7 +38,7 @@ void ReadStartupSettings(AppContext& context, const StartupPaths& paths, Setting
 void ReadStartupDefaults(AppContext& context, const StartupPaths& paths) {
     ProgramState& state = context.state;
     state.DefaultsPath = paths.defaultsPath;
-    ReadDefaultsFile(paths.defaultsRead, state.defaults);
+    context.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
 }
 
 void SetStartValues(AppContext& context) {

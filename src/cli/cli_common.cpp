@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "storage/defaults_check.h"
 #include "storage/defaults_file.h"
@@ -91,30 +90,24 @@ void RepairDefaults(const std::string& path, DefaultsRecord& out) {
 
 }  // namespace
 
+std::string DefaultsFileRead(const std::optional<std::string>& path) {
+    return path ? *path : ProgramFileForReading(DefaultsFileName);
+}
+
 bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out) {
-    if (path) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(*path, ec)) {
-            std::fprintf(stderr, "zolktav-cli: %s: defaults file not found\n", path->c_str());
-            return false;
-        }
-        FileResult r = ReadDefaultsFile(*path, out);
-        if (!r) {
-            std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
-            return false;
-        }
-        RepairDefaults(*path, out);
-        return true;
+    const std::string file = DefaultsFileRead(path);
+    // Only the program's own file may be missing: that is a first start.
+    struct stat st;
+    if (path && ::lstat(file.c_str(), &st) != 0 && errno == ENOENT) {
+        std::fprintf(stderr, "zolktav-cli: %s: defaults file not found\n", file.c_str());
+        return false;
     }
-    std::string own = ProgramFileForReading(DefaultsFileName);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(own, ec)) {
-        out = BuiltInDefaults();
-        return true;
+    FileResult r = ReadDefaultsFile(file, out);
+    if (!r) {
+        std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
+        return false;
     }
-    // The program's own file falls back to built-in values for what it lacks.
-    ReadDefaultsFile(own, out);
-    RepairDefaults(own, out);
+    RepairDefaults(file, out);
     return true;
 }
 

@@ -44,9 +44,12 @@ bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEn
 // Reads a project file; prints the message and returns false when it cannot.
 bool LoadProject(const std::string& path, Project& out);
 
-// The defaults: the given file (which must be readable), else the program's
-// defaults file, else the built-in values. Prints a message and returns false
-// when a given file cannot be read.
+// The defaults file that LoadDefaults reads: the given one, else the program's own.
+std::string DefaultsFileRead(const std::optional<std::string>& path);
+
+// The defaults: the given file, else the program's defaults file, else (when the
+// program has none) the built-in values. Prints a message naming the file and
+// returns false when the file read cannot be read or is no defaults record.
 bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out);
 
 // Writes `text` to standard output and flushes it; prints a message naming the

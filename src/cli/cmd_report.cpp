@@ -29,8 +29,7 @@ int RunReport(const Args& args) {
     if (!ParseArgs("report", args, "-o --defaults", 1, parsed)) return ExitError;
     const std::string& projectPath = parsed.positional[0];
 
-    std::vector<std::string> inputs = {projectPath};
-    if (parsed.defaults) inputs.push_back(*parsed.defaults);
+    const std::vector<std::string> inputs = {projectPath, DefaultsFileRead(parsed.defaults)};
     if (OutputIsAnInput("report", *parsed.output, inputs)) return ExitError;
 
     // Everything is read before anything is written: a bad project leaves no file.

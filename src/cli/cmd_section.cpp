@@ -5,6 +5,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "cli/section_sizes.h"
 #include "editor/number_extractor.h"
 #include "engine/calclib/vf_hsprps.h"
 
@@ -28,16 +29,15 @@ int RunSection(const Args& args) {
     const std::string& designation = parsed.positional[0];
 
     // H, B, tw, tf, r; the hyphen of "H-" reads as a sign, hence the absolute values.
-    float sizes[5] = {0, 0, 0, 0, 0};
-    ExtractNumbers(designation, sizes, 5);
-    for (float& v : sizes) v = std::fabs(v);
-    if (!(sizes[0] * sizes[1] * sizes[2] * sizes[3] > 0)) {
-        std::fprintf(stderr,
-                     "zolktav-cli section: '%s': needs the sizes H, B, tw, tf (mm, greater than 0) "
-                     "and r, as in H-400x200x8x13x13\n",
-                     designation.c_str());
+    float found[6] = {0, 0, 0, 0, 0, 0};
+    const int count = ExtractNumbers(designation, found, 6);
+    float sizes[5];
+    for (int i = 0; i < 5; ++i) sizes[i] = std::fabs(found[i]);
+    auto refuse = [&](const std::string& why) {
+        std::fprintf(stderr, "zolktav-cli section: '%s': %s\n", designation.c_str(), why.c_str());
         return ExitError;
-    }
+    };
+    if (const std::string fault = SectionSizesFault(sizes, count); !fault.empty()) return refuse(fault);
 
     calclib::HsprpsInput in;
     in.H = sizes[0];
@@ -48,6 +48,8 @@ int RunSection(const Args& args) {
     in.Mode = parsed.builtUp ? calclib::BuiltUpShape : calclib::RolledShape;
     calclib::HsprpsOutput out;
     calclib::VF_HSPRPS(in, out);
+    for (float v : {out.Ao, out.Weight, out.Aso, out.Io, out.ib, out.SectionConstant, out.Zo})
+        if (!std::isfinite(v) || v <= 0) return refuse("the section gives no usable properties");
 
     const std::string json = "{\"A\": " + Number(out.Ao) + ", \"weight\": " + Number(out.Weight) +
                              ", \"As\": " + Number(out.Aso) + ", \"Ix\": " + Number(out.Io) +

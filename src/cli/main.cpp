@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -43,6 +44,9 @@ const char* const HelpText =
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader that went away (a pipe into head) is a failed write that the
+    // output check reports, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc < 2) {
         std::fputs(HelpText, stderr);
         return 2;

@@ -9,6 +9,13 @@ namespace zolk::ui {
 
 bool RepairDefaultsAtStartup(QWidget* owner, AppContext& context) {
     (void)owner;  // the message service finds the window the box is modal to
+    // A file that is no defaults record gave the built-in values for every field;
+    // it is left as it is until the user sets defaults.
+    const FileResult& read = context.defaultsRead;
+    if (!read.ok) {
+        ShowMessage(Q(UnreadableDefaultsNote(read.path)), StyleOk, TitleHalf);
+        return true;
+    }
     const auto fields = ReplaceUnusableDefaults(context.state.defaults);
     if (fields.empty()) return false;
     context.defaultsChanged = true;

@@ -8,6 +8,8 @@ namespace zolk::ui {
 
 struct AppContext;
 
+// When the defaults file could not be taken at all (context.defaultsRead failed,
+// the defaults are the built-in values), shows one note naming it instead.
 // Replaces the unusable fields of context.state.defaults (read from
 // context.state.DefaultsPath) and shows one note naming them; marks the
 // defaults changed so that leaving the program writes the repaired file.

@@ -57,6 +57,14 @@ void VisitFaults(const BeamRecord& b, Report&& report) {
             return;
     }
 
+    // A kind outside the six would skip the width-thickness check of a rolled or
+    // built-up section.
+    if ((b.SectionKind < KindNarrow || b.SectionKind > KindDirect) && !report(BeamFaultCode::SectionKind, 0, [&] {
+            const std::string v = std::to_string(b.SectionKind);
+            return Texts{"断面の種類が不正です (" + v + ")", "section kind " + v + " is outside 0 to 5"};
+        }))
+        return;
+
     if (b.SupportType != 0 && b.SupportType != 1 && !report(BeamFaultCode::SupportType, 0, [&] {
             const std::string v = std::to_string(b.SupportType);
             return Texts{"支持条件が不正です (" + v + ")",

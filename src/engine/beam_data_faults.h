@@ -17,6 +17,7 @@ enum class BeamFaultCode {
     LoadValue,           // a load value that is not finite
     LoadLength,          // one of Ｌ1..Ｌ4 not finite
     LoadHeight,          // the height Ｈ of a distributed load not finite
+    SectionKind,         // a section kind outside 0..5
     SupportType,         // neither 0 (simple beam) nor 1 (cantilever)
     OwnSpanRatio,        // the n of the own limit L/n in use is 0 or less
     NotFinite,           // another value the check reads is not finite

@@ -1,6 +1,7 @@
 #include "storage/defaults_check.h"
 
 #include <cmath>
+#include <utility>
 
 #include "storage/defaults_file.h"
 
@@ -9,7 +10,34 @@ namespace {
 
 bool UsableLimit(float value) { return std::isfinite(value) && value > 0; }
 
+// The boxes of the defaults dialog hold three characters (the first page number two).
+constexpr int32_t LargestRatio = 999;
+constexpr float LargestLimit = 999;
+
 }  // namespace
+
+std::string DefaultsRecordFault(const DefaultsRecord& d) {
+    if (d.DefaultsMarker != 1) return "DefaultsMarker is " + std::to_string(d.DefaultsMarker) + ", not 1";
+    const std::pair<const char*, int32_t> ratios[] = {
+        {"IxPercentDefault", d.IxPercentDefault}, {"ZxPercentDefault", d.ZxPercentDefault},
+        {"AsxPercentDefault", d.AsxPercentDefault}, {"SimpleRatioLong", d.SimpleRatioLong},
+        {"SimpleRatioShort", d.SimpleRatioShort}, {"CantRatioLong", d.CantRatioLong},
+        {"CantRatioShort", d.CantRatioShort},
+    };
+    for (const auto& [name, value] : ratios)
+        if (value > LargestRatio) return std::string(name) + " " + std::to_string(value) + " is above 999";
+    const std::pair<const char*, float> limits[] = {
+        {"SimpleDeflLong", d.SimpleDeflLong}, {"SimpleDeflShort", d.SimpleDeflShort},
+        {"CantDeflLong", d.CantDeflLong}, {"CantDeflShort", d.CantDeflShort},
+    };
+    for (const auto& [name, value] : limits)
+        if (!std::isfinite(value) || value > LargestLimit)
+            return std::string(name) + " " + (std::isfinite(value) ? std::to_string(value) : "is not a number") +
+                   (std::isfinite(value) ? " is above 999" : "");
+    if (d.FirstPageDefault < -9 || d.FirstPageDefault > 99)
+        return "FirstPageDefault " + std::to_string(d.FirstPageDefault) + " is outside -9..99";
+    return {};
+}
 
 std::vector<std::string> ReplaceUnusableDefaults(DefaultsRecord& d) {
     const DefaultsRecord builtIn = BuiltInDefaults();
@@ -54,6 +82,11 @@ std::string UnusableDefaultsNote(const std::vector<std::string>& fields, const s
     for (const std::string& field : fields) text += "  " + field + "\r";
     text += "\rこれらの項目は、初期値を使用します。";
     return text;
+}
+
+std::string UnreadableDefaultsNote(const std::string& path) {
+    return "デフォルト値のファイルを使用できません（デフォルト値のファイルではないか、壊れています）。\r\r(" + path +
+           ")\r\rすべての項目に、初期値を使用します。";
 }
 
 }  // namespace zolk

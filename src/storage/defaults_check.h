@@ -11,6 +11,14 @@
 
 namespace zolk {
 
+// What makes `record`, as read from a file, no record the defaults dialog could
+// have written: a marker other than 1, or a number beyond what its box holds (a
+// ratio above 999, a limit that is not a number or above 999, a first page number
+// outside -9..99). English, naming the field; empty for a record that could be one.
+// Values the program cannot use but the dialog can be left with (0, or a unit mode
+// or page numbering outside its choices) are for ReplaceUnusableDefaults.
+std::string DefaultsRecordFault(const DefaultsRecord& record);
+
 // Replaces every unusable field by its built-in value; returns the Japanese
 // captions of the replaced fields, in record order (empty when all were usable).
 std::vector<std::string> ReplaceUnusableDefaults(DefaultsRecord& record);
@@ -18,5 +26,9 @@ std::vector<std::string> ReplaceUnusableDefaults(DefaultsRecord& record);
 // The note shown at start-up about the replaced fields of the file at `path`
 // ("\r" line breaks); empty when none was replaced.
 std::string UnusableDefaultsNote(const std::vector<std::string>& fields, const std::string& path);
+
+// The note shown at start-up when the file at `path` is no defaults file or
+// cannot be read, and every field takes its built-in value.
+std::string UnreadableDefaultsNote(const std::string& path);
 
 }  // namespace zolk

@@ -1,6 +1,7 @@
 #include "storage/defaults_file.h"
 
 #include "common/cp932.h"
+#include "storage/defaults_check.h"
 #include "storage/binary_io.h"
 #include "storage/file_io.h"
 
@@ -52,11 +53,9 @@ FileResult ReadDefaultsFile(const std::string& path, DefaultsRecord& out) {
     }
     if (status != ReadStatus::Ok) {
         out = BuiltInDefaults();
-        return ReadFailure(status, path, message + "; built-in defaults used");
+        return ReadFailure(status, path, message);
     }
 
-    // Field by field over the built-in values, so whatever a short file lacks
-    // keeps its built-in value.
     DefaultsRecord d = BuiltInDefaults();
     ByteReader r(bytes);
     const char* where = nullptr;
@@ -83,14 +82,22 @@ FileResult ReadDefaultsFile(const std::string& path, DefaultsRecord& out) {
         step("PageNumberingDefault", r.Int16(d.PageNumberingDefault)) &&
         step("FirstPageDefault", r.Int16(d.FirstPageDefault)) &&
         step("DefaultsMarker", r.Int16(d.DefaultsMarker));
+    // Half a record or another file's bytes would give values nobody chose.
+    std::string fault;
+    FileFault kind = FileFault::Damaged;
+    if (bytes.empty()) {
+        fault = "it is empty";
+    } else if (where) {
+        fault = "it ends at byte " + std::to_string(bytes.size()) + ", inside " + where;
+    } else {
+        fault = DefaultsRecordFault(d);
+        kind = FileFault::NotProjectFile;
+    }
+    if (!fault.empty()) {
+        out = BuiltInDefaults();
+        return FileResult::Fail(kind, FileOperation::Read, path, path + ": not a defaults file (" + fault + ")");
+    }
     out = std::move(d);
-    if (bytes.empty())
-        return FileResult::Fail(FileFault::Damaged, FileOperation::Read, path,
-                                path + ": the defaults file is empty; built-in defaults used");
-    if (where)
-        return FileResult::Fail(FileFault::Damaged, FileOperation::Read, path,
-                                path + ": the defaults file ends at byte " + std::to_string(bytes.size()) +
-                                    ", inside " + where + "; built-in values used from there on");
     return FileResult::Ok();
 }
 

@@ -14,9 +14,10 @@ void FillMissingDefaults(DefaultsRecord& record);
 // A record holding the built-in defaults only.
 DefaultsRecord BuiltInDefaults();
 
-// Reads the file. A missing, empty or short file gives the built-in values for every
-// field that could not be read; the result then says what happened (ok stays true
-// for a missing file, which is the first start).
+// Reads the file. A missing file gives the built-in values and no fault (the first
+// start). Any other file that is not a whole defaults record the dialog could have
+// written (empty, cut short, without its marker, numbers no box holds: see
+// DefaultsRecordFault) also gives the built-in values, and a failure naming the file.
 FileResult ReadDefaultsFile(const std::string& path, DefaultsRecord& out);
 
 // Writes the record atomically (temporary file, then rename).

@@ -25,10 +25,18 @@ ReadStatus ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::st
 // is not a file of this program.
 FileResult ReadFailure(ReadStatus status, const std::string& path, const std::string& message);
 
+// True when both paths name one existing file (same device and inode, so links and
+// other spellings count too).
+bool SameFile(const std::string& a, const std::string& b);
+
 // Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and
 // renames it over `path`. On any failure the old file stays as it was and no
-// temporary file is left behind. A symbolic link is written through to its target.
-// The new file keeps the permissions of the file it replaces.
+// temporary file is left behind; the temporary file has no name until it is
+// complete, so a killed process leaves none either (where the file system cannot
+// do that, the copies a killed save left are removed by the next save of the file).
+// A symbolic link is written through to its target. The new file keeps the
+// permissions of the file it replaces. A file the user may not write (read-only, or
+// another user's) is not replaced: NotWritable.
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace zolk

@@ -13,6 +13,8 @@ std::string FileFaultReason(const FileResult& result) {
         case FileFault::CannotStore:
             return "ファイルに保存できない文字か、長すぎる文字列がデータにあります。";
         case FileFault::CannotWrite: return "ファイルに書き込めません（書き込みの許可がないか、書き込みエラーです）。";
+        case FileFault::NotWritable:
+            return "書き込みの許可がありません（読み取り専用のファイルか、ほかのユーザーのファイルです）。";
         case FileFault::FolderNotWritable:
             return "フォルダ " + result.folder + " にファイルを作れません（フォルダがないか、書き込みの許可がありません）。";
         case FileFault::DiskFull: return "ディスクの空きが足りません。";

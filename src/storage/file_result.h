@@ -15,7 +15,8 @@ enum class FileFault {
     NotProjectFile,     // not a file of this program (other contents, empty, far too large)
     Damaged,            // a file of this program, but damaged or cut short
     CannotStore,        // the data hold what the file cannot (a text outside CP932, too long)
-    CannotWrite,        // no permission on the file, or a write error
+    CannotWrite,        // a write error
+    NotWritable,        // the file exists and the user may not write it (read-only, another's)
     FolderNotWritable,  // no file can be made in the folder (saving needs a temporary file there)
     DiskFull,           // no space left (or the size limit reached) while writing
 };

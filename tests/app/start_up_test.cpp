@@ -86,6 +86,45 @@ private slots:
         QVERIFY(shell.context.defaultsChanged);
     }
 
+    // A file that is no defaults record (another file, random bytes, one cut
+    // short, numbers no box of the dialog holds): every field takes its built-in
+    // value, one note names the file, and the file is left as it is.
+    void aFileThatIsNoDefaultsRecordGivesTheBuiltInValuesWithANote() {
+        std::string noise;
+        for (int i = 0; i < 84; ++i) noise.push_back(static_cast<char>((i * 73 + 41) & 0xFF));
+        DefaultsRecord wide = BuiltInDefaults();
+        wide.ZxPercentDefault = 300505400;
+        const std::string project = std::string("\x0a\x00ZOLK-Tav Ver 1.00", 19) + std::string(200, '\x01');
+        const std::pair<const char*, std::string> cases[] = {
+            {"random bytes", noise}, {"a project file", project}, {"empty", ""}, {"cut short", std::string(40, '\0')}};
+        for (const auto& [what, bytes] : cases) {
+            Shell shell;
+            const std::string path = U8(shell.file("ZolkTav.Def"));
+            QFile out(QString::fromStdString(path));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+            out.close();
+            test::ScriptedAnswers answers;
+            answers.answer(ui::ResultOk);
+            shell.Restart();
+            QVERIFY2(answers.asked.size() == 1, what);
+            QVERIFY2(answers.asked[0].text.contains(QString::fromStdString(path)), what);
+            QVERIFY2(answers.asked[0].text.contains(QStringLiteral("すべての項目に、初期値を使用します。")), what);
+            QCOMPARE(shell.state().defaults, BuiltInDefaults());
+            QVERIFY(!shell.context.defaultsChanged);
+            QFile in(QString::fromStdString(path));
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QCOMPARE(in.readAll().toStdString(), bytes);
+        }
+        Shell shell;
+        QVERIFY(WriteDefaultsFile(U8(shell.file("ZolkTav.Def")), wide).ok);
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultOk);
+        shell.Restart();
+        QCOMPARE(answers.asked.size(), size_t(1));
+        QCOMPARE(shell.state().defaults.ZxPercentDefault, 100);
+    }
+
     void workingFolderOnlyMovesForTheProgram() {
         const QString before = QDir::currentPath();
         Shell shell;

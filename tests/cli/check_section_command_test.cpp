@@ -2,7 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <utility>
+
 #include "cli/cli_runner.h"
+#include "cli/section_sizes.h"
+#include "editor/number_extractor.h"
+#include "storage/section_tables.h"
 #include "engine/calclib/vf_hsprps.h"
 
 namespace zolk {
@@ -52,6 +58,43 @@ TEST(SectionCommand, RefusesDesignationsWithoutSizes) {
     for (const char* d : {"H-400x200x8", "H-400x0x8x13x13", "HEAVY", ""})
         EXPECT_EQ(clitest::RunCli({"section", d}).exitCode, 2) << d;
     EXPECT_EQ(clitest::RunCli({"section"}).exitCode, 2);
+}
+
+// Sizes that make no H-section are refused with the reason, not reported as
+// properties (a negative shear area, or nulls).
+TEST(SectionCommand, RefusesSizesThatMakeNoSection) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"H-100x200x8x60x13", "the two flanges (2 x tf = 120) leave no web in H 100"},
+        {"H-100x200x8x50x0", "leave no web"},
+        {"H-1e39x200x8x13x13", "a size is too large to compute with"},
+        {"H-400x200x200x13x13", "the web (tw 200) is not narrower than the flanges (B 200)"},
+        {"H-400x200x250x13x13", "is not narrower"},
+        {"H-400x200x8x13x100", "the radius r 100 does not fit between the web and the flanges"},
+        {"H-100x100x6x8x43", "the radius r 43 does not fit"},
+        {"H-400x200x8x13x13x5", "more than the five sizes H, B, tw, tf, r"},
+    };
+    for (const auto& [designation, reason] : cases) {
+        SCOPED_TRACE(designation);
+        const auto run = clitest::RunCli({"section", designation});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind(std::string("zolktav-cli section: '") + designation + "': ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(clitest::RunCli({"section", "H-100x100x6x8x42"}).exitCode, 0) << "a radius that just fits";
+}
+
+// Every designation of the shipped tables is a section.
+TEST(SectionCommand, EveryTableEntryPassesTheSizeCheck) {
+    for (int type = 0; type < 2; ++type)
+        for (const auto& series : LoadSectionTables(std::string(ZOLK_SOURCE_DIR) + "/data", type))
+            for (const std::string& entry : series) {
+                float found[6] = {0, 0, 0, 0, 0, 0};
+                const int count = ExtractNumbers(entry, found, 6);
+                float sizes[5];
+                for (int i = 0; i < 5; ++i) sizes[i] = std::fabs(found[i]);
+                EXPECT_EQ(cli::SectionSizesFault(sizes, count), "") << entry;
+            }
 }
 
 }  // namespace

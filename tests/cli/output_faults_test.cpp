@@ -1,11 +1,14 @@
 // What every command does when its output cannot take what it writes, or when
 // the output it is told to write is one of its inputs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "cli/cli_runner.h"
+#include "storage/defaults_file.h"
 #include "storage/project_file.h"
 #include "storage/sample_project.h"
 #include "storage/test_files.h"
@@ -68,6 +71,92 @@ TEST(OutputFaults, AnOutputThatIsAnInputIsRefusedAndKeepsTheInput) {
         EXPECT_EQ(ReadBytes(json), jsonBytes);
         EXPECT_EQ(ReadBytes(defaults), "");
     }
+}
+
+// A reader that went away before the output came (a pipe into head) is a failed
+// write with its message, not a silent death by signal.
+TEST(OutputFaults, AClosedPipeIsAnError) {
+    TempFolder dir;
+    const std::string project = dir.File("p.Tav");
+    Project sample = testing::SampleProject();
+    ASSERT_TRUE(WriteProjectFile(project, sample));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ::close(fds[0]);
+    for (const std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"dump", project}, {"check", project, "--json"}, {"--help"}}) {
+        SCOPED_TRACE(args[0]);
+        std::string cmd = clitest::Quoted(std::string(ZOLK_BIN_DIR) + "/zolktav-cli");
+        for (const auto& a : args) cmd += " " + clitest::Quoted(a);
+        cmd += " 2>" + clitest::Quoted(dir.File("err")) + " >&" + std::to_string(fds[1]);
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "status " << status;
+        const std::string err = ReadBytes(dir.File("err"));
+        EXPECT_NE(err.find("cannot write the output (Broken pipe)"), std::string::npos) << err;
+    }
+    ::close(fds[1]);
+}
+
+// Without --defaults the report reads the program's own defaults file: that
+// one is an input too and is not overwritten by the PDF.
+TEST(OutputFaults, TheReportIsNotWrittenOverTheDefaultsFileItReads) {
+    TempFolder dir;
+    const std::string project = dir.File("p.Tav");
+    Project sample = testing::SampleProject();
+    ASSERT_TRUE(WriteProjectFile(project, sample));
+    std::filesystem::create_directories(dir.File("config/zolktav"));
+    const std::string own = dir.File("config/zolktav/ZolkTav.Def");
+    ASSERT_TRUE(WriteDefaultsFile(own, BuiltInDefaults()));
+    const std::string before = ReadBytes(own);
+    const clitest::Run r =
+        clitest::RunCli({"report", project, "-o", own}, "env XDG_CONFIG_HOME=" + clitest::Quoted(dir.File("config")));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("the output is the input file " + own), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(own), before);
+}
+
+// An output file the user may not write is refused and kept, though the folder
+// would let a new file replace it: a file made read-only, and (run as an
+// ordinary user when the tests run as root) a file of another user.
+TEST(OutputFaults, AnOutputTheUserMayNotWriteIsRefusedAndKept) {
+    TempFolder dir;
+    chmod(dir.Path().c_str(), 0777);
+    const std::string project = dir.File("p.Tav"), json = dir.File("p.json");
+    Project sample = testing::SampleProject();
+    ASSERT_TRUE(WriteProjectFile(project, sample));
+    clitest::Run dump = clitest::RunCli({"dump", project});
+    ASSERT_EQ(dump.exitCode, 0);
+    WriteBytes(json, dump.out);
+    chmod(project.c_str(), 0644);
+    chmod(json.c_str(), 0644);
+    WriteBytes(dir.File("read-only.Tav"), "old");
+    chmod(dir.File("read-only.Tav").c_str(), 0444);
+    WriteBytes(dir.File("read-only.pdf"), "old");
+    chmod(dir.File("read-only.pdf").c_str(), 0444);
+    WriteBytes(dir.File("others.Tav"), "old");  // the user's own unless the tests run as root
+    chmod(dir.File("others.Tav").c_str(), 0644);
+    const std::string asUser = testing::OrdinaryUserPrefix();
+    struct Case {
+        std::vector<std::string> args;
+        std::string prefix;
+    };
+    std::vector<Case> cases = {
+        {{"load", json, "-o", dir.File("read-only.Tav")}, ""},
+        {{"report", project, "-o", dir.File("read-only.pdf")}, ""},
+        {{"report", project, "-o", dir.File("read-only.pdf")}, asUser},
+        {{"load", json, "-o", dir.File("read-only.Tav")}, asUser},
+    };
+    if (!asUser.empty()) cases.push_back({{"load", json, "-o", dir.File("others.Tav")}, asUser});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix + " " + c.args[0] + " -o " + c.args[3]);
+        const clitest::Run r =
+            clitest::RunCli(c.args, c.prefix + " env XDG_CONFIG_HOME=" + clitest::Quoted(dir.File("none")));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(c.args[3] + ": cannot save: no permission to write the file"), std::string::npos)
+            << r.err;
+        EXPECT_EQ(ReadBytes(c.args[3]), "old");
+    }
+    EXPECT_EQ(dir.EntryCount(), 5u) << "nothing is left beside the files";
 }
 
 }  // namespace

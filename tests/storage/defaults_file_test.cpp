@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -93,7 +94,7 @@ TEST(Defaults, FillMissingDefaultsFillsZerosOnly) {
 DefaultsRecord Distinct() {
     DefaultsRecord d;
     d.Reserved1 = 0x0102;
-    d.IxPercentDefault = 0x03040506;
+    d.IxPercentDefault = 0x0304;  // 772: bytes that show a field out of place, within what a box holds
     d.ZxPercentDefault = 95;
     d.AsxPercentDefault = 80;
     d.Reserved2 = -2;
@@ -172,47 +173,62 @@ TEST(Defaults, MissingFileGivesBuiltInValuesAndIsNoFault) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("ZolkTav.Def"))) << "reading creates nothing";
 }
 
-TEST(Defaults, ShortFilesKeepWhatTheyHoldAndTakeBuiltInValuesForTheRest) {
+// Only a whole record that the defaults dialog could have written is taken: a
+// file cut short, another file, or one whose numbers no box of the dialog holds
+// gives the built-in values, and the failure names the file and the reason.
+TEST(Defaults, FilesThatAreNoDefaultsRecordGiveTheBuiltInValues) {
     TempFolder dir;
     const DefaultsRecord full = Distinct();
     const std::string bytes = Layout84(full);
-    // Where each field ends in the file; a cut before that end loses the field.
-    struct Field {
-        std::size_t end;
-        std::function<void(DefaultsRecord&, const DefaultsRecord&)> copy;
-    } fields[] = {
-        {2, [](DefaultsRecord& d, const DefaultsRecord& s) { d.Reserved1 = s.Reserved1; }},
-        {6, [](DefaultsRecord& d, const DefaultsRecord& s) { d.IxPercentDefault = s.IxPercentDefault; }},
-        {10, [](DefaultsRecord& d, const DefaultsRecord& s) { d.ZxPercentDefault = s.ZxPercentDefault; }},
-        {14, [](DefaultsRecord& d, const DefaultsRecord& s) { d.AsxPercentDefault = s.AsxPercentDefault; }},
-        {16, [](DefaultsRecord& d, const DefaultsRecord& s) { d.Reserved2 = s.Reserved2; }},
-        {28, [](DefaultsRecord& d, const DefaultsRecord& s) { d.Reserved3 = s.Reserved3; }},
-        {32, [](DefaultsRecord& d, const DefaultsRecord& s) { d.SimpleDeflLong = s.SimpleDeflLong; }},
-        {36, [](DefaultsRecord& d, const DefaultsRecord& s) { d.SimpleDeflShort = s.SimpleDeflShort; }},
-        {40, [](DefaultsRecord& d, const DefaultsRecord& s) { d.SimpleRatioLong = s.SimpleRatioLong; }},
-        {44, [](DefaultsRecord& d, const DefaultsRecord& s) { d.SimpleRatioShort = s.SimpleRatioShort; }},
-        {48, [](DefaultsRecord& d, const DefaultsRecord& s) { d.CantDeflLong = s.CantDeflLong; }},
-        {52, [](DefaultsRecord& d, const DefaultsRecord& s) { d.CantDeflShort = s.CantDeflShort; }},
-        {56, [](DefaultsRecord& d, const DefaultsRecord& s) { d.CantRatioLong = s.CantRatioLong; }},
-        {60, [](DefaultsRecord& d, const DefaultsRecord& s) { d.CantRatioShort = s.CantRatioShort; }},
-        {62, [](DefaultsRecord& d, const DefaultsRecord& s) { d.UnitModeDefault = s.UnitModeDefault; }},
-        {78, [](DefaultsRecord& d, const DefaultsRecord& s) { d.ReportHeadingDefault = s.ReportHeadingDefault; }},
-        {80, [](DefaultsRecord& d, const DefaultsRecord& s) { d.PageNumberingDefault = s.PageNumberingDefault; }},
-        {82, [](DefaultsRecord& d, const DefaultsRecord& s) { d.FirstPageDefault = s.FirstPageDefault; }},
+    auto with = [&](std::function<void(DefaultsRecord&)> change) {
+        DefaultsRecord d = full;
+        change(d);
+        return Layout84(d);
     };
-    for (std::size_t n = 0; n < bytes.size(); ++n) {
-        SCOPED_TRACE("file of " + std::to_string(n) + " bytes");
-        WriteBytes(dir.File("short.Def"), bytes.substr(0, n));
-        DefaultsRecord expected = BuiltInDefaults();
-        for (const Field& f : fields)
-            if (f.end <= n) f.copy(expected, full);
-        DefaultsRecord d;
-        FileResult r = ReadDefaultsFile(dir.File("short.Def"), d);
+    struct Case {
+        std::string what, bytes, reason;
+    };
+    std::vector<Case> cases = {
+        {"empty", "", "it is empty"},
+        {"marker 0", with([](DefaultsRecord& d) { d.DefaultsMarker = 0; }), "DefaultsMarker is 0, not 1"},
+        {"marker 2", with([](DefaultsRecord& d) { d.DefaultsMarker = 2; }), "DefaultsMarker is 2, not 1"},
+        {"Zx 300505400 %", with([](DefaultsRecord& d) { d.ZxPercentDefault = 300505400; }),
+         "ZxPercentDefault 300505400 is above 999"},
+        {"L/1000", with([](DefaultsRecord& d) { d.CantRatioShort = 1000; }), "CantRatioShort 1000 is above 999"},
+        {"limit 1000 cm", with([](DefaultsRecord& d) { d.SimpleDeflShort = 1000; }), "SimpleDeflShort"},
+        {"limit NaN", with([](DefaultsRecord& d) { d.CantDeflLong = std::nanf(""); }),
+         "CantDeflLong is not a number"},
+        {"first page 100", with([](DefaultsRecord& d) { d.FirstPageDefault = 100; }),
+         "FirstPageDefault 100 is outside -9..99"},
+        {"first page -10", with([](DefaultsRecord& d) { d.FirstPageDefault = -10; }), "FirstPageDefault -10"},
+        {"a project file", std::string("\x0a\x00", 2) + "ZOLK-Tav Ver 1.00" + std::string(120, '\x01'),
+         "not a defaults file"},
+    };
+    // Cut at the end of each field and inside it.
+    const std::pair<std::size_t, const char*> cuts[] = {{1, "Reserved1"},      {6, "ZxPercentDefault"},
+                                                        {30, "SimpleDeflLong"}, {62, "ReportHeadingDefault"},
+                                                        {70, "ReportHeadingDefault"}, {83, "DefaultsMarker"}};
+    for (const auto& [n, field] : cuts)
+        cases.push_back({std::to_string(n) + " bytes", bytes.substr(0, n),
+                         "ends at byte " + std::to_string(n) + ", inside " + field});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(dir.File("bad.Def"), c.bytes);
+        DefaultsRecord d = full;
+        FileResult r = ReadDefaultsFile(dir.File("bad.Def"), d);
         EXPECT_FALSE(r);
-        EXPECT_NE(r.message.find(dir.File("short.Def")), std::string::npos);
-        EXPECT_NE(r.message.find(n == 0 ? "is empty" : "built-in values used from there on"), std::string::npos)
-            << r.message;
-        EXPECT_EQ(d, expected);
+        EXPECT_EQ(r.message.rfind(dir.File("bad.Def") + ": not a defaults file (", 0), 0u) << r.message;
+        EXPECT_NE(r.message.find(c.reason), std::string::npos) << r.message;
+        EXPECT_EQ(d, BuiltInDefaults());
+    }
+    // The edges of what the boxes hold are a defaults record.
+    for (auto change : std::vector<std::function<void(DefaultsRecord&)>>{
+             [](DefaultsRecord& d) { d.ZxPercentDefault = 999; }, [](DefaultsRecord& d) { d.SimpleDeflLong = 999; },
+             [](DefaultsRecord& d) { d.FirstPageDefault = -9; }, [](DefaultsRecord& d) { d.FirstPageDefault = 99; },
+             [](DefaultsRecord& d) { d.SimpleDeflLong = 0.01f; }}) {
+        WriteBytes(dir.File("edge.Def"), with(change));
+        DefaultsRecord d;
+        EXPECT_TRUE(ReadDefaultsFile(dir.File("edge.Def"), d));
     }
 }
 

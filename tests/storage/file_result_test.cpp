@@ -109,16 +109,17 @@ TEST(FileResult, EachFaultHasItsKindAndJapaneseText) {
 }
 
 TEST(FileResult, ReadOnlyFolderNamesTheFolder) {
-    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
     TempFolder dir;
-    std::filesystem::create_directory(dir.File("locked"));
-    chmod(dir.File("locked").c_str(), 0555);
-    Project p = SampleProject();
-    const FileResult r = WriteProjectFile(dir.File("locked/a.Tav"), p);
-    chmod(dir.File("locked").c_str(), 0755);
-    EXPECT_EQ(r.fault, FileFault::FolderNotWritable);
-    EXPECT_EQ(r.folder, dir.File("locked"));
-    EXPECT_NE(FileResultText(r).find("フォルダ " + dir.File("locked") + " に"), std::string::npos);
+    testing::AsOrdinaryUser(dir.Path(), [&] {
+        std::filesystem::create_directory(dir.File("locked"));
+        chmod(dir.File("locked").c_str(), 0555);
+        Project p = SampleProject();
+        const FileResult r = WriteProjectFile(dir.File("locked/a.Tav"), p);
+        chmod(dir.File("locked").c_str(), 0755);
+        EXPECT_EQ(r.fault, FileFault::FolderNotWritable);
+        EXPECT_EQ(r.folder, dir.File("locked"));
+        EXPECT_NE(FileResultText(r).find("フォルダ " + dir.File("locked") + " に"), std::string::npos);
+    });
 }
 
 }  // namespace

@@ -427,19 +427,20 @@ TEST(ProjectFile, LongestFileNameSavesAndLeavesNoTemporaryFile) {
 }
 
 TEST(ProjectFile, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
     TempFolder dir;
-    Project p = SmallProject();
-    std::string path = dir.File("locked/keep.Tav");
-    std::filesystem::create_directory(dir.File("locked"));
-    ASSERT_TRUE(WriteProjectFile(path, p));
-    const std::string before = ReadBytes(path);
-    chmod(dir.File("locked").c_str(), 0555);
-    Project other = SampleProject();
-    EXPECT_FALSE(WriteProjectFile(path, other));
-    chmod(dir.File("locked").c_str(), 0755);
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("locked")), {}), 1);
+    testing::AsOrdinaryUser(dir.Path(), [&] {
+        Project p = SmallProject();
+        std::string path = dir.File("locked/keep.Tav");
+        std::filesystem::create_directory(dir.File("locked"));
+        ASSERT_TRUE(WriteProjectFile(path, p));
+        const std::string before = ReadBytes(path);
+        chmod(dir.File("locked").c_str(), 0555);
+        Project other = SampleProject();
+        EXPECT_FALSE(WriteProjectFile(path, other));
+        chmod(dir.File("locked").c_str(), 0755);
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("locked")), {}), 1);
+    });
 }
 
 TEST(ProjectFile, SavingReplacesTheWholeFileKeepsItsModeAndFollowsLinks) {

@@ -399,6 +399,18 @@ void SectionPanel::DesignationChosen(bool userChoice) {
     }
 }
 
+void SectionPanel::ChooseRolledSize(int kind, int type, int index) {
+    if (kind < KindNarrow || kind > KindConstantOuter || type < 0 || type > 1) return;
+    SelectJisType(type);
+    SelectKind(kind);
+    if (index < 0 || index >= combo1_->count()) return;
+    {
+        const QSignalBlocker blocker(combo1_);
+        combo1_->setCurrentIndex(index);
+    }
+    DesignationChosen(true);
+}
+
 void SectionPanel::typedDesignation() {
     if (combo1_->isHidden() || ctx_.state.LoadingFlag) return;
     const QString typed = combo1_->currentText().trimmed();

@@ -375,8 +375,9 @@ void PrtPaper::ChangePrinter() {
 
 void PrtPaper::ExportPdf() {
     if (totalPages() <= 0) return;
-    ExportReportPdf(this, report_.context.canvas.document, totalPages(), context_.state.CurrentFile,
-                    context_.state.project.Settings.ReportHeading);
+    const ProgramState& state = context_.state;
+    ExportReportPdf(this, report_.context.canvas.document, totalPages(), state.CurrentFile,
+                    state.project.Settings.ReportHeading, FilesInUse(state.CurrentFile, state.DefaultsPath, state.IniPath));
 }
 
 void PrtPaper::showEvent(QShowEvent* event) {

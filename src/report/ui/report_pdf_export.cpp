@@ -12,6 +12,8 @@
 #include "common/ui/window_helpers.h"
 #include "report/report_font_check.h"
 #include "report/report_pdf.h"
+#include "storage/file_io.h"
+#include "storage/file_result.h"
 
 namespace zolk::ui {
 
@@ -30,8 +32,16 @@ QString PdfStartFolder() {
     return QDir::homePath();
 }
 
+std::vector<ProgramFile> FilesInUse(const std::string& currentFile, const std::string& defaultsPath,
+                                    const std::string& settingsPath) {
+    return {{currentFile, QStringLiteral("開いているデータファイル")},
+            {defaultsPath, QStringLiteral("デフォルト値のファイル")},
+            {settingsPath, QStringLiteral("設定ファイル")}};
+}
+
 PdfExportOutcome ExportReportPdf(QWidget* owner, const report::ReportDocument& document, int totalPages,
-                                 const std::string& currentFile, const std::string& heading) {
+                                 const std::string& currentFile, const std::string& heading,
+                                 const std::vector<ProgramFile>& inUse) {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Save;
     request.title = QStringLiteral("『 ZOLK-Tav 計算書の PDF 出力 』");
@@ -40,6 +50,12 @@ PdfExportOutcome ExportReportPdf(QWidget* owner, const report::ReportDocument& d
     request.defaultSuffix = QStringLiteral("pdf");
     const QString path = AskFileName(owner, request);
     if (path.isEmpty()) return PdfExportOutcome::Cancelled;
+    for (const auto& [file, what] : inUse) {
+        if (!SameFile(U8(path), file)) continue;
+        ShowMessage(path + QStringLiteral("\r\rは、") + what + QStringLiteral("です。\r\rPDF で上書きすることはできません。"),
+                    StyleOk, TitleHalf);
+        return PdfExportOutcome::Cancelled;
+    }
 
     if (FileExists(U8(path))) {
         const QString ask = path.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか。");

@@ -20,6 +20,7 @@
 #include "common/ui/modal_dialogs.h"
 #include "common/ui/ui_setup.h"
 #include "report/report_frame.h"
+#include "common/ui/qt_text.h"
 #include "report/ui/prt_paper.h"
 #include "report/ui/report_preview.h"
 #include "report_window_fixtures.h"
@@ -28,6 +29,7 @@
 
 using namespace zolk;
 using ui::PrtPaper;
+using ui::U8;
 using ui::ReportPreview;
 
 namespace {
@@ -434,6 +436,51 @@ private slots:
         if (written)
             QCOMPARE(answers.lastText(), path + QStringLiteral("\n\nを作成しました。\n\n作成した PDF を表示しますか？"));
         QCOMPARE(answers.opened, opened ? QStringList{path} : QStringList{});
+    }
+
+    // A PDF chosen over a file the program uses (the open project, by any
+    // spelling; the defaults file; the settings file) is refused with a message
+    // naming it, before the overwrite question, and the file keeps its bytes.
+    void pdfExportRefusesTheFilesInUse() {
+        QTemporaryDir dir;
+        ui::AppContext context;
+        test::LoadExample(context);
+        const QString project = dir.filePath(QStringLiteral("梁.Tav"));
+        QVERIFY(QFile::copy(QString::fromStdString(context.state.CurrentFile), project));
+        context.state.CurrentFile = U8(project);
+        context.state.DefaultsPath = U8(dir.filePath(QStringLiteral("ZolkTav.Def")));
+        context.state.IniPath = U8(dir.filePath(QStringLiteral("ZOLKTav.INI")));
+        for (const std::string& f : {context.state.DefaultsPath, context.state.IniPath}) {
+            QFile out(QString::fromStdString(f));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("in use");
+        }
+        QVERIFY(QFile::link(project, dir.filePath(QStringLiteral("link.Tav"))));
+        const std::pair<QString, QString> cases[] = {
+            {project, QStringLiteral("開いているデータファイル")},
+            {dir.path() + QStringLiteral("/./梁.Tav"), QStringLiteral("開いているデータファイル")},
+            {dir.filePath(QStringLiteral("link.Tav")), QStringLiteral("開いているデータファイル")},
+            {dir.filePath(QStringLiteral("ZolkTav.Def")), QStringLiteral("デフォルト値のファイル")},
+            {dir.filePath(QStringLiteral("ZOLKTav.INI")), QStringLiteral("設定ファイル")},
+        };
+        auto bytes = [](const QString& f) {
+            QFile in(f);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        const QByteArray projectBytes = bytes(project);
+        PrtPaper w(context);
+        for (const auto& [path, what] : cases) {
+            test::ScriptedAnswers answers;
+            answers.file(path).answer(ui::ResultOk);
+            Action(w, "MenuFile_Pdf")->trigger();
+            QVERIFY(answers.allAnswered());
+            QCOMPARE(answers.asked.size(), std::size_t(1));
+            QCOMPARE(answers.asked.at(0).text,
+                     path + QStringLiteral("\r\rは、") + what + QStringLiteral("です。\r\rPDF で上書きすることはできません。"));
+        }
+        QCOMPARE(bytes(project), projectBytes);
+        QCOMPARE(bytes(dir.filePath(QStringLiteral("ZolkTav.Def"))), QByteArray("in use"));
+        QCOMPARE(bytes(dir.filePath(QStringLiteral("ZOLKTav.INI"))), QByteArray("in use"));
     }
 
     void pdfExportCancelledAndFailed() {
