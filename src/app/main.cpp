@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
     zolk::ui::WatchStartupProbe(&form);
     form.show();
     if (!project.isEmpty()) {
-        QTimer::singleShot(0, &form, [&form, project] { form.fileCommands().OpenAtStart(project); });
+        QTimer::singleShot(0, &form, [&form, project] {
+            form.fileCommands().OpenAtStart(project);
+            zolk::ui::WatchStartupProbeAfterOpen(&form);
+        });
     }
     return app.exec();
 }
