@@ -9,7 +9,7 @@
 #include "storage/defaults_check.h"
 #include "storage/defaults_file.h"
 #include "storage/plate_strength_file.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 #include "storage/project_file.h"
 
 namespace zolk::cli {

@@ -11,7 +11,7 @@
 #include "common/number_format.h"
 #include "engine/check_display.h"
 #include "sizing/suggest_sections.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 namespace zolk::cli {
 namespace {

@@ -16,7 +16,7 @@
 #include "app/input_area_view.h"
 #include "app/main_form.h"
 #include "common/ui/qt_text.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;

@@ -13,7 +13,7 @@
 
 #include "app/file_commands.h"
 #include "app/recent_files_menu.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "shell_fixture.h"
 #include "storage/project_file.h"
 #include "storage/project_io.h"

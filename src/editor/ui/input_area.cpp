@@ -12,7 +12,7 @@
 #include "editor/ui/missing_files.h"
 #include "editor/ui/options_panel.h"
 #include "editor/ui/section_panel.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 namespace zolk::ui {
 
