@@ -25,6 +25,7 @@
 
 #include "app/app_context.h"
 #include "app/beam_list_controller.h"
+#include "app/beam_verdict_marks.h"
 #include "app/file_commands.h"
 #include "app/program_printer.h"
 #include "app/recent_files_menu.h"
@@ -104,6 +105,7 @@ MainForm::MainForm(AppContext& context, QWidget* parent) : QMainWindow(parent), 
     for (QWidget* control : inputArea_->controls().all()) controls_.add(control);
     BuildControls(content_, kBottomRow, controls_);
     BuildShellControls();
+    if (QListWidget* list = beamList()) list->setItemDelegate(new BeamVerdictMarks(context_.state, list));
 
     fileCommands_ = std::make_unique<FileCommands>(*this);
     recentFiles_ = std::make_unique<RecentFilesMenu>(fileMenu_, action(QStringLiteral("MenuFile_Sep2")));
