@@ -15,6 +15,8 @@ constexpr std::size_t MaxSettingsFileBytes = 1 << 20;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr const char* CheckOptionsSection = "[CheckOptions]";
+
 std::string Trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && IsBlank(s[b])) ++b;
@@ -130,6 +132,13 @@ FileResult ReadSettingsFile(const std::string& path, SettingsData& out) {
         if (!entry) break;
         if (!entry->empty()) out.RecentFiles.push_back(std::move(*entry));
     }
+    // Anything but this block after the history, and any value but 1 (2005) or
+    // 1 (on), leaves the option off.
+    if (reader.Next().value_or(std::string()) == CheckOptionsSection) {
+        out.CheckOptions.FbRule = CountOf(next()) == 1 ? 1 : 0;
+        out.CheckOptions.ThickPlateF = CountOf(next()) == 1;
+        out.CheckOptions.SiCodeF = CountOf(next()) == 1;
+    }
     return FileResult::Ok();
 }
 
@@ -152,6 +161,10 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
                         lineOf(data.CurrentFile) + "[DataHistory]\r\n" +
                         std::to_string(entries.size()) + "\r\n";
     for (const std::string& e : entries) bytes += e;
+    const CheckOptionSettings& o = data.CheckOptions;
+    if (!o.AllOff())
+        bytes += std::string(CheckOptionsSection) + "\r\n" + std::to_string(o.FbRule == 1 ? 1 : 0) + "\r\n" +
+                 (o.ThickPlateF ? "1" : "0") + "\r\n" + (o.SiCodeF ? "1" : "0") + "\r\n";
 
     FileResult written = WriteFileAtomically(path, bytes);
     if (!written || lost.empty()) return written;
