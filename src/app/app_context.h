@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/check_options.h"
+#include "engine/plate_strength.h"
 #include "model/program_state.h"
 #include "storage/file_result.h"
 #include "storage/grade_table.h"
@@ -20,6 +22,15 @@ struct AppContext {
     ProgramState state;
     SectionTables tables;    // rolled-section tables of state.JisTableType
     SteelGradeTable grades;  // steel grades with F in t/cm2
+    // The check options of the settings file (計算条件) and the F table they read.
+    CheckOptions checkOptions;
+    PlateStrengthTable plateStrengths;
+    // The options for a check, pointing at this context's table.
+    CheckOptions CheckOptionsInUse() const {
+        CheckOptions o = checkOptions;
+        o.plateStrengths = &plateStrengths;
+        return o;
+    }
     // The three-way question of the report command.
     QString BeamCommitPrompt;
     int16_t BeamCommitChoice = 0;

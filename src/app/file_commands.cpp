@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "app/app_context.h"
+#include "app/check_options_settings.h"
 #include "app/main_form.h"
 #include "app/project_files.h"
 #include "app/recent_files_menu.h"
@@ -259,6 +260,7 @@ void FileCommands::WriteSettings() {
     data.DataFolder = state.DataFolder;
     data.CurrentFile = state.CurrentFile;
     data.RecentFiles = form_.recentFiles().entries();
+    data.CheckOptions = SettingsFromCheckOptions(context_.checkOptions);
     // Write errors are not reported: the settings are a convenience.
     WriteSettingsFile(state.IniPath, data);
 }

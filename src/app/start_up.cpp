@@ -1,6 +1,8 @@
 #include "app/start_up.h"
 
 #include "app/app_context.h"
+#include "app/check_options_settings.h"
+#include "storage/plate_strength_file.h"
 #include "model/units.h"
 #include "storage/defaults_file.h"
 #include "storage/program_paths.h"
@@ -31,6 +33,7 @@ void ReadStartupSettings(AppContext& context, const StartupPaths& paths, Setting
     state.IniPath = paths.settingsPath;
     // A missing or unreadable file gives an empty history and an empty folder.
     ReadSettingsFile(paths.settingsRead, out);
+    context.checkOptions = CheckOptionsFromSettings(out.CheckOptions);
     state.DataFolder = out.DataFolder;
     state.CurrentFile = NewProjectName;
 }
@@ -52,6 +55,7 @@ void SetStartValues(AppContext& context) {
 void LoadStartupTables(AppContext& context, const StartupPaths& paths) {
     context.tables = LoadSectionTables(paths.programFolder, context.state.JisTableType);
     context.grades = LoadSteelGradeTable(paths.programFolder);
+    context.plateStrengths = LoadPlateStrengthTable(paths.programFolder);
 }
 
 void ResetProjectSettings(AppContext& context) {

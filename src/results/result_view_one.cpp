@@ -14,6 +14,7 @@
 #include "common/ui/window_helpers.h"
 #include "engine/beam_diagrams.h"
 #include "engine/check_beam.h"
+#include "engine/check_strength.h"
 #include "engine/result_tables.h"
 #include "engine/unit_factors.h"
 #include "results/check_view_texts.h"
@@ -55,11 +56,15 @@ const ControlSpec kControls[] = {
     // A largest moment beyond the one the check judged, under all of it; the
     // window grows by its height when it is shown.
     {"LabelMaxMoment", ControlKind::Label, "", 60, 3120, 5535, 480},
+    // The rule and F of a check with options, under the rest; it grows the
+    // window likewise.
+    {"LabelBasis", ControlKind::Label, "", 60, 3120, 5535, 480},
 };
 
 constexpr int kWindowWidthTwips = 5655;
 constexpr int kWindowHeightTwips = 3165;
 constexpr int kMaxMomentNoteTwips = 540;
+constexpr int kBasisNoteTwips = 540;
 
 // The basic palette's light blue (9) and light red (12).
 const QColor kOkColour(0, 0, 255);
@@ -109,6 +114,10 @@ ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(ow
     notePalette.setColor(QPalette::WindowText, kNgColour);
     maxMoment->setPalette(notePalette);
     maxMoment->hide();
+    auto* basisLabel = controls_.get<QLabel>(QStringLiteral("LabelBasis"));
+    basisLabel->setTextFormat(Qt::PlainText);
+    basisLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    basisLabel->hide();
 
     auto* copy = new QAction(this);
     copy->setObjectName(QStringLiteral("CopyFigures"));
@@ -169,7 +178,7 @@ void ResultView_One::Refresh() {
     const int n = s.CurrentBeam;
     if (n < 1 || n > MaxBeams) return;
     const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
-    CheckBeam(s.project, n, s.defaults, factors, s.checkResults, s.judgements);
+    CheckBeam(s.project, n, s.defaults, factors, context_.CheckOptionsInUse(), s.checkResults, s.judgements);
     const CheckViewTexts t = ComposeCheckView(s.project.Beam(n), s.checkResults, s.judgements[n - 1], s.defaults);
 
     controls_.get<QGroupBox>(QStringLiteral("Frame1"))->setTitle(Q(t.frame));
@@ -209,8 +218,21 @@ void ResultView_One::Refresh() {
     auto* maxMoment = controls_.get<QLabel>(QStringLiteral("LabelMaxMoment"));
     maxMoment->setText(Q(note));
     maxMoment->setVisible(!note.empty());
-    setFixedSize(TwipsToPixels(kWindowWidthTwips),
-                 TwipsToPixels(kWindowHeightTwips + (note.empty() ? 0 : kMaxMomentNoteTwips)));
+    const int noteTwips = note.empty() ? 0 : kMaxMomentNoteTwips;
+
+    // The window shows stresses in t/cm2 whatever the output unit: F likewise.
+    QString basis;
+    if (judged) {
+        for (const std::string& line : CheckBasisNotes(s.checkResults.Basis, UnitFactors{}))
+            basis += (basis.isEmpty() ? QString() : QStringLiteral("\n")) + Q(line).trimmed();
+    }
+    auto* basisLabel = controls_.get<QLabel>(QStringLiteral("LabelBasis"));
+    basisLabel->setText(basis);
+    basisLabel->setAccessibleName(QStringLiteral("計算条件"));
+    basisLabel->move(basisLabel->x(), TwipsToPixels(3120 + noteTwips));
+    basisLabel->setVisible(!basis.isEmpty());
+    const int basisTwips = basis.isEmpty() ? 0 : kBasisNoteTwips;
+    setFixedSize(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips + noteTwips + basisTwips));
 }
 
 void ShowResultViewOne(QWidget* owner, AppContext& context) {

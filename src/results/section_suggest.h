@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/ui/control_table.h"
+#include "engine/check_options.h"
 #include "model/records.h"
 #include "sizing/suggest_sections.h"
 
@@ -25,6 +26,7 @@ struct SuggestRequest {
     int tableType = 1;  // its JIS edition
     int unitMode = 0;
     DefaultsRecord defaults;
+    CheckOptions check;  // the check options of the settings (計算条件)
 };
 
 class SectionSuggest : public QDialog {
