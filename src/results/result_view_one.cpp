@@ -7,9 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "app/app_context.h"
 #include "common/ui/accessibility.h"
+#include "common/ui/content_scaler.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
 #include "engine/beam_diagrams.h"
@@ -58,7 +62,7 @@ const ControlSpec kControls[] = {
     {"LabelMaxMoment", ControlKind::Label, "", 60, 3120, 5535, 480},
     // The rule and F of a check with options, under the rest; it grows the
     // window likewise.
-    {"LabelBasis", ControlKind::Label, "", 60, 3120, 5535, 480},
+    {"LabelBasis", ControlKind::Label, "", 60, 3660, 5535, 480},
 };
 
 constexpr int kWindowWidthTwips = 5655;
@@ -74,10 +78,16 @@ const QColor kNgColour(255, 0, 0);
 
 ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(owner), context_(context) {
     setObjectName(QStringLiteral("ResultView_One"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
-    BuildControls(this, kControls, controls_);
+    // It can be enlarged: the figures grow with the window.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("ResultView_One_Content"));
+    content_->setGeometry(0, 0, TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips + kMaxMomentNoteTwips + kBasisNoteTwips));
+    visibleHeight_ = TwipsToPixels(kWindowHeightTwips);
+    setMinimumSize(TwipsToPixels(kWindowWidthTwips), visibleHeight_);
+    resize(minimumSize());
+    BuildControls(content_, kControls, controls_);
 
     QFont labelFont(QStringLiteral("ＭＳ ゴシック"));
     labelFont.setPointSizeF(9.75);
@@ -124,6 +134,8 @@ ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(ow
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(CopyText()); });
     addAction(copy);
+
+    scaler_ = new ContentScaler(content_);
 
     auto* ok = controls_.get<QPushButton>(QStringLiteral("Command1_0"));
     ok->setDefault(true);
@@ -229,10 +241,27 @@ void ResultView_One::Refresh() {
     auto* basisLabel = controls_.get<QLabel>(QStringLiteral("LabelBasis"));
     basisLabel->setText(basis);
     basisLabel->setAccessibleName(QStringLiteral("計算条件"));
-    basisLabel->move(basisLabel->x(), TwipsToPixels(3120 + noteTwips));
+    // Under the moment note when there is one; moved in the content's present scale.
+    const int basisTop = static_cast<int>(std::lround(TwipsToPixels(3120 + noteTwips) * ContentScale(basisLabel)));
+    if (basisLabel->y() != basisTop) basisLabel->move(basisLabel->x(), basisTop);
     basisLabel->setVisible(!basis.isEmpty());
     const int basisTwips = basis.isEmpty() ? 0 : kBasisNoteTwips;
-    setFixedSize(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips + noteTwips + basisTwips));
+
+    // The notes' lines make the window taller, at the window's present scale.
+    const int visible = TwipsToPixels(kWindowHeightTwips + noteTwips + basisTwips);
+    if (visible != visibleHeight_) {
+        visibleHeight_ = visible;
+        setMinimumSize(TwipsToPixels(kWindowWidthTwips), visibleHeight_);
+        resize(width(), static_cast<int>(std::lround(visibleHeight_ * scaler_->scale())));
+    }
+}
+
+void ResultView_One::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!scaler_) return;
+    const double byWidth = width() / double(TwipsToPixels(kWindowWidthTwips));
+    const double byHeight = height() / double(visibleHeight_);
+    scaler_->SetScale(std::max(1.0, std::floor(std::min(byWidth, byHeight) * 400.0) / 400.0));
 }
 
 void ShowResultViewOne(QWidget* owner, AppContext& context) {

@@ -203,6 +203,25 @@ private slots:
         QVERIFY(Text(w, "Label1_4") != plainRatio);
         QDir().mkpath(QStringLiteral(ZOLK_BIN_DIR "/../screenshots"));
         w.grab().save(QStringLiteral(ZOLK_BIN_DIR "/../screenshots/check_window_options.png"));
+
+        // With the moment note as well: the basis goes under it, at any size of the window.
+        BeamRecord& b = context->state.project.Beam(1);
+        b.LoadType[0] = PointLoad;
+        b.LoadValue[0] = 5.0f;
+        b.LoadLengths[0] = {1.2f, 0, 0, 0};
+        b.LoadHeight[0] = 0;
+        ui::ResultView_One both(nullptr, *context);
+        both.show();
+        auto* note = both.controls().get<QLabel>("LabelMaxMoment");
+        auto* under = both.controls().get<QLabel>("LabelBasis");
+        QVERIFY(note->isVisible() && under->isVisible());
+        QVERIFY(under->geometry().top() >= note->geometry().bottom());
+        QVERIFY(under->geometry().bottom() <= both.height());
+        both.resize(both.width() * 2, both.height() * 2);
+        QCoreApplication::processEvents();
+        QVERIFY(under->geometry().top() >= note->geometry().bottom());
+        QVERIFY(under->geometry().bottom() <= both.height());
+        both.grab().save(QStringLiteral(ZOLK_BIN_DIR "/../screenshots/check_window_options_note_x2.png"));
     }
 
     void beamTheCheckCannotJudgeSaysWhy() {
@@ -251,6 +270,32 @@ private slots:
         const QString faults = QApplication::clipboard()->text();
         QVERIFY(faults.contains(QStringLiteral("この梁は算定できません。")));
         QVERIFY(!faults.contains('\t'));
+    }
+
+    // The window can be enlarged: its figures, captions and button grow with it.
+    void growsWithTheWindow() {
+        Store(test::RolledInput("G1"));
+        ui::ResultView_One w(nullptr, *context);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* sigma = w.controls().get<QLabel>("Label1_0");
+        auto* ok = w.controls().get<QPushButton>("Command1_0");
+        const QRect sigmaBase = sigma->geometry();
+        const QRect okBase = ok->geometry();
+        const double pointsBase = sigma->font().pointSizeF();
+        const double frameFont = w.controls().widget("Frame1")->font().pointSizeF();
+        const QSize base = w.size();
+        w.resize(base * 2);
+        QTRY_COMPARE(w.size(), base * 2);
+        QVERIFY(std::abs(sigma->x() - 2 * sigmaBase.x()) <= 1);
+        QVERIFY(std::abs(sigma->width() - 2 * sigmaBase.width()) <= 1);
+        QVERIFY(std::abs(ok->geometry().bottom() - (2 * (okBase.bottom() + 1) - 1)) <= 1);
+        QVERIFY(ok->geometry().bottom() < w.height());
+        QCOMPARE(sigma->font().pointSizeF(), 2 * pointsBase);
+        auto* frame = w.controls().widget("Frame1");
+        QCOMPARE(frame->font().pointSizeF(), 2 * frameFont);
+        w.resize(base);
+        QTRY_COMPARE(sigma->geometry(), sigmaBase);
     }
 
     // Every activation checks the current beam again.
