@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/app_context.h"
-#include "app/check_options_settings.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
+#include "session/check_options_settings.h"
+#include "session/project_session.h"
 
 namespace zolk::ui {
 namespace {
@@ -35,7 +35,7 @@ constexpr const char* OptionNames[] = {"Check1_0", "Check1_1", "Check1_2"};
 
 }  // namespace
 
-CheckConditions::CheckConditions(QWidget* owner, AppContext& context) : QDialog(owner), context_(context) {
+CheckConditions::CheckConditions(QWidget* owner, ProjectSession& context) : QDialog(owner), context_(context) {
     setObjectName(QStringLiteral("CheckConditions"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -97,7 +97,7 @@ void CheckConditions::confirm() {
     accept();
 }
 
-void ShowCheckConditions(QWidget* owner, AppContext& context) {
+void ShowCheckConditions(QWidget* owner, ProjectSession& context) {
     CheckConditions dialog(owner, context);
     dialog.exec();
 }

@@ -6,26 +6,28 @@
 
 #include "common/ui/control_table.h"
 
-namespace zolk::ui {
+namespace zolk {
+class ProjectSession;
+}
 
-struct AppContext;
+namespace zolk::ui {
 
 class CheckConditions : public QDialog {
     Q_OBJECT
 public:
     // Built and filled from context.checkOptions; centred over its owner.
-    CheckConditions(QWidget* owner, AppContext& context);
+    CheckConditions(QWidget* owner, ProjectSession& context);
 
     const ControlSet& controls() const { return controls_; }
 
 private:
     void confirm();
 
-    AppContext& context_;
+    ProjectSession& context_;
     ControlSet controls_;
 };
 
 // Shows CheckConditions modally over `owner`.
-void ShowCheckConditions(QWidget* owner, AppContext& context);
+void ShowCheckConditions(QWidget* owner, ProjectSession& context);
 
 }  // namespace zolk::ui

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/ui_setup.h"
 #include "dialogs/check_conditions.h"
@@ -24,7 +24,7 @@ using namespace zolk;
 class CheckConditionsTest : public QObject {
     Q_OBJECT
 
-    ui::AppContext context_;
+    ProjectSession context_;
     QTemporaryDir dir_;
 
     QCheckBox* box(ui::CheckConditions& d, const char* name) { return d.controls().get<QCheckBox>(name); }
@@ -35,7 +35,7 @@ private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
 
     void init() {
-        context_ = ui::AppContext{};
+        context_ = ProjectSession{};
         context_.state.IniPath = Ini();
         SettingsData s;
         s.DataFolder = "/data";

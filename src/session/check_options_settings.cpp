@@ -1,6 +1,6 @@
-#include "app/check_options_settings.h"
+#include "session/check_options_settings.h"
 
-namespace zolk::ui {
+namespace zolk {
 
 CheckOptions CheckOptionsFromSettings(const CheckOptionSettings& settings) {
     CheckOptions o;
@@ -27,4 +27,4 @@ FileResult StoreCheckOptions(const std::string& path, const CheckOptions& option
     return WriteSettingsFile(path, data);
 }
 
-}  // namespace zolk::ui
+}  // namespace zolk

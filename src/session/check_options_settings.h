@@ -8,7 +8,7 @@
 #include "storage/file_result.h"
 #include "storage/settings_file.h"
 
-namespace zolk::ui {
+namespace zolk {
 
 CheckOptions CheckOptionsFromSettings(const CheckOptionSettings& settings);
 CheckOptionSettings SettingsFromCheckOptions(const CheckOptions& options);
@@ -17,4 +17,4 @@ CheckOptionSettings SettingsFromCheckOptions(const CheckOptions& options);
 // (read again first: another window of the program may have written it since).
 FileResult StoreCheckOptions(const std::string& path, const CheckOptions& options);
 
-}  // namespace zolk::ui
+}  // namespace zolk
