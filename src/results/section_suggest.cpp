@@ -167,12 +167,12 @@ SuggestOptions SectionSuggest::OptionsOnScreen() const {
     o.series = series;
     o.edition = editions_->checkedId() == 0 ? 0 : 1;
     o.top = ListedSizes;
+    o.check = request_.check;
     bool ok = false;
     const int depth = maxDepth_->text().toInt(&ok);
     if (ok && depth > 0) o.maxDepth = static_cast<float>(depth);
     const int width = maxWidth_->text().toInt(&ok);
     if (ok && width > 0) o.maxWidth = static_cast<float>(width);
-    o.check = request_.check;
     return o;
 }
 
