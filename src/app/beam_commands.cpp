@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/app_context.h"
+#include "results/diagram_window.h"
 #include "common/leading_number.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
@@ -32,6 +33,7 @@ BeamCommands::BeamCommands(AppContext& context, BeamView& view, QWidget* owner)
     : context_(context), view_(view), owner_(owner) {
     openReport = [this] { OpenReportWindow(owner_, context_); };
     openCheckView = [this] { ShowResultViewOne(owner_, context_); };
+    openDiagramView = [this] { ShowDiagramWindow(owner_, context_); };
 }
 
 int BeamCommands::BeamCount() const {
@@ -223,7 +225,7 @@ void BeamCommands::RunBeamCommand(int command) {
                 if (!stored.message.empty()) ShowMessage(Q(stored.message), StyleOk, TitleHalf);
                 return;
             }
-            if (command != 3) {
+            if (command != 3 && command != 4) {
                 s.InputDirtyFlag = 0;
                 s.ModifiedFlag = 1;
             }
@@ -236,9 +238,10 @@ void BeamCommands::RunBeamCommand(int command) {
             return;
         }
         if (openReport) openReport();
-    } else if (command == 3) {
+    } else if (command == 3 || command == 4) {
         if (!hasBeam) return;
-        if (openCheckView) openCheckView();
+        if (command == 3 && openCheckView) openCheckView();
+        if (command == 4 && openDiagramView) openDiagramView();
         // The check tries the input; it never changes the stored beam.
         s.project.Beam(current) = backup;
         s.project.AuxOf(current) = backupAux;

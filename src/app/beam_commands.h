@@ -56,6 +56,7 @@ public:
     // The windows the commands open; tests replace them.
     std::function<void()> openReport;     // 計算書, after the commit step
     std::function<void()> openCheckView;  // 個 別ﾁｪｯｸ
+    std::function<void()> openDiagramView;  // 応力図
 
     // A click on List1 entry `entry` (0-based), or a selection by a command.
     // False when refused: the input area stays as the user left it and the
@@ -69,7 +70,7 @@ public:
     bool ClearInputArea();
     // 上げる (-1) and 下げる (+1).
     void MoveBeam(int direction);
-    // Command1(1) 計算書, (2) 変  更, (3) 個 別ﾁｪｯｸ.
+    // Command1(1) 計算書, (2) 変  更, (3) 個 別ﾁｪｯｸ; (4) 応力図, which tries the input as 個 別ﾁｪｯｸ does.
     void RunBeamCommand(int command);
     // Before a save: applies the input area to the current beam when it was
     // edited, belongs to it and passes the whole check; otherwise asks. False:

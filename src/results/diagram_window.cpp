@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/app_context.h"
 #include "common/number_format.h"
+#include "engine/check_beam.h"
 #include "common/path_utils.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_service.h"
@@ -287,6 +289,19 @@ bool DiagramWindow::Export(Kind kind) {
         return false;
     }
     return true;
+}
+
+void ShowDiagramWindow(QWidget* owner, AppContext& context) {
+    const ProgramState& s = context.state;
+    const int n = s.CurrentBeam;
+    if (n < 1 || n > MaxBeams) return;
+    Project project = s.project;
+    const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
+    CheckResults results;
+    BeamJudgementTable judgements{};
+    CheckBeam(project, n, s.defaults, factors, results, judgements);
+    DiagramWindow window(owner, project.Beam(n), results, {s.InputUnit, s.OutputUnit, factors});
+    window.exec();
 }
 
 }  // namespace zolk::ui

@@ -94,4 +94,10 @@ private:
     QLabel* readout_ = nullptr;
 };
 
+struct AppContext;
+
+// Checks beam CurrentBeam of the project (a copy: nothing of the project
+// changes) and shows its diagrams modally over `owner`, in the output unit.
+void ShowDiagramWindow(QWidget* owner, AppContext& context);
+
 }  // namespace zolk::ui
