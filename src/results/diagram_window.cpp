@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app_context.h"
 #include "common/number_format.h"
 #include "engine/check_beam.h"
 #include "common/path_utils.h"
@@ -291,11 +290,11 @@ bool DiagramWindow::Export(Kind kind) {
     return true;
 }
 
-void ShowDiagramWindow(QWidget* owner, AppContext& context) {
-    const ProgramState& s = context.state;
-    const int n = s.CurrentBeam;
+void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam& trial) {
+    const ProgramState& s = session.state;
+    const int n = trial.number;
     if (n < 1 || n > MaxBeams) return;
-    Project project = s.project;
+    Project project = trial.stored ? s.project : trial.project;
     const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
     CheckResults results;
     BeamJudgementTable judgements{};

@@ -4,16 +4,15 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 #include "common/ui/control_table.h"
-#include "model/check_records.h"
-#include "model/records.h"
+#include "session/project_session.h"
 
 class QWidget;
 
 namespace zolk::ui {
 
-struct AppContext;
 class ContentScaler;
 
 // ResultView_One: bending, shear and deflection of the current beam against
@@ -21,7 +20,8 @@ class ContentScaler;
 class ResultView_One : public QDialog {
     Q_OBJECT
 public:
-    ResultView_One(QWidget* owner, AppContext& context);
+    // The stored beam CurrentBeam, or `trial`: the beam tried from the input.
+    ResultView_One(QWidget* owner, ProjectSession& context, std::optional<TrialBeam> trial = std::nullopt);
 
     ControlSet& controls() { return controls_; }
     // Checks the current beam and fills every label.
@@ -44,16 +44,18 @@ protected:
 private:
     QString caption(int row) const;
 
-    AppContext& context_;
+    ProjectSession& context_;
+    std::optional<TrialBeam> trial_;
+    CheckResults results_;
+    BeamJudgementTable judgements_{};
     ControlSet controls_;
-    BeamRecord shownBeam_;        // the beam of the last check, for 応力図
-    CheckResults shownResults_;
+    BeamRecord shownBeam_;  // the beam of the last check, for 応力図
     QWidget* content_ = nullptr;        // the twips layout, scaled with the window
     ContentScaler* scaler_ = nullptr;
     int visibleHeight_ = 0;             // the window's height at scale 1 (with or without the note)
 };
 
-// Shows ResultView_One modally over `owner` for context.state.CurrentBeam.
-void ShowResultViewOne(QWidget* owner, AppContext& context);
+// Shows ResultView_One modally over `owner` for the beam tried.
+void ShowResultViewOne(QWidget* owner, ProjectSession& context, const TrialBeam& trial);
 
 }  // namespace zolk::ui
