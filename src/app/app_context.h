@@ -27,6 +27,10 @@ struct AppContext {
     bool defaultsChanged = false;
     // How reading the defaults file at start-up went (a failure is noted once).
     FileResult defaultsRead;
+    // The defaults as last read from or written to the file: a field that still
+    // holds this value was not changed here, and a write takes the file's value
+    // for it (another running copy may have changed it).
+    DefaultsRecord defaultsBase;
     // The program's printer for the run (owned by the main window).
     QPrinter* printer = nullptr;
     // 1 while the input area belongs to no stored beam (cleared, being deleted,

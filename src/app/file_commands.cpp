@@ -18,6 +18,7 @@
 #include "editor/ui/input_area.h"
 #include "storage/project_io.h"
 #include "storage/settings_file.h"
+#include "storage/settings_merge.h"
 
 namespace zolk::ui {
 
@@ -250,8 +251,10 @@ void FileCommands::WriteSettings() {
     data.DataFolder = state.DataFolder;
     data.CurrentFile = state.CurrentFile;
     data.RecentFiles = form_.recentFiles().entries();
-    // Write errors are not reported: the settings are a convenience.
-    WriteSettingsFile(state.IniPath, data);
+    // Write errors are not reported: the settings are a convenience. The recent
+    // files of another running copy are kept, and shown here too.
+    MergeAndWriteSettingsFile(state.IniPath, data);
+    if (data.RecentFiles != form_.recentFiles().entries()) form_.recentFiles().SetEntries(data.RecentFiles);
 }
 
 }  // namespace zolk::ui

@@ -4,6 +4,7 @@
 #include "model/units.h"
 #include "storage/defaults_file.h"
 #include "storage/program_paths.h"
+#include "storage/settings_merge.h"
 
 namespace zolk::ui {
 
@@ -39,6 +40,7 @@ void ReadStartupDefaults(AppContext& context, const StartupPaths& paths) {
     ProgramState& state = context.state;
     state.DefaultsPath = paths.defaultsPath;
     context.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
+    context.defaultsBase = state.defaults;
 }
 
 void SetStartValues(AppContext& context) {
@@ -73,7 +75,8 @@ void FinishStartUp(AppContext& context) {
 
 void WriteDefaultsOnUnload(AppContext& context) {
     if (!context.defaultsChanged || context.state.DefaultsPath.empty()) return;
-    WriteDefaultsFile(context.state.DefaultsPath, context.state.defaults);
+    if (MergeAndWriteDefaultsFile(context.state.DefaultsPath, context.defaultsBase, context.state.defaults))
+        context.defaultsBase = context.state.defaults;
 }
 
 }  // namespace zolk::ui
