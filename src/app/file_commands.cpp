@@ -5,17 +5,21 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStringList>
+#include <set>
 
 #include "app/app_context.h"
 #include "app/main_form.h"
 #include "app/project_files.h"
 #include "app/recent_files_menu.h"
 #include "app/start_up.h"
+#include "common/cp932.h"
 #include "common/path_utils.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "editor/ui/input_area.h"
+#include "engine/beam_data_faults.h"
 #include "storage/project_io.h"
 #include "storage/settings_file.h"
 #include "storage/settings_merge.h"
@@ -44,6 +48,24 @@ QString DisplayName(const std::string& currentFile) {
     return Q(FileNameOfPath(currentFile).value_or(currentFile));
 }
 
+// The beams of the project holding values that are not numbers (NaN, Inf), as
+// "No.n name" lines; empty when there are none. The check refuses such beams, and
+// their boxes would show "NaN" without a word.
+QString BeamsWithValuesThatAreNotNumbers(const Project& project) {
+    QStringList lines;
+    for (int n = 1; n <= project.Settings.BeamCount && n <= MaxBeams; ++n) {
+        for (const BeamDataFault& fault : BeamDataFaults(project.Beam(n))) {
+            if (fault.code != BeamFaultCode::NotFinite && fault.code != BeamFaultCode::LoadValue &&
+                fault.code != BeamFaultCode::LoadLength && fault.code != BeamFaultCode::LoadHeight)
+                continue;
+            const QString name = Q(project.Beam(n).MemberName).trimmed();
+            lines << (name.isEmpty() ? QStringLiteral("No.%1").arg(n) : QStringLiteral("No.%1 %2").arg(n).arg(name));
+            break;
+        }
+    }
+    return lines.join(QStringLiteral("\r"));
+}
+
 }  // namespace
 
 QString ProjectFileFilter() {
@@ -68,8 +90,8 @@ std::optional<std::string> FileCommands::AskOpenFile() {
     const QString chosen = AskFileName(&form_, request);
     if (chosen.isEmpty()) return std::nullopt;
     const std::string path = U8(chosen);
-    if (!HasProjectProductText(path)) {
-        ShowMessage(Q(NotProjectFileMessage(path)), StyleOk, TitleHalf);
+    if (const std::string refusal = ProjectHeaderRefusal(path); !refusal.empty()) {
+        ShowMessage(Q(refusal), StyleOk, TitleHalf);
         return std::nullopt;
     }
     return path;
@@ -144,18 +166,16 @@ void FileCommands::ReadRecent(int k, const QString& path) {
     if (!AskDiscardChanges(question)) return;
     // A file that is gone (or on a drive not mounted now) is refused by the read
     // and keeps its entry.
-    ReadFile(U8(path.trimmed()), false);
+    ReadFile(RecentEntryFile(U8(path.trimmed())), false);
 }
 
 bool FileCommands::OpenAtStart(const QString& path) {
-    const std::string file = U8(QFileInfo(path).absoluteFilePath());
-    if (!HasProjectProductText(file)) {
-        if (!QFileInfo::exists(path)) {
-            const FileResult missing = FileResult::Fail(FileFault::NotFound, FileOperation::Read, file, file);
-            ShowMessage(FileFailureText(missing), StyleOk, TitleHalf);
-        } else {
-            ShowMessage(Q(NotProjectFileMessage(file)), StyleOk, TitleHalf);
-        }
+    return OpenAtStart(U8(QFileInfo(path).absoluteFilePath()));
+}
+
+bool FileCommands::OpenAtStart(const std::string& file) {
+    if (const std::string refusal = ProjectHeaderRefusal(file); !refusal.empty()) {
+        ShowMessage(Q(refusal), StyleOk, TitleHalf);
         return false;
     }
     return ReadFile(file, true);
@@ -174,6 +194,12 @@ bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
     }
     AfterFileDone(path, fromDialog);
     AfterRead();
+    const QString notNumbers = BeamsWithValuesThatAreNotNumbers(state.project);
+    if (!notNumbers.isEmpty())
+        ShowMessage(QStringLiteral("次の梁には、数値ではない値 (NaN, Inf) があります。\r"
+                                   "これらの梁は計算できません。値を入力し直してください。\r\r") +
+                        notNumbers,
+                    StyleOk, TitleHalf);
     return true;
 }
 
@@ -253,8 +279,18 @@ void FileCommands::WriteSettings() {
     data.RecentFiles = form_.recentFiles().entries();
     // Write errors are not reported: the settings are a convenience. The recent
     // files of another running copy are kept, and shown here too.
-    MergeAndWriteSettingsFile(state.IniPath, data);
+    const FileResult written = MergeAndWriteSettingsFile(state.IniPath, data);
     if (data.RecentFiles != form_.recentFiles().entries()) form_.recentFiles().SetEntries(data.RecentFiles);
+    // A recent file the settings file cannot hold would drop out of the list at
+    // the next start: the user is told so, once for each such file.
+    static std::set<std::string> told;
+    std::vector<std::string> lost;
+    if (written.fault == FileFault::CannotStore)
+        for (const std::string& entry : data.RecentFiles) {
+            std::string bytes;
+            if (!Utf8ToCp932(entry, bytes) && told.insert(entry).second) lost.push_back(entry);
+        }
+    if (!lost.empty()) ShowMessage(UnstorableRecentFilesNote(lost), StyleOk, TitleHalf);
 }
 
 }  // namespace zolk::ui

@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/app_context.h"
 #include "app/file_commands.h"
@@ -16,10 +18,14 @@ int main(int argc, char** argv) {
     zolk::ui::SetUpApplication(app);
 
     // A project named on the command line, resolved before start-up makes the
-    // program folder the working folder.
-    QString project;
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1) project = QFileInfo(args.at(1)).absoluteFilePath();
+    // program folder the working folder. Its bytes are taken as they are: a name
+    // that is not UTF-8 (CP932 from a Windows archive) would not survive a QString.
+    std::string project;
+    if (argc > 1) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(argv[1], ec);
+        project = ec ? std::string(argv[1]) : absolute.string();
+    }
 
     auto context = std::make_unique<zolk::ui::AppContext>();
     zolk::ui::MainForm form(*context);
@@ -27,7 +33,7 @@ int main(int argc, char** argv) {
     form.StartUp(zolk::ui::StartupPaths::ForProgram());
     zolk::ui::WatchStartupProbe(&form);
     form.show();
-    if (!project.isEmpty()) {
+    if (!project.empty()) {
         QTimer::singleShot(0, &form, [&form, project] { form.fileCommands().OpenAtStart(project); });
     }
     return app.exec();
