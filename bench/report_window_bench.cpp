@@ -1,19 +1,29 @@
-// The report window with 50 beams: opening it (the report built and the first
-// page shown) and painting one page at 幅合わせ. Goals: opening under 0.3 s,
-// a page under 30 ms.
+// The report window with 50 beams of 20 loads: what a user waits for after a
+// press of 計算書 (the report built and its first page shown, the first press
+// of a run and a warm one), against a bare window on the same path, and the
+// page turn and the zoom entries. Goals: opening ≤ 100 ms warm, ≤ 150 ms at
+// the first press; a page turn and each zoom ≤ 30 ms. bench/speed_table.py
+// runs them and prints the table.
+//
+// BM_FirstPress means a first press only as the first benchmark of its process:
+//   report_window_bench --benchmark_filter='BM_FirstPress/'
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 
 #include "app/app_context.h"
+#include "bench_projects.h"
 #include "common/ui/message_service.h"
 #include "common/ui/ui_setup.h"
 #include "report/ui/prt_paper.h"
 #include "report/ui/report_preview.h"
 #include "storage/defaults_file.h"
-#include "storage/project_file.h"
 
 namespace {
 
@@ -28,60 +38,137 @@ QApplication& App() {
     static bool once = [] {
         ui::SetUpApplication(app);
         ui::SetMessageAnswerer([](const ui::MessageRequest&) { return int(ui::ResultOk); });
+        // The main window is on the screen when 計算書 is pressed: the window
+        // fonts and styles are loaded, the report's fonts not yet.
+        static QLabel main(QStringLiteral("鉄骨梁断面算定 部材名 H-400x200x8x13x13"));
+        main.show();
+        QCoreApplication::processEvents();
+        (void)main.grab();
         return true;
     }();
     (void)once;
     return app;
 }
 
-// The beams of the office example, repeated to fill all 50 slots.
 ui::AppContext FiftyBeams() {
     ui::AppContext context;
-    Project example;
-    if (!ReadProjectFile(ZOLK_SOURCE_DIR "/examples/office-floor.Tav", example).ok) return context;
-    Project& p = context.state.project;
-    p = example;
-    const int have = example.Settings.BeamCount;
-    for (int n = 1; n <= MaxBeams; ++n) {
-        p.Beam(n) = example.Beam((n - 1) % have + 1);
-        p.Beam(n).NoCalc = 0;
-    }
-    p.Settings.BeamCount = MaxBeams;
+    context.state.project = bench::FiftyBeamProject(ZOLK_SOURCE_DIR);
     context.state.defaults = BuiltInDefaults();
     context.state.MessageSuppression[1] = 1;
     return context;
 }
 
+// The window opened as 計算書 opens it, until its first page is on the screen.
+void OpenAndShow(benchmark::State& state, ui::AppContext& context) {
+    ui::PrtPaper window(context);
+    window.show();
+    QCoreApplication::processEvents();
+    QPixmap shown = window.preview()->viewport()->grab();
+    benchmark::DoNotOptimize(shown.cacheKey());
+    if (window.totalPages() != 25) state.SkipWithError("expected 25 pages");
+}
+
+void BM_FirstPress(benchmark::State& state) {
+    App();
+    ui::AppContext context = FiftyBeams();
+    for (auto _ : state) OpenAndShow(state, context);
+}
+BENCHMARK(BM_FirstPress)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_OpenReportWindow50Beams(benchmark::State& state) {
     App();
     ui::AppContext context = FiftyBeams();
-    for (auto _ : state) {
-        ui::PrtPaper window(context);
-        window.show();
-        QCoreApplication::processEvents();
-        // The first page as the screen gets it.
-        QPixmap shown = window.preview()->viewport()->grab();
-        benchmark::DoNotOptimize(shown.cacheKey());
-        if (window.totalPages() != 25) state.SkipWithError("expected 25 pages");
-    }
+    for (auto _ : state) OpenAndShow(state, context);
 }
 BENCHMARK(BM_OpenReportWindow50Beams)->Unit(benchmark::kMillisecond);
 
+// The yardstick: a bare window of the same size on the same path.
+void BM_BareWindow(benchmark::State& state) {
+    App();
+    for (auto _ : state) {
+        QWidget window;
+        QLabel label(QStringLiteral("計算書"), &window);
+        window.resize(1088, 870);
+        window.show();
+        QCoreApplication::processEvents();
+        QPixmap shown = window.grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
+
+// The open window, as on a 1280 x 1024 screen, at 幅合わせ.
+struct OpenWindow {
+    ui::AppContext context = FiftyBeams();
+    ui::PrtPaper window{context};
+    OpenWindow() {
+        window.show();
+        window.resize(1088, 870);
+        QCoreApplication::processEvents();
+        Show();
+    }
+    void Show() {
+        QPixmap shown = window.preview()->viewport()->grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+};
+
+constexpr int WholePage = ui::PrtPaper::WholePage, PageWidth = ui::PrtPaper::PageWidth,
+              Percent200 = ui::PrtPaper::Percent200;
+
+// A page not shown before: the next one, the pages kept drawn forgotten.
+void BM_PageTurn(benchmark::State& state) {
+    App();
+    OpenWindow open;
+    int page = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* preview = open.window.preview();
+        preview->setDocument(&open.window.report().context.canvas.document, open.window.totalPages());
+        page = page % (open.window.totalPages() - 1) + 1;
+        preview->setPreviewPage(page);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        open.window.TurnPage(ui::PrtPaper::Next);
+        QCoreApplication::processEvents();
+        open.Show();
+    }
+}
+BENCHMARK(BM_PageTurn)->Unit(benchmark::kMillisecond);
+
+void ZoomFrom(benchmark::State& state, int from, int to) {
+    App();
+    OpenWindow open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.ApplyZoomChoice(from);
+        QCoreApplication::processEvents();
+        open.Show();
+        state.ResumeTiming();
+        open.window.ApplyZoomChoice(to);
+        QCoreApplication::processEvents();
+        open.Show();
+    }
+}
+void BM_Zoom200(benchmark::State& state) { ZoomFrom(state, PageWidth, Percent200); }
+void BM_ZoomPageWidth(benchmark::State& state) { ZoomFrom(state, WholePage, PageWidth); }
+void BM_ZoomWholePage(benchmark::State& state) { ZoomFrom(state, PageWidth, WholePage); }
+BENCHMARK(BM_Zoom200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomPageWidth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomWholePage)->Unit(benchmark::kMillisecond);
+
+// One page painted at 幅合わせ, without the window around it.
 void BM_PaintPageAtPageWidth(benchmark::State& state) {
     App();
-    ui::AppContext context = FiftyBeams();
-    ui::PrtPaper window(context);
-    window.show();
-    // The window as it opens on a 1280 x 1024 screen.
-    window.resize(1088, 870);
-    QCoreApplication::processEvents();
-    const QSize size = window.preview()->pageRects().first().second.size();
-    const auto& document = window.report().context.canvas.document;
+    OpenWindow open;
+    open.window.ApplyZoomChoice(PageWidth);
+    const QSize size = open.window.preview()->pageRects().first().second.size();
+    const auto& document = open.window.report().context.canvas.document;
     int page = 0;
     for (auto _ : state) {
-        QImage image = ui::RenderReportPage(document, page, size, window.devicePixelRatioF());
+        QImage image = ui::RenderReportPage(document, page, size, open.window.devicePixelRatioF());
         benchmark::DoNotOptimize(image.constBits());
-        page = (page + 1) % window.totalPages();
+        page = (page + 1) % open.window.totalPages();
     }
     state.counters["width_px"] = size.width();
 }
@@ -89,4 +176,13 @@ BENCHMARK(BM_PaintPageAtPageWidth)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Leaves without tearing the application down under the windows still open.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::cout.flush();
+    std::fflush(stdout);
+    std::_Exit(0);
+}

@@ -14,6 +14,7 @@ PACKAGES=(
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf ghostscript cups-filters
   xvfb xauth xdotool imagemagick poppler-utils
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file
+  debhelper lintian appstream
 )
 
 missing=()

@@ -68,6 +68,9 @@ WebInterface No
 Browsing No
 DefaultAuthType None
 DefaultShared No
+# Job attributes are written to the spool at once, where tests read them.
+DirtyCleanInterval 0
+PreserveJobHistory Yes
 <Location />
   Order allow,deny
   Allow all

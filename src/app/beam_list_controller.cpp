@@ -48,6 +48,9 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     connect(&form, &MainForm::reportRequested, this, [c] { c->RunBeamCommand(1); });
     connect(&form, &MainForm::changeRequested, this, [c] { c->RunBeamCommand(2); });
     connect(&form, &MainForm::beamCheckRequested, this, [c] { c->RunBeamCommand(3); });
+    suggest_ = std::make_unique<SectionSuggestCommand>(context, *view_,
+                                                       form.inputArea() ? &form.inputArea()->section() : nullptr, &form);
+    connect(&form, &MainForm::sectionSuggestRequested, this, [this] { suggest_->Run(); });
 
     form.applyInputBeforeSave = [c] { return c->ApplyInputBeforeSave(); };
     form.afterProjectRead = [c] { c->ShowFirstBeamAfterRead(); };

@@ -8,6 +8,7 @@
 
 #include "app/beam_commands.h"
 #include "app/input_area_view.h"
+#include "app/section_suggest_command.h"
 
 namespace zolk::ui {
 
@@ -22,11 +23,13 @@ public:
     BeamCommands& commands() { return *commands_; }
 
     InputAreaView& view() { return *view_; }
+    SectionSuggestCommand& suggest() { return *suggest_; }
 
 private:
     MainForm& form_;
     std::unique_ptr<InputAreaView> view_;
     std::unique_ptr<BeamCommands> commands_;
+    std::unique_ptr<SectionSuggestCommand> suggest_;
 };
 
 }  // namespace zolk::ui

@@ -1,12 +1,14 @@
 #include "app/file_commands.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <set>
+#include <QStandardPaths>
 
 #include "app/app_context.h"
 #include "app/main_form.h"
@@ -66,6 +68,13 @@ QString BeamsWithValuesThatAreNotNumbers(const Project& project) {
     return lines.join(QStringLiteral("\r"));
 }
 
+// Before any project was read or saved: the user's documents folder, else home.
+QString FirstDialogFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
 }  // namespace
 
 QString ProjectFileFilter() {
@@ -76,7 +85,7 @@ FileCommands::FileCommands(MainForm& form) : QObject(&form), form_(form), contex
 
 QString FileCommands::DialogInitialPath() const {
     ProgramState& state = context_.state;
-    if (state.DataFolder.empty()) state.DataFolder = form_.paths().programFolder;
+    if (state.DataFolder.empty()) state.DataFolder = U8(FirstDialogFolder());
     return Q(state.DataFolder) + QLatin1Char('/') + DisplayName(state.CurrentFile);
 }
 
@@ -167,6 +176,15 @@ void FileCommands::ReadRecent(int k, const QString& path) {
     // A file that is gone (or on a drive not mounted now) is refused by the read
     // and keeps its entry.
     ReadFile(RecentEntryFile(U8(path.trimmed())), false);
+}
+
+void FileCommands::ReadDropped(const QString& path) {
+    ProgramState& state = context_.state;
+    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
+                             QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
+    if (!AskDiscardChanges(question)) return;
+    // Chosen as in the dialog: its folder becomes the data folder.
+    ReadFile(U8(QFileInfo(path).absoluteFilePath()), true);
 }
 
 bool FileCommands::OpenAtStart(const QString& path) {

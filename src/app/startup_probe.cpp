@@ -35,7 +35,14 @@ private:
 
 void WatchStartupProbe(QWidget* mainWindow) {
     if (!mainWindow || qEnvironmentVariableIsEmpty("ZOLKTAV_STARTUP_PROBE")) return;
+    if (qgetenv("ZOLKTAV_STARTUP_PROBE") == "opened") return;
     mainWindow->installEventFilter(new FirstPaint(mainWindow));
+}
+
+void WatchStartupProbeAfterOpen(QWidget* mainWindow) {
+    if (!mainWindow || qgetenv("ZOLKTAV_STARTUP_PROBE") != "opened") return;
+    mainWindow->installEventFilter(new FirstPaint(mainWindow));
+    mainWindow->update();
 }
 
 }  // namespace zolk::ui

@@ -12,8 +12,9 @@ int RunDump(const Args& args) {
     if (!ParseArgs("dump", args, "", 1, parsed)) return ExitError;
     auto project = std::make_unique<Project>();
     if (!LoadProject(parsed.positional[0], *project)) return ExitError;
-    std::string text = JsonText(ProjectToJson(*project));
-    return WriteStandardOutput("dump", text) ? ExitOk : ExitError;
+    const bool written = WriteProjectJson(
+        *project, [](std::string_view piece) { return WriteStandardOutput("dump", piece); });
+    return written ? ExitOk : ExitError;
 }
 
 }  // namespace zolk::cli

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <set>
@@ -18,11 +19,10 @@ namespace {
 
 std::string Hex(const unsigned char* p, std::size_t n) {
     static const char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(2 * n);
+    std::string out(2 * n, '0');
     for (std::size_t i = 0; i < n; ++i) {
-        out += digits[p[i] >> 4];
-        out += digits[p[i] & 15];
+        out[2 * i] = digits[p[i] >> 4];
+        out[2 * i + 1] = digits[p[i] & 15];
     }
     return out;
 }
@@ -490,6 +490,15 @@ private:
 
 bool IsPlain(const Json& j) { return !j.is_object() && !j.is_array(); }
 
+// Printable ASCII but the quote and the backslash: written as it is.
+bool NeedsNoEscape(const std::string& s) {
+    for (char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b >= 0x7F || b == '"' || b == '\\') return false;
+    }
+    return true;
+}
+
 void WriteNumber(const Json& j, std::string& out) {
     double v = j.get<double>();
     char buf[64];
@@ -504,6 +513,12 @@ void Write(const Json& j, int depth, std::string& out) {
     std::string closing(2 * depth, ' ');
     if (j.is_number_float() && std::isfinite(j.get<double>())) {
         WriteNumber(j, out);
+    } else if (j.is_string() && NeedsNoEscape(j.get_ref<const std::string&>())) {
+        // What dump() gives for it, without its per-character escaping: the
+        // hex of a long text is most of a large project's JSON.
+        out += '"';
+        out += j.get_ref<const std::string&>();
+        out += '"';
     } else if (IsPlain(j)) {
         out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
     } else if (j.empty()) {
@@ -622,6 +637,33 @@ bool ParseProjectJson(std::string_view text, Json& out, std::string& error) {
     }
     out = std::move(document);
     return true;
+}
+
+bool WriteProjectJson(const Project& p, const std::function<bool(std::string_view)>& sink) {
+    // The text JsonText(ProjectToJson(p)) gives, made one slot at a time: a
+    // project of long texts would otherwise be held three times over.
+    std::string out = "{\n  \"header\": ";
+    const Json whole = ProjectToJson(Project{p.Header, p.Settings, {}, {}});
+    Write(whole["header"], 1, out);
+    out += ",\n  \"settings\": ";
+    Write(whole["settings"], 1, out);
+    auto slots = [&](const char* name, const auto& records, auto toJson) {
+        out += ",\n  \"";
+        out += name;
+        out += "\": [\n";
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            out += "    ";
+            Write(toJson(records[i]), 2, out);
+            out += i + 1 < records.size() ? ",\n" : "\n";
+            if (!sink(out)) return false;
+            out.clear();
+        }
+        out += "  ]";
+        return true;
+    };
+    if (!slots("beams", p.Beams, BeamJson) || !slots("aux", p.Aux, AuxJson)) return false;
+    out += "\n}\n";
+    return sink(out);
 }
 
 std::string JsonText(const Json& json) {

@@ -9,6 +9,7 @@
 // - the 160 reserved bytes of an auxiliary slot are a hex string.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ bool ProjectFromJson(const Json& json, Project& out, std::vector<std::string>& e
 // numbers are written in their shortest round-trip form and always carry a "." or
 // an exponent, so that they read back as real numbers (-0.0 keeps its sign).
 std::string JsonText(const Json& json);
+
+// Hands the text JsonText(ProjectToJson(project)) gives to `sink` piece by
+// piece; false as soon as the sink returns false.
+bool WriteProjectJson(const Project& project, const std::function<bool(std::string_view)>& sink);
 
 // The number a float is written as, and the float such a number reads back as.
 double FloatAsJsonNumber(float value);

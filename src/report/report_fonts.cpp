@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -14,25 +15,57 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-using MetricsCache = std::map<std::tuple<std::string, double, bool>, QFontMetricsF>;
+// A font's metrics and the widths measured in it. A report measures the
+// same few hundred texts and characters thousands of times (every cell of
+// every beam, again at each step of setting a cell smaller), and shaping is
+// what composing costs: each text is shaped once.
+struct MeasuredFont {
+    QFontMetricsF metrics;
+    QHash<QString, double> widths;
+
+    double Width(const QString& text) {
+        auto it = widths.constFind(text);
+        if (it != widths.constEnd()) return *it;
+        const double w = metrics.horizontalAdvance(text);
+        // Bounded, for a program that composes report after report.
+        if (widths.size() >= 100000) widths.clear();
+        widths.insert(text, w);
+        return w;
+    }
+};
+
+struct MetricsCache {
+    std::map<std::tuple<std::string, double, bool>, MeasuredFont> fonts;
+    // The font asked for last is nearly always the one asked for next.
+    FontSpec lastFont;
+    MeasuredFont* last = nullptr;
+};
 
 MetricsCache& Cache() {
     static MetricsCache cache;
     return cache;
 }
 
-void ClearMetricsCache() { Cache().clear(); }
+void ClearMetricsCache() {
+    Cache().last = nullptr;
+    Cache().fonts.clear();
+}
 
-// Metrics are asked for thousands of times while a report is composed. They
-// belong to the application object and go with it.
-const QFontMetricsF& Metrics(const FontSpec& font) {
+// Metrics belong to the application object and go with it.
+MeasuredFont& Measured(const FontSpec& font) {
     MetricsCache& cache = Cache();
-    if (cache.empty()) qAddPostRoutine(ClearMetricsCache);
-    MetricsCache::key_type key{font.family, font.points, font.bold};
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, QFontMetricsF(ReportQFont(font))).first;
+    if (cache.last && cache.lastFont == font) return *cache.last;
+    if (cache.fonts.empty()) qAddPostRoutine(ClearMetricsCache);
+    std::tuple<std::string, double, bool> key{font.family, font.points, font.bold};
+    auto it = cache.fonts.find(key);
+    if (it == cache.fonts.end())
+        it = cache.fonts.emplace(key, MeasuredFont{QFontMetricsF(ReportQFont(font)), {}}).first;
+    cache.lastFont = font;
+    cache.last = &it->second;
     return it->second;
 }
+
+const QFontMetricsF& Metrics(const FontSpec& font) { return Measured(font).metrics; }
 
 }  // namespace
 
@@ -58,9 +91,7 @@ QFont ReportQFont(const FontSpec& font) {
     return f;
 }
 
-double TextWidth(const FontSpec& font, std::string_view text) {
-    return Metrics(font).horizontalAdvance(Q(text));
-}
+double TextWidth(const FontSpec& font, std::string_view text) { return Measured(font).Width(Q(text)); }
 
 double FontHeight(const FontSpec& font) {
     const QFontMetricsF& m = Metrics(font);
@@ -72,11 +103,11 @@ double FontAscent(const FontSpec& font) { return Metrics(font).ascent(); }
 Twips LinePitch(const FontSpec& font) { return static_cast<Twips>(std::lround(FontHeight(font))); }
 
 std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, double width) {
-    const QFontMetricsF& m = Metrics(font);
+    MeasuredFont& m = Measured(font);
     std::vector<std::string> out;
     const QStringList paragraphs = Q(text).split(QLatin1Char('\n'));
     for (const QString& paragraph : paragraphs) {
-        if (m.horizontalAdvance(paragraph) <= width) {
+        if (m.Width(paragraph) <= width) {
             out.push_back(paragraph.toStdString());
             continue;
         }
@@ -90,7 +121,7 @@ std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, d
             while (head.endsWith(QLatin1Char(' ')) && head.size() > 1) head.chop(1);
             out.push_back(head.toStdString());
             line = rest;
-            lineWidth = m.horizontalAdvance(line);
+            lineWidth = m.Width(line);
             lastSpace = line.lastIndexOf(QLatin1Char(' '));
             afterBreak = line.isEmpty();
         };
@@ -100,7 +131,7 @@ std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, d
             i += length - 1;
             const bool space = ch == QLatin1String(" ");
             if (space && afterBreak) continue;
-            const double w = m.horizontalAdvance(ch);
+            const double w = m.Width(ch);
             if (lineWidth + w > width && !line.isEmpty()) {
                 if (space) {
                     breakLine(line, QString());

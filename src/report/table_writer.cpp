@@ -66,7 +66,19 @@ Twips AddTable(ReportPage& page, int tag, Twips x, Twips y, const std::vector<Ta
                         w = std::max(w, TextWidth(t.font, line));
                     return w;
                 };
-                while (t.font.points - 0.5 >= style.minPoints && widest() > inner) t.font.points -= 0.5;
+                // Widths of unhinted outlines are proportional to the size to
+                // far better than 1 %: a size whose scaled width is clearly too
+                // wide is passed over unmeasured, and only the sizes near the
+                // fit are measured, so the size chosen is the one measuring
+                // every step gives.
+                const double firstPoints = t.font.points;
+                const double firstWidth = widest();
+                double width = firstWidth;
+                while (t.font.points - 0.5 >= style.minPoints && width > inner) {
+                    t.font.points -= 0.5;
+                    const double scaled = firstWidth * t.font.points / firstPoints;
+                    width = scaled > inner * 1.02 ? scaled : widest();
+                }
             }
             t.linePitch = LinePitch(t.font);
             if (columns[c].wrap) {

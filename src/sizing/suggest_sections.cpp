@@ -94,7 +94,7 @@ SingleCheck SingleBeamCheck::RunWithSection(const BeamRecord& beam, const BeamRe
 SingleCheck SingleBeamCheck::checkSlot() {
     SingleCheck check;
     BeamJudgementTable judgements{};
-    CheckBeam(project_, 1, defaults_, SetUnitFactors(inputUnit_, outputUnit_), check.results, judgements);
+    CheckBeam(project_, 1, defaults_, SetUnitFactors(inputUnit_, outputUnit_), options_, check.results, judgements);
     check.row = judgements[0];
     // The width-thickness flags do not enter DesignNG (the check reduces the
     // section instead); a suggested size must not need that reduction.

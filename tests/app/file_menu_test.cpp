@@ -3,6 +3,8 @@
 // nothing.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -67,6 +69,28 @@ class FileMenuTest : public QObject {
 private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
 
+    // Before any project was read, the dialog starts in the user's documents
+    // folder, or in his home without one; never in the program folder.
+    void firstDialogStartsInTheUsersDocuments() {
+        for (const bool withDocuments : {true, false}) {
+            QTemporaryDir home;
+            if (withDocuments) QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+            const QByteArray oldHome = qgetenv("HOME");
+            const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+            qputenv("HOME", home.path().toLocal8Bit());
+            qunsetenv("XDG_CONFIG_HOME");
+            Shell shell;
+            test::ScriptedAnswers answers;
+            answers.file(QString());
+            shell.form->action("MenuFile_Read")->trigger();
+            qputenv("HOME", oldHome);
+            if (!oldConfig.isNull()) qputenv("XDG_CONFIG_HOME", oldConfig);
+            QCOMPARE(answers.dialogs.size(), std::size_t(1));
+            const QString folder = withDocuments ? home.path() + QStringLiteral("/Documents") : home.path();
+            QCOMPARE(answers.dialogs.front().initialPath, folder + QStringLiteral("/新規データ"));
+        }
+    }
+
     void readThroughTheDialog() {
         Shell shell;
         const QString path = shell.copyExample("office-floor.Tav");
@@ -78,8 +102,7 @@ private slots:
         const ui::FileDialogRequest& request = answers.dialogs.front();
         QCOMPARE(request.mode, ui::FileDialogRequest::Open);
         QCOMPARE(request.title, QStringLiteral("『 ZOLK-Tav ﾃﾞｰﾀ読込み 』"));
-        // No data folder yet: the dialog starts in the program folder.
-        QCOMPARE(request.initialPath, QStringLiteral(ZOLK_BIN_DIR "/新規データ"));
+        QVERIFY(request.initialPath.endsWith(QStringLiteral("/新規データ")));
         QCOMPARE(request.defaultSuffix, QStringLiteral("Tav"));
         QVERIFY(request.filter.startsWith(QStringLiteral("ZOLK-Tav ﾃﾞｰﾀﾌｧｲﾙ(*.Tav *.TAV *.tav)")));
 

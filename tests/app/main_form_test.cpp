@@ -77,7 +77,8 @@ private slots:
                               "MenuFile_Sep1 -", "MenuFile_Setup ﾌﾟﾘﾝﾀｰの設定(&U)...", "MenuFile_UsedFile_0 -",
                               "MenuFile_Sep2 -", "MemuFile_End 終了(&X)"}));
         QCOMPARE(MenuItems(menu("MenuJob")),
-                 (QStringList{"MenuJob_Go 計算書(&G)", "MenuJob_BuzaiCheck 部材個別ﾁｪｯｸ(&C)"}));
+                 (QStringList{"MenuJob_Go 計算書(&G)", "MenuJob_BuzaiCheck 部材個別ﾁｪｯｸ(&C)",
+                              "MenuJob_Suggest 断面自動選定(&A)"}));
         QCOMPARE(MenuItems(menu("MenuOption")), (QStringList{"MenuOption_Print 出力設定(&P)", "MenuOption_Bar1 -",
                                                              "MenuOption_Def ﾃﾞﾌｫﾙﾄ設定(&D)"}));
         QCOMPARE(MenuItems(menu("MenuHelp")),

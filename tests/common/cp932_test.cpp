@@ -83,3 +83,44 @@ TEST(Cp932, EveryCodeDecodesAsIconvDoes) {
     iconv_close(to);
     iconv_close(from);
 }
+
+// The encoder looks characters up in the decode table turned round; every
+// character of the Basic Multilingual Plane, alone and amid raw bytes and
+// other text, encodes as iconv encodes it, or to "?" where iconv cannot.
+TEST(Cp932, EveryCharacterEncodesAsIconvDoes) {
+    iconv_t from = iconv_open("CP932", "UTF-8");
+    ASSERT_NE(from, reinterpret_cast<iconv_t>(-1));
+    auto iconvEncodes = [from](const std::string& in, std::string& out) {
+        iconv(from, nullptr, nullptr, nullptr, nullptr);
+        char buf[64];
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size(), dstLeft = sizeof buf;
+        char* dst = buf;
+        if (iconv(from, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) return false;
+        out.assign(buf, dst);
+        return true;
+    };
+    int encoded = 0;
+    for (char32_t c = 0x80; c < 0x10000; ++c) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || (c >= RawByteBase && c <= RawByteBase + 0xFF)) continue;
+        const std::string utf8 = Utf32ToUtf8(std::u32string(1, c));
+        std::string expected;
+        const bool ok = iconvEncodes(utf8, expected);
+        encoded += ok;
+        std::string out;
+        ASSERT_EQ(Utf8ToCp932(utf8, out), ok) << std::hex << uint32_t(c);
+        ASSERT_EQ(out, ok ? expected : "?") << std::hex << uint32_t(c);
+        // Amid text and a raw byte, the same bytes in their place.
+        const std::string mixed = "a" + utf8 + Utf32ToUtf8(std::u32string(1, RawByteBase + 0xFF)) + utf8 + "z";
+        ASSERT_EQ(Utf8ToCp932(mixed), "a" + (ok ? expected : "?") + "\xFF" + (ok ? expected : "?") + "z")
+            << std::hex << uint32_t(c);
+    }
+    EXPECT_GT(encoded, 7000);
+    // Bytes that are not UTF-8 give what they gave before the table: each
+    // character as the decoder reads it, "?" where it is no character.
+    const std::pair<std::string, std::string> bad[] = {
+        {"\xC0\xAF", "/"}, {"\xE3\x81", "?"}, {"\xED\xA0\x80", "?"}, {"\xF0\x9F\x98\x80", "?"},
+        {"\xE3\x81\xEF\x9F\xBF", "??\xFF"}};
+    for (const auto& [in, expected] : bad) EXPECT_EQ(Utf8ToCp932(in), expected);
+    iconv_close(from);
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# `cmake --install` into a scratch prefix: the program folder with its links in
-# bin/, a valid desktop entry, the icons, and a MIME type that the installed
-# shared-mime-info database gives to project files.
+# `cmake --install` into a scratch prefix: the programs, their data folder, a
+# valid desktop entry and metainfo, the icons, the manual pages, the bash
+# completion, and a MIME type that the installed shared-mime-info database
+# gives to project files.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -11,27 +12,38 @@ trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The programs in bin/, their data in share/zolktav/, and only what the install
+# rules name: not the build's portable marker, nor what a run left there.
+stray=$build/bin/left-by-a-run.txt
+trap 'rm -rf "$scratch" "$stray"' EXIT
+echo "left by a run" >"$stray"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-
-# The program folder and the links to its two programs.
 for exe in zolktav zolktav-cli; do
-  [ -L "$prefix/bin/$exe" ] || fail "bin/$exe is not a link"
-  [ -x "$(readlink -f "$prefix/bin/$exe")" ] || fail "bin/$exe does not lead to the program"
+  [ -x "$prefix/bin/$exe" ] && [ ! -L "$prefix/bin/$exe" ] || fail "bin/$exe is not the program"
 done
-folder=$(dirname "$(readlink -f "$prefix/bin/zolktav")")
-for f in ZOLKTav.ICO ZOLKTav.html "Ｈ形鋼Ｆ値.TBL" "Ｈ形鋼(細幅)_New.TBL"; do
-  [ -f "$folder/$f" ] || fail "$f is not in the program folder"
+data=$prefix/share/zolktav
+for f in ZOLKTav.ICO ZOLKTav.html "Ｈ形鋼Ｆ値.TBL" "Ｈ形鋼Ｆ値(板厚別).TBL" "Ｈ形鋼(細幅)_New.TBL" "集中荷重.JPG"; do
+  [ -f "$data/$f" ] || fail "$f is not in share/zolktav"
 done
-for f in ZOLKTav.INI ZolkTav.Def; do
-  [ ! -e "$folder/$f" ] || fail "$f of a run in the build folder was installed"
+for f in ZOLKTav.INI ZolkTav.Def zolktav.portable left-by-a-run.txt; do
+  [ -z "$(find "$prefix" -name "$f")" ] || fail "$f was installed"
 done
-"$prefix/bin/zolktav-cli" check "$source/examples/office-floor.Tav" >"$scratch/check.txt" || [ $? -eq 1 ]
-grep -q "G1" "$scratch/check.txt" || fail "zolktav-cli check from the installed folder printed no beam"
+HOME=$scratch/home "$prefix/bin/zolktav-cli" check "$source/examples/office-floor.Tav" >"$scratch/check.txt" || [ $? -eq 1 ]
+grep -q "G1" "$scratch/check.txt" || fail "zolktav-cli check from the installed programs printed no beam"
 
-# The manual pages.
-for page in zolktav zolktav-cli; do
-  [ -f "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page(1)"
+# The manual pages, English and Japanese, and the bash completion.
+for page in man1/zolktav.1 man1/zolktav-cli.1 ja/man1/zolktav.1 ja/man1/zolktav-cli.1; do
+  [ -f "$prefix/share/man/$page" ] || fail "no manual page $page"
 done
+[ -f "$prefix/share/bash-completion/completions/zolktav-cli" ] || fail "no bash completion"
+bash -c "source /usr/share/bash-completion/bash_completion 2>/dev/null || _filedir() { :; }
+         source '$prefix/share/bash-completion/completions/zolktav-cli'
+         COMP_WORDS=(zolktav-cli rep); COMP_CWORD=1; _zolktav_cli; [ \"\${COMPREPLY[*]}\" = report ]" ||
+  fail "the completion does not complete a command"
+
+# The AppStream metainfo.
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.zolktav.zolktav.metainfo.xml" >"$scratch/as.txt" 2>&1 ||
+  { cat "$scratch/as.txt"; fail "appstreamcli validate"; }
 
 # The desktop entry.
 entry=$prefix/share/applications/zolktav.desktop
@@ -41,11 +53,16 @@ grep -q '^MimeType=application/x-zolktav;$' "$entry" || fail "the entry does not
 grep -q '^Name\[ja\]=' "$entry" || fail "no Japanese name"
 grep -q '^Categories=.*Engineering;' "$entry" || fail "not in Engineering"
 
-# Icons at several sizes, each a PNG of its size.
+# Icons at several sizes, each a PNG of its size, and scalable ones of the
+# program and of its project files.
 for n in 16 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${n}x${n}/apps/zolktav.png
   file "$png" | grep -q "PNG image data, $n x $n" || fail "icon ${n}x${n}"
 done
+for svg in apps/zolktav.svg mimetypes/application-x-zolktav.svg; do
+  file "$prefix/share/icons/hicolor/scalable/$svg" | grep -q "SVG" || fail "no scalable icon $svg"
+done
+grep -q '<icon name="application-x-zolktav"/>' "$prefix/share/mime/packages/zolktav.xml" || fail "the MIME type has no icon"
 
 # The MIME type: by name (any case) and, for a file without the extension, by
 # the product text after the version text.

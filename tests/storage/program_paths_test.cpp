@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "storage/test_files.h"
 
@@ -37,10 +39,33 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(ProgramPaths, ProgramFolderIsTheFolderOfTheExecutable) {
-    std::string folder = ProgramFolder();
+void MakeFile(const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    WriteBytes(path, "x");
+}
+
+TEST(ProgramPaths, ExecutableFolderIsTheFolderOfTheExecutable) {
+    std::string folder = ExecutableFolder();
     EXPECT_EQ(folder, std::filesystem::canonical("/proc/self/exe").parent_path().string());
     EXPECT_NE(folder.back(), '/');
+    // The build's program folder holds the tables and is known as the build tree.
+    EXPECT_EQ(ProgramFolderFor(ZOLK_BIN_DIR), ZOLK_BIN_DIR);
+    EXPECT_TRUE(IsBuildTreeFolder(ZOLK_BIN_DIR));
+    EXPECT_FALSE(IsPortableFolder(ZOLK_BIN_DIR));
+}
+
+// The program folder of an executable: its own folder when it holds the
+// tables, else share/zolktav of its prefix, else (nothing found) its own.
+TEST(ProgramPaths, ProgramFolderIsBesideTheExecutableOrInTheDataFolderOfItsPrefix) {
+    TempFolder dir;
+    const std::string bin = dir.File("usr/bin");
+    std::filesystem::create_directories(bin);
+    EXPECT_EQ(ProgramFolderFor(bin), bin) << "nothing found";
+    MakeFile(dir.File("usr/share/zolktav/") + ProgramFolderProbe);
+    EXPECT_EQ(ProgramFolderFor(bin), dir.File("usr/share/zolktav"));
+    EXPECT_EQ(ProgramFolderFor(bin + "/"), dir.File("usr/share/zolktav"));
+    MakeFile(bin + "/" + ProgramFolderProbe);
+    EXPECT_EQ(ProgramFolderFor(bin), bin) << "a portable copy's own tables come first";
 }
 
 TEST(ProgramPaths, ConfigFolderFollowsXdgThenHome) {
@@ -55,21 +80,103 @@ TEST(ProgramPaths, ConfigFolderFollowsXdgThenHome) {
     }
 }
 
-TEST(ProgramPaths, ConfigFolderCopyIsReadAndWrittenWhenItExists) {
+TEST(ProgramPaths, SystemFoldersFollowXdgConfigDirsElseEtcXdg) {
+    struct Case {
+        const char* dirs;
+        std::vector<std::string> folders;
+    };
+    for (const Case& c : std::vector<Case>{
+             {nullptr, {"/etc/xdg/zolktav"}},
+             {"", {"/etc/xdg/zolktav"}},
+             {"/a:/b/", {"/a/zolktav", "/b/zolktav"}},
+             {"relative::/c", {"/c/zolktav"}},
+         }) {
+        ScopedEnv xdg("XDG_CONFIG_DIRS", c.dirs);
+        EXPECT_EQ(SystemConfigFolders(), c.folders) << (c.dirs ? c.dirs : "(unset)");
+    }
+}
+
+// An installed program (no marker beside it) keeps settings per user, even
+// when its folder is writable, as a root run's is: a second user must not
+// read the first one's recent files.
+TEST(ProgramPaths, InstalledProgramKeepsSettingsPerUser) {
     TempFolder dir;
-    ScopedEnv xdg("XDG_CONFIG_HOME", dir.Path().c_str());
-    std::string program = ProgramFolder();
-    const std::string name = "ZolkTav-paths-test.Def";
-    if (access(program.c_str(), W_OK) != 0) GTEST_SKIP() << "the test program's folder is not writable";
+    const std::string bin = dir.File("usr/bin");
+    std::filesystem::create_directories(bin);
+    ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+    ScopedEnv sys("XDG_CONFIG_DIRS", dir.File("etc/xdg").c_str());
+    const std::string name = SettingsFileName;
+    ASSERT_FALSE(IsPortableFolder(bin));
 
-    EXPECT_EQ(ProgramFileForReading(name), program + "/" + name);
-    EXPECT_EQ(ProgramFileForWriting(name), program + "/" + name);
-    EXPECT_FALSE(std::filesystem::exists(dir.File("zolktav"))) << "nothing created while not needed";
+    std::string writtenByA;
+    {
+        ScopedEnv home("HOME", dir.File("home/a").c_str());
+        writtenByA = ProgramFileForWritingFor(bin, name);
+        EXPECT_EQ(writtenByA, dir.File("home/a/.config/zolktav/") + name);
+        EXPECT_TRUE(std::filesystem::is_directory(dir.File("home/a/.config/zolktav"))) << "created for the write";
+        WriteBytes(writtenByA, "recent files of a");
+        EXPECT_EQ(ProgramFileForReadingFor(bin, name), writtenByA);
+    }
+    {
+        ScopedEnv home("HOME", dir.File("home/b").c_str());
+        EXPECT_EQ(ProgramFileForReadingFor(bin, name), dir.File("home/b/.config/zolktav/") + name);
+        EXPECT_EQ(ProgramFileForWritingFor(bin, name), dir.File("home/b/.config/zolktav/") + name);
+        // The system's defaults are read by a user without his own, never written.
+        MakeFile(dir.File("etc/xdg/zolktav/") + name);
+        EXPECT_EQ(ProgramFileForReadingFor(bin, name), dir.File("etc/xdg/zolktav/") + name);
+        EXPECT_EQ(ProgramFileForWritingFor(bin, name), dir.File("home/b/.config/zolktav/") + name);
+    }
+    {
+        ScopedEnv home("HOME", dir.File("home/a").c_str());
+        EXPECT_EQ(ProgramFileForReadingFor(bin, name), writtenByA) << "a user's own file comes first";
+    }
+    EXPECT_FALSE(std::filesystem::exists(bin + "/" + name));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(bin), {}), 0) << "nothing beside the program";
+}
 
-    std::filesystem::create_directories(dir.File("zolktav"));
-    WriteBytes(dir.File("zolktav/" + name), "x");
-    EXPECT_EQ(ProgramFileForReading(name), dir.File("zolktav/" + name));
-    EXPECT_EQ(ProgramFileForWriting(name), dir.File("zolktav/" + name));
+// A portable copy (marker file or --portable) keeps them beside the program
+// and reads no system defaults.
+TEST(ProgramPaths, PortableCopyKeepsSettingsBesideTheProgram) {
+    TempFolder dir;
+    const std::string bin = dir.File("stick");
+    std::filesystem::create_directories(bin);
+    ScopedEnv xdg("XDG_CONFIG_HOME", dir.File("conf").c_str());
+    ScopedEnv sys("XDG_CONFIG_DIRS", dir.File("etc").c_str());
+    MakeFile(dir.File("etc/zolktav/") + DefaultsFileName);
+    const std::string name = DefaultsFileName;
+
+    for (const bool byOption : {true, false}) {
+        if (byOption)
+            SetPortable(true);
+        else
+            MakeFile(bin + "/" + PortableMarkerName);
+        EXPECT_TRUE(IsPortableFolder(bin));
+        EXPECT_EQ(ProgramFileForReadingFor(bin, name), bin + "/" + name) << byOption;
+        EXPECT_EQ(ProgramFileForWritingFor(bin, name), bin + "/" + name) << byOption;
+        SetPortable(false);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("conf/zolktav")));
+}
+
+// The build tree keeps them beside its programs, unless the user already has
+// his own file, which is then read and written.
+TEST(ProgramPaths, BuildTreeKeepsSettingsBesideItsProgramsUnlessTheUserHasHisOwn) {
+    TempFolder dir;
+    const std::string bin = dir.File("build/bin");
+    std::filesystem::create_directories(bin);
+    MakeFile(dir.File("build/CMakeCache.txt"));
+    ScopedEnv xdg("XDG_CONFIG_HOME", dir.File("conf").c_str());
+    ScopedEnv sys("XDG_CONFIG_DIRS", dir.File("etc").c_str());
+    MakeFile(dir.File("etc/zolktav/") + SettingsFileName);
+    const std::string name = SettingsFileName;
+    ASSERT_TRUE(IsBuildTreeFolder(bin));
+    ASSERT_FALSE(IsPortableFolder(bin));
+
+    EXPECT_EQ(ProgramFileForReadingFor(bin, name), bin + "/" + name);
+    EXPECT_EQ(ProgramFileForWritingFor(bin, name), bin + "/" + name);
+    MakeFile(dir.File("conf/zolktav/") + name);
+    EXPECT_EQ(ProgramFileForReadingFor(bin, name), dir.File("conf/zolktav/") + name);
+    EXPECT_EQ(ProgramFileForWritingFor(bin, name), dir.File("conf/zolktav/") + name);
 }
 
 }  // namespace

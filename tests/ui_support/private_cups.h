@@ -41,6 +41,9 @@ public:
                           {QStringLiteral(ZOLK_SOURCE_DIR "/tools/private-cups.sh"), QStringLiteral("stop"), dir_.path()});
     }
     QString pdfDir() const { return pdfDir_; }
+    // The daemon's spool: the control file c<job> of every job keeps the
+    // job's attributes as CUPS received them.
+    QString spoolDir() const { return dir_.path() + QStringLiteral("/spool"); }
     QString socket() const { return socket_; }
 
     QStringList pdfs() const {

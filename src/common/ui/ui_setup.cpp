@@ -1,6 +1,7 @@
 #include "common/ui/ui_setup.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -20,6 +21,10 @@ void SetUpApplication(QApplication& app) {
             app.installTranslator(qtTranslator);
         }
     }
+    // The desktop matches the windows to the menu entry zolktav.desktop (its
+    // icon and name in the task bar).
+    QGuiApplication::setApplicationName(QStringLiteral("zolktav"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zolktav"));
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     zolk::report::InstallReportFontSubstitutions();
     QFont font(QString::fromUtf8(zolk::report::PGothicFamily));

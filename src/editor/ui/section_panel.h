@@ -46,6 +46,14 @@ public:
     void SelectKind(int kind);
     void SelectJisType(int type);
 
+    // Switches to entry `index` of rolled series `kind` (0..3) in JIS type `type`
+    // as the user would choose it: kind, edition and list entry, the input
+    // marked edited.
+    void ChooseRolledSize(int kind, int type, int index);
+
+    // Folder of the table files.
+    const std::string& tableFolder() const { return tableFolder_; }
+
     // Computes and shows Io, Zo, Aso, Ao of a designation.
     void ShowSectionProperties(const QString& designation);
     // Runs the built-up check, showing the message of the first violated rule; true when it failed.

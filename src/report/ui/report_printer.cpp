@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -59,7 +60,64 @@ private:
     QLabel* page_;
 };
 
+// Where the print dialog keeps the options it hands to CUPS, as key and value
+// one after the other (Qt's own key of its CUPS print engine).
+constexpr auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// IPP names of the paper sources (RFC 8011 media-source).
+QByteArray MediaSource(QPrinter::PaperSource source) {
+    switch (source) {
+        case QPrinter::Upper: return "top";
+        case QPrinter::Lower: return "bottom";
+        case QPrinter::Middle: return "middle";
+        case QPrinter::Manual: return "manual";
+        case QPrinter::Envelope: return "envelope";
+        case QPrinter::EnvelopeManual: return "manual";
+        case QPrinter::Tractor: return "by-pass-tray";
+        case QPrinter::LargeCapacity: return "large-capacity";
+        case QPrinter::Cassette: return "main";
+        case QPrinter::FormSource: return "alternate";
+        case QPrinter::SmallFormat:
+        case QPrinter::LargeFormat:
+        case QPrinter::Auto:
+        default: return "auto";
+    }
+}
+
+void Put(std::vector<CupsOption>& options, const QByteArray& key, const QByteArray& value) {
+    for (CupsOption& o : options) {
+        if (o.first == key) {
+            o.second = value;
+            return;
+        }
+    }
+    options.emplace_back(key, value);
+}
+
 }  // namespace
+
+std::vector<CupsOption> CupsJobOptions(const QPrinter& printer) {
+    std::vector<CupsOption> options;
+    Put(options, "media", printer.pageLayout().pageSize().key().toLatin1());
+    Put(options, "orientation-requested", "3");  // portrait
+    Put(options, "copies", QByteArray::number(std::max(1, printer.copyCount())));
+    Put(options, "collate", printer.collateCopies() ? "true" : "false");
+    switch (printer.duplex()) {
+        case QPrinter::DuplexNone: Put(options, "sides", "one-sided"); break;
+        case QPrinter::DuplexAuto:  // the report is portrait: turned on the long edge
+        case QPrinter::DuplexLongSide: Put(options, "sides", "two-sided-long-edge"); break;
+        case QPrinter::DuplexShortSide: Put(options, "sides", "two-sided-short-edge"); break;
+    }
+    Put(options, "print-color-mode", printer.colorMode() == QPrinter::GrayScale ? "monochrome" : "color");
+    if (printer.paperSource() != QPrinter::Auto) Put(options, "media-source", MediaSource(printer.paperSource()));
+    // The dialog's own choices (pages per sheet, the printer's trays and other
+    // options of its driver) come last: they are the most particular.
+    if (QPrintEngine* engine = printer.printEngine()) {
+        const QStringList pairs = engine->property(CupsOptionsKey).toStringList();
+        for (qsizetype i = 0; i + 1 < pairs.size(); i += 2) Put(options, pairs.at(i).toUtf8(), pairs.at(i + 1).toUtf8());
+    }
+    return options;
+}
 
 QStringList InstalledPrinterNames() { return QPrinterInfo::availablePrinterNames(); }
 
@@ -140,13 +198,8 @@ PrintOutcome PrintReportPages(QWidget* owner, QPrinter& printer, const report::R
 
     cups_option_t* options = nullptr;
     int optionCount = 0;
-    const QByteArray media = printer.pageLayout().pageSize().key().toLocal8Bit();
-    optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
-    optionCount = cupsAddOption("orientation-requested", "3", optionCount, &options);  // portrait
-    if (printer.copyCount() > 1) {
-        const QByteArray copies = QByteArray::number(printer.copyCount());
-        optionCount = cupsAddOption("copies", copies.constData(), optionCount, &options);
-    }
+    for (const auto& [key, value] : CupsJobOptions(printer))
+        optionCount = cupsAddOption(key.constData(), value.constData(), optionCount, &options);
     const QByteArray name = printer.printerName().toLocal8Bit();
     const QByteArray file = QFile::encodeName(jobFile);
     const QByteArray title = jobName.toUtf8();

@@ -5,7 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QByteArray>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "report/document.h"
 
@@ -30,6 +33,13 @@ bool SelectPrinterByName(QPrinter& printer, const QString& name);
 
 // Where the printer prints to, for "出力先 %s(%s)": its name and its port.
 QString PrinterPortText(const QPrinter& printer);
+
+// What the user chose for the printer, as options of the CUPS job: the sheet
+// (A4 portrait), copies and their collation, two-sided printing, colour, the
+// paper source, and what the print dialog keeps for CUPS (pages per sheet and
+// their order, the printer's own options such as its trays).
+using CupsOption = std::pair<QByteArray, QByteArray>;
+std::vector<CupsOption> CupsJobOptions(const QPrinter& printer);
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPageLayout>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +25,9 @@ using namespace zolk;
 using ui::PrtPaper;
 
 namespace {
+
+// Where the print dialog keeps its CUPS options in the printer.
+constexpr auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // Named for this run: cups-pdf's settings of a queue are found by its name,
 // and other runs of the suite may print at the same time.
@@ -85,6 +89,59 @@ private slots:
         context_->printer = printer_.get();
         context_->state.MessageSuppression[1] = 1;
         QVERIFY(ui::SelectPrinterByName(*printer_, Queue));
+        printer_->setCopyCount(1);
+        printer_->setDuplex(QPrinter::DuplexNone);
+        printer_->setColorMode(QPrinter::Color);
+        printer_->setPaperSource(QPrinter::Auto);
+        printer_->printEngine()->setProperty(CupsOptionsKey, QStringList());
+    }
+
+    // What the print dialog leaves in the printer reaches the CUPS job: two
+    // report pages a sheet and two copies give 2 x 2 sheets; the sides, grey
+    // and the tray are in the job's attributes as CUPS took them.
+    void chosenOptionsReachTheJob() {
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultOk);
+        printer_->setCopyCount(2);
+        printer_->setCollateCopies(true);
+        printer_->setDuplex(QPrinter::DuplexLongSide);
+        printer_->setColorMode(QPrinter::GrayScale);
+        printer_->setPaperSource(QPrinter::Lower);
+        printer_->printEngine()->setProperty(CupsOptionsKey, QStringList{QStringLiteral("number-up"),
+                                                                          QStringLiteral("2")});
+        QDir spool(cups_.spoolDir());
+        const QStringList before = spool.entryList({QStringLiteral("c*")}, QDir::Files);
+        PrtPaper w(*context_);
+        QCOMPARE(w.totalPages(), 4);
+        w.PrintAllPages();
+        QVERIFY(answers.unexpected.isEmpty());
+        const QStringList pdfs = cups_.waitForPdfs(1);
+        QCOMPARE(pdfs.size(), 1);
+        QCOMPARE(PdfPages(pdfs.first()), 4);
+        // Sheet 1 holds report pages 1 (G2) and 2 (CG1), sheet 2 pages 3 (B1)
+        // and 4 (G5); the second copy repeats them.
+        QStringList sheets;
+        for (int i = 1; i <= 4; ++i)
+            sheets << Run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(i), QStringLiteral("-l"),
+                                                        QString::number(i), pdfs.first(), QStringLiteral("-")});
+        for (int copy = 0; copy < 2; ++copy) {
+            const QString& first = sheets.at(2 * copy);
+            const QString& second = sheets.at(2 * copy + 1);
+            QVERIFY2(first.contains(QStringLiteral("G2")) && first.contains(QStringLiteral("CG1")), qPrintable(first));
+            QVERIFY2(second.contains(QStringLiteral("B1")) && second.contains(QStringLiteral("G5")), qPrintable(second));
+        }
+
+        QStringList control = spool.entryList({QStringLiteral("c*")}, QDir::Files);
+        for (const QString& old : before) control.removeAll(old);
+        QCOMPARE(control.size(), 1);
+        QFile file(spool.filePath(control.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray attributes = file.readAll();
+        for (const char* expected : {"print-color-mode", "monochrome", "media-source", "bottom", "number-up", "collate"})
+            QVERIFY2(attributes.contains(expected), expected);
+        // The queue's driver cannot print on both sides, so the printer keeps
+        // one-sided; what it keeps is what the job says.
+        QVERIFY(attributes.contains(printer_->duplex() == QPrinter::DuplexNone ? "one-sided" : "two-sided-long-edge"));
     }
 
     void printAllPages_data() {

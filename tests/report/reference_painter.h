@@ -1,0 +1,193 @@
+// The report painter as it was before it was made faster, kept to show that
+// the pages it draws are still drawn pixel for pixel the same. Not for use
+// outside the tests.
+#pragma once
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <cmath>
+
+#include "report/document.h"
+#include "report/report_fonts.h"
+
+namespace zolk::report::reference {
+
+namespace {
+
+// Twips between the lines of a hatch and the width of those lines.
+constexpr double HatchSpacing = 55;
+constexpr double HatchLineWidth = 6;
+// The thinnest line: a pen of width 0 is drawn this wide, so that its dots
+// keep their length on every device.
+constexpr double HairlineWidth = 6;
+
+QColor ColourOf(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+QPen QPenOf(const Pen& pen) {
+    if (pen.style == PenStyle::None) return QPen(Qt::NoPen);
+    const double width = pen.width > 0 ? pen.width : HairlineWidth;
+    QPen q(ColourOf(pen.colour), width);
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::MiterJoin);
+    // Dash lengths in twips, given to Qt in units of the pen width.
+    auto dashes = [&](std::initializer_list<double> twips) {
+        QList<qreal> pattern;
+        for (double t : twips) pattern << t / width;
+        q.setDashPattern(pattern);
+    };
+    switch (pen.style) {
+        case PenStyle::Dash: dashes({60, 30}); break;
+        case PenStyle::Dot: dashes({15, 25}); break;
+        case PenStyle::DashDot: dashes({60, 25, 15, 25}); break;
+        case PenStyle::DashDotDot: dashes({60, 25, 15, 25, 15, 25}); break;
+        default: break;
+    }
+    return q;
+}
+
+QPointF P(const Point& p) { return QPointF(p.x, p.y); }
+
+// The part of `bounds` that the device shows, in the painter's coordinates: a
+// hatch is drawn line by line, and a polygon far beyond the page (a load
+// kilometres along the beam) must not cost a line for every step of its size.
+QRectF VisiblePart(const QPainter& painter, const QRectF& bounds) {
+    const QPaintDevice* device = painter.device();
+    if (!device || device->width() <= 0 || device->height() <= 0) return bounds;
+    bool invertible = false;
+    const QTransform toLogical = painter.combinedTransform().inverted(&invertible);
+    if (!invertible) return QRectF();
+    return bounds.intersected(toLogical.mapRect(QRectF(0, 0, device->width(), device->height())));
+}
+
+// Hatch lines across the bounding box, clipped to the path by the caller.
+void DrawHatch(QPainter& painter, const QRectF& box, FillStyle style, const QColor& colour) {
+    QPen pen(colour, HatchLineWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    const double s = HatchSpacing;
+    auto horizontal = [&] {
+        for (double y = std::floor(box.top() / s) * s; y <= box.bottom(); y += s)
+            painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+    };
+    auto vertical = [&] {
+        for (double x = std::floor(box.left() / s) * s; x <= box.right(); x += s)
+            painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+    };
+    // Diagonals at 45 degrees, spaced s apart across the lines.
+    const double step = s * std::sqrt(2.0);
+    auto upward = [&] {  // "/": x + y constant
+        for (double c = std::floor((box.left() + box.top()) / step) * step; c <= box.right() + box.bottom();
+             c += step)
+            painter.drawLine(QPointF(c - box.bottom(), box.bottom()), QPointF(c - box.top(), box.top()));
+    };
+    auto downward = [&] {  // "\": x - y constant
+        for (double c = std::floor((box.left() - box.bottom()) / step) * step; c <= box.right() - box.top();
+             c += step)
+            painter.drawLine(QPointF(c + box.top(), box.top()), QPointF(c + box.bottom(), box.bottom()));
+    };
+    switch (style) {
+        case FillStyle::Horizontal: horizontal(); break;
+        case FillStyle::Vertical: vertical(); break;
+        case FillStyle::UpwardDiagonal: upward(); break;
+        case FillStyle::DownwardDiagonal: downward(); break;
+        case FillStyle::Cross: horizontal(); vertical(); break;
+        case FillStyle::DiagonalCross: upward(); downward(); break;
+        default: break;
+    }
+}
+
+void DrawPolygon(QPainter& painter, const Polygon& polygon) {
+    if (polygon.points.size() < 2) return;
+    QPolygonF points;
+    for (const Point& p : polygon.points) points << P(p);
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    const QColor fillColour = ColourOf(polygon.fill.colour);
+    if (polygon.fill.style == FillStyle::Solid) {
+        painter.fillPath(path, fillColour);
+    } else if (polygon.fill.style != FillStyle::Transparent) {
+        painter.save();
+        painter.setClipPath(path, Qt::IntersectClip);
+        const QRectF area = VisiblePart(painter, path.boundingRect());
+        if (!area.isEmpty()) DrawHatch(painter, area, polygon.fill.style, fillColour);
+        painter.restore();
+    }
+    painter.setPen(QPenOf(polygon.pen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(points);
+}
+
+void DrawText(QPainter& painter, const TextBox& t) {
+    if (t.lines.empty()) return;
+    painter.save();
+    const QRectF box(t.box.x, t.box.y, t.box.width, t.box.height);
+    if (t.clip) painter.setClipRect(box, Qt::IntersectClip);
+    const QFont font = ReportQFont(t.font);
+    painter.setFont(font);
+    painter.setPen(ColourOf(t.colour));
+    const QFontMetricsF m(font);
+    const double pitch = t.linePitch > 0 ? t.linePitch : m.ascent() + m.descent();
+    const double total = pitch * static_cast<double>(t.lines.size());
+    double top = box.top();
+    if (t.valign == VAlign::Middle) top += (box.height() - total) / 2;
+    if (t.valign == VAlign::Bottom) top += box.height() - total;
+    const double lead = (pitch - (m.ascent() + m.descent())) / 2;
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        const QString line = QString::fromStdString(t.lines[i]);
+        // Trailing spaces count: they are part of how the values are set.
+        const double w = m.horizontalAdvance(line);
+        double x = box.left();
+        if (t.align == HAlign::Centre) x += (box.width() - w) / 2;
+        if (t.align == HAlign::Right) x += box.width() - w;
+        const double baseline = top + pitch * static_cast<double>(i) + lead + m.ascent();
+        painter.drawText(QPointF(x, baseline), line);
+    }
+    painter.restore();
+}
+
+void DrawCell(QPainter& painter, const TableCell& c) {
+    const Borders& b = c.borders;
+    if (b.left || b.top || b.right || b.bottom) {
+        painter.setPen(QPenOf(b.pen));
+        const double l = c.cell.x, t = c.cell.y, r = c.cell.Right(), btm = c.cell.Bottom();
+        if (b.top) painter.drawLine(QPointF(l, t), QPointF(r, t));
+        if (b.bottom) painter.drawLine(QPointF(l, btm), QPointF(r, btm));
+        if (b.left) painter.drawLine(QPointF(l, t), QPointF(l, btm));
+        if (b.right) painter.drawLine(QPointF(r, t), QPointF(r, btm));
+    }
+    DrawText(painter, c.text);
+}
+
+}  // namespace
+
+inline void PaintReportPageTwips(QPainter& painter, const ReportPage& page) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const Primitive& item : page.items) {
+        if (const auto* t = std::get_if<TextBox>(&item)) DrawText(painter, *t);
+        else if (const auto* c = std::get_if<TableCell>(&item)) DrawCell(painter, *c);
+        else if (const auto* l = std::get_if<Line>(&item)) {
+            painter.setPen(QPenOf(l->pen));
+            painter.drawLine(P(l->from), P(l->to));
+        } else if (const auto* p = std::get_if<Polygon>(&item)) DrawPolygon(painter, *p);
+    }
+    painter.restore();
+}
+
+inline void PaintReportPage(QPainter& painter, const ReportDocument& document, int pageIndex, const QRectF& target) {
+    if (pageIndex < 0 || pageIndex >= static_cast<int>(document.pages.size())) return;
+    if (document.pageWidth <= 0 || document.pageHeight <= 0) return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / document.pageWidth, target.height() / document.pageHeight);
+    PaintReportPageTwips(painter, document.pages[static_cast<std::size_t>(pageIndex)]);
+    painter.restore();
+}
+
+}  // namespace zolk::report::reference

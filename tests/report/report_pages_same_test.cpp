@@ -1,0 +1,73 @@
+// The pages the painter draws, pixel for pixel against the painter as it was
+// (reference_painter.h), at the sizes the preview shows them: what makes
+// painting faster must not move a pixel.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "../bench/bench_projects.h"
+#include "reference_painter.h"
+#include "report/report_painter.h"
+#include "report_fixtures.h"
+#include "storage/project_file.h"
+
+namespace zolk::report {
+namespace {
+
+template <typename Paint>
+QImage Render(const ReportDocument& doc, int page, QSize size, qreal dpr, Paint paint) {
+    QImage image(QSize(qRound(size.width() * dpr), qRound(size.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paint(painter, doc, page, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+TEST(ReportPagesSame, EveryPrimitiveIsDrawnAsBefore) {
+    testing::EnsureApp();
+    Project office;
+    ASSERT_TRUE(ReadProjectFile(ZOLK_SOURCE_DIR "/examples/office-floor.Tav", office).ok);
+    Project loaded = bench::FiftyBeamProject(ZOLK_SOURCE_DIR);
+    loaded.Settings.BeamCount = 14;
+    // A hatch of every style, dashed pens and a polygon far beyond the page.
+    ReportDocument shapes;
+    shapes.pageWidth = 11906, shapes.pageHeight = 16838;
+    shapes.pages.resize(1);
+    for (int s = 0; s <= 7; ++s) {
+        const Twips x = 800 + 1300 * s;
+        shapes.pages[0].items.push_back(Polygon{{{x, 1000}, {x + 1000, 1200}, {x + 600, 2600}, {x, 2200}},
+                                                {PenStyle(s % 6), Twips(s * 3), 0x000000},
+                                                {FillStyle(s), BasicPaletteColour(s + 8)}});
+        shapes.pages[0].items.push_back(Line{{x, 3000}, {x + 1100, 3900}, {PenStyle(s % 5), Twips(s * 5), 0xFF0000}});
+    }
+    shapes.pages[0].items.push_back(
+        Polygon{{{-4000000, 5000}, {4000000, 5000}, {4000000, 9000}}, {}, {FillStyle::Cross, 0x0000FF}});
+    for (auto& [name, project] : {std::pair<const char*, Project&>{"office-floor", office}, {"twenty-loads", loaded}}) {
+        ProjectReport built;
+        BuildProjectReport(project, BuiltInDefaults(), built);
+        const ReportDocument& doc = built.context.canvas.document;
+        ASSERT_GE(doc.pages.size(), 3u);
+        // 幅合わせ on a 1280-pixel screen, 200 %, a thumbnail, and a screen at scale 2.
+        const std::pair<QSize, qreal> sizes[] = {
+            {{1045, 1478}, 1.0}, {{1588, 2245}, 1.0}, {{170, 240}, 1.0}, {{1045, 1478}, 2.0}};
+        for (int page : {0, 1, static_cast<int>(doc.pages.size()) - 1}) {
+            for (const auto& [size, dpr] : sizes) {
+                SCOPED_TRACE(::testing::Message() << name << " page " << page + 1 << " at " << size.width()
+                                                  << " px, scale " << dpr);
+                const QImage now = Render(doc, page, size, dpr, PaintReportPage);
+                const QImage before = Render(doc, page, size, dpr, reference::PaintReportPage);
+                ASSERT_TRUE(now == before);
+            }
+        }
+    }
+    for (const auto& [size, dpr] : {std::pair<QSize, qreal>{{1045, 1478}, 1.0}, {{595, 842}, 2.0}}) {
+        EXPECT_TRUE(Render(shapes, 0, size, dpr, PaintReportPage) ==
+                    Render(shapes, 0, size, dpr, reference::PaintReportPage))
+            << "shapes at " << size.width() << " px, scale " << dpr;
+    }
+}
+
+}  // namespace
+}  // namespace zolk::report

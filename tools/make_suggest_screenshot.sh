@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Takes the README's picture of the section suggestion window
+# (docs/section-suggest.png): the program under Xvfb with a sample project,
+# beam N chosen in the beam list, then 実行 > 断面自動選定.
+# Usage: tools/make_suggest_screenshot.sh [OUT.png] [PROJECT.Tav] [N]
+# QT_SCALE_FACTOR=2 takes it at twice the size.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-docs/section-suggest.png}"
+project="${2:-examples/office-floor.Tav}"
+beam="${3:-7}"
+scale="${QT_SCALE_FACTOR:-1}"
+. tools/free_display.sh
+display=$(free_display 161 200) || exit 1
+home="$(mktemp -d)"
+Xvfb "$display" -screen 0 "${SCREEN:-2560x2048}x24" >/dev/null 2>&1 &
+xvfb=$!
+app=
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
+export DISPLAY=$display
+sleep 0.5
+# A private HOME and program folder keep the user's settings untouched.
+cp -r build/bin "$home/bin"
+rm -f "$home/bin/ZOLKTav.INI" "$home/bin/ZolkTav.Def"
+HOME="$home" QT_SCALE_FACTOR="$scale" "$home/bin/zolktav" "$PWD/$project" >/dev/null 2>&1 &
+app=$!
+main="$(xdotool search --sync --onlyvisible --name "$(basename "$project")" | head -n1)"
+sleep 1
+xdotool windowfocus "$main"
+# Beam N: a click on the first entry of the beam list, then N-1 steps down.
+first_y=$(( ${FIRST_ENTRY_Y:-105} * ${scale%.*} ))
+xdotool mousemove --window "$main" "$(( 40 * ${scale%.*} ))" "$first_y" click 1
+sleep 0.3
+for _ in $(seq 2 "$beam"); do xdotool key Down; sleep 0.2; done
+sleep 0.3
+[ -n "${MAIN_SHOT:-}" ] && import -window "$main" "$MAIN_SHOT"
+xdotool key alt+j; sleep 0.4; xdotool key a; sleep 1.5
+window="$(xdotool search --sync --onlyvisible --name '断面自動選定' | head -n1)"
+import -window "$window" "$out"
+xdotool key Escape
+echo "$out"
