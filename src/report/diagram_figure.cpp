@@ -170,7 +170,7 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
             c.AddLine(px, axisY - Cm(0.08), px, axisY + Cm(0.08), Grey);
             c.AddText(FormatGeneral(x), px, axisY + Cm(0.1), HAlign::Centre, small, Grey);
         }
-        c.AddText("x (m)", x1 + Cm(0.2), axisY - FontHeight(small) / 2, HAlign::Left, small, Grey);
+        c.AddText("x (m)", x1 + Cm(0.4), axisY - FontHeight(small) / 2, HAlign::Left, small, Grey);
     }
 
     const std::string note = MaxMomentNote(d, units.factors, units.outputUnit);

@@ -7,9 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/accessibility.h"
+#include "common/ui/content_scaler.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
 #include "engine/beam_diagrams.h"
@@ -67,12 +71,19 @@ const QColor kNgColour(255, 0, 0);
 
 }  // namespace
 
-ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(owner), context_(context) {
+ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::optional<TrialBeam> trial)
+    : QDialog(owner), context_(context), trial_(std::move(trial)) {
     setObjectName(QStringLiteral("ResultView_One"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
-    BuildControls(this, kControls, controls_);
+    // It can be enlarged: the figures grow with the window.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("ResultView_One_Content"));
+    content_->setGeometry(0, 0, TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips + kMaxMomentNoteTwips));
+    visibleHeight_ = TwipsToPixels(kWindowHeightTwips);
+    setMinimumSize(TwipsToPixels(kWindowWidthTwips), visibleHeight_);
+    resize(minimumSize());
+    BuildControls(content_, kControls, controls_);
 
     QFont labelFont(QStringLiteral("ＭＳ ゴシック"));
     labelFont.setPointSizeF(9.75);
@@ -115,6 +126,8 @@ ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(ow
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(CopyText()); });
     addAction(copy);
+
+    scaler_ = new ContentScaler(content_);
 
     auto* ok = controls_.get<QPushButton>(QStringLiteral("Command1_0"));
     ok->setDefault(true);
@@ -166,11 +179,13 @@ void ResultView_One::showEvent(QShowEvent* event) {
 
 void ResultView_One::Refresh() {
     ProgramState& s = context_.state;
-    const int n = s.CurrentBeam;
+    const bool tried = trial_ && !trial_->stored;
+    Project& project = tried ? trial_->project : s.project;
+    const int n = trial_ ? trial_->number : s.CurrentBeam;
     if (n < 1 || n > MaxBeams) return;
     const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
-    CheckBeam(s.project, n, s.defaults, factors, s.checkResults, s.judgements);
-    const CheckViewTexts t = ComposeCheckView(s.project.Beam(n), s.checkResults, s.judgements[n - 1], s.defaults);
+    CheckBeam(project, n, s.defaults, factors, results_, judgements_);
+    const CheckViewTexts t = ComposeCheckView(project.Beam(n), results_, judgements_[n - 1], s.defaults);
 
     controls_.get<QGroupBox>(QStringLiteral("Frame1"))->setTitle(Q(t.frame));
     controls_.get<QLabel>(QStringLiteral("Label5"))->setText(Q(t.section));
@@ -204,17 +219,30 @@ void ResultView_One::Refresh() {
         ->setText(judged && t.reduced ? QString::fromUtf8(ReducedSectionNote) : QString());
 
     const std::string note =
-        judged ? MaxMomentNote(BeamDiagrams(s.project.Beam(n), factors, s.checkResults), factors, s.OutputUnit)
+        judged ? MaxMomentNote(BeamDiagrams(project.Beam(n), factors, results_), factors, s.OutputUnit)
                : std::string();
     auto* maxMoment = controls_.get<QLabel>(QStringLiteral("LabelMaxMoment"));
     maxMoment->setText(Q(note));
     maxMoment->setVisible(!note.empty());
-    setFixedSize(TwipsToPixels(kWindowWidthTwips),
-                 TwipsToPixels(kWindowHeightTwips + (note.empty() ? 0 : kMaxMomentNoteTwips)));
+    // The note's line makes the window taller, at the window's present scale.
+    const int visible = TwipsToPixels(kWindowHeightTwips + (note.empty() ? 0 : kMaxMomentNoteTwips));
+    if (visible != visibleHeight_) {
+        visibleHeight_ = visible;
+        setMinimumSize(TwipsToPixels(kWindowWidthTwips), visibleHeight_);
+        resize(width(), static_cast<int>(std::lround(visibleHeight_ * scaler_->scale())));
+    }
 }
 
-void ShowResultViewOne(QWidget* owner, AppContext& context) {
-    ResultView_One window(owner, context);
+void ResultView_One::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!scaler_) return;
+    const double byWidth = width() / double(TwipsToPixels(kWindowWidthTwips));
+    const double byHeight = height() / double(visibleHeight_);
+    scaler_->SetScale(std::max(1.0, std::floor(std::min(byWidth, byHeight) * 400.0) / 400.0));
+}
+
+void ShowResultViewOne(QWidget* owner, ProjectSession& context, const TrialBeam& trial) {
+    ResultView_One window(owner, context, trial);
     window.exec();
 }
 

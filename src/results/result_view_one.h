@@ -3,20 +3,24 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include "common/ui/control_table.h"
+#include "session/project_session.h"
 
 class QWidget;
 
 namespace zolk::ui {
 
-struct AppContext;
+class ContentScaler;
 
 // ResultView_One: bending, shear and deflection of the current beam against
 // their limits. Every activation checks the beam again and refreshes the labels.
 class ResultView_One : public QDialog {
     Q_OBJECT
 public:
-    ResultView_One(QWidget* owner, AppContext& context);
+    // The stored beam CurrentBeam, or `trial`: the beam tried from the input.
+    ResultView_One(QWidget* owner, ProjectSession& context, std::optional<TrialBeam> trial = std::nullopt);
 
     ControlSet& controls() { return controls_; }
     // Checks the current beam and fills every label.
@@ -28,17 +32,24 @@ public:
     QString CopyText() const;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     QString caption(int row) const;
 
-    AppContext& context_;
+    ProjectSession& context_;
+    std::optional<TrialBeam> trial_;
+    CheckResults results_;
+    BeamJudgementTable judgements_{};
     ControlSet controls_;
+    QWidget* content_ = nullptr;        // the twips layout, scaled with the window
+    ContentScaler* scaler_ = nullptr;
+    int visibleHeight_ = 0;             // the window's height at scale 1 (with or without the note)
 };
 
-// Shows ResultView_One modally over `owner` for context.state.CurrentBeam.
-void ShowResultViewOne(QWidget* owner, AppContext& context);
+// Shows ResultView_One modally over `owner` for the beam tried.
+void ShowResultViewOne(QWidget* owner, ProjectSession& context, const TrialBeam& trial);
 
 }  // namespace zolk::ui

@@ -125,7 +125,7 @@ private slots:
         QAction* entry = shell.form->recentFiles().entryAction(1);
         QCOMPARE(entry->text(), QString(path).replace("&", "&&"));
         QCOMPARE(entry->data().toString(), path);
-        shell.state().ModifiedFlag = 0;
+        shell.context.MarkClean();
         entry->trigger();
         QVERIFY(answers.asked.empty());
         QCOMPARE(shell.state().CurrentFile, U8(path));
@@ -136,12 +136,13 @@ private slots:
     void nameWithATrailingBlankReopens() {
         Shell shell;
         const QString path = shell.copyExample("office-floor.Tav", "p.Tav ");
+        const QString other = shell.copyExample("office-floor.Tav", "other.Tav");
         test::ScriptedAnswers answers;
         QVERIFY(shell.form->fileCommands().OpenAtStart(path));
-        QAction* entry = shell.form->recentFiles().entryAction(1);
+        QVERIFY(shell.form->fileCommands().OpenAtStart(other));
+        QAction* entry = shell.form->recentFiles().entryAction(2);
         QCOMPARE(entry->data().toString(), path.trimmed());
-        shell.state().CurrentFile = NewProjectName;
-        shell.state().ModifiedFlag = 0;
+        shell.context.MarkClean();
         entry->trigger();
         QVERIFY(answers.asked.empty());
         QCOMPARE(shell.state().CurrentFile, U8(path));

@@ -67,7 +67,7 @@ private slots:
         const BeamRecord stored = s.project.Beam(7);
         // An edit on screen that is not stored: a longer span.
         get<QLineEdit>("Text7_1")->setText(QStringLiteral("7.8"));
-        s.InputDirtyFlag = 1;
+        shell->context.NoteInputEdit();
 
         std::optional<ui::SuggestRequest> seen;
         std::optional<SectionCandidate> picked;
@@ -96,8 +96,8 @@ private slots:
         QVERIFY(get<QRadioButton>("Option1_3")->isChecked());
         QVERIFY(get<QRadioButton>("Option3_0")->isChecked());
         QCOMPARE(get<QComboBox>("Combo1")->currentText().trimmed(), QString::fromStdString(picked->size.entry));
-        QCOMPARE(s.InputDirtyFlag, int16_t(1));
-        QCOMPARE(s.ModifiedFlag, int16_t(1));
+        QCOMPARE(shell->context.InputEdited(), true);
+        QCOMPARE(shell->context.Modified(), true);
         QCOMPARE(get<QLineEdit>("Text7_1")->text(), QStringLiteral("7.8"));
 
         // 変  更 stores it; the stored beam checks as the suggestion did.
@@ -134,18 +134,18 @@ private slots:
         controller->suggest().openWindow = [](const ui::SuggestRequest&, const SectionCatalogue&) {
             return std::optional<SectionCandidate>();
         };
-        s.ModifiedFlag = 0;
+        shell->context.MarkClean();
         shell->form->action("MenuJob_Suggest")->trigger();
         QCOMPARE(s.project, before);
-        QCOMPARE(s.InputDirtyFlag, int16_t(0));
-        QCOMPARE(s.ModifiedFlag, int16_t(0));
+        QCOMPARE(shell->context.InputEdited(), false);
+        QCOMPARE(shell->context.Modified(), false);
         QCOMPARE(get<QComboBox>("Combo1")->currentText().trimmed(), QStringLiteral("H-250x125x6x9x8"));
     }
 
     void faultyInputIsNamedAndNoWindowOpens() {
         ProgramState& s = shell->state();
         get<QLineEdit>("Text7_1")->setText(QString());
-        s.InputDirtyFlag = 1;
+        shell->context.NoteInputEdit();
         bool opened = false;
         controller->suggest().openWindow = [&](const ui::SuggestRequest&, const SectionCatalogue&) {
             opened = true;

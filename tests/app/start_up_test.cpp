@@ -6,7 +6,7 @@
 
 #include "app/file_commands.h"
 #include "app/recent_files_menu.h"
-#include "app/start_up.h"
+#include "session/start_up.h"
 #include "common/ui/ui_setup.h"
 #include "model/units.h"
 #include "shell_fixture.h"
@@ -131,9 +131,9 @@ private slots:
     // defaults it changed.
     void twoRunningCopiesKeepEachOthersChanges() {
         Shell a;
-        ui::AppContext contextB;
+        ProjectSession contextB;
         auto formB = std::make_unique<ui::MainForm>(contextB);
-        formB->StartUp(ui::StartupPaths::InFolder(U8(a.dir.path()), ZOLK_BIN_DIR));
+        formB->StartUp(StartupPaths::InFolder(U8(a.dir.path()), ZOLK_BIN_DIR));
         const QString p1 = a.copyExample("office-floor.Tav"), p2 = a.copyExample("workshop-conventional.Tav");
         QVERIFY(a.form->fileCommands().OpenAtStart(p1));
         QVERIFY(formB->fileCommands().OpenAtStart(p2));
@@ -143,8 +143,8 @@ private slots:
         a.context.defaultsChanged = true;
         contextB.state.defaults.ZxPercentDefault = 90;
         contextB.defaultsChanged = true;
-        ui::WriteDefaultsOnUnload(a.context);
-        ui::WriteDefaultsOnUnload(contextB);
+        WriteDefaultsOnUnload(a.context);
+        WriteDefaultsOnUnload(contextB);
         formB.reset();
 
         a.Restart();
@@ -157,8 +157,7 @@ private slots:
         const QString before = QDir::currentPath();
         Shell shell;
         QCOMPARE(QDir::currentPath(), before);
-        const ui::StartupPaths installed = ui::StartupPaths::ForProgram();
-        QVERIFY(installed.changeWorkingFolder);
+        const StartupPaths installed = StartupPaths::ForProgram();
         QVERIFY(QString::fromStdString(installed.settingsPath).endsWith("/ZOLKTav.INI"));
         QVERIFY(QString::fromStdString(installed.defaultsPath).endsWith("/ZolkTav.Def"));
     }

@@ -20,7 +20,7 @@ using namespace zolk;
 class ResultViewOneTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ui::AppContext> context;
+    std::unique_ptr<ProjectSession> context;
 
     void Store(const InputAreaSnapshot& in) {
         QVERIFY(StoreInputInBeam(context->state, context->grades, in, 1, false, true).ok);
@@ -41,7 +41,7 @@ class ResultViewOneTest : public QObject {
 
 private slots:
     void init() {
-        context = std::make_unique<ui::AppContext>();
+        context = std::make_unique<ProjectSession>();
         test::UseGrades(*context);
     }
 
@@ -220,6 +220,32 @@ private slots:
         const QString faults = QApplication::clipboard()->text();
         QVERIFY(faults.contains(QStringLiteral("この梁は算定できません。")));
         QVERIFY(!faults.contains('\t'));
+    }
+
+    // The window can be enlarged: its figures, captions and button grow with it.
+    void growsWithTheWindow() {
+        Store(test::RolledInput("G1"));
+        ui::ResultView_One w(nullptr, *context);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* sigma = w.controls().get<QLabel>("Label1_0");
+        auto* ok = w.controls().get<QPushButton>("Command1_0");
+        const QRect sigmaBase = sigma->geometry();
+        const QRect okBase = ok->geometry();
+        const double pointsBase = sigma->font().pointSizeF();
+        const double frameFont = w.controls().widget("Frame1")->font().pointSizeF();
+        const QSize base = w.size();
+        w.resize(base * 2);
+        QTRY_COMPARE(w.size(), base * 2);
+        QVERIFY(std::abs(sigma->x() - 2 * sigmaBase.x()) <= 1);
+        QVERIFY(std::abs(sigma->width() - 2 * sigmaBase.width()) <= 1);
+        QVERIFY(std::abs(ok->geometry().bottom() - (2 * (okBase.bottom() + 1) - 1)) <= 1);
+        QVERIFY(ok->geometry().bottom() < w.height());
+        QCOMPARE(sigma->font().pointSizeF(), 2 * pointsBase);
+        auto* frame = w.controls().widget("Frame1");
+        QCOMPARE(frame->font().pointSizeF(), 2 * frameFont);
+        w.resize(base);
+        QTRY_COMPARE(sigma->geometry(), sigmaBase);
     }
 
     // Every activation checks the current beam again.

@@ -17,7 +17,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/modal_dialogs.h"
 #include "common/ui/ui_setup.h"
 #include "report/report_frame.h"
@@ -61,7 +61,7 @@ private slots:
 
     void opensInItsOrder() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         PrtPaper w(context);
@@ -91,7 +91,7 @@ private slots:
 
     void toolStripAndMenusAsLaidOut() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         context.state.MessageSuppression[1] = 1;
@@ -135,7 +135,7 @@ private slots:
         QFETCH(int, remembered);
         QFETCH(bool, maximized);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         ui::RememberedPreviewState() = static_cast<int16_t>(remembered);
         PrtPaper normal(context);
@@ -164,7 +164,7 @@ private slots:
         QFETCH(double, factor);
         QFETCH(int, pagesShown);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -203,7 +203,7 @@ private slots:
 
     void rightClickPopsUpTheZoomMenu() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         w.show();
@@ -234,7 +234,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, beeps);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         w.preview()->setPreviewPage(start);
@@ -250,7 +250,7 @@ private slots:
 
     void keysAndWheelTurnAndZoom() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -312,7 +312,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, lowerHalf);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::SetBeams(context, 7, {2});
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -372,7 +372,7 @@ private slots:
         QFETCH(QString, action);
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -417,7 +417,7 @@ private slots:
         test::ScriptedAnswers answers;
         answers.file(path);
         for (int a : script) answers.answer(a);
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         Action(w, "MenuFile_Pdf")->trigger();
@@ -444,7 +444,7 @@ private slots:
     // naming it, before the overwrite question, and the file keeps its bytes.
     void pdfExportRefusesTheFilesInUse() {
         QTemporaryDir dir;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         const QString project = dir.filePath(QStringLiteral("梁.Tav"));
         QVERIFY(QFile::copy(QString::fromStdString(context.state.CurrentFile), project));
@@ -485,7 +485,7 @@ private slots:
     }
 
     void pdfExportCancelledAndFailed() {
-        ui::AppContext context;
+        ProjectSession context;
         SetBeamsUnsaved(context);
         PrtPaper w(context);
         {
@@ -526,7 +526,7 @@ private slots:
         QFETCH(bool, closed);
         test::ScriptedAnswers answers;
         for (int a : script) answers.answer(a);
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = static_cast<int16_t>(option);
         ui::RememberedPreviewState() = 0;
@@ -554,7 +554,7 @@ private slots:
     void reportWithoutPagesSaysSoOnce() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::AppContext context;
+        ProjectSession context;
         test::SetBeams(context, 2, {1, 2});
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -580,7 +580,7 @@ private slots:
     void loadsBeyondTheSpanAreNamed() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::AppContext context;
+        ProjectSession context;
         test::SetBeams(context, 3, {3});
         context.state.project.Beam(2).LoadLengths[0] = {0, 7.5f, 0, 0};  // span 6
         context.state.project.Beam(3).LoadLengths[0] = {0, 9.0f, 0, 0};  // not printed
@@ -600,7 +600,7 @@ private slots:
         for (float span : spans) {
             test::ScriptedAnswers answers;
             answers.answer(ui::ResultOk);
-            ui::AppContext context;
+            ProjectSession context;
             test::SetBeams(context, 3);
             context.state.project.Beam(2).Span = span;
             context.state.MessageSuppression[1] = 1;
@@ -616,7 +616,7 @@ private slots:
     }
 
 private:
-    static void SetBeamsUnsaved(ui::AppContext& context) {
+    static void SetBeamsUnsaved(ProjectSession& context) {
         test::SetBeams(context, 3);
         context.state.CurrentFile = NewProjectName;
         context.state.MessageSuppression[1] = 1;
