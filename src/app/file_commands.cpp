@@ -10,6 +10,7 @@
 #include <set>
 #include <QStandardPaths>
 
+#include "session/check_options_settings.h"
 #include "session/project_session.h"
 #include "app/main_form.h"
 #include "app/beam_commands.h"
@@ -251,6 +252,7 @@ void FileCommands::WriteSettings() {
     data.DataFolder = state.DataFolder;
     data.CurrentFile = state.CurrentFile;
     data.RecentFiles = form_.recentFiles().entries();
+    data.CheckOptions = SettingsFromCheckOptions(context_.checkOptions);
     // Write errors are not reported: the settings are a convenience. The recent
     // files of another running copy are kept, and shown here too.
     const FileResult written = MergeAndWriteSettingsFile(state.IniPath, data);
