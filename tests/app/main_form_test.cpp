@@ -20,6 +20,7 @@
 #include "app/ui_setup.h"
 #include "common/ui/tav_ver.h"
 #include "storage/defaults_file.h"
+#include "storage/settings_file.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -271,6 +272,28 @@ private slots:
                 QCOMPARE(read.SimpleRatioLong, 500);
             }
         }
+    }
+
+    // The check options come from the settings file at start, with the plate
+    // table of the program folder; a settings file without them has them off.
+    void checkOptionsReadAtStartUp() {
+        {
+            Shell plain;
+            QVERIFY(plain.context.checkOptions.AllOff());
+            QCOMPARE(plain.context.plateStrengths.Rows.size(), std::size_t(16));
+        }
+        QTemporaryDir dir;
+        SettingsData s;
+        s.CheckOptions.FbRule = 1;
+        s.CheckOptions.SiCodeF = true;
+        QVERIFY(WriteSettingsFile(U8(dir.filePath(QStringLiteral("ZOLKTav.INI"))), s).ok);
+        ProjectSession context;
+        ui::MainForm form(context);
+        form.StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
+        QVERIFY(context.checkOptions.fbRule == FbRule::Aij2005);
+        QVERIFY(!context.checkOptions.thickPlateF);
+        QVERIFY(context.checkOptions.siCodeF);
+        QCOMPARE(context.CheckOptionsInUse().plateStrengths, &context.plateStrengths);
     }
 
     void closingAnotherWindowDoesNotQuit() {
