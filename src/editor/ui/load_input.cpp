@@ -429,7 +429,7 @@ void LoadInput::LoadSelected() {
     highlightIndex_ = row;
     DrawLoad(row, true);
     ShowLoadFromList();
-    SetCommandState(list_, InputState);
+    SetCommandState(list_, InputState, context_);
 }
 
 void LoadInput::ShowLoadFromList() {
@@ -486,7 +486,7 @@ void LoadInput::AddOrChange(int mode) {
     if (mode == 1) SelectRow(list_->count() - 1);
     DrawAllLoads();
     ClearLoadFields();
-    SetCommandState(list_, BeamState);
+    SetCommandState(list_, BeamState, context_);
 }
 
 void LoadInput::CancelLoad() {
@@ -499,7 +499,7 @@ void LoadInput::CancelLoad() {
     position_->clear();
     DrawAllLoads();
     for (int i = 0; i < 5; ++i) remembered_[static_cast<std::size_t>(i)].clear();
-    SetCommandState(list_, BeamState);
+    SetCommandState(list_, BeamState, context_);
 }
 
 void LoadInput::DeleteLoad() {
@@ -522,7 +522,7 @@ void LoadInput::DeleteLoad() {
     ClearLoadFields();
     diagram_->DrawBeam(SpanValue());
     DrawAllLoads();
-    SetCommandState(list_, BeamState);
+    SetCommandState(list_, BeamState, context_);
 }
 
 void LoadInput::WholeSpan() {
@@ -570,12 +570,6 @@ QString LoadInput::BeyondSpanNote(float span) const {
 void LoadInput::RedrawFromList() {
     diagram_->DrawBeam(SpanValue());
     DrawAllLoads();
-}
-
-void LoadInput::FinishReset() {
-    SetCommandState(list_, InputState);
-    ChooseLoadType(0);
-    UpdateUnitLabel();
 }
 
 void LoadInput::SetLoadLines(const std::vector<std::string>& lines) {

@@ -20,16 +20,16 @@ class MessageServiceTest : public QObject {
 private slots:
     void styleOutsideRangeShowsNothing() {
         test::ScriptedAnswers answers;
-        QCOMPARE(ui::ShowMessage("x", 6, ui::TitleHalf, 42), 42);
-        QCOMPARE(ui::ShowMessage("x", -1, ui::TitleHalf, 5), 5);
+        QCOMPARE(ui::ShowMessage("x", static_cast<ui::MessageStyle>(6), ui::TitleHalf, 42), 42);
+        QCOMPARE(ui::ShowMessage("x", static_cast<ui::MessageStyle>(-1), ui::TitleHalf, 5), 5);
         QVERIFY(answers.asked.empty());
     }
 
-    void askYesNoGivesZeroOr999() {
+    void askYesNoIsTrueForYes() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes).answer(ui::ResultNo);
-        QCOMPARE(ui::AskYesNo("a"), int16_t(0));
-        QCOMPARE(ui::AskYesNo("b"), int16_t(999));
+        QCOMPARE(ui::AskYesNo("a"), true);
+        QCOMPARE(ui::AskYesNo("b"), false);
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認メッセージ"));
         QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
     }
@@ -71,7 +71,7 @@ private slots:
             if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) shownText = label->text();
             buttons.value(clickIndex)->click();
         });
-        const int got = ui::ShowMessage("<b>G1</b>\rnext", style, ui::TitleHalf);
+        const int got = ui::ShowMessage("<b>G1</b>\rnext", static_cast<ui::MessageStyle>(style), ui::TitleHalf);
         QCOMPARE(got, result);
         QCOMPARE(seen, captions);
         QVERIFY(defaultIsFirst);
@@ -100,9 +100,24 @@ private slots:
             QVERIFY(box.button(1)->isEnabled());
             QTest::keyClick(&box, Qt::Key_Return);  // Enter chooses nothing
             QVERIFY(box.isVisible());
+            QTest::keyClick(&box, Qt::Key_Escape);  // nor does Esc: there is no cancel key
+            QVERIFY(box.isVisible());
             box.close();  // the close box counts as cancel
             QCOMPARE(box.choice(), int16_t(0));
         }
+    }
+
+    // The question opens in the middle of the screen, not over the main window.
+    void tavMsgBoxCentredOnTheScreen() {
+        QWidget owner;
+        owner.setGeometry(10, 10, 300, 200);
+        owner.show();
+        ui::Tav_MsgBox box(&owner, "p", true);
+        box.show();
+        const QRect screen = box.screen()->geometry();
+        QVERIFY(qAbs(box.frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(box.frameGeometry().center().y() - screen.center().y()) <= 1);
+        box.close();
     }
 
     void scriptedBeamCommitCannotChangeWhenDisabled() {
