@@ -225,7 +225,8 @@ void MainForm::BuildMenus() {
     connect(resultsCsv, &QAction::triggered, this, [this] {
         const ProgramState& s = context_.state;
         ExportCheckResultsCsv(this, s.project, s.defaults, s.InputUnit, s.OutputUnit,
-                              s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile);
+                              s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile,
+                              context_.CheckOptionsInUse());
     });
     connect(print, &QAction::triggered, this, [this] {
         if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, context_);
@@ -406,7 +407,7 @@ bool MainForm::ConfirmClose() {
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         text = QStringLiteral("『 ") + AppTitle() + QStringLiteral(" 』 を終了します");
     }
-    return AskYesNo(text) == 0;
+    return AskYesNo(text);
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

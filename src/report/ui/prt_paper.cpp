@@ -407,7 +407,7 @@ void PrtPaper::showOpeningNotes() {
 
 void PrtPaper::closeEvent(QCloseEvent* event) {
     if (context_.state.MessageSuppression[1] == 0 &&
-        AskYesNo(QStringLiteral("プレビュー画面を閉じて、メイン画面へ戻ります。")) != 0) {
+        !AskYesNo(QStringLiteral("プレビュー画面を閉じて、メイン画面へ戻ります。"))) {
         event->ignore();
         return;
     }
