@@ -17,6 +17,7 @@
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
+#include "editor/member_name.h"
 #include "editor/ui/input_area.h"
 #include "storage/project_io.h"
 #include "storage/settings_file.h"
@@ -199,7 +200,7 @@ void FileCommands::FillBeamList() {
     if (QListWidget* list = form_.beamList()) {
         const QSignalBlocker blocker(list);
         list->clear();
-        for (int b = 1; b <= count && b <= MaxBeams; ++b) list->addItem(Q(state.project.Beam(b).MemberName));
+        for (int b = 1; b <= count && b <= MaxBeams; ++b) list->addItem(Q(BeamListName(state.project.Beam(b).MemberName)));
         if (count > 0) list->setCurrentRow(0);
     }
     state.CurrentBeam = 1;

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include "editor/member_name.h"
 #include "app/app_context.h"
 #include "common/ui/qt_text.h"
 
@@ -200,10 +201,13 @@ void InputAreaView::ShowBeamList(const std::vector<std::string>& names, int sele
     if (!list) return;
     const QSignalBlocker blocker(list);
     bool same = list->count() == static_cast<int>(names.size());
-    for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == Q(names[static_cast<std::size_t>(i)]);
+    // The list shows the start of a long name: laying out names of thousands
+    // of characters would make opening such a file take seconds.
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->item(i)->text() == Q(BeamListName(names[static_cast<std::size_t>(i)]));
     if (!same) {
         list->clear();
-        for (const std::string& name : names) list->addItem(Q(name));
+        for (const std::string& name : names) list->addItem(Q(BeamListName(name)));
     }
     list->setCurrentRow(selected);
     if (selected < 0) list->clearSelection();
