@@ -122,10 +122,11 @@ void DrawText(QPainter& painter, const TextBox& t) {
     painter.save();
     const QRectF box(t.box.x, t.box.y, t.box.width, t.box.height);
     if (t.clip) painter.setClipRect(box, Qt::IntersectClip);
-    const QFont font = ReportQFont(t.font);
-    painter.setFont(font);
+    // The font and its metrics of the report's measuring: made once, and each
+    // line's width as measured when the report was composed.
+    painter.setFont(CachedReportQFont(t.font));
     painter.setPen(ColourOf(t.colour));
-    const QFontMetricsF m(font);
+    const QFontMetricsF& m = ReportFontMetrics(t.font);
     const double pitch = t.linePitch > 0 ? t.linePitch : m.ascent() + m.descent();
     const double total = pitch * static_cast<double>(t.lines.size());
     double top = box.top();
@@ -134,11 +135,13 @@ void DrawText(QPainter& painter, const TextBox& t) {
     const double lead = (pitch - (m.ascent() + m.descent())) / 2;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
         const QString line = QString::fromStdString(t.lines[i]);
-        // Trailing spaces count: they are part of how the values are set.
-        const double w = m.horizontalAdvance(line);
         double x = box.left();
-        if (t.align == HAlign::Centre) x += (box.width() - w) / 2;
-        if (t.align == HAlign::Right) x += box.width() - w;
+        if (t.align != HAlign::Left) {
+            // Trailing spaces count: they are part of how the values are set.
+            const double w = TextWidth(t.font, t.lines[i]);
+            if (t.align == HAlign::Centre) x += (box.width() - w) / 2;
+            if (t.align == HAlign::Right) x += box.width() - w;
+        }
         const double baseline = top + pitch * static_cast<double>(i) + lead + m.ascent();
         painter.drawText(QPointF(x, baseline), line);
     }
