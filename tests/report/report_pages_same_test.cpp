@@ -15,6 +15,21 @@
 namespace zolk::report {
 namespace {
 
+// Where two images differ: the count of pixels and their bounding box.
+std::string Difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++count;
+                box |= QRect(x, y, 1, 1);
+            }
+    return std::to_string(count) + " pixels differ within x " + std::to_string(box.left()) + ".." +
+           std::to_string(box.right()) + ", y " + std::to_string(box.top()) + ".." + std::to_string(box.bottom());
+}
+
 template <typename Paint>
 QImage Render(const ReportDocument& doc, int page, QSize size, qreal dpr, Paint paint) {
     QImage image(QSize(qRound(size.width() * dpr), qRound(size.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
@@ -58,14 +73,16 @@ TEST(ReportPagesSame, EveryPrimitiveIsDrawnAsBefore) {
                                                   << " px, scale " << dpr);
                 const QImage now = Render(doc, page, size, dpr, PaintReportPage);
                 const QImage before = Render(doc, page, size, dpr, reference::PaintReportPage);
-                ASSERT_TRUE(now == before);
+                ASSERT_TRUE(now == before) << Difference(now, before);
             }
         }
     }
     for (const auto& [size, dpr] : {std::pair<QSize, qreal>{{1045, 1478}, 1.0}, {{595, 842}, 2.0}}) {
         EXPECT_TRUE(Render(shapes, 0, size, dpr, PaintReportPage) ==
                     Render(shapes, 0, size, dpr, reference::PaintReportPage))
-            << "shapes at " << size.width() << " px, scale " << dpr;
+            << Difference(Render(shapes, 0, size, dpr, PaintReportPage),
+                          Render(shapes, 0, size, dpr, reference::PaintReportPage))
+            << " in shapes at " << size.width() << " px, scale " << dpr;
     }
 }
 
