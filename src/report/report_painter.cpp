@@ -169,10 +169,16 @@ void DrawCell(QPainter& painter, const TableCell& c) {
     if (b.left || b.top || b.right || b.bottom) {
         painter.setPen(QPenOf(b.pen));
         const double l = c.cell.x, t = c.cell.y, r = c.cell.Right(), btm = c.cell.Bottom();
-        if (b.top) painter.drawLine(QPointF(l, t), QPointF(r, t));
-        if (b.bottom) painter.drawLine(QPointF(l, btm), QPointF(r, btm));
-        if (b.left) painter.drawLine(QPointF(l, t), QPointF(l, btm));
-        if (b.right) painter.drawLine(QPointF(r, t), QPointF(r, btm));
+        // Opposite sides share no point: each pair is one path for the device.
+        QLineF pair[2];
+        int n = 0;
+        if (b.top) pair[n++] = QLineF(l, t, r, t);
+        if (b.bottom) pair[n++] = QLineF(l, btm, r, btm);
+        if (n) painter.drawLines(pair, n);
+        n = 0;
+        if (b.left) pair[n++] = QLineF(l, t, l, btm);
+        if (b.right) pair[n++] = QLineF(r, t, r, btm);
+        if (n) painter.drawLines(pair, n);
     }
     DrawText(painter, c.text);
 }
