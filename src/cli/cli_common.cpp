@@ -69,8 +69,8 @@ bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEn
     return true;
 }
 
-bool LoadProject(const std::string& path, Project& out) {
-    FileResult r = ReadProjectFile(path, out);
+bool LoadProject(const std::string& path, Project& out, ProjectTexts texts) {
+    FileResult r = ReadProjectFile(path, out, texts);
     if (!r) std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
     return r.ok;
 }
