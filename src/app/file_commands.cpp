@@ -156,6 +156,15 @@ void FileCommands::ReadRecent(int k, const QString& path) {
     ReadFile(U8(path.trimmed()), false);
 }
 
+void FileCommands::ReadDropped(const QString& path) {
+    ProgramState& state = context_.state;
+    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
+                             QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
+    if (!AskDiscardChanges(question)) return;
+    // Chosen as in the dialog: its folder becomes the data folder.
+    ReadFile(U8(QFileInfo(path).absoluteFilePath()), true);
+}
+
 bool FileCommands::OpenAtStart(const QString& path) {
     const std::string file = U8(QFileInfo(path).absoluteFilePath());
     if (!HasProjectProductText(file)) {

@@ -28,6 +28,7 @@ public:
     void New();                              // MenuFile_New, toolbar button 2
     void Read();                             // MenuFile_Read, toolbar button 3
     void ReadRecent(int k, const QString& path);  // MenuFile_UsedFile(k)
+    void ReadDropped(const QString& path);        // a .Tav dropped on the main window
     void OverWrite();                        // MenuFile_OverWrite, toolbar button 4
     void SaveAs();                           // MenuFile_SaveAs
 

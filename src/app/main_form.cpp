@@ -1,5 +1,11 @@
 #include "app/main_form.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,7 +31,9 @@
 #include "app/toolbar_icons.h"
 #include "common/path_utils.h"
 #include "common/ui/message_service.h"
+#include "common/ui/content_scaler.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/window_place.h"
 #include "common/ui/window_helpers.h"
 #include "common/ui/wrapping_caption.h"
 #include "dialogs/defalut_data.h"
@@ -112,9 +120,36 @@ MainForm::MainForm(AppContext& context, QWidget* parent) : QMainWindow(parent), 
         layout()->activate();
         resize(width(), height() + TwipsToPixels(ContentHeightTwips) - viewport_->height());
     }
+    // The twips layout grows with the window.
+    scaler_ = new ContentScaler(content_);
+    scaler_->Follow(viewport_);
+    setAcceptDrops(true);
     UpdateTitle();
     SetSaveCommandsEnabled(false);
     SetBeamCommandsEnabled(false);
+}
+
+QString MainForm::DroppedProject(const QList<QUrl>& urls) {
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (path.endsWith(QStringLiteral(".tav"), Qt::CaseInsensitive) && QFileInfo(path).isFile()) return path;
+    }
+    return {};
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() && !DroppedProject(event->mimeData()->urls()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainForm::dropEvent(QDropEvent* event) {
+    const QString path = DroppedProject(event->mimeData()->urls());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // After the drop has finished: the question must not run inside the drag.
+    QTimer::singleShot(0, this, [this, path] { fileCommands_->ReadDropped(path); });
 }
 
 MainForm::~MainForm() {
@@ -267,7 +302,16 @@ void MainForm::StartUp(const StartupPaths& paths) {
     paths_ = paths;
     // 1. The program folder becomes the working folder.
     if (paths.changeWorkingFolder) QDir::setCurrent(Q(paths.programFolder));
-    // 2. Small screens.
+    // 2. The size and place of the last run; on a first start a comfortable size,
+    // or on small screens a smaller window whose content scrolls.
+    const QSize base = scaler_->baseSize();
+    const QSize extra = size() - viewport_->size();
+    const bool small = [this] {
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        return s && s->geometry().width() <= 799;
+    }();
+    RememberWindowPlace(this, WindowPlaceFile(Q(paths.settingsPath)), QStringLiteral("MainForm"),
+                        small ? QSize() : ComfortableSize(this, base, extra));
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) FitToSmallScreen(s->geometry().width());
     // 3. Icon (help: ZOLKTav.html, opened by 目次 and F1).
     const QIcon icon = ProgramIcon();

@@ -5,6 +5,9 @@
 // through the plain members below, so this class stays a frame.
 #pragma once
 
+#include <QList>
+#include <QUrl>
+
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
@@ -22,6 +25,8 @@ class QScrollArea;
 class QToolBar;
 
 namespace zolk::ui {
+
+class ContentScaler;
 
 struct AppContext;
 class FileCommands;
@@ -87,6 +92,12 @@ public:
     // The close request (close box, 終 了, 終了(&X), Ctrl+Q): asks first.
     bool ConfirmClose();
 
+    // The content's scale in the grown window (1: the twips layout as it is).
+    ContentScaler* contentScaler() const { return scaler_; }
+
+    // The project file among dropped URLs: a local file named *.Tav; empty if none.
+    static QString DroppedProject(const QList<QUrl>& urls);
+
 signals:
     // The main window was unloaded: the program ends.
     void unloaded();
@@ -103,6 +114,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
@@ -123,6 +136,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     InputArea* inputArea_ = nullptr;
+    ContentScaler* scaler_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<RecentFilesMenu> recentFiles_;

@@ -8,6 +8,7 @@
 
 #include "storage/defaults_check.h"
 #include "storage/defaults_file.h"
+#include "storage/plate_strength_file.h"
 #include "storage/program_paths.h"
 #include "storage/project_file.h"
 
@@ -43,6 +44,16 @@ bool ParseArgs(const std::string& command, const Args& args, const std::string& 
             out.json = true;
         } else if (a == "--built-up") {
             out.builtUp = true;
+        } else if (a == "--thick-plate-f") {
+            out.thickPlateF = true;
+        } else if (a == "--si-code-f") {
+            out.siCodeF = true;
+        } else if (a == "--fb-rule") {
+            if (i + 1 >= args.size()) return Fail(command, "option '--fb-rule' needs classic or 2005");
+            const std::string& rule = args[++i];
+            if (rule != "classic" && rule != "2005")
+                return Fail(command, "--fb-rule '" + rule + "': expected classic or 2005");
+            out.fbRule = rule;
         } else if (a == "--csv") {
             out.csv = true;
         } else if (a == "-o" || a == "--defaults") {
@@ -67,6 +78,20 @@ bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEn
     if (!parsed.csv) return Fail(command, "--encoding goes with --csv");
     if (!ParseCsvEncoding(*name, encoding)) return Fail(command, "unknown encoding '" + *name + "' (utf-8 or cp932)");
     return true;
+}
+
+void CheckOptionsOf(const ParsedArgs& parsed, CliCheckOptions& out) {
+    out.options = CheckOptions{};
+    out.options.fbRule = parsed.fbRule == std::optional<std::string>("2005") ? FbRule::Aij2005 : FbRule::Classic;
+    out.options.thickPlateF = parsed.thickPlateF;
+    out.options.siCodeF = parsed.siCodeF;
+    if (parsed.thickPlateF || parsed.siCodeF) {
+        out.plates = LoadPlateStrengthTable(ProgramFolder());
+        if (out.plates.Rows.empty())
+            std::fprintf(stderr, "zolktav-cli: %s/%s: no F by plate thickness to read; F stays the grade table's\n",
+                         ProgramFolder().c_str(), PlateStrengthFileName);
+        out.options.plateStrengths = &out.plates;
+    }
 }
 
 bool LoadProject(const std::string& path, Project& out, ProjectTexts texts) {

@@ -9,6 +9,8 @@
 
 #include "cli/commands.h"
 #include "engine/result_tables.h"
+#include "engine/check_options.h"
+#include "engine/plate_strength.h"
 #include "model/records.h"
 #include "storage/project_file.h"
 
@@ -31,7 +33,23 @@ struct ParsedArgs {
         const auto it = values.find(option);
         return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
+    // The check options: --fb-rule classic|2005, --thick-plate-f, --si-code-f.
+    std::optional<std::string> fbRule;
+    bool thickPlateF = false;
+    bool siCodeF = false;
 };
+
+// The check options of the command line, reading the plate table of the program
+// folder when an F option is on (a note on stderr when it has no rows).
+struct CliCheckOptions {
+    PlateStrengthTable plates;
+    CheckOptions options;
+};
+// `out` must not move afterwards: its options point at its table.
+void CheckOptionsOf(const ParsedArgs& parsed, CliCheckOptions& out);
+
+// The option names for ParseArgs' `allowed`.
+inline constexpr const char* CheckOptionNames = "--fb-rule --thick-plate-f --si-code-f";
 
 // Parses `args` for `command`, accepting only the options in `allowed` (for
 // example "-o --defaults"); "-o" there makes the output required, "-o?" lets it

@@ -16,6 +16,7 @@
 #include "engine/result_tables.h"
 #include "engine/check_display.h"
 #include "engine/check_beam.h"
+#include "engine/check_strength.h"
 #include "engine/unit_factors.h"
 #include "model/units.h"
 
@@ -70,6 +71,38 @@ private:
     std::string text_;
 };
 
+const char* FOriginName(int16_t origin) {
+    switch (origin) {
+        case FFromCodeSi: return "code SI value";
+        case FFromPlateThickness: return "plate thickness";
+        case FGradeNotListed: return "grade not in the plate table";
+        default: return "grade table";
+    }
+}
+
+// Which rule and F the check used; only said when a check option is on.
+std::string BasisJson(const CheckBasis& b) {
+    Object basis;
+    basis.Add("FbRule", b.Fb2005 ? "\"2005\"" : "\"classic\"");
+    if (b.Fb2005Declined) basis.Add("FbRuleNote", "\"section properties typed in\"");
+    if (b.Fb2005) basis.Num("LambdaB", b.LambdaB);
+    basis.Num("F", b.F).Add("FOrigin", Text(FOriginName(b.FOrigin))).Num("PlateThickness", b.PlateThickness);
+    if (b.CodeF > 0) basis.Num("CodeF", b.CodeF);
+    return basis.Str();
+}
+
+std::string BasisText(const CheckBasis& b) {
+    std::string rule = b.Fb2005 ? "2005 rule, lambda_b " + FormatFixed(b.LambdaB, 3)
+                       : b.Fb2005Declined ? std::string("classic (section properties typed in)")
+                                          : std::string("classic");
+    std::string f = "F " + FormatFixed(b.F, 3) + " t/cm2 (" + FOriginName(b.FOrigin);
+    if (b.FOrigin == FFromPlateThickness)
+        f += ", " + FormatFixed(b.PlateThickness, 0) + " mm: " + FormatFixed(b.CodeF, 0) + " N/mm2";
+    else if (b.FOrigin == FFromCodeSi)
+        f += ", " + FormatFixed(b.CodeF, 0) + " N/mm2";
+    return "fb " + rule + "; " + f + ")";
+}
+
 // "MaxMoment" when the largest |M| along the beam is beyond the judged one.
 std::string MaxMomentJson(const BeamCheck& c) {
     if (!MaxMomentExceedsChecked(c.diagrams)) return "";
@@ -110,6 +143,7 @@ std::string BeamJson(const BeamCheck& c) {
            "     \"Allowables\": " + allowables.Str() + ",\n" +
            "     \"CheckResults\": " + results.Str() + ",\n" + MaxMomentJson(c) +
            "     \"BeamJudgement\": " + judgement.Str() + ",\n" +
+           (r.Basis.Stated ? "     \"Basis\": " + BasisJson(r.Basis) + ",\n" : std::string()) +
            "     \"faults\": " + faults + "}";
 }
 
@@ -124,8 +158,9 @@ void Append(std::string& out, const char* format, T... values) {
     out += line;
 }
 
-std::string Table(const std::vector<BeamCheck>& checks) {
+std::string Table(const std::vector<BeamCheck>& checks, const std::string& options) {
     std::string out;
+    if (!options.empty()) out += "Check options: " + options + "\n";
     Append(out, "%3s  %-18s  %-24s %8s %8s %10s %12s  %s\n", "No", "Member", "Section", "sigma/fb",
            "tau/fs", "delta(cm)", "L/delta", "Result");
     for (const BeamCheck& c : checks) {
@@ -141,6 +176,7 @@ std::string Table(const std::vector<BeamCheck>& checks) {
                section.c_str(), StressRatioText(r.Sigma, r.FbCheck).c_str(),
                StressRatioText(r.Tau, r.FsCheck).c_str(), delta.c_str(), ratio.c_str(),
                verdict.c_str());
+        if (r.Basis.Stated) Append(out, "%3s  %s\n", "", BasisText(r.Basis).c_str());
         for (const BeamDataFault& f : c.faults) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
         if (MaxMomentExceedsChecked(c.diagrams))
             Append(out, "%3s  note: largest moment M = %.3f t*m at x = %.3f m, beyond the checked M = %.3f t*m\n", "",
@@ -149,14 +185,38 @@ std::string Table(const std::vector<BeamCheck>& checks) {
     return out;
 }
 
+
+// The options that are on, as the command line names them; empty when all are off.
+std::string OptionsText(const CheckOptions& o) {
+    std::string text;
+    auto add = [&](const char* s) { text += (text.empty() ? "" : " ") + std::string(s); };
+    if (o.fbRule == FbRule::Aij2005) add("--fb-rule 2005");
+    if (o.thickPlateF) add("--thick-plate-f");
+    if (o.siCodeF) add("--si-code-f");
+    return text;
+}
+
+std::string OptionsJson(const CheckOptions& o) {
+    Object options;
+    options.Add("FbRule", o.fbRule == FbRule::Aij2005 ? "\"2005\"" : "\"classic\"")
+        .Num("ThickPlateF", o.thickPlateF ? 1 : 0)
+        .Num("SiCodeF", o.siCodeF ? 1 : 0);
+    return options.Str();
+}
+
 }  // namespace
 
 // zolktav-cli check PROJECT.Tav [--defaults FILE] [--json | --csv [--encoding utf-8|cp932]]
+//   [--fb-rule classic|2005] [--thick-plate-f] [--si-code-f]
 int RunCheck(const Args& args) {
     ParsedArgs parsed;
-    if (!ParseArgs("check", args, "--defaults --json --csv --encoding", 1, parsed)) return ExitError;
+    if (!ParseArgs("check", args, std::string("--defaults --json --csv --encoding ") + CheckOptionNames, 1, parsed))
+        return ExitError;
     CsvEncoding encoding = CsvEncoding::Utf8WithBom;
     if (!CheckCsvOptions("check", parsed, encoding)) return ExitError;
+    CliCheckOptions checkOptions;
+    CheckOptionsOf(parsed, checkOptions);
+    const CheckOptions& options = checkOptions.options;
     const std::string& path = parsed.positional[0];
     Project project;
     if (!LoadProject(path, project, ProjectTexts::ReadToCheck)) return ExitError;
@@ -175,7 +235,7 @@ int RunCheck(const Args& args) {
         BeamCheck& c = checks[n - 1];
         c.number = n;
         c.beam = &project.Beam(n);
-        CheckBeam(project, n, defaults, factors, c.results, judgements);
+        CheckBeam(project, n, defaults, factors, options, c.results, judgements);
         c.row = judgements[n - 1];
         c.faults = BeamDataFaults(*c.beam);
         c.diagrams = BeamDiagrams(*c.beam, factors, c.results);
@@ -191,12 +251,13 @@ int RunCheck(const Args& args) {
     } else if (parsed.json) {
         std::string out = "{\"file\": " + Text(path) +
                           ", \"UnitMode\": " + std::to_string(project.Settings.UnitMode) +
+                          (options.AllOff() ? std::string() : ", \"Options\": " + OptionsJson(options)) +
                           ", \"beams\": [";
         for (std::size_t i = 0; i < checks.size(); ++i)
             out += (i ? ",\n" : "\n") + BeamJson(checks[i]);
         out += checks.empty() ? "]}\n" : "\n]}\n";
         if (!WriteStandardOutput("check", out)) return ExitError;
-    } else if (!WriteStandardOutput("check", Table(checks))) {
+    } else if (!WriteStandardOutput("check", Table(checks, OptionsText(options)))) {
         return ExitError;
     }
     return anyNg ? ExitNg : ExitOk;

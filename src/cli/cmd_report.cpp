@@ -23,10 +23,10 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 
 }  // namespace
 
-// zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE]
+// zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE] [--fb-rule classic|2005] [--thick-plate-f] [--si-code-f]
 int RunReport(const Args& args) {
     ParsedArgs parsed;
-    if (!ParseArgs("report", args, "-o --defaults", 1, parsed)) return ExitError;
+    if (!ParseArgs("report", args, std::string("-o --defaults ") + CheckOptionNames, 1, parsed)) return ExitError;
     const std::string& projectPath = parsed.positional[0];
 
     const std::vector<std::string> inputs = {projectPath, DefaultsFileRead(parsed.defaults)};
@@ -47,8 +47,10 @@ int RunReport(const Args& args) {
         return ExitError;
     }
 
+    CliCheckOptions checkOptions;
+    CheckOptionsOf(parsed, checkOptions);
     report::ProjectReport built;
-    report::BuildProjectReport(project, defaults, built);
+    report::BuildProjectReport(project, defaults, checkOptions.options, built);
 
     report::PdfInfo info;
     info.title = project.Settings.ReportHeading;

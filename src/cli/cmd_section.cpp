@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/section_sizes.h"
 #include "editor/number_extractor.h"
+#include "engine/calclib/hs_buckling_constants.h"
 #include "engine/calclib/vf_hsprps.h"
 
 namespace zolk::cli {
@@ -51,10 +52,15 @@ int RunSection(const Args& args) {
     for (float v : {out.Ao, out.Weight, out.Aso, out.Io, out.ib, out.SectionConstant, out.Zo})
         if (!std::isfinite(v) || v <= 0) return refuse("the section gives no usable properties");
 
+    // The constants of lateral-torsional buckling (the 2005 rule): Iy cm4, Iw cm6, J cm4.
+    const calclib::HsBucklingConstants k = calclib::HsBucklingConstantsOf(in);
     const std::string json = "{\"A\": " + Number(out.Ao) + ", \"weight\": " + Number(out.Weight) +
                              ", \"As\": " + Number(out.Aso) + ", \"Ix\": " + Number(out.Io) +
                              ", \"iy\": " + Number(out.ib) + ", \"SectionConstant\": " +
-                             Number(out.SectionConstant) + ", \"Zx\": " + Number(out.Zo) + "}\n";
+                             Number(out.SectionConstant) + ", \"Zx\": " + Number(out.Zo) +
+                             ", \"Iy\": " + Number(static_cast<float>(k.Iy)) +
+                             ", \"Iw\": " + Number(static_cast<float>(k.Iw)) +
+                             ", \"J\": " + Number(static_cast<float>(k.J)) + "}\n";
     return WriteStandardOutput("section", json) ? ExitOk : ExitError;
 }
 

@@ -202,13 +202,19 @@ std::string Json(const std::string& path, const std::vector<BeamSuggestion>& bea
 
 // zolktav-cli suggest PROJECT.Tav [--beam N] [--series LIST] [--edition new|old]
 //   [--max-depth MM] [--max-width MM] [--top K] [--defaults FILE] [--json]
+//   [--fb-rule classic|2005] [--thick-plate-f] [--si-code-f]
 int RunSuggest(const Args& args) {
     ParsedArgs parsed;
-    if (!ParseArgs(Command, args, "--beam --series --edition --max-depth --max-width --top --defaults --json", 1,
-                   parsed))
+    if (!ParseArgs(Command, args,
+                   std::string("--beam --series --edition --max-depth --max-width --top --defaults --json ") +
+                       CheckOptionNames,
+                   1, parsed))
         return ExitError;
     Request request;
     if (!ReadRequest(parsed.values, request)) return ExitError;
+    CliCheckOptions checkOptions;
+    CheckOptionsOf(parsed, checkOptions);
+    request.options.check = checkOptions.options;
     const std::string& path = parsed.positional[0];
     Project project;
     if (!LoadProject(path, project)) return ExitError;

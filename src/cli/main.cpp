@@ -13,7 +13,7 @@ const char* const HelpText =
     "zolktav-cli - command-line companion of ZOLK-Tav (steel beam section design)\n"
     "\n"
     "Usage:\n"
-    "  zolktav-cli check PROJECT.Tav [--defaults FILE] [--json]\n"
+    "  zolktav-cli check PROJECT.Tav [--defaults FILE] [--json] [CHECK OPTIONS]\n"
     "      Check every beam; exit 0 all OK, 1 some beam NG, 2 unreadable file.\n"
     "  zolktav-cli check PROJECT.Tav --csv [--encoding utf-8|cp932] [--defaults FILE]\n"
     "      The check as a table for spreadsheets: one row a beam, a Japanese header row,\n"
@@ -24,7 +24,7 @@ const char* const HelpText =
     "      check --json (m, t*m, t, cm), CSV in the output unit, or the picture.\n"
     "      K intervals of the uniform sampling (200); exact maxima, load edges and\n"
     "      the check's points are always included.\n"
-    "  zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE]\n"
+    "  zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE] [CHECK OPTIONS]\n"
     "      Write the calculation report as PDF.\n"
     "  zolktav-cli dump PROJECT.Tav\n"
     "      Write all records of a project as JSON on stdout.\n"
@@ -34,12 +34,18 @@ const char* const HelpText =
     "      Section properties of a designation such as H-400x200x8x13x13.\n"
     "  zolktav-cli suggest PROJECT.Tav [--beam N] [--series narrow,medium,wide,fixed|all]\n"
     "                      [--edition new|old] [--max-depth MM] [--max-width MM] [--top K]\n"
-    "                      [--defaults FILE] [--json]\n"
+    "                      [--defaults FILE] [--json] [CHECK OPTIONS]\n"
     "      The lightest rolled sections that pass the check, per beam (every calculated beam\n"
     "      without --beam): by default of the beam's own series (all four for a built-up or\n"
     "      typed-in section) and JIS edition, 5 sizes. Exit 0 every beam has a passing size,\n"
     "      1 some beam has none, 2 unreadable file or bad option.\n"
-    "  zolktav-cli --help | --version\n";
+    "  zolktav-cli --help | --version\n"
+    "\n"
+    "Check options (all off by default: the results the program always gave):\n"
+    "  --fb-rule classic|2005  fb by the classic rule or the 2005 lateral-buckling rule\n"
+    "                          (sections with plate sizes; typed-in properties keep the classic rule)\n"
+    "  --thick-plate-f         F reduced for plates over 40 mm (and 75 mm)\n"
+    "  --si-code-f             in SI units, F as the code's N/mm2 values (235, 325, 355)\n";
 
 }  // namespace
 

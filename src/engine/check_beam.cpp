@@ -1,7 +1,10 @@
 #include "engine/check_beam.h"
 
+#include <optional>
+
 #include "engine/allowable_stresses.h"
 #include "engine/cantilever.h"
+#include "engine/check_strength.h"
 #include "engine/result_sums.h"
 #include "engine/simple_beam.h"
 #include "engine/judge_beam.h"
@@ -13,12 +16,34 @@ namespace zolk {
 void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, CheckResults& results,
                BeamJudgementTable& judgements) {
+    CheckBeam(project, beamIndex, defaults, factors, CheckOptions{}, results, judgements);
+}
+
+void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
+               const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
+               BeamJudgementTable& judgements) {
     if (beamIndex < 1 || beamIndex > MaxBeams) return;
     BeamRecord& beam = project.Beam(beamIndex);
     BeamJudgementRow& row = judgements[beamIndex - 1];
     results = CheckResults{};
 
-    beam.Allowables = AllowableStresses(beam);
+    const CheckBasis basis = StrengthBasisOf(beam, options, factors);
+    // The steps that read F read it from the record: they get a copy that
+    // carries the F of the options. Only then, since a copy costs.
+    std::optional<BeamRecord> withF;
+    if (basis.F != beam.F) {
+        withF = beam;
+        withF->F = basis.F;
+    }
+    const BeamRecord& strength = withF ? *withF : beam;
+
+    beam.Allowables = AllowableStresses(strength);
+    results.Basis = basis;
+    if (basis.Fb2005) {
+        const LateralBuckling2005 lb = Fb2005Of(beam, strength.F);
+        beam.Allowables.Fb = static_cast<float>(lb.Fb);
+        results.Basis.LambdaB = lb.LambdaB;
+    }
 
     results.E = beam.Material.E;
     results.G = beam.Material.G;
@@ -35,7 +60,7 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
     row.FlangeRatioNG = 0;
     row.WebRatioNG = 0;
     if (beam.SectionKind >= KindNarrow && beam.SectionKind <= KindBuiltUp)
-        WidthThicknessCheck(beam, results, row);
+        WidthThicknessCheck(strength, results, row);
     results.IxEff = results.Ix * beam.IxPercent / 100;
     results.ZxEff = results.Zx * beam.ZxPercent / 100;
     results.AsxEff = results.Asx * beam.AsxPercent / 100;

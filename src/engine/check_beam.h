@@ -1,6 +1,7 @@
 // The allowable-stress check of one beam.
 #pragma once
 
+#include "engine/check_options.h"
 #include "engine/unit_factors.h"
 #include "model/check_records.h"
 #include "model/records.h"
@@ -11,6 +12,14 @@ namespace zolk {
 // of `judgements` and the beam's stored allowable stresses (nothing else changes).
 void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, CheckResults& results,
+               BeamJudgementTable& judgements);
+
+// The same under the check options: the F they give enters the allowable
+// stresses and the width-thickness limits, the 2005 rule (when asked for and
+// the section has plate sizes) gives fb, and results.Basis says what was used.
+// With every option off the results are those of the check above, to the bit.
+void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
+               const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
                BeamJudgementTable& judgements);
 
 }  // namespace zolk

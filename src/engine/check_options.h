@@ -5,6 +5,8 @@
 
 namespace zolk {
 
+struct PlateStrengthTable;
+
 enum class FbRule {
     Classic,  // fb = max{(1 - 0.4 (lb/i)^2 / (C Λ^2)) ft, 900 Af / (lb h)} <= ft
     Aij2005,  // the lateral-buckling rule of the 2005 steel design standard
@@ -14,6 +16,11 @@ struct CheckOptions {
     FbRule fbRule = FbRule::Classic;
     bool thickPlateF = false;  // F reduced for plates over 40 mm
     bool siCodeF = false;      // in the SI modes, F as the code's N/mm2 values
+
+    // F by grade and plate thickness, which the two F options read (the table
+    // file of the program folder); owned by the caller. Without it, or for a
+    // grade it does not list, F stays the grade table's and the notes say so.
+    const PlateStrengthTable* plateStrengths = nullptr;
 
     bool AllOff() const { return fbRule == FbRule::Classic && !thickPlateF && !siCodeF; }
 };

@@ -8,6 +8,27 @@
 
 namespace zolk {
 
+// Which rules and F the check used, for the notes of the report, the check
+// window and the command line. Stated only when a check option was on; with
+// every option off it stays as it is here and nothing is said.
+struct CheckBasis {
+    bool Stated = false;
+    bool Fb2005 = false;          // fb by the 2005 lateral-buckling rule
+    bool Fb2005Declined = false;  // the 2005 rule asked for, but the section is typed in: classic
+    double LambdaB = 0;           // slenderness λb of the 2005 rule
+    float F = 0;                  // t/cm2, the F of the check
+    int16_t FOrigin = 0;          // a CheckFOrigin
+    float PlateThickness = 0;     // mm, the thicker of tf and tw
+    float CodeF = 0;              // N/mm2, the code's value when F is taken from it
+};
+
+enum CheckFOrigin : int16_t {
+    FFromGradeTable = 0,   // the grade table's value, as always
+    FFromCodeSi = 1,       // the code's N/mm2 value, SI units
+    FFromPlateThickness = 2,  // reduced for a plate over 40 mm
+    FGradeNotListed = 3,   // an F option applied, but the plate table has no such grade
+};
+
 struct CheckResults {
     double E = 0, G = 0;                      // t/cm2
     double Ix = 0, Zx = 0, Ao = 0, Asx = 0;   // after the web reduction
@@ -20,6 +41,7 @@ struct CheckResults {
     float FlangeRatio = 0, WebRatio = 0;
     float Sigma = 0, Tau = 0;     // t/cm2
     float SpanRatio = 0;
+    CheckBasis Basis;
 };
 
 // 1 = NG, 0 = OK.

@@ -9,6 +9,7 @@
 #include "common/number_format.h"
 #include "engine/beam_data_faults.h"
 #include "engine/check_display.h"
+#include "engine/check_strength.h"
 #include "engine/width_thickness.h"
 #include "report/report_fonts.h"
 #include "report/table_writer.h"
@@ -85,7 +86,9 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     row(14) = {"  断面積  Ao  Asx", F1(c.Ao) + "   " + F1(c.AsxEff) + " (cm2)  " + " "};
     row(15) = {"  弱軸2次半径 iy", F2(c.iy) + " (cm)   " + " "};
 
-    const float fk = b.F * k;
+    // The F of the check: the grade's, unless a check option gave another.
+    const float F = c.Basis.Stated ? c.Basis.F : b.F;
+    const float fk = F * k;
     row(17) = {"●許 容 応 力 度",
                "F=" + F1(fk) + "(" + U + "/cm2)" + " " + "[" + Trimmed(b.GradeName) + "]"};
     auto allowable = [&](float f) { return F3(f * k) + " (" + U + "/cm2)" + " "; };
@@ -97,9 +100,9 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     if (!direct) {
         const double flange = c.FlangeRatio > 0 ? c.FlangeRatio + 0.05 : c.FlangeRatio;
         const double web = c.WebRatio > 0 ? c.WebRatio + 0.05 : c.WebRatio;
-        row(23) = {"  幅厚比(b/tf,d/tw)", F1(flange) + (j.FlangeRatioNG ? "＞" : "≦") + F1(FlangeRatioLimit(b.F)) +
+        row(23) = {"  幅厚比(b/tf,d/tw)", F1(flange) + (j.FlangeRatioNG ? "＞" : "≦") + F1(FlangeRatioLimit(F)) +
                                                "  " + F1(web) + (j.WebRatioNG ? "＞" : "≦") +
-                                               F1(WebRatioLimit(b.F))};
+                                               F1(WebRatioLimit(F))};
     }
 
     // Stress and its ratio to the allowable, rounded up in the third decimal.
@@ -136,6 +139,8 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     if (j.FlangeRatioNG || j.WebRatioNG) notes += "\n 幅厚比 NG のため断面性能低減";
     if (b.ShortTerm) notes += "\n 短期荷重として算定";
     if (data.units.inputUnit != data.units.outputUnit) notes += "\n １(N)=1/9.80665 ≒ 0.102(kg)";
+    // A project holds no check option: the report says which rule and F it used.
+    for (const std::string& line : CheckBasisNotes(c.Basis, data.units.factors)) notes += "\n" + line;
     // The check judges M at one place; say so when the beam has a larger one elsewhere.
     const std::string maxMoment =
         MaxMomentNote(BeamDiagrams(b, data.units.factors, c), data.units.factors, data.units.outputUnit);
@@ -213,7 +218,8 @@ void ComposeCalculationTable(ReportContext& report, const BeamBlockData& data, f
         if (n == 28) {
             t.fonts = {std::nullopt, notes};
             t.aligns = {std::nullopt, HAlign::Left};
-            t.maxLines = 5;
+            // Two more for the rule and F of a check with options.
+            t.maxLines = data.results.Basis.Stated ? 7 : 5;
         }
         table.push_back(std::move(t));
     }

@@ -170,7 +170,7 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
             c.AddLine(px, axisY - Cm(0.08), px, axisY + Cm(0.08), Grey);
             c.AddText(FormatGeneral(x), px, axisY + Cm(0.1), HAlign::Centre, small, Grey);
         }
-        c.AddText("x (m)", x1 + Cm(0.2), axisY - FontHeight(small) / 2, HAlign::Left, small, Grey);
+        c.AddText("x (m)", x1 + Cm(0.4), axisY - FontHeight(small) / 2, HAlign::Left, small, Grey);
     }
 
     const std::string note = MaxMomentNote(d, units.factors, units.outputUnit);
@@ -196,7 +196,7 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
         const double scale = range > 0 ? (plotBottom - plotTop) / range : 0;
         const double zeroY = range > 0 ? plotTop - lo * scale : (plotTop + plotBottom) / 2;
         f.bands[static_cast<std::size_t>(b)] = {static_cast<Twips>(plotTop), static_cast<Twips>(plotBottom),
-                                                Composer::Round(zeroY)};
+                                                Composer::Round(zeroY), DownSign(b) * scale};
         auto yOf = [&](const DiagramPoint& p) { return zeroY + DownSign(b) * Value(p, b) * scale; };
 
         if (finite) {

@@ -18,6 +18,8 @@ namespace zolk::report {
 struct DiagramBand {
     Twips top = 0, bottom = 0;  // the plotting area of the band
     Twips zeroY = 0;            // the axis
+    double down = 0;            // twips down the page per unit of the value
+    double YOf(double value) const { return zeroY + down * value; }
 };
 
 struct DiagramFigure {

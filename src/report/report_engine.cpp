@@ -15,6 +15,16 @@ ReportSources EngineReportSources(Project& project, const DefaultsRecord& defaul
     return s;
 }
 
+ReportSources EngineReportSources(Project& project, const DefaultsRecord& defaults, const ReportUnits& units,
+                                  const CheckOptions& options, CheckResults& results,
+                                  BeamJudgementTable& judgements) {
+    ReportSources s{project, defaults, units, results, judgements, {}};
+    s.check = [&project, &defaults, factors = units.factors, options, &results, &judgements](int beamNumber) {
+        CheckBeam(project, beamNumber, defaults, factors, options, results, judgements);
+    };
+    return s;
+}
+
 ReportUnits ReportUnitsForMode(int16_t unitMode) {
     ReportUnits u;
     DecodeUnitMode(unitMode, u.inputUnit, u.outputUnit);
@@ -26,6 +36,15 @@ void BuildProjectReport(Project& project, const DefaultsRecord& defaults, Projec
     ReportPageSetup(out.context);
     ReportSources sources = EngineReportSources(project, defaults,
                                                 ReportUnitsForMode(project.Settings.UnitMode),
+                                                out.results, out.judgements);
+    BuildReport(out.context, sources, out.beamPages);
+}
+
+void BuildProjectReport(Project& project, const DefaultsRecord& defaults, const CheckOptions& options,
+                        ProjectReport& out) {
+    ReportPageSetup(out.context);
+    ReportSources sources = EngineReportSources(project, defaults,
+                                                ReportUnitsForMode(project.Settings.UnitMode), options,
                                                 out.results, out.judgements);
     BuildReport(out.context, sources, out.beamPages);
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/check_options.h"
 #include "engine/unit_factors.h"
 #include "model/check_records.h"
 #include "model/records.h"
@@ -138,6 +139,10 @@ struct ReportSources {
 ReportSources EngineReportSources(Project& project, const DefaultsRecord& defaults,
                                   const ReportUnits& units, CheckResults& results,
                                   BeamJudgementTable& judgements);
+// The same under the check options (their table must outlive the sources).
+ReportSources EngineReportSources(Project& project, const DefaultsRecord& defaults,
+                                  const ReportUnits& units, const CheckOptions& options,
+                                  CheckResults& results, BeamJudgementTable& judgements);
 
 // Units and factors of a project's unit mode.
 ReportUnits ReportUnitsForMode(int16_t unitMode);
@@ -151,6 +156,8 @@ struct ProjectReport {
     BeamJudgementTable judgements{};
 };
 void BuildProjectReport(Project& project, const DefaultsRecord& defaults, ProjectReport& out);
+void BuildProjectReport(Project& project, const DefaultsRecord& defaults, const CheckOptions& options,
+                        ProjectReport& out);
 
 // Draws the blocks of beam `beamNumber` (its check already run) at `y` cm from
 // the top margin and records the page.

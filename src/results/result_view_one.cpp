@@ -7,9 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "app/app_context.h"
 #include "common/ui/accessibility.h"
+#include "common/ui/content_scaler.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
 #include "engine/beam_diagrams.h"
@@ -69,10 +73,16 @@ const QColor kNgColour(255, 0, 0);
 
 ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(owner), context_(context) {
     setObjectName(QStringLiteral("ResultView_One"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
-    BuildControls(this, kControls, controls_);
+    // It can be enlarged: the figures grow with the window.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("ResultView_One_Content"));
+    content_->setGeometry(0, 0, TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips + kMaxMomentNoteTwips));
+    visibleHeight_ = TwipsToPixels(kWindowHeightTwips);
+    setMinimumSize(TwipsToPixels(kWindowWidthTwips), visibleHeight_);
+    resize(minimumSize());
+    BuildControls(content_, kControls, controls_);
 
     QFont labelFont(QStringLiteral("ＭＳ ゴシック"));
     labelFont.setPointSizeF(9.75);
@@ -115,6 +125,8 @@ ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(ow
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(CopyText()); });
     addAction(copy);
+
+    scaler_ = new ContentScaler(content_);
 
     auto* ok = controls_.get<QPushButton>(QStringLiteral("Command1_0"));
     ok->setDefault(true);
@@ -209,8 +221,21 @@ void ResultView_One::Refresh() {
     auto* maxMoment = controls_.get<QLabel>(QStringLiteral("LabelMaxMoment"));
     maxMoment->setText(Q(note));
     maxMoment->setVisible(!note.empty());
-    setFixedSize(TwipsToPixels(kWindowWidthTwips),
-                 TwipsToPixels(kWindowHeightTwips + (note.empty() ? 0 : kMaxMomentNoteTwips)));
+    // The note's line makes the window taller, at the window's present scale.
+    const int visible = TwipsToPixels(kWindowHeightTwips + (note.empty() ? 0 : kMaxMomentNoteTwips));
+    if (visible != visibleHeight_) {
+        visibleHeight_ = visible;
+        setMinimumSize(TwipsToPixels(kWindowWidthTwips), visibleHeight_);
+        resize(width(), static_cast<int>(std::lround(visibleHeight_ * scaler_->scale())));
+    }
+}
+
+void ResultView_One::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!scaler_) return;
+    const double byWidth = width() / double(TwipsToPixels(kWindowWidthTwips));
+    const double byHeight = height() / double(visibleHeight_);
+    scaler_->SetScale(std::max(1.0, std::floor(std::min(byWidth, byHeight) * 400.0) / 400.0));
 }
 
 void ShowResultViewOne(QWidget* owner, AppContext& context) {

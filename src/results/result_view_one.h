@@ -10,6 +10,7 @@ class QWidget;
 namespace zolk::ui {
 
 struct AppContext;
+class ContentScaler;
 
 // ResultView_One: bending, shear and deflection of the current beam against
 // their limits. Every activation checks the beam again and refreshes the labels.
@@ -28,6 +29,7 @@ public:
     QString CopyText() const;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -36,6 +38,9 @@ private:
 
     AppContext& context_;
     ControlSet controls_;
+    QWidget* content_ = nullptr;        // the twips layout, scaled with the window
+    ContentScaler* scaler_ = nullptr;
+    int visibleHeight_ = 0;             // the window's height at scale 1 (with or without the note)
 };
 
 // Shows ResultView_One modally over `owner` for context.state.CurrentBeam.

@@ -209,6 +209,7 @@ void SectionSuggest::StartSearch() {
         found_ = SuggestSections(request.beam, request.tableType, request.defaults, request.unitMode, catalogue_,
                                  options);
     });
+    worker_->setParent(this);
     connect(worker_, &QThread::finished, this, [this] { SearchDone(); });
     UpdateCommands();
     worker_->start();

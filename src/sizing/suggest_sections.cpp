@@ -82,19 +82,27 @@ SingleBeamCheck::SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, c
 
 SingleCheck SingleBeamCheck::Run(const BeamRecord& beam) {
     project_.Beam(1) = beam;
+    allowables_ = beam.Allowables;
     return checkSlot();
 }
 
 SingleCheck SingleBeamCheck::RunWithSection(const BeamRecord& beam, const BeamRecord& placed) {
     project_.Beam(1) = beam;
-    CopySection(project_.Beam(1), placed);
+    allowables_ = beam.Allowables;
+    return RunWithSection(placed);
+}
+
+SingleCheck SingleBeamCheck::RunWithSection(const BeamRecord& placed) {
+    BeamRecord& slot = project_.Beam(1);
+    slot.Allowables = allowables_;
+    CopySection(slot, placed);
     return checkSlot();
 }
 
 SingleCheck SingleBeamCheck::checkSlot() {
     SingleCheck check;
     BeamJudgementTable judgements{};
-    CheckBeam(project_, 1, defaults_, SetUnitFactors(inputUnit_, outputUnit_), check.results, judgements);
+    CheckBeam(project_, 1, defaults_, SetUnitFactors(inputUnit_, outputUnit_), options_, check.results, judgements);
     check.row = judgements[0];
     // The width-thickness flags do not enter DesignNG (the check reduces the
     // section instead); a suggested size must not need that reduction.
@@ -110,6 +118,7 @@ SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const Def
     result.edition = EditionSearched(beamEdition, options);
     if (options.top < 1) return result;
     SingleBeamCheck check(defaults, unitMode, options.check);
+    bool first = true;
     // The sizes come lightest first, so the search ends at the K-th that passes.
     for (const RolledSize& size : tables.sizes) {
         if (size.edition != result.edition || !result.series[static_cast<std::size_t>(size.series)]) continue;
@@ -117,7 +126,8 @@ SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const Def
         if (options.maxWidth && !(size.B <= *options.maxWidth)) continue;
         // The size as PutSection puts it in (see the catalogue), without
         // reading its designation again for every beam.
-        const SingleCheck outcome = check.RunWithSection(beam, size.placed);
+        const SingleCheck outcome = first ? check.RunWithSection(beam, size.placed) : check.RunWithSection(size.placed);
+        first = false;
         if (!outcome.ok) continue;
         result.candidates.push_back({size, check.checked(), outcome.results, outcome.row});
         if (static_cast<int>(result.candidates.size()) >= options.top) break;

@@ -73,6 +73,9 @@ public:
     SingleCheck Run(const BeamRecord& beam);
     // Checks `beam` with the section of `placed` copied in.
     SingleCheck RunWithSection(const BeamRecord& beam, const BeamRecord& placed);
+    // The same for the beam of the last Run or RunWithSection: the check
+    // changes no field but the allowables, so only the section is copied.
+    SingleCheck RunWithSection(const BeamRecord& placed);
     const BeamRecord& checked() const { return project_.Beam(1); }
 
 private:
@@ -80,6 +83,7 @@ private:
     DefaultsRecord defaults_;
     int16_t inputUnit_ = 0, outputUnit_ = 0;
     CheckOptions options_;
+    AllowableSet allowables_;  // of the beam as given
     SingleCheck checkSlot();
 };
 

@@ -36,6 +36,9 @@ public:
         return Cp932ToUtf8(*raw);
     }
 
+    // The bytes after the last value read.
+    std::string_view Rest() const { return t_.substr(std::min(p_, t_.size())); }
+
 private:
     std::optional<std::string> NextBytes() {
         while (p_ < t_.size() && IsBlank(t_[p_])) ++p_;
@@ -101,6 +104,49 @@ std::optional<std::string> Line(const std::string& value) {
     return "\"" + bytes + "\"\r\n";
 }
 
+// The UTF-8 companion of values the CP932 part cannot hold, after it, where
+// older programs stop reading (and drop it when they write the file):
+//   [DataDirUTF8] / folder          when the folder is not CP932
+//   [DataHistoryUTF8] / n / n paths the whole list, when some path is not
+// One value a line, as it is: only a line break cannot be kept.
+constexpr std::string_view Utf8DirKey = "[DataDirUTF8]";
+constexpr std::string_view Utf8HistoryKey = "[DataHistoryUTF8]";
+
+bool Utf8Line(const std::string& value) { return value.find_first_of("\r\n") == std::string::npos; }
+
+std::vector<std::string> RawLines(std::string_view rest) {
+    std::vector<std::string> lines;
+    std::size_t p = 0;
+    while (p < rest.size()) {
+        std::size_t end = rest.find_first_of("\r\n", p);
+        if (end == std::string_view::npos) end = rest.size();
+        lines.emplace_back(rest.substr(p, end - p));
+        p = end;
+        if (p < rest.size() && rest[p] == '\r') ++p;
+        if (p < rest.size() && rest[p] == '\n') ++p;
+    }
+    return lines;
+}
+
+void ReadUtf8Companion(std::string_view rest, SettingsData& out) {
+    const std::vector<std::string> lines = RawLines(rest);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == Utf8DirKey && i + 1 < lines.size()) {
+            if (out.DataFolder.empty()) out.DataFolder = lines[i + 1];
+            ++i;
+        } else if (lines[i] == Utf8HistoryKey && i + 1 < lines.size()) {
+            const long long n = CountOf(lines[i + 1]);
+            std::vector<std::string> list;
+            for (long long k = 0; k < n && i + 2 + static_cast<std::size_t>(k) < lines.size(); ++k) {
+                const std::string& entry = lines[i + 2 + static_cast<std::size_t>(k)];
+                if (!Trim(entry).empty()) list.push_back(entry);
+            }
+            out.RecentFiles = std::move(list);
+            i += 1 + static_cast<std::size_t>(std::max(0LL, n));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> SplitSettingsFields(std::string_view text) {
@@ -130,35 +176,55 @@ FileResult ReadSettingsFile(const std::string& path, SettingsData& out) {
         if (!entry) break;
         if (!entry->empty()) out.RecentFiles.push_back(std::move(*entry));
     }
+    ReadUtf8Companion(reader.Rest(), out);
     return FileResult::Ok();
 }
 
 FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) {
+    // What the CP932 part cannot hold goes into the UTF-8 companion; only what
+    // neither can hold (a line break) is lost, and named.
     std::vector<std::string> lost;
-    auto lineOf = [&](const std::string& value) {
+    std::string companion;
+    auto lineOf = [&](const std::string& value, std::string_view utf8Key) {
         std::optional<std::string> line = Line(value);
         if (line) return *line;
-        lost.push_back(value);
+        if (!utf8Key.empty() && Utf8Line(value))
+            companion += std::string(utf8Key) + "\r\n" + value + "\r\n";
+        else
+            lost.push_back(value);
         return std::string("\r\n");
     };
     std::vector<std::string> entries;
+    bool historyNeedsUtf8 = false;
     for (const std::string& e : data.RecentFiles) {
         if (std::optional<std::string> line = Line(e))
             entries.push_back(*line);
         else
-            lost.push_back(e);
+            historyNeedsUtf8 = true;
     }
-    std::string bytes = "[DataDir]\r\n" + lineOf(data.DataFolder) + "[DataName]\r\n" +
-                        lineOf(data.CurrentFile) + "[DataHistory]\r\n" +
+    std::string bytes = "[DataDir]\r\n" + lineOf(data.DataFolder, Utf8DirKey) + "[DataName]\r\n" +
+                        lineOf(data.CurrentFile, {}) + "[DataHistory]\r\n" +
                         std::to_string(entries.size()) + "\r\n";
     for (const std::string& e : entries) bytes += e;
+    if (historyNeedsUtf8) {
+        std::vector<std::string> all;
+        for (const std::string& e : data.RecentFiles) {
+            if (Utf8Line(e))
+                all.push_back(e);
+            else
+                lost.push_back(e);
+        }
+        companion += std::string(Utf8HistoryKey) + "\r\n" + std::to_string(all.size()) + "\r\n";
+        for (const std::string& e : all) companion += e + "\r\n";
+    }
+    bytes += companion;
 
     FileResult written = WriteFileAtomically(path, bytes);
     if (!written || lost.empty()) return written;
     std::string names;
     for (const std::string& l : lost) names += (names.empty() ? "" : ", ") + ("\"" + l + "\"");
     return FileResult::Fail(FileFault::CannotStore, FileOperation::Save, path,
-                            path + ": left out what the Japanese code page (CP932) or a line cannot hold: " + names);
+                            path + ": left out what the settings file cannot hold: " + names);
 }
 
 void UpdateRecentFiles(std::vector<std::string>& entries, const std::string& currentFile) {

@@ -28,9 +28,12 @@ FileResult ReadSettingsFile(const std::string& path, SettingsData& out);
 
 // Rewrites the whole file atomically. A value holding a comma, a leading double
 // quote or leading or trailing blanks is written in double quotes so that it reads
-// back whole. A path that cannot be written (a character outside CP932, a line
-// break, a double quote in a value that needs quotes) is left out, the rest is
-// written, and the result names it.
+// back whole. A data folder or recent path the CP932 lines cannot hold (a
+// character outside CP932, a double quote in a value that needs quotes) is kept
+// in a UTF-8 companion after them ([DataDirUTF8], [DataHistoryUTF8] with the
+// whole list), which older programs do not read; the CP932 part stays as they
+// read it. Only a value with a line break (or an unholdable last file name) is
+// left out, the rest is written, and the result names it.
 FileResult WriteSettingsFile(const std::string& path, const SettingsData& data);
 
 // Puts `currentFile` (trimmed) at the top of `entries`: an entry equal to it moves

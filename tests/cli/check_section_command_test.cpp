@@ -40,7 +40,7 @@ TEST(SectionCommand, ReportsTheSectionRoutine) {
         in.Mode = c.mode;
         calclib::HsprpsOutput s;
         calclib::VF_HSPRPS(in, s);
-        EXPECT_EQ(doc.size(), 7u);
+        EXPECT_EQ(doc.size(), 10u);
         EXPECT_EQ(doc["A"].get<float>(), s.Ao);
         EXPECT_EQ(doc["weight"].get<float>(), s.Weight);
         EXPECT_EQ(doc["As"].get<float>(), s.Aso);
@@ -52,6 +52,21 @@ TEST(SectionCommand, ReportsTheSectionRoutine) {
     // Shortest float text: 29.92 and not 29.920000076293945.
     EXPECT_NE(clitest::RunCli({"section", "H-400x200x8x13x13"}).out.find("\"As\": 29.92,"),
               std::string::npos);
+}
+
+// Iy, Iw and J of the 2005 lateral-buckling rule, worked by hand (cm):
+// H-400x200x8x13x13 with its fillets, Iy as the JIS table prints it (1740);
+// BH-600x300x12x25: Iy = (2 * 2.5 * 30^3 + 55 * 1.2^3) / 12, Iw = 2.5 * 30^3 / 12 * 57.5^2 / 2,
+// J = (2 * 30 * 2.5^3 + 55 * 1.2^3) / 3.
+TEST(SectionCommand, ReportsTheBucklingConstants) {
+    auto doc = nlohmann::json::parse(clitest::RunCli({"section", "H-400x200x8x13x13"}).out);
+    EXPECT_NEAR(doc["Iy"].get<double>(), 1740, 5);
+    EXPECT_NEAR(doc["Iw"].get<double>(), 1.3 * 8000 / 12 * 38.7 * 38.7 / 2, 0.1);
+    EXPECT_NEAR(doc["J"].get<double>(), (2 * 20 * 2.197 + 37.4 * 0.512) / 3, 1e-4);
+    doc = nlohmann::json::parse(clitest::RunCli({"section", "BH-600x300x12x25x6", "--built-up"}).out);
+    EXPECT_NEAR(doc["Iy"].get<double>(), 11257.92, 0.01);
+    EXPECT_NEAR(doc["Iw"].get<double>(), 9298828.1, 1.0);
+    EXPECT_NEAR(doc["J"].get<double>(), 344.18, 0.01);
 }
 
 TEST(SectionCommand, RefusesDesignationsWithoutSizes) {

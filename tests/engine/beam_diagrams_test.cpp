@@ -52,6 +52,11 @@ PlainLoads PlainLoadsOf(const BeamRecord& b, double loadFactor) {
     return out;
 }
 
+// The integral over [a, b], nothing over an empty stretch.
+double Integral(const std::function<double(double)>& f, double a, double b, int n, const std::vector<double>& breaks) {
+    return b > a ? test::Integrate(f, a, b, n, breaks) : 0.0;
+}
+
 // Equilibrium of the free body left of x (a simple beam) or right of x (a
 // cantilever, whose left end is fixed). Loads exactly at x count as left of it.
 struct Statics {
@@ -62,7 +67,7 @@ struct Statics {
 
     Statics(const PlainLoads& l, double span, bool cant) : loads(l), L(span), cantilever(cant) {
         if (!cantilever) {
-            double moment = test::Integrate([&](double s) { return loads.q(s) * (L - s); }, 0, L, 40000,
+            double moment = Integral([&](double s) { return loads.q(s) * (L - s); }, 0, L, 40000,
                                             loads.breaks);
             for (const auto& f : loads.forces) moment += f.P * (L - f.x);
             RL = moment / L;
@@ -70,12 +75,12 @@ struct Statics {
     }
     double M(double x, int n = 4000) const {
         if (cantilever) {
-            double m = -test::Integrate([&](double s) { return loads.q(s) * (s - x); }, x, L, n, loads.breaks);
+            double m = -Integral([&](double s) { return loads.q(s) * (s - x); }, x, L, n, loads.breaks);
             for (const auto& f : loads.forces)
                 if (f.x > x) m -= f.P * (f.x - x);
             return m;
         }
-        double m = RL * x - test::Integrate([&](double s) { return loads.q(s) * (x - s); }, 0, x, n, loads.breaks);
+        double m = RL * x - Integral([&](double s) { return loads.q(s) * (x - s); }, 0, x, n, loads.breaks);
         for (const auto& f : loads.forces)
             if (f.x <= x) m -= f.P * (x - f.x);
         return m;
@@ -84,12 +89,12 @@ struct Statics {
     double Q(double x, bool left = false) const {
         auto passed = [&](double at) { return left ? at < x : at <= x; };
         if (cantilever) {
-            double q = test::Integrate([&](double s) { return loads.q(s); }, x, L, 4000, loads.breaks);
+            double q = Integral([&](double s) { return loads.q(s); }, x, L, 4000, loads.breaks);
             for (const auto& f : loads.forces)
                 if (!passed(f.x)) q += f.P;
             return q;
         }
-        double q = RL - test::Integrate([&](double s) { return loads.q(s); }, 0, x, 4000, loads.breaks);
+        double q = RL - Integral([&](double s) { return loads.q(s); }, 0, x, 4000, loads.breaks);
         for (const auto& f : loads.forces)
             if (passed(f.x)) q -= f.P;
         return q;

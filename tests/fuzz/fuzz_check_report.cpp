@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "engine/beam_data_faults.h"
+#include "engine/beam_diagrams.h"
+#include "report/diagram_figure.h"
 #include "engine/check_beam.h"
 #include "engine/unit_factors.h"
 #include "fuzz_support.h"
@@ -43,6 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         fuzz::Require(!faulty || judgements[n - 1].DesignNG, "a beam with data faults is NG");
         fuzz::Require(CheckResultsFinite(results) || judgements[n - 1].DesignNG,
                       "a beam with a result that is not finite is NG");
+        // The diagrams of the beam and their picture.
+        const BeamDiagramData d = BeamDiagrams(project->Beam(n), factors, results, DiagramOptions{20});
+        for (std::size_t i = 1; i < d.points.size(); ++i)
+            fuzz::Require(d.points[i - 1].x <= d.points[i].x, "diagram points are ordered by x");
+        if (d.valid) {
+            const report::DiagramFigure figure =
+                report::ComposeDiagramFigure(project->Beam(n), d, {inputUnit, outputUnit, factors});
+            fuzz::Require(!report::DocumentPageSvg(figure.document, 0).empty(), "the figure has an SVG");
+        }
     }
 
     auto built = std::make_unique<report::ProjectReport>();

@@ -22,7 +22,7 @@ for exe in zolktav zolktav-cli; do
   [ -x "$prefix/bin/$exe" ] && [ ! -L "$prefix/bin/$exe" ] || fail "bin/$exe is not the program"
 done
 data=$prefix/share/zolktav
-for f in ZOLKTav.ICO ZOLKTav.html "Ｈ形鋼Ｆ値.TBL" "Ｈ形鋼(細幅)_New.TBL" "集中荷重.JPG"; do
+for f in ZOLKTav.ICO ZOLKTav.html "Ｈ形鋼Ｆ値.TBL" "Ｈ形鋼Ｆ値(板厚別).TBL" "Ｈ形鋼(細幅)_New.TBL" "集中荷重.JPG"; do
   [ -f "$data/$f" ] || fail "$f is not in share/zolktav"
 done
 for f in ZOLKTav.INI ZolkTav.Def zolktav.portable left-by-a-run.txt; do

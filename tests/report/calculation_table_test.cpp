@@ -295,6 +295,34 @@ TEST(CalculationTable, NotesFollowRatiosInTheirOrder) {
     }
 }
 
+// A check with options: F and the width-thickness limits are those of the
+// check, and the notes end with the rule and the F used.
+TEST(CalculationTable, CheckOptionsAreStated) {
+    Block b;
+    b.beam.GradeName = "SN490B";
+    b.beam.F = 3.3f;
+    b.beam.tf = 50;
+    b.results.Basis.Stated = true;
+    b.results.Basis.Fb2005 = true;
+    b.results.Basis.LambdaB = 0.8124;
+    b.results.Basis.F = static_cast<float>(295 / 98.0665);
+    b.results.Basis.FOrigin = FFromPlateThickness;
+    b.results.Basis.PlateThickness = 50;
+    b.results.Basis.CodeF = 295;
+    b.beam.ShortTerm = 1;
+    b.units = Units(1, 1);
+    EXPECT_EQ(b.Value(17), "F=29.5(kN/cm2) [SN490B]");
+    // 24 / sqrt(3.008) = 13.84, 110 / sqrt(3.008) = 63.42 (3.3 gives 13.2 and 60.6).
+    EXPECT_EQ(b.Value(23), "7.7≦13.8  46.8≦63.4");
+    EXPECT_EQ(b.Value(28),
+              " 有効率 I:100%, Z:100%, As:100%\n 短期荷重として算定\n 横座屈:2005年版規準式 λb=0.812\n"
+              " F=29.5(kN/cm2) 板厚50mm:295N/mm2");
+    // In conventional output F keeps three decimals in the note.
+    b.units = Units(0, 0);
+    EXPECT_EQ(b.Value(17), "F=3.0(t/cm2) [SN490B]");
+    EXPECT_EQ(b.Rows()[27].value.substr(b.Rows()[27].value.rfind('\n') + 1), " F=3.008(t/cm2) 板厚50mm:295N/mm2");
+}
+
 // The check judges M at mid-span; a point load at 1.2 m of a 6 m beam has its
 // largest moment under it (5 · 1.2 · 4.8 / 6 = 4.8 t·m), and the notes say so,
 // in the output unit.

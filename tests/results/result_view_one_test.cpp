@@ -222,6 +222,32 @@ private slots:
         QVERIFY(!faults.contains('\t'));
     }
 
+    // The window can be enlarged: its figures, captions and button grow with it.
+    void growsWithTheWindow() {
+        Store(test::RolledInput("G1"));
+        ui::ResultView_One w(nullptr, *context);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* sigma = w.controls().get<QLabel>("Label1_0");
+        auto* ok = w.controls().get<QPushButton>("Command1_0");
+        const QRect sigmaBase = sigma->geometry();
+        const QRect okBase = ok->geometry();
+        const double pointsBase = sigma->font().pointSizeF();
+        const double frameFont = w.controls().widget("Frame1")->font().pointSizeF();
+        const QSize base = w.size();
+        w.resize(base * 2);
+        QTRY_COMPARE(w.size(), base * 2);
+        QVERIFY(std::abs(sigma->x() - 2 * sigmaBase.x()) <= 1);
+        QVERIFY(std::abs(sigma->width() - 2 * sigmaBase.width()) <= 1);
+        QVERIFY(std::abs(ok->geometry().bottom() - (2 * (okBase.bottom() + 1) - 1)) <= 1);
+        QVERIFY(ok->geometry().bottom() < w.height());
+        QCOMPARE(sigma->font().pointSizeF(), 2 * pointsBase);
+        auto* frame = w.controls().widget("Frame1");
+        QCOMPARE(frame->font().pointSizeF(), 2 * frameFont);
+        w.resize(base);
+        QTRY_COMPARE(sigma->geometry(), sigmaBase);
+    }
+
     // Every activation checks the current beam again.
     void activationChecksAgain() {
         Store(test::RolledInput());

@@ -81,7 +81,7 @@ struct Brute {
 
 // Every size of the series set, each checked as a plain beam record of its plates.
 std::vector<Brute> BruteForce(const BeamRecord& beam, int unitMode, int edition, std::array<bool, 4> series,
-                              float maxH = 1e9f, float maxB = 1e9f) {
+                              float maxH = 1e9f, float maxB = 1e9f, const CheckOptions& check = {}) {
     std::vector<Brute> all;
     int16_t in = 0, out = 0;
     DecodeUnitMode(unitMode, in, out);
@@ -101,7 +101,7 @@ std::vector<Brute> BruteForce(const BeamRecord& beam, int unitMode, int edition,
             p.Beam(1) = b;
             Brute r;
             BeamJudgementTable j{};
-            CheckBeam(p, 1, Limits(), SetUnitFactors(in, out), r.results, j);
+            CheckBeam(p, 1, Limits(), SetUnitFactors(in, out), check, r.results, j);
             r.row = j[0];
             r.series = s;
             r.entry = entry;
@@ -231,7 +231,7 @@ std::vector<Brute> ExpectMatchesBruteForce(const std::string& name, const BeamRe
     EXPECT_EQ(got.series, series);
     EXPECT_EQ(got.edition, edition);
     const std::vector<Brute> all = BruteForce(beam, unitMode, edition, series, options.maxDepth.value_or(1e9f),
-                                              options.maxWidth.value_or(1e9f));
+                                              options.maxWidth.value_or(1e9f), options.check);
     std::vector<Brute> passing;
     std::copy_if(all.begin(), all.end(), std::back_inserter(passing), [](const Brute& b) { return b.ok; });
     EXPECT_EQ(got.candidates.size(), std::min<std::size_t>(std::max(options.top, 0), passing.size())) << name;
@@ -332,6 +332,41 @@ TEST(SuggestOptionsTest, LimitsSeriesEditionAndCountAgreeWithTheBruteForce) {
         for (const SectionCandidate& c : got.candidates) {
             EXPECT_LE(c.size.H, options.maxDepth.value_or(1e9f)) << v.name;
             EXPECT_LE(c.size.B, options.maxWidth.value_or(1e9f)) << v.name;
+        }
+    }
+}
+
+// The check options reach the check of every size.
+TEST(SuggestOptionsTest, CheckOptionsAgreeWithTheBruteForce) {
+    struct Variant {
+        const char* name;
+        int beam;
+        int unitMode;
+        CheckOptions check;
+    };
+    const Variant variants[] = {
+        {"2005 lateral-buckling rule", 6, 0, {FbRule::Aij2005, false, false}},
+        {"thick plates, every series", 1, 0, {FbRule::Classic, true, false}},
+        {"SI code F", 7, 3, {FbRule::Classic, false, true}},
+        {"every option", 3, 0, {FbRule::Aij2005, true, true}},
+    };
+    for (const Variant& v : variants) {
+        const BeamRecord beam = Cases()[static_cast<std::size_t>(v.beam)].beam();
+        SuggestOptions options;
+        options.series = {{true, true, true, true}};
+        options.check = v.check;
+        SuggestResult with, without;
+        ExpectMatchesBruteForce(v.name, beam, v.unitMode, 1, options, &with);
+        EXPECT_FALSE(with.candidates.empty()) << v.name;
+        options.check = {};
+        without = SuggestSections(beam, 1, Limits(), v.unitMode, Catalogue(), options);
+        // The options change what the check gives for the sizes.
+        bool differs = with.candidates.size() != without.candidates.size();
+        for (std::size_t k = 0; !differs && k < with.candidates.size(); ++k)
+            differs = with.candidates[k].results.FbCheck != without.candidates[k].results.FbCheck ||
+                      with.candidates[k].size.entry != without.candidates[k].size.entry;
+        if (v.check.fbRule == FbRule::Aij2005) {
+            EXPECT_TRUE(differs) << v.name;
         }
     }
 }

@@ -167,23 +167,46 @@ TEST(SettingsFile, ALoneLeadByteEndsWithItsValue) {
     EXPECT_EQ(ReadBytes(dir.File("again.INI")), written);
 }
 
-TEST(SettingsFile, PathsTheFileCannotHoldAreLeftOutAndNamed) {
+// Values the CP932 lines cannot hold are kept in the UTF-8 companion, in
+// their places of the list; only a line break is lost, and named.
+TEST(SettingsFile, PathsCp932CannotHoldAreKeptInTheUtf8Companion) {
     TempFolder dir;
     // A value that begins with a quote, or needs quotes and holds one, cannot be
     // quoted: the reader ends it at its own quote.
-    SettingsData s{"/d", "\"quoted\".Tav",
-                   {"/p/\xF0\x9F\x98\x80.Tav", "/p/ok.Tav", "/p/line\nbreak.Tav", "/p/a,\"b.Tav",
-                    "/p/raw\xEF\x9C\x8D.Tav"  /* the raw byte CR */}};
+    const List recent{"/p/\xF0\x9F\x98\x80.Tav", "/p/ok.Tav", "/p/line\nbreak.Tav", "/p/a,\"b.Tav",
+                      "/p/raw\xEF\x9C\x8D.Tav" /* the raw byte CR */, "/p/caf\xC3\xA9-\xE6\xA2\x81.Tav"};
+    SettingsData s{"/d/caf\xC3\xA9", "\"quoted\".Tav", recent};
     FileResult r = WriteSettingsFile(dir.File("ZOLKTav.INI"), s);
     EXPECT_FALSE(r);
-    EXPECT_NE(r.message.find("/p/\xF0\x9F\x98\x80.Tav"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("/p/line\nbreak.Tav"), std::string::npos) << r.message;
     EXPECT_NE(r.message.find("\"\"quoted\".Tav\""), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find("/p/a,\"b.Tav"), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.find("/p/ok.Tav"), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.find("caf"), std::string::npos) << r.message;
     SettingsData back;
     ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), back));
-    EXPECT_EQ(back.DataFolder, "/d");
+    EXPECT_EQ(back.DataFolder, "/d/caf\xC3\xA9");
     EXPECT_EQ(back.CurrentFile, "");
-    EXPECT_EQ(back.RecentFiles, List{"/p/ok.Tav"});
+    EXPECT_EQ(back.RecentFiles, (List{recent[0], recent[1], recent[3], recent[4], recent[5]}));
+}
+
+// The CP932 part is what an older program reads: the sections in their order
+// with the paths CP932 holds, the companion after them.
+TEST(SettingsFile, Utf8CompanionFollowsTheCp932PartUntouched) {
+    TempFolder dir;
+    SettingsData s{"/d", "/p/a.Tav", {"/p/caf\xC3\xA9.Tav", "/p/\xE6\xA2\x81.Tav"}};
+    ASSERT_TRUE(WriteSettingsFile(dir.File("ZOLKTav.INI"), s));
+    const std::string cp932 = "[DataDir]\r\n/d\r\n[DataName]\r\n/p/a.Tav\r\n[DataHistory]\r\n1\r\n/p/\x97\xC0.Tav\r\n";
+    EXPECT_EQ(ReadBytes(dir.File("ZOLKTav.INI")),
+              cp932 + "[DataHistoryUTF8]\r\n2\r\n/p/caf\xC3\xA9.Tav\r\n/p/\xE6\xA2\x81.Tav\r\n");
+    // A file an older program wrote has no companion: its list is taken.
+    WriteBytes(dir.File("old.INI"), cp932);
+    SettingsData back;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("old.INI"), back));
+    EXPECT_EQ(back.RecentFiles, List{"/p/\xE6\xA2\x81.Tav"});
+    // Nothing the CP932 part holds makes a companion.
+    s.RecentFiles = {"/p/\xE6\xA2\x81.Tav"};
+    ASSERT_TRUE(WriteSettingsFile(dir.File("ZOLKTav.INI"), s));
+    EXPECT_EQ(ReadBytes(dir.File("ZOLKTav.INI")), cp932);
 }
 
 TEST(SettingsFile, MissingFileGivesEmptySettingsWithoutCreatingIt) {

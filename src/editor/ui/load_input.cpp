@@ -25,6 +25,7 @@
 #include "editor/ui/beam_diagram.h"
 #include "editor/ui/command_state.h"
 #include "editor/ui/field_behaviour.h"
+#include "editor/ui/load_figure_drawing.h"
 #include "editor/ui/input_texts.h"
 #include "editor/ui/load_figure_layout.h"
 #include "report/report_fonts.h"
@@ -110,6 +111,11 @@ void LoadPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (picture_.isNull()) return;
+    if (type_ >= 1 && type_ <= 6) {
+        painter.scale(width() / double(lf::PanelWidth), height() / double(lf::PanelHeight));
+        lf::PaintLoadFigure(painter, type_, cantilever_);
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), picture_);
 }
@@ -379,7 +385,7 @@ void LoadInput::ShowLoadPicture() {
     LoadPicture* picture = pictures_[static_cast<std::size_t>(shownType_)];
     picture->move(pictures_[0]->pos());
     picture->setVisible(true);
-    picture->setPicture(QPixmap(PicturePath(pictureFolder_, type, supportType_)));
+    picture->setPicture(QPixmap(PicturePath(pictureFolder_, type, supportType_)), type, supportType_ == 1);
     UpdateUnitLabel();
 }
 

@@ -33,8 +33,13 @@ class LoadPicture : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    void setPicture(const QPixmap& picture) {
+    // The picture file of load figure `type` (1..6); the panel draws that
+    // figure itself, sharp at the screen's pixel ratio, when the file could be
+    // read. Type 0: the file's picture as it is.
+    void setPicture(const QPixmap& picture, int type = 0, bool cantilever = false) {
         picture_ = picture;
+        type_ = type;
+        cantilever_ = cantilever;
         update();
     }
     const QPixmap& picture() const { return picture_; }
@@ -44,6 +49,8 @@ protected:
 
 private:
     QPixmap picture_;
+    int type_ = 0;
+    bool cantilever_ = false;
 };
 
 // The load picture files missing from `folder` (empty: the program folder).

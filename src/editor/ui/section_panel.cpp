@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -15,6 +16,7 @@
 #include "common/leading_number.h"
 #include "common/number_format.h"
 #include "common/ui/message_service.h"
+#include "common/ui/content_scaler.h"
 #include "common/ui/qt_text.h"
 #include "editor/input_check.h"
 #include "common/ui/window_helpers.h"
@@ -267,22 +269,24 @@ void SectionPanel::showBuiltUpRow() {
     combo1_->hide();
     command3_->show();
 
-    // The row takes Combo1's place: "BH-" [H] x [B] x [tw] x [tf] x [r].
+    // The row takes Combo1's place: "BH-" [H] x [B] x [tw] x [tf] x [r]; the
+    // offsets grow with the window.
+    const auto px = [scale = ContentScale(combo1_)](int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips) * scale)); };
     const QRect combo = combo1_->geometry();
-    const int gap = TwipsToPixels(30);
+    const int gap = px(30);
     label14_[0]->adjustSize();
-    label14_[0]->move(combo.left(), combo.top() + TwipsToPixels(150));
-    const int boxTop = combo.top() + TwipsToPixels(105);
+    label14_[0]->move(combo.left(), combo.top() + px(150));
+    const int boxTop = combo.top() + px(105);
     int left = label14_[0]->geometry().right() + 1 + gap;
     for (int k = 0; k < 5; ++k) {
         QLineEdit* box = text11_[k];
         if (k > 0) {
             const QRect previous = text11_[k - 1]->geometry();
-            left = previous.right() + 1 + TwipsToPixels(150);
+            left = previous.right() + 1 + px(150);
             label14_[k]->move(previous.right() + 1 + gap / 2, boxTop + gap);
         }
         box->move(left, boxTop);
-        label15_[k]->setGeometry(left + TwipsToPixels(240) - label15_[k]->width() / 2, boxTop - label15_[k]->height(),
+        label15_[k]->setGeometry(left + px(240) - label15_[k]->width() / 2, boxTop - label15_[k]->height(),
                                  label15_[k]->width(), label15_[k]->height());
     }
     for (int k = 0; k < 5; ++k) {
@@ -297,8 +301,9 @@ void SectionPanel::showDirectRow() {
     combo1_->hide();
     label14_[0]->setText(QStringLiteral("断面性能を入力してください。"));
     label14_[0]->adjustSize();
+    const auto px = [scale = ContentScale(combo1_)](int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips) * scale)); };
     const QRect combo = combo1_->geometry();
-    label14_[0]->move(combo.left(), combo.top() + TwipsToPixels(150));
+    label14_[0]->move(combo.left(), combo.top() + px(150));
     label14_[0]->show();
     for (int k = 0; k < 5; ++k) {
         text11_[k]->hide();

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +20,8 @@
 #include "common/ui/ui_setup.h"
 #include "editor/ui/beam_diagram.h"
 #include "editor/ui/input_area.h"
+#include "editor/ui/load_figure_drawing.h"
+#include "editor/ui/load_figure_layout.h"
 #include "editor/ui/load_input.h"
 #include "editor/ui/missing_files.h"
 #include "ui_support/scripted_answers.h"
@@ -154,6 +158,49 @@ private slots:
         QTest::newRow("5") << 5 << QStringList{"w", "L1", "L2", "L3", "L4", "H"} << false;
         QTest::newRow("6") << 6 << QStringList{"w", "L1", "L2", "H"} << true;
     }
+    // The panel draws its figure at the screen's pixel ratio: at 2 and 3 what
+    // it paints is the figure drawn at that resolution, not the file scaled,
+    // so lines and letters stay sharp at any scale.
+    void picturesAreDrawnAtThePixelRatio() {
+        Area a;
+        for (const bool cantilever : {false, true}) {
+            a.loads->SetSupportType(cantilever ? 1 : 0);
+            for (int type = 1; type <= 6; ++type) {
+                a.chooseType(type);
+                auto* panel = a.get<LoadPicture>(QStringLiteral("Picture2_%1").arg(type - 1));
+                QVERIFY(!panel->picture().isNull());
+                for (const int ratio : {2, 3}) {
+                    QPixmap shown(panel->size() * ratio);
+                    shown.setDevicePixelRatio(ratio);
+                    shown.fill(Qt::black);
+                    panel->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);  // no boxes
+                    const QImage screen = shown.toImage().convertToFormat(QImage::Format_RGB32);
+
+                    QImage sharp(panel->size() * ratio, QImage::Format_RGB32);
+                    sharp.fill(Qt::white);
+                    {
+                        QPainter p(&sharp);
+                        p.scale(sharp.width() / double(loadfig::PanelWidth), sharp.height() / double(loadfig::PanelHeight));
+                        loadfig::PaintLoadFigure(p, type, cantilever);
+                    }
+                    const QImage scaled = panel->picture().toImage().convertToFormat(QImage::Format_RGB32).scaled(
+                        sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    auto differing = [&](const QImage& other) {
+                        int n = 0;
+                        for (int y = 0; y < screen.height(); ++y)
+                            for (int x = 0; x < screen.width(); ++x)
+                                if (qGray(screen.pixel(x, y)) / 16 != qGray(other.pixel(x, y)) / 16) ++n;
+                        return n;
+                    };
+                    const int pixels = screen.width() * screen.height();
+                    QVERIFY2(differing(sharp) < pixels / 200, qPrintable(QStringLiteral("type %1 ratio %2").arg(type).arg(ratio)));
+                    // (The file is drawn at twice the panel's size: at 2 it is as sharp.)
+                    if (ratio == 3) QVERIFY2(differing(scaled) > pixels / 100, "the file scaled up looks the same");
+                }
+            }
+        }
+    }
+
     void typesShowTheirPanels() {
         QFETCH(int, type);
         QFETCH(QStringList, names);

@@ -1,0 +1,59 @@
+// The diagram window of beam 7 (G4) of the office example: opening it (the
+// diagrams computed, the figure composed and the first picture on screen).
+// Goal: 0.2 s.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "common/ui/ui_setup.h"
+#include "engine/check_beam.h"
+#include "model/units.h"
+#include "results/diagram_window.h"
+#include "storage/defaults_file.h"
+#include "storage/project_file.h"
+
+namespace {
+
+using namespace zolk;
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "diagram_window_bench";
+    static char* argv[] = {name, nullptr};
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    static bool once = [] {
+        ui::SetUpApplication(app);
+        return true;
+    }();
+    (void)once;
+    return app;
+}
+
+void BM_OpenDiagramWindow(benchmark::State& state) {
+    App();
+    Project project;
+    if (!ReadProjectFile(ZOLK_SOURCE_DIR "/examples/office-floor.Tav", project).ok) {
+        state.SkipWithError("cannot read the example");
+        return;
+    }
+    int16_t in = 0, out = 0;
+    DecodeUnitMode(project.Settings.UnitMode, in, out);
+    const UnitFactors factors = SetUnitFactors(in, out);
+    CheckResults results;
+    BeamJudgementTable judgements{};
+    CheckBeam(project, 7, BuiltInDefaults(), factors, results, judgements);
+    for (auto _ : state) {
+        ui::DiagramWindow window(nullptr, project.Beam(7), results, {in, out, factors});
+        window.show();
+        QCoreApplication::processEvents();
+        QPixmap shown = window.view()->grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+BENCHMARK(BM_OpenDiagramWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

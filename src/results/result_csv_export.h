@@ -1,0 +1,20 @@
+// 計算結果のCSV出力: the check of every beam of the project as a table for
+// spreadsheets, the same one as `zolktav-cli check --csv`.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "model/records.h"
+
+class QWidget;
+
+namespace zolk::ui {
+
+// Asks for the file (offering "<project name>_計算結果.csv"), checks every beam
+// of a copy of the project and writes the table, UTF-8 with a byte-order mark.
+// False when cancelled or failed (said so); an earlier file survives a failure.
+bool ExportCheckResultsCsv(QWidget* owner, const Project& project, const DefaultsRecord& defaults,
+                           int16_t inputUnit, int16_t outputUnit, const std::string& currentFile);
+
+}  // namespace zolk::ui
