@@ -23,7 +23,6 @@ struct MeasuredFont {
     QFont font;
     QFontMetricsF metrics;
     QHash<QString, double> widths;
-    QHash<QString, QRectF> inks;
 
     double Width(const QString& text) {
         auto it = widths.constFind(text);
@@ -94,17 +93,6 @@ QFont ReportQFont(const FontSpec& font) {
 }
 
 const QFont& CachedReportQFont(const FontSpec& font) { return Measured(font).font; }
-
-QRectF TextInkBounds(const FontSpec& font, std::string_view text) {
-    MeasuredFont& m = Measured(font);
-    const QString q = Q(text);
-    auto it = m.inks.constFind(q);
-    if (it != m.inks.constEnd()) return *it;
-    const QRectF ink = m.metrics.tightBoundingRect(q);
-    if (m.inks.size() >= 100000) m.inks.clear();
-    m.inks.insert(q, ink);
-    return ink;
-}
 const QFontMetricsF& ReportFontMetrics(const FontSpec& font) { return Measured(font).metrics; }
 
 double TextWidth(const FontSpec& font, std::string_view text) { return Measured(font).Width(Q(text)); }

@@ -32,9 +32,6 @@ QFont ReportQFont(const FontSpec& font);
 const QFont& CachedReportQFont(const FontSpec& font);
 const QFontMetricsF& ReportFontMetrics(const FontSpec& font);
 
-// The box the ink of a text covers, in twips from its start on the baseline.
-QRectF TextInkBounds(const FontSpec& font, std::string_view text);
-
 // Advance width of a text in twips (trailing spaces included).
 double TextWidth(const FontSpec& font, std::string_view text);
 

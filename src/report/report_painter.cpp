@@ -7,7 +7,6 @@
 #include <QPen>
 #include <QPolygonF>
 #include <cmath>
-#include <vector>
 
 #include "report/report_fonts.h"
 
@@ -120,9 +119,13 @@ void DrawPolygon(QPainter& painter, const Polygon& polygon) {
 
 void DrawText(QPainter& painter, const TextBox& t) {
     if (t.lines.empty()) return;
+    painter.save();
     const QRectF box(t.box.x, t.box.y, t.box.width, t.box.height);
+    if (t.clip) painter.setClipRect(box, Qt::IntersectClip);
     // The font and its metrics of the report's measuring: made once, and each
     // line's width as measured when the report was composed.
+    painter.setFont(CachedReportQFont(t.font));
+    painter.setPen(ColourOf(t.colour));
     const QFontMetricsF& m = ReportFontMetrics(t.font);
     const double pitch = t.linePitch > 0 ? t.linePitch : m.ascent() + m.descent();
     const double total = pitch * static_cast<double>(t.lines.size());
@@ -130,38 +133,19 @@ void DrawText(QPainter& painter, const TextBox& t) {
     if (t.valign == VAlign::Middle) top += (box.height() - total) / 2;
     if (t.valign == VAlign::Bottom) top += box.height() - total;
     const double lead = (pitch - (m.ascent() + m.descent())) / 2;
-    struct Placed {
-        QPointF at;
-        QString text;
-    };
-    std::vector<Placed> placed;
-    placed.reserve(t.lines.size());
-    // A text whose ink lies inside its box, by more than the device's pixels
-    // can smear it, is drawn the same without clipping: a clip costs the
-    // printer and the PDF a state of their own for each of the thousands of
-    // cells of a report.
-    const double pixel = 2 / std::max(1e-9, std::sqrt(std::abs(painter.combinedTransform().determinant())));
-    const QRectF safe = box.adjusted(pixel, pixel, -pixel, -pixel);
-    bool inside = painter.combinedTransform().type() <= QTransform::TxScale;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
-        const double w = TextWidth(t.font, t.lines[i]);
+        const QString line = QString::fromStdString(t.lines[i]);
         double x = box.left();
-        // Trailing spaces count: they are part of how the values are set.
-        if (t.align == HAlign::Centre) x += (box.width() - w) / 2;
-        if (t.align == HAlign::Right) x += box.width() - w;
+        if (t.align != HAlign::Left) {
+            // Trailing spaces count: they are part of how the values are set.
+            const double w = TextWidth(t.font, t.lines[i]);
+            if (t.align == HAlign::Centre) x += (box.width() - w) / 2;
+            if (t.align == HAlign::Right) x += box.width() - w;
+        }
         const double baseline = top + pitch * static_cast<double>(i) + lead + m.ascent();
-        inside = inside && safe.contains(TextInkBounds(t.font, t.lines[i]).translated(x, baseline));
-        placed.push_back({QPointF(x, baseline), QString::fromStdString(t.lines[i])});
+        painter.drawText(QPointF(x, baseline), line);
     }
-    const bool clip = t.clip && !inside;
-    if (clip) {
-        painter.save();
-        painter.setClipRect(box, Qt::IntersectClip);
-    }
-    painter.setFont(CachedReportQFont(t.font));
-    painter.setPen(ColourOf(t.colour));
-    for (const Placed& line : placed) painter.drawText(line.at, line.text);
-    if (clip) painter.restore();
+    painter.restore();
 }
 
 void DrawCell(QPainter& painter, const TableCell& c) {
