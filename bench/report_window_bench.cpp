@@ -17,7 +17,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "bench_projects.h"
 #include "common/ui/message_service.h"
 #include "common/ui/ui_setup.h"
@@ -50,8 +50,8 @@ QApplication& App() {
     return app;
 }
 
-ui::AppContext FiftyBeams() {
-    ui::AppContext context;
+ProjectSession FiftyBeams() {
+    ProjectSession context;
     context.state.project = bench::FiftyBeamProject(ZOLK_SOURCE_DIR);
     context.state.defaults = BuiltInDefaults();
     context.state.MessageSuppression[1] = 1;
@@ -59,7 +59,7 @@ ui::AppContext FiftyBeams() {
 }
 
 // The window opened as 計算書 opens it, until its first page is on the screen.
-void OpenAndShow(benchmark::State& state, ui::AppContext& context) {
+void OpenAndShow(benchmark::State& state, ProjectSession& context) {
     ui::PrtPaper window(context);
     window.show();
     QCoreApplication::processEvents();
@@ -70,14 +70,14 @@ void OpenAndShow(benchmark::State& state, ui::AppContext& context) {
 
 void BM_FirstPress(benchmark::State& state) {
     App();
-    ui::AppContext context = FiftyBeams();
+    ProjectSession context = FiftyBeams();
     for (auto _ : state) OpenAndShow(state, context);
 }
 BENCHMARK(BM_FirstPress)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_OpenReportWindow50Beams(benchmark::State& state) {
     App();
-    ui::AppContext context = FiftyBeams();
+    ProjectSession context = FiftyBeams();
     for (auto _ : state) OpenAndShow(state, context);
 }
 BENCHMARK(BM_OpenReportWindow50Beams)->Unit(benchmark::kMillisecond);
@@ -99,7 +99,7 @@ BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
 
 // The open window, as on a 1280 x 1024 screen, at 幅合わせ.
 struct OpenWindow {
-    ui::AppContext context = FiftyBeams();
+    ProjectSession context = FiftyBeams();
     ui::PrtPaper window{context};
     OpenWindow() {
         window.show();

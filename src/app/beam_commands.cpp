@@ -1,296 +1,286 @@
 #include "app/beam_commands.h"
 
-#include <QCoreApplication>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <algorithm>
 
-#include "app/app_context.h"
-#include "common/leading_number.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/tav_msgbox.h"
 #include "common/ui/window_helpers.h"
-#include "editor/load_line.h"
+#include "editor/input_check.h"
+#include "editor/ui/command_state.h"
 #include "editor/ui/field_behaviour.h"
 #include "report/ui/prt_paper.h"
 #include "results/result_view_one.h"
 
 namespace zolk::ui {
 
-void RemoveBeamSlot(Project& project, int current, int count) {
-    count = std::min(count, MaxBeams);
-    if (current < 1 || current > count) return;
-    for (int i = current + 1; i <= count; ++i) {
-        project.Beam(i - 1) = project.Beam(i);
-        project.AuxOf(i - 1) = project.AuxOf(i);
+BeamCommands::BeamCommands(ProjectSession& session, BeamView& view, QWidget* owner)
+    : session_(session), view_(view), owner_(owner) {
+    openReport = [this] { OpenReportWindow(owner_, session_, printer_); };
+    openCheckView = [this](const TrialBeam& trial) { ShowResultViewOne(owner_, session_, trial); };
+}
+
+QString BeamCommands::NameAndNumber() const { return Q(session_.NameAndNumber()); }
+
+void ShowCommandFault(const CommandResult& result) {
+    switch (result.outcome) {
+    case Outcome::Full:
+        ShowMessage(QStringLiteral("これ以上、梁を追加できません。(最大 %1 本)").arg(MaxBeams), StyleOk, TitleHalf);
+        break;
+    case Outcome::InputFault:
+        ShowInputMessage(result.inputCode);
+        break;
+    case Outcome::StoreFault:
+        if (!result.message.empty()) ShowMessage(Q(result.message), StyleOk, TitleHalf);
+        break;
+    case Outcome::FileFault:
+        ShowMessage(Q(FileResultText(result.file)), StyleOk, TitleHalf);
+        break;
+    default:
+        break;
     }
-    project.Beam(count).LoadCount = 0;
 }
 
-BeamCommands::BeamCommands(AppContext& context, BeamView& view, QWidget* owner)
-    : context_(context), view_(view), owner_(owner) {
-    openReport = [this] { OpenReportWindow(owner_, context_); };
-    openCheckView = [this] { ShowResultViewOne(owner_, context_); };
-}
-
-int BeamCommands::BeamCount() const {
-    return std::clamp<int>(context_.state.project.Settings.BeamCount, 0, MaxBeams);
-}
-
-QString BeamCommands::NameAndNumber() const {
-    const ProgramState& s = context_.state;
-    const int n = s.CurrentBeam;
-    const QString name = n >= 1 && n <= MaxBeams ? Q(s.project.Beam(n).MemberName) : QString();
-    return QStringLiteral("[ ") + name + QStringLiteral(" ] (Data No.") + QString::number(n) + QStringLiteral(")");
+void BeamCommands::Refresh(const Changes& c) {
+    const int count = session_.BeamCount();
+    const int current = session_.CurrentBeam();
+    if (c.clearInput) view_.ClearInputControls();
+    if (c.shownBeam && current >= 1 && current <= count) {
+        const ShownBeam shown = ShowBeam(session_.state, current);
+        view_.ShowStoredBeam(shown, session_.state.project.Beam(current));
+    }
+    if (c.shownBeam || c.list || c.commands) {
+        view_.SetCounter(count > 0 ? QStringLiteral("%1/%2").arg(current).arg(count) : QString());
+        view_.SetBeamCommandsEnabled(count > 0);
+    }
+    if (c.shownBeam) {
+        view_.SetCommandState(BeamState);
+    } else if (c.list && count == 0) {
+        view_.SetCommandState(InputState);
+    }
+    if (c.list || c.shownBeam) RefillBeamList();
+    if (c.title || c.modified) view_.RefreshTitle();
 }
 
 bool BeamCommands::AddBeam() {
-    ProgramState& s = context_.state;
-    const int count = BeamCount();
-    if (count >= MaxBeams) {
-        ShowMessage(QStringLiteral("これ以上、梁を追加できません。(最大 %1 本)").arg(MaxBeams), StyleOk, TitleHalf);
-        return false;
-    }
     const InputAreaSnapshot input = view_.ReadInput();
-    const int code = ValidateBeamInput(input.texts);
-    if (code >= 91) {
-        ShowInputMessage(code);
-        // The input was meant as a new beam: a later switch must not write it
-        // into the current one without asking.
-        context_.DetachedInputFlag = 1;
-        return false;
-    }
-    if (IsBlankText(input.texts.Text7[0])) {
+    CommandResult r = session_.AddBeam(input);
+    if (r.outcome == Outcome::NameMissing) {
         const QString text = QStringLiteral("部材名が入力されていません。\r\rこのまま追加してもよろしいですか？");
         if (ShowMessage(text, StyleYesNo, TitleHalf) != ResultYes) return false;
+        r = session_.AddBeam(input, true);
     }
-    // The slot may hold a deleted beam: the new beam is built from an empty one.
-    const StoreOutcome stored = StoreInputInBeam(s, context_.grades, input, count + 1, false, true);
-    if (!stored.ok) {
-        if (!stored.message.empty()) ShowMessage(Q(stored.message), StyleOk, TitleHalf);
+    if (!r.ok()) {
+        ShowCommandFault(r);
+        Refresh(r.changes);
         return false;
     }
-    s.project.Settings.BeamCount = static_cast<int16_t>(count + 1);
-    s.CurrentBeam = static_cast<int16_t>(count + 1);
-    s.InputDirtyFlag = 0;
-    if (!s.LoadingFlag) s.ModifiedFlag = 1;
-    {
-        QScopedValueRollback<int16_t> loading(s.LoadingFlag, int16_t(1));
-        view_.ClearInputControls();
-    }
-    context_.DetachedInputFlag = 1;
     {
         QScopedValueRollback<bool> guard(switching_, true);
-        ShowBeamNumber(count + 1);
+        Refresh(r.changes);
     }
-    s.ModifiedFlag = 1;
     view_.FocusBeamList();
     return true;
 }
 
 void BeamCommands::DeleteBeam() {
-    ProgramState& s = context_.state;
-    const int count = BeamCount();
-    if (count == 0) return;
+    if (session_.BeamCount() == 0) return;
     if (ShowMessage(NameAndNumber() + QStringLiteral(" を削除します。"), StyleOkCancel, TitleHalf) != ResultOk)
         return;
-    s.InputDirtyFlag = 0;
-    {
-        QScopedValueRollback<int16_t> loading(s.LoadingFlag, int16_t(1));
-        view_.ClearInputControls();
-    }
-    context_.DetachedInputFlag = 1;
-    if (!s.LoadingFlag) s.ModifiedFlag = 1;
-    RemoveBeamSlot(s.project, s.CurrentBeam, count);
-    const int left = count - 1;
-    s.project.Settings.BeamCount = static_cast<int16_t>(left);
-    if (left < s.CurrentBeam) s.CurrentBeam = static_cast<int16_t>(left);
-    if (left > 0) {
-        QScopedValueRollback<bool> guard(switching_, true);
-        ShowBeamNumber(s.CurrentBeam);
-        return;
-    }
-    context_.DetachedInputFlag = 0;
-    s.CurrentBeam = 1;
-    RefillBeamList();
-    view_.SetCounter(QString());
-    view_.SetCommandState(0);
-    view_.SetBeamCommandsEnabled(false);
+    const CommandResult r = session_.DeleteBeam();
+    QScopedValueRollback<bool> guard(switching_, true);
+    Refresh(r.changes);
 }
 
 bool BeamCommands::ClearInputArea() {
-    ProgramState& s = context_.state;
-    if (s.InputDirtyFlag) {
-        if (ShowMessage(QStringLiteral("データ入力エリアをクリアーします。"), StyleOkCancel, TitleHalf) != ResultOk)
-            return false;
-        s.InputDirtyFlag = 0;
-    }
-    {
-        QScopedValueRollback<int16_t> loading(s.LoadingFlag, int16_t(1));
-        view_.ClearInputControls();
-    }
+    if (session_.InputEdited() &&
+        ShowMessage(QStringLiteral("データ入力エリアをクリアーします。"), StyleOkCancel, TitleHalf) != ResultOk)
+        return false;
+    Refresh(session_.ClearInput().changes);
     view_.FocusMemberName();
-    context_.DetachedInputFlag = 1;
     return true;
 }
 
 void BeamCommands::MoveBeam(int direction) {
-    ProgramState& s = context_.state;
-    const int count = BeamCount();
-    const int entry = s.CurrentBeam - 1;
+    const int count = session_.BeamCount();
+    const int entry = session_.CurrentBeam() - 1;
+    if (count == 0) return;
     if (direction < 0 && entry <= 0) return;
     if (direction > 0 && entry + 1 >= count) return;
-    if (count == 0) return;
     QScopedValueRollback<bool> guard(switching_, true);
     // The edits go with the beam they belong to before it moves.
-    if (!LeaveInputWithoutQuestion()) return;
-    const int other = s.CurrentBeam + (direction < 0 ? -1 : 1);
-    std::swap(s.project.Beam(s.CurrentBeam), s.project.Beam(other));
-    std::swap(s.project.AuxOf(s.CurrentBeam), s.project.AuxOf(other));
-    s.ModifiedFlag = 1;
-    ShowBeamNumber(other);
+    if (!LeaveInput(false)) return;
+    const CommandResult r = session_.MoveBeam(direction);
+    if (r.ok()) Refresh(r.changes);
 }
 
-bool BeamCommands::LeaveInputWithoutQuestion() {
-    ProgramState& s = context_.state;
-    if (context_.DetachedInputFlag) {
-        if (s.InputDirtyFlag && !AskDropDetached()) return false;
-        s.InputDirtyFlag = 0;
-        return true;
-    }
-    if (!s.InputDirtyFlag) return true;
-    const InputAreaSnapshot input = view_.ReadInput();
-    const int code = ValidateBeamInput(input.texts);
-    if (code >= 91) {
-        ShowInputMessage(code);
+bool BeamCommands::SwitchToBeam(int entry) {
+    // A selection made while a switch runs (a message box, a refill) is not a click.
+    if (switching_) return false;
+    QScopedValueRollback<bool> guard(switching_, true);
+    if (entry < 0 || entry >= session_.BeamCount() || !LeaveInput(true)) {
+        RefillBeamList();
         return false;
     }
-    return StoreCurrentInput(input);
+    Refresh(session_.ShowBeam(entry + 1).changes);
+    return true;
+}
+
+// Decides what happens to the input area before another beam is shown: its
+// edits go into the beam they belong to, or are dropped after a question.
+// False: the user keeps the input, or it cannot be stored (it stays on screen,
+// still marked as edited). `ask`: the question whether the edits count.
+bool BeamCommands::LeaveInput(bool ask) {
+    switch (session_.PlanLeave()) {
+    case LeaveStep::Free:
+        return true;
+    case LeaveStep::DropDetached:
+        if (!AskDropDetached()) return false;
+        session_.DropInput();
+        return true;
+    case LeaveStep::StoreEdits:
+        break;
+    }
+    const InputAreaSnapshot input = view_.ReadInput();
+    const CommandResult checked = session_.CheckInput(input);
+    // While the user answers, no beam is selected: neither the one left nor the one clicked.
+    if (checked.outcome == Outcome::InputFault) {
+        if (ask) ClearBeamListSelection();
+        ShowCommandFault(checked);
+        return false;
+    }
+    if (ask && !session_.state.MessageSuppression[0]) {
+        ClearBeamListSelection();
+        const QString text = NameAndNumber() + QStringLiteral(" は、変更されています。\r\r変更を有効にしますか？");
+        if (ShowMessage(text, StyleYesNo, TitleHalf) != ResultYes) {
+            session_.DropInput();
+            return true;  // the edits are dropped
+        }
+    }
+    const CommandResult stored = session_.StoreInput(input);
+    if (!stored.ok()) {
+        ShowCommandFault(stored);
+        return false;
+    }
+    Refresh(stored.changes);
+    return true;
+}
+
+bool BeamCommands::AskDropDetached() {
+    const QString text =
+        QStringLiteral("入力エリアのデータは、どの梁にも登録されていません。\r\r"
+                       "このデータを破棄してもよろしいですか？");
+    return ShowMessage(text, StyleYesNo, TitleHalf) == ResultYes;
 }
 
 void BeamCommands::RunBeamCommand(int command) {
-    ProgramState& s = context_.state;
-    const int count = BeamCount();
-    const int current = s.CurrentBeam;
+    const int count = session_.BeamCount();
+    const int current = session_.CurrentBeam();
     const bool hasBeam = count > 0 && current >= 1 && current <= count;
     if (command == 2 && !hasBeam) return;  // nothing to change
-    const BeamRecord backup = hasBeam ? s.project.Beam(current) : BeamRecord{};
-    const BeamAuxRecord backupAux = hasBeam ? s.project.AuxOf(current) : BeamAuxRecord{};
-    const int16_t dirtyBefore = s.InputDirtyFlag;
-    InputAreaSnapshot input = view_.ReadInput();
-    if (hasBeam && !context_.DetachedInputFlag && s.project.Beam(current).NoCalc != input.Check1[0]) {
-        s.project.Beam(current).NoCalc = input.Check1[0];
-        s.ModifiedFlag = 1;
-    }
+    const InputAreaSnapshot input = view_.ReadInput();
+    Refresh(session_.SetNoCalc(input.Check1[0]));
 
     int16_t choice = CommitChange;
-    if (s.InputDirtyFlag) {
-        const int line = CheckLoadExtents(LeadingSingle(input.texts.Text7[1]), input.LoadLines);
-        if (line > 0) {
-            ShowMessage(Q(LoadExtentsMessage(line, input.LoadLines[static_cast<std::size_t>(line - 1)])), StyleOk,
-                        TitleHalf);
+    if (session_.InputEdited()) {
+        const CommandResult checked = session_.CheckInput(input);
+        if (!checked.ok()) {
+            ShowCommandFault(checked);
             return;
         }
-        const int code = ValidateBeamInput(input.texts);
-        if (code >= 91) {
-            ShowInputMessage(code);
-            return;
-        }
-        const bool changeEnabled = hasBeam && !context_.DetachedInputFlag;
+        const bool changeEnabled = session_.ShowsStoredBeam();
         if (command == 1) {
-            if (s.MessageSuppression[0] && changeEnabled) {
+            if (session_.state.MessageSuppression[0] && changeEnabled) {
                 choice = CommitChange;
             } else {
                 Beep();
-                context_.BeamCommitPrompt = BeamCommitPromptText(
-                    hasBeam ? Q(s.project.Beam(current).MemberName) : QString(), current);
-                choice = AskBeamCommit(owner_, context_.BeamCommitPrompt, changeEnabled);
+                const QString prompt =
+                    BeamCommitPromptText(hasBeam ? Q(session_.state.project.Beam(current).MemberName) : QString(), current);
+                choice = AskBeamCommit(owner_, prompt, changeEnabled);
             }
-            context_.BeamCommitChoice = choice;
             if (choice == CommitCancel) return;
             if (choice == CommitAdd && !AddBeam()) return;  // the edits stay, still marked
             if (choice == CommitChange && !changeEnabled) return;
         } else if (command == 2) {
-            if (!s.MessageSuppression[0] &&
+            if (!session_.state.MessageSuppression[0] &&
                 ShowMessage(NameAndNumber() + QStringLiteral(" を変更します。"), StyleOkCancel, TitleHalf) != ResultOk)
                 return;
         }
-        if (choice != CommitAdd && hasBeam) {
-            const StoreOutcome stored =
-                StoreInputInBeam(s, context_.grades, input, s.CurrentBeam, false, false);
-            if (!stored.ok) {
-                if (!stored.message.empty()) ShowMessage(Q(stored.message), StyleOk, TitleHalf);
+        // The check tries the input; it never changes the stored beam.
+        if (choice != CommitAdd && command != 3 && hasBeam) {
+            const CommandResult stored = session_.StoreInput(input);
+            if (!stored.ok()) {
+                ShowCommandFault(stored);
                 return;
             }
-            if (command != 3) {
-                s.InputDirtyFlag = 0;
-                s.ModifiedFlag = 1;
-            }
+            Refresh(stored.changes);
         }
     }
 
     if (command == 1) {
-        if (BeamCount() == 0) {
+        if (session_.BeamCount() == 0) {
             Beep();
             return;
         }
         if (openReport) openReport();
     } else if (command == 3) {
-        if (!hasBeam) return;
-        if (openCheckView) openCheckView();
-        // The check tries the input; it never changes the stored beam.
-        s.project.Beam(current) = backup;
-        s.project.AuxOf(current) = backupAux;
-        s.InputDirtyFlag = dirtyBefore;
+        TrialBeam trial;
+        const CommandResult tried = session_.TryInput(input, trial);
+        if (!tried.ok()) {
+            ShowCommandFault(tried);
+            return;
+        }
+        if (openCheckView) openCheckView(trial);
         return;
     }
-    if (BeamCount() > 0) {
+    if (session_.BeamCount() > 0) {
         QScopedValueRollback<bool> guard(switching_, true);
-        ShowBeamNumber(std::clamp<int>(s.CurrentBeam, 1, BeamCount()));
+        Refresh(session_.ShowBeam(std::clamp(session_.CurrentBeam(), 1, session_.BeamCount())).changes);
     }
-}
-
-void BeamCommands::KeepInputMarkedAfterSave() {
-    // The save clears the marks, but the edits left out are still on screen,
-    // unsaved: closing must still ask about them.
-    AppContext* context = &context_;
-    QObject* guard = owner_ ? static_cast<QObject*>(owner_) : QCoreApplication::instance();
-    QTimer::singleShot(0, guard, [context] {
-        context->state.InputDirtyFlag = 1;
-        context->state.ModifiedFlag = 1;
-    });
 }
 
 bool BeamCommands::ApplyInputBeforeSave() {
-    ProgramState& s = context_.state;
-    if (!s.InputDirtyFlag) return true;
+    if (!session_.InputEdited()) return true;
     // Input that belongs to no beam is not saved; the stored beams are.
-    if (context_.DetachedInputFlag || BeamCount() == 0) {
-        KeepInputMarkedAfterSave();
+    if (!session_.ShowsStoredBeam()) {
+        session_.KeepInputMarked();
         return true;
     }
     const InputAreaSnapshot input = view_.ReadInput();
-    std::string problem;
-    const int code = ValidateBeamInput(input.texts);
-    if (code >= 91) {
-        problem = InputMessageText(code);
-    } else {
-        // Stored whole or not at all.
-        const StoreOutcome stored = StoreInputInBeam(s, context_.grades, input, s.CurrentBeam, false, false);
-        if (stored.ok) {
-            s.InputDirtyFlag = 0;
-            QScopedValueRollback<bool> guard(switching_, true);
-            ShowBeamNumber(s.CurrentBeam);
-            return true;
-        }
-        problem = stored.message;
+    // Stored whole or not at all.
+    const CommandResult stored = session_.StoreInput(input);
+    if (stored.ok()) {
+        QScopedValueRollback<bool> guard(switching_, true);
+        Changes c = stored.changes;
+        c |= session_.ShowBeam(session_.CurrentBeam()).changes;
+        Refresh(c);
+        return true;
     }
+    const std::string problem = stored.outcome == Outcome::InputFault ? InputMessageText(stored.inputCode) : stored.message;
     const QString text = NameAndNumber() + QStringLiteral(" の入力データに誤りがあります。\r\r") + Q(problem) +
                          QStringLiteral("\r\r入力中のデータを除いて保存しますか？\r(キャンセルで入力に戻ります)");
     if (ShowMessage(text, StyleOkCancel, TitleHalf) != ResultOk) return false;
-    KeepInputMarkedAfterSave();
+    session_.KeepInputMarked();
     return true;
 }
+
+void BeamCommands::ShowProjectChanges(const Changes& changes) {
+    QScopedValueRollback<bool> guard(switching_, true);
+    Refresh(changes);
+}
+
+std::vector<std::string> BeamCommands::BeamNames() const {
+    std::vector<std::string> names;
+    for (int n = 1; n <= session_.BeamCount(); ++n) names.push_back(session_.state.project.Beam(n).MemberName);
+    return names;
+}
+
+void BeamCommands::RefillBeamList() {
+    const std::vector<std::string> names = BeamNames();
+    view_.ShowBeamList(names, names.empty() ? -1 : session_.CurrentBeam() - 1);
+}
+
+void BeamCommands::ClearBeamListSelection() { view_.ShowBeamList(BeamNames(), -1); }
 
 }  // namespace zolk::ui

@@ -1,7 +1,7 @@
-// The beam list and the commands on beams: the beam switch, add, delete, clear,
-// move, apply, and the start of the report and of the one-beam check. They work
-// on the program state and on what the window shows through BeamView, so they
-// are tested without widgets.
+// The presenter of the beam commands: the beam switch, add, delete, clear,
+// move, change, and the start of the report and of the one-beam check. The
+// session does the work; this asks the user the questions and shows what the
+// session's commands changed, through BeamView, so it is tested without widgets.
 #pragma once
 
 #include <QString>
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/input_snapshot.h"
-#include "app/record_transfer.h"
+#include "session/input_snapshot.h"
+#include "session/project_session.h"
+#include "session/record_transfer.h"
 
+class QPrinter;
 class QWidget;
 
 namespace zolk::ui {
-
-struct AppContext;
 
 // What the beam commands need of the main window.
 class BeamView {
@@ -26,7 +26,7 @@ public:
     virtual InputAreaSnapshot ReadInput() = 0;
     // Shows a stored beam in the input area (its texts and choices, its load
     // list, the last load's type, the diagram redrawn, the load entry boxes
-    // emptied). Called with the loading flag on.
+    // emptied), marking nothing as edited.
     virtual void ShowStoredBeam(const ShownBeam& shown, const BeamRecord& beam) = 0;
     // Empties the input area as 入力ｴﾘｱ ｸﾘｱｰ does (member name, span, Lb,
     // plates, ticks, moment position, load list, diagram), keeping section kind,
@@ -43,19 +43,22 @@ public:
     virtual void SetBeamCommandsEnabled(bool enabled) = 0;
     virtual void FocusBeamList() = 0;
     virtual void FocusMemberName() = 0;
+    // The window title (file name, modified mark).
+    virtual void RefreshTitle() {}
 };
 
-// Deletes beam `current` of `count` by moving the slots behind it (beam and
-// auxiliary records) one up; the last slot keeps its content with no loads.
-void RemoveBeamSlot(Project& project, int current, int count);
+// The message of a command the session refused (nothing for a refusal that needs none).
+void ShowCommandFault(const CommandResult& result);
 
 class BeamCommands {
 public:
-    BeamCommands(AppContext& context, BeamView& view, QWidget* owner);
+    BeamCommands(ProjectSession& session, BeamView& view, QWidget* owner);
 
     // The windows the commands open; tests replace them.
-    std::function<void()> openReport;     // 計算書, after the commit step
-    std::function<void()> openCheckView;  // 個 別ﾁｪｯｸ
+    std::function<void()> openReport;                       // 計算書, after the commit step
+    std::function<void(const TrialBeam&)> openCheckView;    // 個 別ﾁｪｯｸ of the beam tried
+    // The program's printer, for the report window.
+    void SetPrinter(QPrinter* printer) { printer_ = printer; }
 
     // A click on List1 entry `entry` (0-based), or a selection by a command.
     // False when refused: the input area stays as the user left it and the
@@ -75,28 +78,25 @@ public:
     // edited, belongs to it and passes the whole check; otherwise asks. False:
     // the user went back to correct the input, do not save.
     bool ApplyInputBeforeSave();
-    // After a project was read: shows beam 1 without storing anything from the
-    // input area (or, with no beams, the input state).
-    void ShowFirstBeamAfterRead();
+    // After a project was read or a new one started: shows what the session
+    // changed (beam 1, or the input state with no beams).
+    void ShowProjectChanges(const Changes& changes);
     // List1 from the member names of beams 1..BeamCount.
     void RefillBeamList();
+    // Shows what a command of the session changed, in one place.
+    void Refresh(const Changes& changes);
 
 private:
-    bool LeaveInput();
-    bool LeaveInputWithoutQuestion();
+    bool LeaveInput(bool ask);
     bool AskDropDetached();
-    void ShowBeamNumber(int number);
-    void SelectCurrentEntry();
     void ClearBeamListSelection();
     std::vector<std::string> BeamNames() const;
-    bool StoreCurrentInput(const InputAreaSnapshot& input);
-    void KeepInputMarkedAfterSave();
-    int BeamCount() const;
     QString NameAndNumber() const;
 
-    AppContext& context_;
+    ProjectSession& session_;
     BeamView& view_;
     QWidget* owner_;
+    QPrinter* printer_ = nullptr;
     bool switching_ = false;  // the refusal guard: no switch runs inside another
 };
 

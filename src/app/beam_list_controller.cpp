@@ -2,38 +2,24 @@
 
 #include <QListWidget>
 
-#include "app/app_context.h"
 #include "app/main_form.h"
 #include "editor/ui/beam_diagram.h"
 #include "editor/ui/command_state.h"
 #include "editor/ui/input_area.h"
 #include "editor/ui/load_input.h"
+#include "editor/ui/options_panel.h"
 #include "editor/ui/section_panel.h"
+#include "session/project_session.h"
 
 namespace zolk::ui {
 
 BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(form) {
-    AppContext& context = form.context();
-    view_ = std::make_unique<InputAreaView>(context, form.controls(),
+    ProjectSession& session = form.context();
+    InputArea& area = *form.inputArea();
+    view_ = std::make_unique<InputAreaView>(session, area, form.controls(),
                                             [&form](const QString& name) { return form.action(name); });
-    if (InputArea* area = form.inputArea()) {
-        SectionPanel* section = &area->section();
-        view_->selectJisType = [section](int type) { section->SelectJisType(type); };
-        view_->selectKind = [section](int kind) { section->SelectKind(kind); };
-        if (BeamDiagram* diagram = area->diagram()) {
-            view_->redrawStoredBeam = [diagram, &context](const BeamRecord&) {
-                diagram->RedrawStoredBeam(context.state);
-            };
-            view_->clearDiagram = [diagram] { diagram->ClearDrawing(); };
-        }
-        if (LoadInput* loads = area->loads()) {
-            view_->clearLoadFields = [loads] { loads->ClearLoadFields(); };
-            view_->setLoadLines = [loads](const std::vector<std::string>& lines) { loads->SetLoadLines(lines); };
-            view_->clearLoadList = [loads] { loads->ClearLoadList(); };
-        }
-    }
-    view_->setCommandState = [&form](int state) { SetCommandState(&form, state); };
-    commands_ = std::make_unique<BeamCommands>(context, *view_, &form);
+    view_->refreshTitle = [&form] { form.UpdateTitle(); };
+    commands_ = std::make_unique<BeamCommands>(session, *view_, &form);
     BeamCommands* c = commands_.get();
 
     if (QListWidget* list = form.beamList()) {
@@ -48,17 +34,11 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     connect(&form, &MainForm::reportRequested, this, [c] { c->RunBeamCommand(1); });
     connect(&form, &MainForm::changeRequested, this, [c] { c->RunBeamCommand(2); });
     connect(&form, &MainForm::beamCheckRequested, this, [c] { c->RunBeamCommand(3); });
-    suggest_ = std::make_unique<SectionSuggestCommand>(context, *view_,
-                                                       form.inputArea() ? &form.inputArea()->section() : nullptr, &form);
+    suggest_ = std::make_unique<SectionSuggestCommand>(session, *view_, &area.section(), &form);
     connect(&form, &MainForm::sectionSuggestRequested, this, [this] { suggest_->Run(); });
-
-    form.applyInputBeforeSave = [c] { return c->ApplyInputBeforeSave(); };
-    form.afterProjectRead = [c] { c->ShowFirstBeamAfterRead(); };
-    form.afterNewProject = [&context, c] {
-        context.DetachedInputFlag = 0;
-        context.SkipLoadStoreFlag = 0;
-        c->ShowFirstBeamAfterRead();
-    };
+    // The modified mark follows the user's edits.
+    connect(&area, &InputArea::inputEdited, &form, &MainForm::UpdateTitle);
+    connect(&area.options(), &OptionsPanel::projectChanged, &form, &MainForm::UpdateTitle);
 }
 
 BeamListController::~BeamListController() = default;

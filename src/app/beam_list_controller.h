@@ -1,6 +1,5 @@
-// Puts the beam commands into the main window: List1's clicks, the command
-// buttons and the save and read hooks. (The この梁は計算しない tick is stored
-// by the options block itself.)
+// Puts the beam commands into the main window: List1's clicks and the command
+// buttons. (The この梁は計算しない tick is stored by the options block itself.)
 #pragma once
 
 #include <QObject>

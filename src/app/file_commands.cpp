@@ -8,16 +8,15 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "app/main_form.h"
-#include "app/project_files.h"
+#include "app/beam_commands.h"
 #include "app/recent_files_menu.h"
-#include "app/start_up.h"
+#include "session/start_up.h"
 #include "common/path_utils.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
-#include "editor/member_name.h"
 #include "editor/ui/input_area.h"
 #include "storage/project_io.h"
 #include "storage/settings_file.h"
@@ -41,11 +40,6 @@ std::string FolderOf(const std::string& path) {
     return U8(QFileInfo(Q(path)).absolutePath());
 }
 
-QString DisplayName(const std::string& currentFile) {
-    if (currentFile == NewProjectName) return Q(NewProjectName);
-    return Q(FileNameOfPath(currentFile).value_or(currentFile));
-}
-
 // Before any project was read or saved: the user's documents folder, else home.
 QString FirstDialogFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -59,12 +53,13 @@ QString ProjectFileFilter() {
     return QStringLiteral("ZOLK-Tav ﾃﾞｰﾀﾌｧｲﾙ(*.Tav *.TAV *.tav);;すべてのﾌｧｲﾙ(*)");
 }
 
-FileCommands::FileCommands(MainForm& form) : QObject(&form), form_(form), context_(form.context()) {}
+FileCommands::FileCommands(MainForm& form, ProjectSession& session, BeamCommands& beams)
+    : QObject(&form), form_(form), context_(session), beams_(beams) {}
 
 QString FileCommands::DialogInitialPath() const {
     ProgramState& state = context_.state;
     if (state.DataFolder.empty()) state.DataFolder = U8(FirstDialogFolder());
-    return Q(state.DataFolder) + QLatin1Char('/') + DisplayName(state.CurrentFile);
+    return Q(state.DataFolder) + QLatin1Char('/') + Q(context_.DisplayName());
 }
 
 std::optional<std::string> FileCommands::AskOpenFile() {
@@ -104,7 +99,7 @@ std::optional<std::string> FileCommands::AskSaveFile() {
 }
 
 bool FileCommands::AskDiscardChanges(const QString& question) {
-    if (context_.state.ModifiedFlag != 1) return true;
+    if (!context_.Modified()) return true;
     return ShowMessage(question, StyleYesNo, TitleHalf) != ResultNo;
 }
 
@@ -114,24 +109,9 @@ void FileCommands::New() {
                              Q(state.CurrentFile) + QStringLiteral(")\r\rこのまま、新規データを作成しますか？");
     if (!AskDiscardChanges(question)) return;
 
-    state.CurrentFile = NewProjectName;
-    form_.UpdateTitle();
-    if (QListWidget* list = form_.beamList()) list->clear();
-    // A new project holds no beams: nothing of the old one is saved with it.
-    state.project.Beams = {};
-    state.project.Aux = {};
-    state.project.Settings.BeamCount = 0;
-    state.CurrentBeam = 1;
-    ResetProjectSettings(context_);
-    if (InputArea* area = form_.inputArea()) area->ResetInputArea();
-    state.ModifiedFlag = 0;
-    state.InputDirtyFlag = 0;
-    // Nothing of the old project's input is pending any more.
-    context_.DetachedInputFlag = 0;
-    context_.SkipLoadStoreFlag = 0;
-    form_.SetSaveCommandsEnabled(false);
-    form_.ShowBeamPosition();
-    if (form_.afterNewProject) form_.afterNewProject();
+    const Changes changes = context_.NewProject();
+    form_.inputArea()->ResetInputArea();
+    beams_.ShowProjectChanges(changes);
     if (auto* name = form_.controls().get<QLineEdit>(QStringLiteral("Text7_0"))) name->setFocus();
 }
 
@@ -170,7 +150,7 @@ bool FileCommands::OpenAtStart(const QString& path) {
     if (!HasProjectProductText(file)) {
         if (!QFileInfo::exists(path)) {
             const FileResult missing = FileResult::Fail(FileFault::NotFound, FileOperation::Read, file, file);
-            ShowMessage(FileFailureText(missing), StyleOk, TitleHalf);
+            ShowMessage(Q(FileResultText(missing)), StyleOk, TitleHalf);
         } else {
             ShowMessage(Q(NotProjectFileMessage(file)), StyleOk, TitleHalf);
         }
@@ -180,42 +160,18 @@ bool FileCommands::OpenAtStart(const QString& path) {
 }
 
 bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
-    ProgramState& state = context_.state;
-    FileResult result;
+    CommandResult result;
     {
         WaitCursor wait;
-        result = ReadProjectAs(state, path);
+        result = context_.ReadProject(path);
     }
-    if (!result) {
-        ShowMessage(FileFailureText(result), StyleOk, TitleHalf);
+    if (!result.ok()) {
+        ShowMessage(Q(FileResultText(result.file)), StyleOk, TitleHalf);
         return false;
     }
     AfterFileDone(path, fromDialog);
-    AfterRead();
+    beams_.ShowProjectChanges(result.changes);
     return true;
-}
-
-void FileCommands::AfterRead() {
-    if (form_.afterProjectRead) {
-        form_.afterProjectRead();
-    } else {
-        FillBeamList();
-    }
-}
-
-void FileCommands::FillBeamList() {
-    ProgramState& state = context_.state;
-    const int count = state.project.Settings.BeamCount;
-    if (QListWidget* list = form_.beamList()) {
-        const QSignalBlocker blocker(list);
-        list->clear();
-        for (int b = 1; b <= count && b <= MaxBeams; ++b) list->addItem(Q(BeamListName(state.project.Beam(b).MemberName)));
-        if (count > 0) list->setCurrentRow(0);
-    }
-    state.CurrentBeam = 1;
-    form_.SetSaveCommandsEnabled(count > 0);
-    form_.SetBeamCommandsEnabled(count > 0);
-    form_.ShowBeamPosition();
 }
 
 void FileCommands::OverWrite() {
@@ -237,15 +193,14 @@ void FileCommands::SaveAs() {
 }
 
 bool FileCommands::SaveFile(const std::string& path, bool fromDialog) {
-    ProgramState& state = context_.state;
-    if (form_.applyInputBeforeSave && !form_.applyInputBeforeSave()) return false;
-    FileResult result;
+    if (!beams_.ApplyInputBeforeSave()) return false;
+    CommandResult result;
     {
         WaitCursor wait;
-        result = SaveProjectAs(state, path);
+        result = context_.SaveProject(path);
     }
-    if (!result) {
-        ShowMessage(FileFailureText(result), StyleOk, TitleHalf);
+    if (!result.ok()) {
+        ShowMessage(Q(FileResultText(result.file)), StyleOk, TitleHalf);
         return false;
     }
     AfterFileDone(path, fromDialog);

@@ -9,15 +9,19 @@
 #include <optional>
 #include <string>
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
+class BeamCommands;
 class MainForm;
-struct AppContext;
 
 class FileCommands : public QObject {
     Q_OBJECT
 public:
-    explicit FileCommands(MainForm& form);
+    FileCommands(MainForm& form, ProjectSession& session, BeamCommands& beams);
 
     // The open dialog and the header test: the chosen path of a file of this
     // program, or nothing (cancelled or refused).
@@ -39,20 +43,16 @@ public:
     // Writes the settings file: data folder, current file, recent files.
     void WriteSettings();
 
-    // The plain beam list of a read project (until the beam commands take over):
-    // List1 holds the member names, beam 1 is current.
-    void FillBeamList();
-
 private:
     bool AskDiscardChanges(const QString& question);
     bool ReadFile(const std::string& path, bool fromDialog);
     bool SaveFile(const std::string& path, bool fromDialog);
-    void AfterRead();
     void AfterFileDone(const std::string& path, bool fromDialog);
     QString DialogInitialPath() const;
 
     MainForm& form_;
-    AppContext& context_;
+    ProjectSession& context_;
+    BeamCommands& beams_;
 };
 
 // The filter of both dialogs: project files in any letter case, then every file.

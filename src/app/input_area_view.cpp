@@ -9,76 +9,86 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "editor/member_name.h"
-#include "app/app_context.h"
 #include "common/ui/qt_text.h"
+#include "editor/member_name.h"
+#include "editor/ui/beam_diagram.h"
+#include "editor/ui/command_state.h"
+#include "editor/ui/input_area.h"
+#include "editor/ui/load_input.h"
+#include "editor/ui/section_panel.h"
+#include "session/project_session.h"
 
 namespace zolk::ui {
 
 namespace {
 
-// The text boxes of load type `type` (Text1..Text6), by box index.
-QString LoadBoxName(int type, int index) { return QStringLiteral("Text%1_%2").arg(type).arg(index); }
+// How many boxes each load type has (Text1..Text6).
+constexpr std::array<int, 6> kLoadBoxCount{2, 4, 4, 4, 6, 4};
 
-void SetBoxesEnabled(ControlSet& controls, bool on) {
-    for (int i = 0; i < 4; ++i) {
-        auto* box = controls.get<QLineEdit>(QStringLiteral("Text12_%1").arg(i));
-        if (!box) continue;
-        box->setEnabled(on);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, on ? QColor(Qt::white) : box->palette().color(QPalette::Button));
-        box->setPalette(palette);
-    }
+template <class T, std::size_t N>
+void Require(const ControlSet& set, std::array<T*, N>& out, const char* prefix) {
+    for (std::size_t i = 0; i < N; ++i) out[i] = set.require<T>(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i));
 }
 
-}  // namespace
-
-InputAreaView::InputAreaView(AppContext& context, ControlSet& controls,
-                             std::function<QAction*(const QString&)> actions)
-    : context_(context), controls_(controls), actions_(std::move(actions)) {}
-
-QString InputAreaView::MissingEntryNote() { return QStringLiteral("現在の一覧にない名称です (保存された値を表示)"); }
-
-QString InputAreaView::text(const QString& name) const {
-    if (auto* box = controls_.get<QLineEdit>(name)) return box->text();
-    return QString();
-}
-
-void InputAreaView::setText(const QString& name, const std::string& value) {
-    if (auto* box = controls_.get<QLineEdit>(name)) box->setText(Q(value));
-}
-
-bool InputAreaView::checked(const QString& name) const {
-    auto* button = qobject_cast<QAbstractButton*>(controls_.widget(name));
-    return button && button->isChecked();
-}
-
-void InputAreaView::setChecked(const QString& name, bool on) {
-    if (auto* button = qobject_cast<QAbstractButton*>(controls_.widget(name))) {
-        const QSignalBlocker blocker(button);
-        button->setChecked(on);
-    }
-}
-
-int InputAreaView::checkedIndex(const char* prefix, int count, int unchanged) const {
-    for (int i = 0; i < count; ++i) {
-        if (checked(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i))) return i;
+int CheckedIndex(const auto& buttons, int unchanged) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->isChecked()) return static_cast<int>(i);
     }
     return unchanged;
 }
 
-void InputAreaView::clickOption(const char* prefix, int index) {
-    // A click runs the option's own handler (tables, visible rows, pictures);
-    // the loading flag keeps it from marking the input edited.
-    if (auto* button = qobject_cast<QAbstractButton*>(
-            controls_.widget(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(index)))) {
-        button->click();
-    }
+void SetChecked(QAbstractButton* button, bool on) {
+    const QSignalBlocker blocker(button);
+    button->setChecked(on);
 }
 
-void InputAreaView::showInCombo(const char* name, const std::string& value) {
-    auto* combo = controls_.get<QComboBox>(QString::fromLatin1(name));
-    if (!combo) return;
+std::string Text(const QLineEdit* box) { return box ? U8(box->text()) : std::string(); }
+
+}  // namespace
+
+InputAreaView::InputAreaView(ProjectSession& session, InputArea& area, const ControlSet& controls,
+                             const std::function<QAction*(const QString&)>& actions)
+    : session_(session), area_(area) {
+    Require(controls, c_.text7, "Text7");
+    c_.text8 = controls.require<QLineEdit>(QStringLiteral("Text8"));
+    Require(controls, c_.text9, "Text9");
+    Require(controls, c_.text10, "Text10");
+    Require(controls, c_.text11, "Text11");
+    Require(controls, c_.text12, "Text12");
+    for (int type = 1; type <= 6; ++type) {
+        for (int i = 0; i < kLoadBoxCount[static_cast<std::size_t>(type - 1)]; ++i)
+            c_.loadBoxes[static_cast<std::size_t>(type - 1)][static_cast<std::size_t>(i)] =
+                controls.require<QLineEdit>(QStringLiteral("Text%1_%2").arg(type).arg(i));
+    }
+    Require(controls, c_.option1, "Option1");
+    Require(controls, c_.option2, "Option2");
+    Require(controls, c_.option3, "Option3");
+    Require(controls, c_.option4, "Option4");
+    Require(controls, c_.option5, "Option5");
+    Require(controls, c_.option6, "Option6");
+    Require(controls, c_.option7, "Option7");
+    c_.combo1 = controls.require<QComboBox>(QStringLiteral("Combo1"));
+    c_.combo2 = controls.require<QComboBox>(QStringLiteral("Combo2"));
+    Require(controls, c_.check1, "Check1");
+    c_.check3 = controls.require<QCheckBox>(QStringLiteral("Check3"));
+    c_.list1 = controls.require<QListWidget>(QStringLiteral("List1"));
+    c_.list2 = controls.require<QListWidget>(QStringLiteral("List2"));
+    c_.label11 = controls.require<QLabel>(QStringLiteral("Label11"));
+    c_.label13 = controls.require<QWidget>(QStringLiteral("Label13"));
+    c_.label16 = controls.require<QWidget>(QStringLiteral("Label16"));
+    c_.label17 = controls.require<QLabel>(QStringLiteral("Label17"));
+    c_.moveButtons = {controls.require<QWidget>(QStringLiteral("Command2_0")),
+                      controls.require<QWidget>(QStringLiteral("Command2_1"))};
+    c_.deleteButton = controls.require<QWidget>(QStringLiteral("Command4_1"));
+    c_.overWrite = actions(QStringLiteral("MenuFile_OverWrite"));
+    c_.saveAs = actions(QStringLiteral("MenuFile_SaveAs"));
+    if (!c_.overWrite) MissingControl(QStringLiteral("MenuFile_OverWrite"));
+    if (!c_.saveAs) MissingControl(QStringLiteral("MenuFile_SaveAs"));
+}
+
+QString InputAreaView::MissingEntryNote() { return QStringLiteral("現在の一覧にない名称です (保存された値を表示)"); }
+
+void InputAreaView::showInCombo(QComboBox* combo, const std::string& value) {
     const QString wanted = Q(value);
     int index = combo->findText(wanted);
     if (index < 0 && !wanted.isEmpty()) {
@@ -92,164 +102,137 @@ void InputAreaView::showInCombo(const char* name, const std::string& value) {
     combo->setToolTip(index >= 0 ? combo->itemData(index, Qt::ToolTipRole).toString() : QString());
 }
 
+void InputAreaView::setLimitBoxesEnabled(bool on) {
+    for (QLineEdit* box : c_.text12) {
+        box->setEnabled(on);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, on ? QColor(Qt::white) : box->palette().color(QPalette::Button));
+        box->setPalette(palette);
+    }
+}
+
 InputAreaSnapshot InputAreaView::ReadInput() {
+    const ProgramState& s = session_.state;
     InputAreaSnapshot in;
     BeamInputSnapshot& t = in.texts;
-    for (int i = 0; i < 3; ++i) t.Text7[i] = U8(text(QStringLiteral("Text7_%1").arg(i)));
-    t.Text8 = U8(text(QStringLiteral("Text8")));
-    for (int i = 0; i < 3; ++i) t.Text9[i] = U8(text(QStringLiteral("Text9_%1").arg(i)));
-    for (int i = 0; i < 4; ++i) t.Text10[i] = U8(text(QStringLiteral("Text10_%1").arg(i)));
-    for (int i = 0; i < 5; ++i) t.Text11[i] = U8(text(QStringLiteral("Text11_%1").arg(i)));
-    for (int i = 0; i < 4; ++i) t.Text12[i] = U8(text(QStringLiteral("Text12_%1").arg(i)));
-    t.LoadType = checkedIndex("Option2", 6, context_.state.CurrentLoadType - 1) + 1;
-    for (int i = 0; i < 6; ++i) t.LoadBoxes[i] = U8(text(LoadBoxName(t.LoadType, i)));
-    t.Check3 = checked(QStringLiteral("Check3"));
-    in.TableType = checkedIndex("Option3", 2, context_.state.JisTableType);
-    in.SectionKind = checkedIndex("Option1", 6, context_.state.CurrentSectionKind);
+    for (std::size_t i = 0; i < 3; ++i) t.Text7[i] = Text(c_.text7[i]);
+    t.Text8 = Text(c_.text8);
+    for (std::size_t i = 0; i < 3; ++i) t.Text9[i] = Text(c_.text9[i]);
+    for (std::size_t i = 0; i < 4; ++i) t.Text10[i] = Text(c_.text10[i]);
+    for (std::size_t i = 0; i < 5; ++i) t.Text11[i] = Text(c_.text11[i]);
+    for (std::size_t i = 0; i < 4; ++i) t.Text12[i] = Text(c_.text12[i]);
+    t.LoadType = CheckedIndex(c_.option2, s.CurrentLoadType - 1) + 1;
+    if (t.LoadType >= 1 && t.LoadType <= 6) {
+        for (std::size_t i = 0; i < 6; ++i) t.LoadBoxes[i] = Text(c_.loadBoxes[static_cast<std::size_t>(t.LoadType - 1)][i]);
+    }
+    t.Check3 = c_.check3->isChecked();
+    in.TableType = CheckedIndex(c_.option3, s.JisTableType);
+    in.SectionKind = CheckedIndex(c_.option1, s.CurrentSectionKind);
     t.BuiltUp = in.SectionKind == KindBuiltUp;
-    if (auto* combo = controls_.get<QComboBox>(QStringLiteral("Combo1"))) {
-        in.Combo1Text = U8(combo->currentText());
-        in.Combo1Index = combo->currentIndex();
-    }
-    if (auto* combo = controls_.get<QComboBox>(QStringLiteral("Combo2"))) {
-        in.Combo2Text = U8(combo->currentText());
-        in.Combo2Index = combo->currentIndex();
-    }
-    for (int i = 0; i < 3; ++i) in.Check1[i] = checked(QStringLiteral("Check1_%1").arg(i));
-    in.SupportType = checkedIndex("Option5", 2, 0);
-    in.MomentPosMode = checkedIndex("Option6", 2, 0);
+    in.Combo1Text = U8(c_.combo1->currentText());
+    in.Combo1Index = c_.combo1->currentIndex();
+    in.Combo2Text = U8(c_.combo2->currentText());
+    in.Combo2Index = c_.combo2->currentIndex();
+    for (std::size_t i = 0; i < 3; ++i) in.Check1[i] = c_.check1[i]->isChecked();
+    in.SupportType = CheckedIndex(c_.option5, 0);
+    in.MomentPosMode = CheckedIndex(c_.option6, 0);
     // The whole-input check tests the moment position only where it is used.
     t.SupportType = in.SupportType;
     t.MomentPosMode = in.MomentPosMode;
-    if (auto* list = controls_.get<QListWidget>(QStringLiteral("List2"))) {
-        for (int i = 0; i < list->count(); ++i) in.LoadLines.push_back(U8(list->item(i)->text()));
-    }
+    for (int i = 0; i < c_.list2->count(); ++i) in.LoadLines.push_back(U8(c_.list2->item(i)->text()));
     return in;
 }
 
-void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord& beam) {
+void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord&) {
+    // The program writes: the option handlers run, nothing counts as edited.
+    const InputFill::Guard filling(area_.fill());
     const InputAreaSnapshot& in = shown.input;
     const BeamInputSnapshot& t = in.texts;
-    if (selectJisType) selectJisType(in.TableType);
-    else clickOption("Option3", in.TableType);
-    for (int i = 0; i < 3; ++i) setText(QStringLiteral("Text7_%1").arg(i), t.Text7[i]);
-    for (int i = 0; i < 3; ++i) setText(QStringLiteral("Text9_%1").arg(i), t.Text9[i]);
-    if (selectKind) selectKind(in.SectionKind);
-    else clickOption("Option1", in.SectionKind);
+    area_.section().SelectJisType(in.TableType);
+    for (std::size_t i = 0; i < 3; ++i) c_.text7[i]->setText(Q(t.Text7[i]));
+    for (std::size_t i = 0; i < 3; ++i) c_.text9[i]->setText(Q(t.Text9[i]));
+    area_.section().SelectKind(in.SectionKind);
     if (in.SectionKind == KindBuiltUp || in.SectionKind == KindDirect) {
-        for (int i = 0; i < 5; ++i) setText(QStringLiteral("Text11_%1").arg(i), t.Text11[i]);
+        for (std::size_t i = 0; i < 5; ++i) c_.text11[i]->setText(Q(t.Text11[i]));
     } else {
-        showInCombo("Combo1", in.Combo1Text);
+        showInCombo(c_.combo1, in.Combo1Text);
     }
-    showInCombo("Combo2", in.Combo2Text);
-    for (int i = 0; i < 4; ++i) setText(QStringLiteral("Text12_%1").arg(i), t.Text12[i]);
-    for (int i = 0; i < 4; ++i) setText(QStringLiteral("Text10_%1").arg(i), t.Text10[i]);
-    clickOption("Option5", in.SupportType);
-    clickOption("Option6", in.MomentPosMode);
+    showInCombo(c_.combo2, in.Combo2Text);
+    for (std::size_t i = 0; i < 4; ++i) c_.text12[i]->setText(Q(t.Text12[i]));
+    for (std::size_t i = 0; i < 4; ++i) c_.text10[i]->setText(Q(t.Text10[i]));
+    // A click runs the option's own handler (tables, visible rows, pictures).
+    c_.option5[static_cast<std::size_t>(in.SupportType == 1)]->click();
+    c_.option6[static_cast<std::size_t>(in.MomentPosMode == 1)]->click();
     if (in.MomentPosMode == 1) {
-        setText(QStringLiteral("Text8"), t.Text8);
-        if (auto* box = controls_.get<QLineEdit>(QStringLiteral("Text8"))) box->setEnabled(true);
-        if (QWidget* unit = controls_.widget(QStringLiteral("Label13"))) unit->setVisible(true);
+        c_.text8->setText(Q(t.Text8));
+        c_.text8->setEnabled(true);
+        c_.label13->setVisible(true);
     }
-    if (QWidget* note = controls_.widget(QStringLiteral("Label16"))) note->setVisible(in.SupportType == 1);
-    for (int i = 0; i < 3; ++i) setChecked(QStringLiteral("Check1_%1").arg(i), in.Check1[i]);
-    setChecked(QStringLiteral("Check3"), t.Check3);
-    SetBoxesEnabled(controls_, t.Check3);
-    clickOption("Option7", context_.state.InputUnit);
-    clickOption("Option4", context_.state.OutputUnit);
+    c_.label16->setVisible(in.SupportType == 1);
+    for (std::size_t i = 0; i < 3; ++i) SetChecked(c_.check1[i], in.Check1[i]);
+    SetChecked(c_.check3, t.Check3);
+    setLimitBoxesEnabled(t.Check3);
+    c_.option7[static_cast<std::size_t>(session_.state.InputUnit == 1)]->click();
+    c_.option4[static_cast<std::size_t>(session_.state.OutputUnit == 1)]->click();
 
-    // FillLoadList clears the list first, so no load is ever listed twice.
-    if (setLoadLines) {
-        setLoadLines(in.LoadLines);
-    } else {
-        if (auto* list = controls_.get<QListWidget>(QStringLiteral("List2"))) {
-            const QSignalBlocker blocker(list);
-            list->clear();
-            for (const std::string& line : in.LoadLines) list->addItem(Q(line));
-        }
-        if (shown.lastLoadType >= 1 && shown.lastLoadType <= 6) clickOption("Option2", shown.lastLoadType - 1);
-    }
-    if (auto* label = controls_.get<QLabel>(QStringLiteral("Label17"))) label->clear();
-    if (redrawStoredBeam) redrawStoredBeam(beam);
-    if (clearLoadFields) clearLoadFields();
+    // The list is emptied first, so no load is ever listed twice.
+    area_.loads()->SetLoadLines(in.LoadLines);
+    c_.label17->clear();
+    area_.diagram()->RedrawStoredBeam(session_.state);
+    area_.loads()->ClearLoadFields();
 }
 
 void InputAreaView::ClearInputControls() {
-    if (clearLoadFields) clearLoadFields();
-    for (int i = 0; i < 3; ++i) setText(QStringLiteral("Text7_%1").arg(i), {});
-    for (int i = 0; i < 5; ++i) setText(QStringLiteral("Text11_%1").arg(i), {});
-    if (checked(QStringLiteral("Option1_4"))) {
-        for (int i = 0; i < 4; ++i) setText(QStringLiteral("Text10_%1").arg(i), {});
+    const InputFill::Guard filling(area_.fill());
+    area_.loads()->ClearLoadFields();
+    for (QLineEdit* box : c_.text7) box->clear();
+    for (QLineEdit* box : c_.text11) box->clear();
+    // The properties computed from the plates go with the plates.
+    if (c_.option1[KindBuiltUp]->isChecked()) {
+        for (QLineEdit* box : c_.text10) box->clear();
     }
-    for (int i = 0; i < 3; ++i) setChecked(QStringLiteral("Check1_%1").arg(i), false);
-    setChecked(QStringLiteral("Check3"), false);
-    SetBoxesEnabled(controls_, false);
-    clickOption("Option6", 0);
-    setText(QStringLiteral("Text8"), {});
-    if (clearLoadList) {
-        clearLoadList();
-    } else if (auto* list = controls_.get<QListWidget>(QStringLiteral("List2"))) {
-        const QSignalBlocker blocker(list);
-        list->clear();
-    }
-    if (clearDiagram) clearDiagram();
-    if (auto* label = controls_.get<QLabel>(QStringLiteral("Label17"))) label->clear();
+    for (QCheckBox* box : c_.check1) SetChecked(box, false);
+    SetChecked(c_.check3, false);
+    setLimitBoxesEnabled(false);
+    c_.option6[0]->click();
+    c_.text8->clear();
+    area_.loads()->ClearLoadList();
+    area_.diagram()->ClearDrawing();
+    c_.label17->clear();
 }
 
 void InputAreaView::ShowBeamList(const std::vector<std::string>& names, int selected) {
-    auto* list = controls_.get<QListWidget>(QStringLiteral("List1"));
-    if (!list) return;
-    const QSignalBlocker blocker(list);
-    bool same = list->count() == static_cast<int>(names.size());
+    const QSignalBlocker blocker(c_.list1);
+    bool same = c_.list1->count() == static_cast<int>(names.size());
     // The list shows the start of a long name: laying out names of thousands
     // of characters would make opening such a file take seconds.
-    for (int i = 0; same && i < list->count(); ++i)
-        same = list->item(i)->text() == Q(BeamListName(names[static_cast<std::size_t>(i)]));
+    for (int i = 0; same && i < c_.list1->count(); ++i)
+        same = c_.list1->item(i)->text() == Q(BeamListName(names[static_cast<std::size_t>(i)]));
     if (!same) {
-        list->clear();
-        for (const std::string& name : names) list->addItem(Q(BeamListName(name)));
+        c_.list1->clear();
+        for (const std::string& name : names) c_.list1->addItem(Q(BeamListName(name)));
     }
-    list->setCurrentRow(selected);
-    if (selected < 0) list->clearSelection();
+    c_.list1->setCurrentRow(selected);
+    if (selected < 0) c_.list1->clearSelection();
 }
 
-void InputAreaView::SetCounter(const QString& value) {
-    if (auto* label = controls_.get<QLabel>(QStringLiteral("Label11"))) label->setText(value);
-}
+void InputAreaView::SetCounter(const QString& value) { c_.label11->setText(value); }
 
-void InputAreaView::SetCommandState(int state) {
-    if (setCommandState) {
-        setCommandState(state);
-        return;
-    }
-    auto* list = controls_.get<QListWidget>(QStringLiteral("List2"));
-    const bool loads = list && list->count() > 0;
-    for (const char* name : {"Command5_1", "Command5_3", "Label18"}) {
-        if (QWidget* w = controls_.widget(QString::fromLatin1(name))) w->setEnabled(state == 0 && loads);
-    }
-    for (const char* name : {"Command1_1", "Command1_2", "Command1_3"}) {
-        if (QWidget* w = controls_.widget(QString::fromLatin1(name))) w->setEnabled(state == 1);
-    }
-    for (const char* name : {"MenuJob_Go", "MenuJob_BuzaiCheck"}) {
-        if (QAction* a = actions_ ? actions_(QString::fromLatin1(name)) : nullptr) a->setEnabled(state == 1);
-    }
-}
+void InputAreaView::SetCommandState(int state) { ui::SetCommandState(c_.list2, state); }
 
 void InputAreaView::SetBeamCommandsEnabled(bool enabled) {
-    for (const char* name : {"Command2_0", "Command2_1", "Command4_1"}) {
-        if (QWidget* w = controls_.widget(QString::fromLatin1(name))) w->setEnabled(enabled);
-    }
-    for (const char* name : {"MenuFile_OverWrite", "MenuFile_SaveAs"}) {
-        if (QAction* a = actions_ ? actions_(QString::fromLatin1(name)) : nullptr) a->setEnabled(enabled);
-    }
+    for (QWidget* w : c_.moveButtons) w->setEnabled(enabled);
+    c_.deleteButton->setEnabled(enabled);
+    c_.overWrite->setEnabled(enabled);
+    c_.saveAs->setEnabled(enabled);
 }
 
-void InputAreaView::FocusBeamList() {
-    if (QWidget* list = controls_.widget(QStringLiteral("List1"))) list->setFocus();
-}
+void InputAreaView::FocusBeamList() { c_.list1->setFocus(); }
 
-void InputAreaView::FocusMemberName() {
-    if (QWidget* box = controls_.widget(QStringLiteral("Text7_0"))) box->setFocus();
+void InputAreaView::FocusMemberName() { c_.text7[0]->setFocus(); }
+
+void InputAreaView::RefreshTitle() {
+    if (refreshTitle) refreshTitle();
 }
 
 }  // namespace zolk::ui

@@ -1,41 +1,37 @@
 // The main window as the beam commands see it: reads the input area's controls
-// into a snapshot and shows a stored beam in them, finding every control by its
-// control name (Text7_0, Option1_3, Combo1, List2, ...). A control that does
-// not exist is skipped, so the commands run on a partly built window too.
+// into a snapshot and shows a stored beam in them. The controls are found once,
+// by control name, when the view is made; a missing one stops the program.
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "app/beam_commands.h"
 #include "common/ui/control_table.h"
 
+class QAbstractButton;
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QWidget;
 
 namespace zolk::ui {
 
-struct AppContext;
+class InputArea;
 
 class InputAreaView : public BeamView {
 public:
     // `controls` holds every control of the window by name; `actions` finds a
     // menu item by name (MenuFile_OverWrite).
-    InputAreaView(AppContext& context, ControlSet& controls, std::function<QAction*(const QString&)> actions);
+    InputAreaView(ProjectSession& session, InputArea& area, const ControlSet& controls,
+                  const std::function<QAction*(const QString&)>& actions);
 
-    // What the window's input-area helpers do for the view; empty ones are skipped.
-    std::function<void(const BeamRecord&)> redrawStoredBeam;  // the diagram from the stored beam
-    std::function<void()> clearDiagram;
-    // Switch Option3(type) / Option1(kind) on and run their handlers, whether
-    // or not the buttons are enabled now (the JIS type is locked for ＢＨ).
-    std::function<void(int)> selectJisType;
-    std::function<void(int)> selectKind;
-    std::function<void()> clearLoadFields;  // the entry boxes of the current load type
-    // The lines into List2, then the last line's load type chosen.
-    std::function<void(const std::vector<std::string>&)> setLoadLines;
-    // List2, the boxes of the current type and Label17 emptied.
-    std::function<void()> clearLoadList;
-    std::function<void(int)> setCommandState;
+    // The window's title, after a change of the modified mark or the file.
+    std::function<void()> refreshTitle;
 
     InputAreaSnapshot ReadInput() override;
     void ShowStoredBeam(const ShownBeam& shown, const BeamRecord& beam) override;
@@ -46,22 +42,51 @@ public:
     void SetBeamCommandsEnabled(bool enabled) override;
     void FocusBeamList() override;
     void FocusMemberName() override;
+    void RefreshTitle() override;
 
     // The note of a stored name that the current list does not hold.
     static QString MissingEntryNote();
 
 private:
-    QString text(const QString& name) const;
-    void setText(const QString& name, const std::string& text);
-    int checkedIndex(const char* prefix, int count, int unchanged) const;
-    void clickOption(const char* prefix, int index);
-    bool checked(const QString& name) const;
-    void setChecked(const QString& name, bool on);
-    void showInCombo(const char* name, const std::string& text);
+    // The controls the view reads and writes, by their control names.
+    struct Controls {
+        std::array<QLineEdit*, 3> text7{};  // member name, span, Lb
+        QLineEdit* text8 = nullptr;         // moment position
+        std::array<QLineEdit*, 3> text9{};
+        std::array<QLineEdit*, 4> text10{};
+        std::array<QLineEdit*, 5> text11{};
+        std::array<QLineEdit*, 4> text12{};
+        // The load boxes Text1..Text6 by load type and index (null past a type's last box).
+        std::array<std::array<QLineEdit*, 6>, 6> loadBoxes{};
+        std::array<QAbstractButton*, 6> option1{};  // section kind
+        std::array<QAbstractButton*, 6> option2{};  // load type
+        std::array<QAbstractButton*, 2> option3{};  // JIS edition
+        std::array<QAbstractButton*, 2> option4{};  // output unit
+        std::array<QAbstractButton*, 2> option5{};  // support
+        std::array<QAbstractButton*, 2> option6{};  // moment position
+        std::array<QAbstractButton*, 2> option7{};  // input unit
+        QComboBox* combo1 = nullptr;
+        QComboBox* combo2 = nullptr;
+        std::array<QCheckBox*, 3> check1{};
+        QCheckBox* check3 = nullptr;
+        QListWidget* list1 = nullptr;
+        QListWidget* list2 = nullptr;
+        QLabel* label11 = nullptr;  // counter
+        QWidget* label13 = nullptr;  // unit of Text8
+        QWidget* label16 = nullptr;  // cantilever note
+        QLabel* label17 = nullptr;
+        std::array<QWidget*, 2> moveButtons{};  // Command2_0, Command2_1
+        QWidget* deleteButton = nullptr;        // Command4_1
+        QAction* overWrite = nullptr;
+        QAction* saveAs = nullptr;
+    };
 
-    AppContext& context_;
-    ControlSet& controls_;
-    std::function<QAction*(const QString&)> actions_;
+    void showInCombo(QComboBox* combo, const std::string& text);
+    void setLimitBoxesEnabled(bool on);
+
+    ProjectSession& session_;
+    InputArea& area_;
+    Controls c_;
 };
 
 }  // namespace zolk::ui

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "app/command_line.h"
 #include "app/file_commands.h"
 #include "app/main_form.h"
-#include "app/start_up.h"
+#include "session/start_up.h"
 #include "app/startup_probe.h"
 #include "common/ui/ui_setup.h"
 #include "storage/program_paths.h"
@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
     // program folder the working folder.
     const QString project = line.project.isEmpty() ? QString() : QFileInfo(line.project).absoluteFilePath();
 
-    auto context = std::make_unique<zolk::ui::AppContext>();
+    auto context = std::make_unique<zolk::ProjectSession>();
     zolk::ui::MainForm form(*context);
     QObject::connect(&form, &zolk::ui::MainForm::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    form.StartUp(zolk::ui::StartupPaths::ForProgram());
+    form.StartUp(zolk::StartupPaths::ForProgram());
     zolk::ui::WatchStartupProbe(&form);
     form.show();
     if (!project.isEmpty()) {

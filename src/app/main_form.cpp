@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMetaMethod>
 #include <QDir>
 #include <QFont>
 #include <QLabel>
@@ -23,8 +22,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "app/beam_list_controller.h"
+#include "app/beam_verdict_marks.h"
 #include "app/file_commands.h"
 #include "app/program_printer.h"
 #include "app/recent_files_menu.h"
@@ -41,8 +41,6 @@
 #include "dialogs/print_setup.h"
 #include "dialogs/tav_ver.h"
 #include "editor/ui/input_area.h"
-#include "report/ui/prt_paper.h"
-#include "results/result_view_one.h"
 
 namespace zolk::ui {
 
@@ -76,14 +74,9 @@ const ControlSpec kBottomRow[] = {
     {"Command1_0", ControlKind::Button, "終 了", 9600, 6540, 675, 555, "", "終了します"},
 };
 
-QString DisplayNameOf(const std::string& currentFile) {
-    if (currentFile == NewProjectName) return Q(NewProjectName);
-    return Q(FileNameOfPath(currentFile).value_or(currentFile));
-}
-
 }  // namespace
 
-MainForm::MainForm(AppContext& context, QWidget* parent) : QMainWindow(parent), context_(context) {
+MainForm::MainForm(ProjectSession& context, QWidget* parent) : QMainWindow(parent), context_(context) {
     setObjectName(QStringLiteral("MainForm"));
     BuildMenus();
     BuildToolbar();
@@ -104,14 +97,14 @@ MainForm::MainForm(AppContext& context, QWidget* parent) : QMainWindow(parent), 
     for (QWidget* control : inputArea_->controls().all()) controls_.add(control);
     BuildControls(content_, kBottomRow, controls_);
     BuildShellControls();
+    if (QListWidget* list = beamList()) list->setItemDelegate(new BeamVerdictMarks(context_.state, list));
 
-    fileCommands_ = std::make_unique<FileCommands>(*this);
+    // The beam list and the beam commands take over List1 and the command buttons.
+    beams_ = std::make_unique<BeamListController>(*this);
+    fileCommands_ = std::make_unique<FileCommands>(*this, context_, beams_->commands());
     recentFiles_ = std::make_unique<RecentFilesMenu>(fileMenu_, action(QStringLiteral("MenuFile_Sep2")));
     connect(recentFiles_.get(), &RecentFilesMenu::entryChosen, this,
             [this](int k, const QString& path) { fileCommands_->ReadRecent(k, path); });
-    // The beam list and the beam commands take over List1, the command buttons
-    // and the save and read hooks.
-    new BeamListController(*this);
 
     // The window's client area holds the toolbar and the whole viewport.
     resize(TwipsToPixels(ToolbarWidthTwips),
@@ -152,9 +145,7 @@ void MainForm::dropEvent(QDropEvent* event) {
     QTimer::singleShot(0, this, [this, path] { fileCommands_->ReadDropped(path); });
 }
 
-MainForm::~MainForm() {
-    if (context_.printer == printer_.get()) context_.printer = nullptr;
-}
+MainForm::~MainForm() = default;
 
 QAction* MainForm::AddAction(QMenu* menu, const char* name, const char* caption) {
     auto* item = new QAction(QString::fromUtf8(caption), this);
@@ -218,10 +209,10 @@ void MainForm::BuildMenus() {
     connect(fileRead, &QAction::triggered, this, [this] { fileCommands_->Read(); });
     connect(overWrite, &QAction::triggered, this, [this] { fileCommands_->OverWrite(); });
     connect(saveAs, &QAction::triggered, this, [this] { fileCommands_->SaveAs(); });
-    connect(setup, &QAction::triggered, this, [this] { ShowProgramPrinterSetup(this, context_); });
+    connect(setup, &QAction::triggered, this, [this] { ShowProgramPrinterSetup(this, printer_.get()); });
     connect(end, &QAction::triggered, this, &QWidget::close);
-    connect(go, &QAction::triggered, this, &MainForm::RequestReport);
-    connect(check, &QAction::triggered, this, &MainForm::RequestBeamCheck);
+    connect(go, &QAction::triggered, this, &MainForm::reportRequested);
+    connect(check, &QAction::triggered, this, &MainForm::beamCheckRequested);
     connect(suggest, &QAction::triggered, this, &MainForm::sectionSuggestRequested);
     connect(print, &QAction::triggered, this, [this] {
         if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, context_);
@@ -284,9 +275,9 @@ void MainForm::BuildShellControls() {
         if (auto* b = button(QString::fromLatin1(name))) connect(b, &QPushButton::clicked, this, handler);
     };
     onClick("Command1_0", [this] { close(); });
-    onClick("Command1_1", [this] { RequestReport(); });
+    onClick("Command1_1", [this] { emit reportRequested(); });
     onClick("Command1_2", [this] { emit changeRequested(); });
-    onClick("Command1_3", [this] { RequestBeamCheck(); });
+    onClick("Command1_3", [this] { emit beamCheckRequested(); });
     onClick("Command4_0", [this] { emit addBeamRequested(); });
     onClick("Command4_1", [this] { emit deleteBeamRequested(); });
     onClick("Command4_2", [this] { emit clearInputRequested(); });
@@ -300,8 +291,8 @@ QPushButton* MainForm::button(const QString& name) const { return controls_.get<
 
 void MainForm::StartUp(const StartupPaths& paths) {
     paths_ = paths;
-    // 1. The program folder becomes the working folder.
-    if (paths.changeWorkingFolder) QDir::setCurrent(Q(paths.programFolder));
+    // 1. The program folder is where the program finds its files (never the
+    //    working folder of the process).
     // 2. The size and place of the last run; on a first start a comfortable size,
     // or on small screens a smaller window whose content scrolls.
     const QSize base = scaler_->baseSize();
@@ -318,7 +309,7 @@ void MainForm::StartUp(const StartupPaths& paths) {
     if (!icon.isNull()) setWindowIcon(icon);
     // 4. The printer of the run; the system's own choice is never changed.
     if (!printer_) printer_ = MakeProgramPrinter();
-    context_.printer = printer_.get();
+    beams_->commands().SetPrinter(printer_.get());
     // 5, 6. Version text and title come from their one source (VersionText, AppTitle).
     // 7, 8. Settings: data folder and recent files; CurrentFile is "新規データ".
     SettingsData settings;
@@ -333,20 +324,21 @@ void MainForm::StartUp(const StartupPaths& paths) {
     // 11. The hand pointer on buttons, options and combo boxes.
     ApplyWindowConventions(this, windowTitle());
     // 12, 13. Start values and tables; the grades with them, for the input area.
-    SetStartValues(context_);
+    context_.StartValues();
     LoadStartupTables(context_, paths);
     // 14, 15. The input area for a new project.
-    ResetProjectSettings(context_);
+    context_.ResetProjectSettings();
     inputArea_->StartUp(paths.programFolder);
-    SetSaveCommandsEnabled(false);
-    SetBeamCommandsEnabled(false);
-    ShowBeamPosition();
+    // No beams yet: the commands on beams are off, as after 新規作成.
+    Changes empty;
+    empty.list = empty.commands = true;
+    beams_->commands().ShowProjectChanges(empty);
     // 16, 17. Flags and the material constants of beam slot 1.
-    FinishStartUp(context_);
+    context_.FinishStartUp();
 }
 
 void MainForm::UpdateTitle() {
-    SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + DisplayNameOf(context_.state.CurrentFile));
+    SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(context_.DisplayName()));
 }
 
 void MainForm::FitToSmallScreen(int screenWidth) {
@@ -378,24 +370,6 @@ void MainForm::ShowBeamPosition() {
     label->setText(count > 0 ? QStringLiteral("%1/%2").arg(state.CurrentBeam).arg(count) : QString());
 }
 
-void MainForm::RequestReport() {
-    // The beam commands take the report over (they first store the input);
-    // without them the stored beams are reported.
-    if (isSignalConnected(QMetaMethod::fromSignal(&MainForm::reportRequested))) {
-        emit reportRequested();
-    } else {
-        OpenReportWindow(this, context_);
-    }
-}
-
-void MainForm::RequestBeamCheck() {
-    if (isSignalConnected(QMetaMethod::fromSignal(&MainForm::beamCheckRequested))) {
-        emit beamCheckRequested();
-    } else {
-        ShowResultViewOne(this, context_);
-    }
-}
-
 void MainForm::ToolbarOverWrite() {
     if (context_.state.project.Settings.BeamCount >= 1) {
         fileCommands_->OverWrite();
@@ -411,7 +385,7 @@ void MainForm::ShowAbout() { ShowTavVer(this); }
 bool MainForm::ConfirmClose() {
     const ProgramState& state = context_.state;
     QString text;
-    if (state.ModifiedFlag == 1) {
+    if (context_.Modified()) {
         text = QStringLiteral("データは変更されています。\r\r(") + Q(state.CurrentFile) +
                QStringLiteral(")\r\rこのまま保存せず、終了しますか？");
     } else {

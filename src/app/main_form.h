@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/start_up.h"
+#include "session/start_up.h"
 #include "common/ui/control_table.h"
 
 class QAction;
@@ -24,11 +24,14 @@ class QPushButton;
 class QScrollArea;
 class QToolBar;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
+class BeamListController;
 class ContentScaler;
-
-struct AppContext;
 class FileCommands;
 class InputArea;
 class RecentFilesMenu;
@@ -36,14 +39,14 @@ class RecentFilesMenu;
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainForm(AppContext& context, QWidget* parent = nullptr);
+    explicit MainForm(ProjectSession& context, QWidget* parent = nullptr);
     ~MainForm() override;
 
     // The load event: every start-up step in order (program folder, screen fit,
     // icon, printer, title, settings, defaults, tables, input area, flags).
     void StartUp(const StartupPaths& paths);
 
-    AppContext& context() { return context_; }
+    ProjectSession& context() { return context_; }
     // The shell's controls and the input area's, by control name.
     ControlSet& controls() { return controls_; }
     InputArea* inputArea() { return inputArea_; }
@@ -59,27 +62,20 @@ public:
     RecentFilesMenu& recentFiles() { return *recentFiles_; }
     QMenu* fileMenu() { return fileMenu_; }
     const StartupPaths& paths() const { return paths_; }
+    // The program's printer for the run.
+    QPrinter* printer() const { return printer_.get(); }
 
     // Title: application title, three blanks, the display name of the project.
     void UpdateTitle();
     // The window shrunk to 0.85 with a scrolling viewport on screens up to 799 px wide.
     void FitToSmallScreen(int screenWidth);
 
-    // Hooks of the beam commands (left empty, the shell does a plain version).
-    // Before a save: apply the input area to the current beam; false stops the save.
-    std::function<bool()> applyInputBeforeSave;
-    // After a project was read (or a new one started): refill the beam list and
-    // show beam 1. Empty: the shell fills List1 with the member names.
-    std::function<void()> afterProjectRead;
-    std::function<void()> afterNewProject;
-    // 出力設定 and ﾃﾞﾌｫﾙﾄ設定; empty: ShowPrintSetup and ShowDefalutData (tests replace them).
+    // The windows 出力設定 and ﾃﾞﾌｫﾙﾄ設定 open (ShowPrintSetup, ShowDefalutData); tests replace them.
     std::function<void()> openPrintSetup;
     std::function<void()> openDefaults;
 
-    // 計算書 and 個 別ﾁｪｯｸ: emit reportRequested / beamCheckRequested when
-    // something is connected to them, else open the report or check window.
-    void RequestReport();
-    void RequestBeamCheck();
+    // The beam list and the beam commands of the window.
+    BeamListController& beams() { return *beams_; }
 
     // 上書き保存 and 名前を付けて保存: enabled while the project has beams.
     void SetSaveCommandsEnabled(bool enabled);
@@ -101,8 +97,7 @@ public:
 signals:
     // The main window was unloaded: the program ends.
     void unloaded();
-    // The commands the beam helpers and the report take over. The buttons and
-    // the menu items emit these; nothing is connected by the shell.
+    // The buttons and menu items of the beam commands; the beam list controller runs them.
     void reportRequested();       // 計算書 / 計算書(&G)
     void beamCheckRequested();    // 個 別ﾁｪｯｸ / 部材個別ﾁｪｯｸ(&C)
     void sectionSuggestRequested();  // 断面自動選定(&A)
@@ -127,7 +122,7 @@ private:
     void ShowAbout();
     void Unload();
 
-    AppContext& context_;
+    ProjectSession& context_;
     StartupPaths paths_;
     ControlSet controls_;
     QHash<QString, QAction*> actions_;
@@ -138,6 +133,7 @@ private:
     InputArea* inputArea_ = nullptr;
     ContentScaler* scaler_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<BeamListController> beams_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<RecentFilesMenu> recentFiles_;
     bool unloaded_ = false;

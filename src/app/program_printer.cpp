@@ -9,7 +9,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
@@ -69,13 +69,13 @@ QString NoPrinterMessage() {
                           "計算書を PDF ファイルに出力できます。");
 }
 
-void ShowProgramPrinterSetup(QWidget* owner, AppContext& context) {
-    if (!context.printer) return;
+void ShowProgramPrinterSetup(QWidget* owner, QPrinter* programPrinter) {
+    if (!programPrinter) return;
     if (!HavePrinter()) {
         ShowMessage(NoPrinterMessage(), StyleOk, TitleHalf);
         return;
     }
-    QPrinter& printer = *context.printer;
+    QPrinter& printer = *programPrinter;
     if (printer.outputFormat() != QPrinter::NativeFormat) printer.setOutputFormat(QPrinter::NativeFormat);
     const bool accepted = SetupHook() ? SetupHook()(printer) : RunPrintDialog(owner, printer);
     (void)accepted;

@@ -12,7 +12,6 @@ class QWidget;
 
 namespace zolk::ui {
 
-struct AppContext;
 
 // The printer of the run, on the system's default printer, A4 portrait.
 std::unique_ptr<QPrinter> MakeProgramPrinter();
@@ -28,7 +27,7 @@ QString NoPrinterMessage();
 
 // "ﾌﾟﾘﾝﾀｰの設定(&U)...": the user chooses the printer and its settings for the
 // program's printer; nothing is printed. Without a printer: the note above.
-void ShowProgramPrinterSetup(QWidget* owner, AppContext& context);
+void ShowProgramPrinterSetup(QWidget* owner, QPrinter* programPrinter);
 
 // Tests: replaces the printer list and the dialog. `havePrinter` answers
 // HavePrinter; `setup` stands for the dialog (true = accepted). Returns nothing;

@@ -12,15 +12,18 @@
 
 class QWidget;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
-struct AppContext;
 class BeamView;
 class SectionPanel;
 
 class SectionSuggestCommand {
 public:
-    SectionSuggestCommand(AppContext& context, BeamView& view, SectionPanel* section, QWidget* owner);
+    SectionSuggestCommand(ProjectSession& context, BeamView& view, SectionPanel* section, QWidget* owner);
     ~SectionSuggestCommand();
 
     // The window; tests replace it.
@@ -34,7 +37,7 @@ public:
     bool BeamOnScreen(SuggestRequest& out);
 
 private:
-    AppContext& context_;
+    ProjectSession& context_;
     BeamView& view_;
     SectionPanel* section_;
     QWidget* owner_;

@@ -1,12 +1,16 @@
 #include "cli/cli_common.h"
 
+#include <getopt.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "storage/defaults_check.h"
+#include "storage/file_io.h"
 #include "storage/defaults_file.h"
 #include "storage/plate_strength_file.h"
 #include "storage/program_paths.h"
@@ -15,59 +19,129 @@
 namespace zolk::cli {
 namespace {
 
-bool Allowed(const std::string& allowed, const std::string& option) {
-    std::string padded = " " + allowed + " ";
-    return padded.find(" " + option + " ") != std::string::npos ||
-           padded.find(" " + option + "? ") != std::string::npos;
+// The options of the allowed list ("-o --defaults --json ..."), "-o?" being an
+// output that may be left out.
+struct AllowedOptions {
+    std::vector<std::string> names;  // "-o", "--defaults", ...
+    bool outputRequired = false;
+};
+
+AllowedOptions AllowedOf(const std::string& allowed) {
+    AllowedOptions out;
+    std::size_t p = 0;
+    while (p < allowed.size()) {
+        while (p < allowed.size() && allowed[p] == ' ') ++p;
+        std::size_t e = allowed.find(' ', p);
+        if (e == std::string::npos) e = allowed.size();
+        std::string name = allowed.substr(p, e - p);
+        p = e;
+        if (name.empty()) continue;
+        if (name == "-o") out.outputRequired = true;
+        if (name.back() == '?') name.pop_back();
+        out.names.push_back(name);
+    }
+    return out;
 }
 
-
+// Options that are switches; every other option takes a value.
+bool IsSwitch(const std::string& name) {
+    return name == "--json" || name == "--built-up" || name == "--csv" || name == "--thick-plate-f" ||
+           name == "--si-code-f";
+}
 
 bool Fail(const std::string& command, const std::string& text) {
-    std::fprintf(stderr, "zolktav-cli %s: %s (see --help)\n", command.c_str(), text.c_str());
+    std::fprintf(stderr, "zolktav-cli %s: %s (see zolktav-cli %s --help)\n", command.c_str(), text.c_str(),
+                 command.c_str());
     return false;
+}
+
+bool Store(const std::string& command, const std::string& name, const char* value, ParsedArgs& out) {
+    if (name == "--json") {
+        out.json = true;
+    } else if (name == "--built-up") {
+        out.builtUp = true;
+    } else if (name == "--thick-plate-f") {
+        out.thickPlateF = true;
+    } else if (name == "--si-code-f") {
+        out.siCodeF = true;
+    } else if (name == "--csv") {
+        out.csv = true;
+    } else if (name == "--fb-rule") {
+        const std::string rule = value;
+        if (rule != "classic" && rule != "2005")
+            return Fail(command, "--fb-rule '" + rule + "': expected classic or 2005");
+        out.fbRule = rule;
+    } else if (name == "-o") {
+        out.output = value;
+    } else if (name == "--defaults") {
+        out.defaults = value;
+    } else {
+        out.values[name] = value;
+    }
+    return true;
 }
 
 }  // namespace
 
+// GNU conventions through getopt_long: --option=value or --option value, -oFILE
+// or -o FILE, options and arguments in any order, "--" ends the options, "-" is
+// an argument. The last value given of an option holds.
 bool ParseArgs(const std::string& command, const Args& args, const std::string& allowed,
                std::size_t positionalCount, ParsedArgs& out) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        bool isOption = a.size() > 1 && a[0] == '-';
-        if (!isOption) {
-            out.positional.push_back(a);
-            continue;
-        }
-        if (!Allowed(allowed, a)) return Fail(command, "unknown option '" + a + "'");
-        if (a == "--json") {
-            out.json = true;
-        } else if (a == "--built-up") {
-            out.builtUp = true;
-        } else if (a == "--thick-plate-f") {
-            out.thickPlateF = true;
-        } else if (a == "--si-code-f") {
-            out.siCodeF = true;
-        } else if (a == "--fb-rule") {
-            if (i + 1 >= args.size()) return Fail(command, "option '--fb-rule' needs classic or 2005");
-            const std::string& rule = args[++i];
-            if (rule != "classic" && rule != "2005")
-                return Fail(command, "--fb-rule '" + rule + "': expected classic or 2005");
-            out.fbRule = rule;
-        } else if (a == "--csv") {
-            out.csv = true;
-        } else if (a == "-o" || a == "--defaults") {
-            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a file");
-            (a == "-o" ? out.output : out.defaults) = args[++i];
+    const AllowedOptions options = AllowedOf(allowed);
+    std::vector<option> table;
+    std::vector<std::string> longNames;  // kept alive for the table
+    longNames.reserve(options.names.size() + 1);
+    std::string shortOptions = ":";      // ':' reports a missing value apart
+    for (std::size_t i = 0; i < options.names.size(); ++i) {
+        const std::string& name = options.names[i];
+        const int hasArg = IsSwitch(name) ? no_argument : required_argument;
+        if (name == "-o") {
+            shortOptions += "o:";
+            longNames.push_back("output");
         } else {
-            if (i + 1 >= args.size()) return Fail(command, "option '" + a + "' needs a value");
-            out.values[a] = args[++i];
+            longNames.push_back(name.substr(2));
         }
+        table.push_back({longNames.back().c_str(), hasArg, nullptr, 1000 + static_cast<int>(i)});
     }
+    table.push_back({nullptr, 0, nullptr, 0});
+
+    std::vector<std::string> words;
+    words.reserve(args.size() + 1);
+    words.push_back("zolktav-cli " + command);
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    optind = 0;  // a fresh scan (GNU), also for a second parse in one process
+    opterr = 0;
+    const int argc = static_cast<int>(words.size());
+    int code = 0;
+    while ((code = getopt_long(argc, argv.data(), shortOptions.c_str(), table.data(), nullptr)) != -1) {
+        // getopt_long reorders argv, not `words`: the word just read is argv's.
+        const std::string word = optind >= 1 && optind - 1 < argc ? argv[static_cast<std::size_t>(optind - 1)] : "";
+        if (code == '?') {
+            if (optopt >= 1000)
+                return Fail(command, "option '" + options.names[static_cast<std::size_t>(optopt - 1000)] +
+                                         "' takes no value");
+            if (optopt != 0) return Fail(command, std::string("unknown option '-") + char(optopt) + "'");
+            return Fail(command, "unknown option '" + word.substr(0, word.find('=')) + "'");
+        }
+        if (code == ':') {
+            const std::string name = optopt >= 1000 ? options.names[static_cast<std::size_t>(optopt - 1000)]
+                                                    : std::string("-") + char(optopt);
+            if (name == "--fb-rule") return Fail(command, "option '--fb-rule' needs classic or 2005");
+            if (name == "-o" || name == "--defaults") return Fail(command, "option '" + name + "' needs a file");
+            return Fail(command, "option '" + name + "' needs a value");
+        }
+        const std::string name = code == 'o' ? std::string("-o") : options.names[static_cast<std::size_t>(code - 1000)];
+        if (!Store(command, name, optarg, out)) return false;
+    }
+    for (int i = optind; i < argc; ++i) out.positional.push_back(argv[static_cast<std::size_t>(i)]);
     if (out.positional.size() != positionalCount)
         return Fail(command, "expected " + std::to_string(positionalCount) + " argument(s)");
-    const std::string padded = " " + allowed + " ";
-    if (padded.find(" -o ") != std::string::npos && !out.output) return Fail(command, "missing -o OUTPUT");
+    if (options.outputRequired && !out.output) return Fail(command, "missing -o OUTPUT");
     return true;
 }
 
@@ -144,6 +218,33 @@ bool WriteStandardOutput(const std::string& command, std::string_view text) {
     std::fprintf(stderr, "zolktav-cli %s: cannot write the output%s%s%s\n", command.c_str(),
                  err ? " (" : "", err ? std::strerror(err) : "", err ? ")" : "");
     return false;
+}
+
+OutputFile::OutputFile(std::string command, const std::string& output)
+    : command_(std::move(command)), path_(output), toStdout_(output == "-") {
+    if (!toStdout_) return;
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "zolktav-cli-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+        folder_ = pattern;
+        path_ = folder_ + "/output";
+    }
+}
+
+OutputFile::~OutputFile() {
+    if (folder_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+bool OutputFile::Finish() {
+    if (!toStdout_) return true;
+    std::string bytes, message;
+    if (ReadWholeFile(path_, std::size_t(1) << 31, bytes, message) != ReadStatus::Ok) {
+        std::fprintf(stderr, "zolktav-cli %s: %s\n", command_.c_str(), message.c_str());
+        return false;
+    }
+    return WriteStandardOutput(command_, bytes);
 }
 
 bool OutputIsAnInput(const std::string& command, const std::string& output,

@@ -75,6 +75,28 @@ bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out);
 // command and returns false when not all of it got out (a full disk, a closed pipe).
 bool WriteStandardOutput(const std::string& command, std::string_view text);
 
+// The file a command writes its output to: `output` itself, or for "-" a
+// temporary file whose bytes go to standard output once it is complete (and is
+// removed then). Finish says whether they all got out.
+class OutputFile {
+public:
+    OutputFile(std::string command, const std::string& output);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    bool toStandardOutput() const { return toStdout_; }
+    // After a successful write of path(): copies it to standard output for "-".
+    bool Finish();
+
+private:
+    std::string command_;
+    std::string path_;
+    std::string folder_;  // the temporary folder for "-"
+    bool toStdout_ = false;
+};
+
 // True (after a message) when `output` names the same file as one of `inputs`
 // (same device and inode, so links and other spellings count too): writing it
 // would destroy what is being read.

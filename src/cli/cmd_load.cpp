@@ -52,9 +52,10 @@ int RunLoad(const Args& args) {
         return Refuse(input + ": not a project (" + std::to_string(faults.size()) + " fault" +
                       (faults.size() == 1 ? "" : "s") + "):" + list);
     }
-    FileResult r = WriteProjectFile(*parsed.output, *project);
+    OutputFile output("load", *parsed.output);  // "-": standard output
+    FileResult r = WriteProjectFile(output.path(), *project);
     if (!r) return Refuse(r.message);
-    return ExitOk;
+    return output.Finish() ? ExitOk : ExitError;
 }
 
 }  // namespace zolk::cli

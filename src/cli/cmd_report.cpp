@@ -54,13 +54,14 @@ int RunReport(const Args& args) {
 
     report::PdfInfo info;
     info.title = project.Settings.ReportHeading;
+    OutputFile output("report", *parsed.output);  // "-": standard output
     FileResult written = report::WriteReportPdf(built.context.canvas.document,
-                                                built.context.totalPages, *parsed.output, info);
+                                                built.context.totalPages, output.path(), info);
     if (!written) {
         std::fprintf(stderr, "zolktav-cli: %s\n", written.message.c_str());
         return ExitError;
     }
-    return ExitOk;
+    return output.Finish() ? ExitOk : ExitError;
 }
 
 }  // namespace zolk::cli

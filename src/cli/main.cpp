@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
@@ -24,11 +25,11 @@ const char* const HelpText =
     "      check --json (m, t*m, t, cm), CSV in the output unit, or the picture.\n"
     "      K intervals of the uniform sampling (200); exact maxima, load edges and\n"
     "      the check's points are always included.\n"
-    "  zolktav-cli report PROJECT.Tav -o OUT.pdf [--defaults FILE] [CHECK OPTIONS]\n"
+    "  zolktav-cli report PROJECT.Tav -o OUT.pdf|- [--defaults FILE] [CHECK OPTIONS]\n"
     "      Write the calculation report as PDF.\n"
     "  zolktav-cli dump PROJECT.Tav\n"
     "      Write all records of a project as JSON on stdout.\n"
-    "  zolktav-cli load PROJECT.json -o OUT.Tav\n"
+    "  zolktav-cli load PROJECT.json -o OUT.Tav|-\n"
     "      Write a project file from such JSON.\n"
     "  zolktav-cli section DESIGNATION [--built-up]\n"
     "      Section properties of a designation such as H-400x200x8x13x13.\n"
@@ -47,6 +48,49 @@ const char* const HelpText =
     "  --thick-plate-f         F reduced for plates over 40 mm (and 75 mm)\n"
     "  --si-code-f             in SI units, F as the code's N/mm2 values (235, 325, 355)\n";
 
+const char* const GnuText =
+    "\n"
+    "Options may come before or after the arguments, as --option=value or --option value;\n"
+    "\"--\" ends the options (a file whose name starts with \"-\" follows it), and \"-\" as\n"
+    "the output of report or load (-o, --output) writes to standard output.\n"
+    "zolktav-cli COMMAND --help shows the usage of one command.\n";
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// The usage of one command: its blocks of the help, with the check options when
+// it takes them; empty for an unknown command.
+std::string CommandHelp(const std::string& command) {
+    std::string usage;
+    bool inBlock = false;
+    std::string_view text = HelpText;
+    const std::string head = "  zolktav-cli " + command + " ";
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (StartsWith(line, "  zolktav-cli ")) inBlock = StartsWith(line, head);
+        else if (!StartsWith(line, "    ")) inBlock = false;
+        if (inBlock) usage.append(line).append("\n");
+    }
+    if (usage.empty()) return usage;
+    usage = "Usage:\n" + usage;
+    if (usage.find("[CHECK OPTIONS]") != std::string::npos) {
+        const char* options = std::strstr(HelpText, "\nCheck options");
+        if (options) usage += options;
+    }
+    return usage;
+}
+
+// "--help" or "-h" among the arguments, before "--".
+bool AsksForHelp(int argc, char** argv) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--") return false;
+        if (a == "--help" || a == "-h") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +103,11 @@ int main(int argc, char** argv) {
     }
     std::string command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
-        return zolk::cli::WriteStandardOutput("--help", HelpText) ? 0 : 2;
+        return zolk::cli::WriteStandardOutput("--help", std::string(HelpText) + GnuText) ? 0 : 2;
+    }
+    if (AsksForHelp(argc, argv)) {
+        const std::string usage = CommandHelp(command);
+        if (!usage.empty()) return zolk::cli::WriteStandardOutput(command, usage + GnuText) ? 0 : 2;
     }
     if (command == "--version") {
         return zolk::cli::WriteStandardOutput("--version", std::string("zolktav-cli ") + zolk::VersionText() + "\n")

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/leading_number.h"
 #include "common/number_format.h"
 #include "common/ui/message_service.h"
@@ -176,7 +176,7 @@ bool RealFocusMove(Qt::FocusReason reason) {
 
 }  // namespace
 
-DefalutData::DefalutData(QWidget* owner, AppContext& context) : QDialog(owner), context_(context) {
+DefalutData::DefalutData(QWidget* owner, ProjectSession& context) : QDialog(owner), context_(context) {
     setObjectName(QStringLiteral("DefalutData"));
     buildWindow();
     fillFromRecord();
@@ -399,7 +399,7 @@ void DefalutData::confirm() {
     accept();
 }
 
-void ShowDefalutData(QWidget* owner, AppContext& context) {
+void ShowDefalutData(QWidget* owner, ProjectSession& context) {
     DefalutData dialog(owner, context);
     dialog.exec();
 }

@@ -11,15 +11,18 @@ class QButtonGroup;
 class QLineEdit;
 class QTabWidget;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
-struct AppContext;
 
 class DefalutData : public QDialog {
     Q_OBJECT
 public:
     // Built and filled from the defaults record of `context`; centred on `owner`.
-    DefalutData(QWidget* owner, AppContext& context);
+    DefalutData(QWidget* owner, ProjectSession& context);
 
     const ControlSet& controls() const { return controls_; }
 
@@ -48,7 +51,7 @@ private:
     void confirm();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    AppContext& context_;
+    ProjectSession& context_;
     ControlSet controls_;
     QTabWidget* tabs_ = nullptr;
     std::array<NumericBox, NumericBoxCount> numeric_;
@@ -58,6 +61,6 @@ private:
 };
 
 // Shows DefalutData modally over `owner`.
-void ShowDefalutData(QWidget* owner, AppContext& context);
+void ShowDefalutData(QWidget* owner, ProjectSession& context);
 
 }  // namespace zolk::ui

@@ -1,13 +1,13 @@
 #include "dialogs/defaults_note.h"
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "storage/defaults_check.h"
 
 namespace zolk::ui {
 
-bool RepairDefaultsAtStartup(QWidget* owner, AppContext& context) {
+bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context) {
     (void)owner;  // the message service finds the window the box is modal to
     // A file that is no defaults record gave the built-in values for every field;
     // it is left as it is until the user sets defaults.

@@ -4,9 +4,12 @@
 
 class QWidget;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
-struct AppContext;
 
 // When the defaults file could not be taken at all (context.defaultsRead failed,
 // the defaults are the built-in values), shows one note naming it instead.
@@ -14,6 +17,6 @@ struct AppContext;
 // context.state.DefaultsPath) and shows one note naming them; marks the
 // defaults changed so that leaving the program writes the repaired file.
 // Returns true when a field was replaced.
-bool RepairDefaultsAtStartup(QWidget* owner, AppContext& context);
+bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context);
 
 }  // namespace zolk::ui

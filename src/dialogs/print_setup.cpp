@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/leading_number.h"
 #include "common/number_format.h"
 #include "editor/input_check.h"
@@ -44,7 +44,7 @@ constexpr ControlSpec Table[] = {
 
 }  // namespace
 
-PrintSetup::PrintSetup(QWidget* owner, AppContext& context) : QDialog(owner), context_(context) {
+PrintSetup::PrintSetup(QWidget* owner, ProjectSession& context) : QDialog(owner), context_(context) {
     setObjectName(QStringLiteral("PrintSetup"));
     buildWindow();
     fillFromSettings();
@@ -145,11 +145,11 @@ void PrintSetup::confirm() {
     s.PageNumbering = static_cast<int16_t>(SelectedOptionIndex(numbering_, s.PageNumbering - 1) + 1);
     // Read also when no page numbers are printed: the number is kept for later.
     s.FirstPageNumber = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text2"))->text()));
-    if (!(s == before)) context_.state.ModifiedFlag = 1;
+    if (!(s == before)) context_.NoteProjectChange();
     accept();
 }
 
-void ShowPrintSetup(QWidget* owner, AppContext& context) {
+void ShowPrintSetup(QWidget* owner, ProjectSession& context) {
     PrintSetup dialog(owner, context);
     dialog.exec();
 }

@@ -7,15 +7,18 @@
 
 class QButtonGroup;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
-struct AppContext;
 
 class PrintSetup : public QDialog {
     Q_OBJECT
 public:
     // Built and filled from the project settings of `context`; centred on the screen.
-    PrintSetup(QWidget* owner, AppContext& context);
+    PrintSetup(QWidget* owner, ProjectSession& context);
 
     const ControlSet& controls() const { return controls_; }
 
@@ -25,12 +28,12 @@ private:
     void applyPageNumberRule();
     void confirm();
 
-    AppContext& context_;
+    ProjectSession& context_;
     ControlSet controls_;
     QButtonGroup* numbering_ = nullptr;  // Option1
 };
 
 // Shows PrintSetup modally over `owner`.
-void ShowPrintSetup(QWidget* owner, AppContext& context);
+void ShowPrintSetup(QWidget* owner, ProjectSession& context);
 
 }  // namespace zolk::ui

@@ -1,4 +1,4 @@
-// The program-wide state: one instance, owned by the application. Engine and
+// The program-wide records: one instance, owned by the session. Engine and
 // storage functions take what they work on as arguments; this only bundles it.
 #pragma once
 
@@ -21,9 +21,6 @@ struct ProgramState {
     std::string DataFolder;
     std::string IniPath;
     std::string DefaultsPath;
-    int16_t ModifiedFlag = 0;
-    int16_t InputDirtyFlag = 0;
-    int16_t LoadingFlag = 0;
     int16_t CurrentLoadType = 1;
     int16_t JisTableType = 0;
     int16_t CurrentSectionKind = 0;

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/content_scaler.h"
 #include "common/ui/qt_text.h"
@@ -71,7 +71,8 @@ const QColor kNgColour(255, 0, 0);
 
 }  // namespace
 
-ResultView_One::ResultView_One(QWidget* owner, AppContext& context) : QDialog(owner), context_(context) {
+ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::optional<TrialBeam> trial)
+    : QDialog(owner), context_(context), trial_(std::move(trial)) {
     setObjectName(QStringLiteral("ResultView_One"));
     // It can be enlarged: the figures grow with the window.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
@@ -178,11 +179,13 @@ void ResultView_One::showEvent(QShowEvent* event) {
 
 void ResultView_One::Refresh() {
     ProgramState& s = context_.state;
-    const int n = s.CurrentBeam;
+    const bool tried = trial_ && !trial_->stored;
+    Project& project = tried ? trial_->project : s.project;
+    const int n = trial_ ? trial_->number : s.CurrentBeam;
     if (n < 1 || n > MaxBeams) return;
     const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
-    CheckBeam(s.project, n, s.defaults, factors, s.checkResults, s.judgements);
-    const CheckViewTexts t = ComposeCheckView(s.project.Beam(n), s.checkResults, s.judgements[n - 1], s.defaults);
+    CheckBeam(project, n, s.defaults, factors, results_, judgements_);
+    const CheckViewTexts t = ComposeCheckView(project.Beam(n), results_, judgements_[n - 1], s.defaults);
 
     controls_.get<QGroupBox>(QStringLiteral("Frame1"))->setTitle(Q(t.frame));
     controls_.get<QLabel>(QStringLiteral("Label5"))->setText(Q(t.section));
@@ -216,7 +219,7 @@ void ResultView_One::Refresh() {
         ->setText(judged && t.reduced ? QString::fromUtf8(ReducedSectionNote) : QString());
 
     const std::string note =
-        judged ? MaxMomentNote(BeamDiagrams(s.project.Beam(n), factors, s.checkResults), factors, s.OutputUnit)
+        judged ? MaxMomentNote(BeamDiagrams(project.Beam(n), factors, results_), factors, s.OutputUnit)
                : std::string();
     auto* maxMoment = controls_.get<QLabel>(QStringLiteral("LabelMaxMoment"));
     maxMoment->setText(Q(note));
@@ -238,8 +241,8 @@ void ResultView_One::resizeEvent(QResizeEvent* event) {
     scaler_->SetScale(std::max(1.0, std::floor(std::min(byWidth, byHeight) * 400.0) / 400.0));
 }
 
-void ShowResultViewOne(QWidget* owner, AppContext& context) {
-    ResultView_One window(owner, context);
+void ShowResultViewOne(QWidget* owner, ProjectSession& context, const TrialBeam& trial) {
+    ResultView_One window(owner, context, trial);
     window.exec();
 }
 

@@ -3,13 +3,15 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include "common/ui/control_table.h"
+#include "session/project_session.h"
 
 class QWidget;
 
 namespace zolk::ui {
 
-struct AppContext;
 class ContentScaler;
 
 // ResultView_One: bending, shear and deflection of the current beam against
@@ -17,7 +19,8 @@ class ContentScaler;
 class ResultView_One : public QDialog {
     Q_OBJECT
 public:
-    ResultView_One(QWidget* owner, AppContext& context);
+    // The stored beam CurrentBeam, or `trial`: the beam tried from the input.
+    ResultView_One(QWidget* owner, ProjectSession& context, std::optional<TrialBeam> trial = std::nullopt);
 
     ControlSet& controls() { return controls_; }
     // Checks the current beam and fills every label.
@@ -36,14 +39,17 @@ protected:
 private:
     QString caption(int row) const;
 
-    AppContext& context_;
+    ProjectSession& context_;
+    std::optional<TrialBeam> trial_;
+    CheckResults results_;
+    BeamJudgementTable judgements_{};
     ControlSet controls_;
     QWidget* content_ = nullptr;        // the twips layout, scaled with the window
     ContentScaler* scaler_ = nullptr;
     int visibleHeight_ = 0;             // the window's height at scale 1 (with or without the note)
 };
 
-// Shows ResultView_One modally over `owner` for context.state.CurrentBeam.
-void ShowResultViewOne(QWidget* owner, AppContext& context);
+// Shows ResultView_One modally over `owner` for the beam tried.
+void ShowResultViewOne(QWidget* owner, ProjectSession& context, const TrialBeam& trial);
 
 }  // namespace zolk::ui

@@ -79,7 +79,6 @@ SectionSuggest::SectionSuggest(QWidget* owner, const SuggestRequest& request, co
     QFont bold = font;
     bold.setBold(true);
     controls_.widget(QStringLiteral("LabelCurrentVerdict"))->setFont(bold);
-    controls_.widget(QStringLiteral("LabelCurrentVerdict"))->setAccessibleName(QStringLiteral("現断面の判定"));
 
     for (int s = 0; s < RolledSeriesCount; ++s) {
         series_[s] = controls_.get<QCheckBox>(QStringLiteral("CheckSeries_%1").arg(s));
@@ -167,6 +166,7 @@ SuggestOptions SectionSuggest::OptionsOnScreen() const {
     o.series = series;
     o.edition = editions_->checkedId() == 0 ? 0 : 1;
     o.top = ListedSizes;
+    o.check = request_.check;
     bool ok = false;
     const int depth = maxDepth_->text().toInt(&ok);
     if (ok && depth > 0) o.maxDepth = static_cast<float>(depth);
@@ -181,7 +181,7 @@ void SectionSuggest::ShowCurrent() {
     controls_.get<QLabel>(QStringLiteral("LabelBeam"))
         ->setText(QStringLiteral("部材名  %1      現断面  %2   %3 kg/m")
                       .arg(Q(b.MemberName), section, Weight(b.SelfWeight * 1000)));
-    SingleBeamCheck check(request_.defaults, request_.unitMode);
+    SingleBeamCheck check(request_.defaults, request_.unitMode, request_.check);
     const SingleCheck current = check.Run(b);
     const CheckResults& r = current.results;
     controls_.get<QLabel>(QStringLiteral("LabelCurrent"))
@@ -191,6 +191,8 @@ void SectionSuggest::ShowCurrent() {
     auto* verdict = controls_.get<QLabel>(QStringLiteral("LabelCurrentVerdict"));
     const bool ng = current.row.DesignNG != 0;
     verdict->setText(ng ? QStringLiteral("NG") : QStringLiteral("OK"));
+    // What a screen reader reads keeps the verdict itself.
+    verdict->setAccessibleName(QStringLiteral("現断面の判定 ") + verdict->text());
     QPalette palette = verdict->palette();
     palette.setColor(QPalette::WindowText, ng ? kNgColour : kOkColour);
     verdict->setPalette(palette);

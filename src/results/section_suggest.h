@@ -25,6 +25,7 @@ struct SuggestRequest {
     int tableType = 1;  // its JIS edition
     int unitMode = 0;
     DefaultsRecord defaults;
+    CheckOptions check;  // the options the check window checks with
 };
 
 class SectionSuggest : public QDialog {

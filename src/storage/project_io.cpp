@@ -1,19 +1,9 @@
 #include "storage/project_io.h"
 
-#include <filesystem>
-#include <memory>
-
-#include "model/units.h"
 #include "storage/project_file.h"
 
 namespace zolk {
 namespace {
-
-std::string WorkingFolder() {
-    std::error_code ec;
-    std::filesystem::path cwd = std::filesystem::current_path(ec);
-    return ec ? std::string() : cwd.string();
-}
 
 // The part after the last separator; "\" counts as one as well as "/".
 std::string FileNamePart(const std::string& path) {
@@ -22,29 +12,6 @@ std::string FileNamePart(const std::string& path) {
 }
 
 }  // namespace
-
-FileResult ReadWriteProjectFile(ProgramState& state, ProjectFileMode mode) {
-    if (state.CurrentFile == NewProjectName) return FileResult::Ok();
-
-    FileResult result;
-    if (mode == ProjectFileMode::Read) {
-        auto read = std::make_unique<Project>();
-        result = ReadProjectFile(state.CurrentFile, *read);
-        if (result) {
-            state.project = std::move(*read);
-            DecodeUnitMode(state.project.Settings.UnitMode, state.InputUnit, state.OutputUnit);
-        }
-    } else {
-        result = WriteProjectFile(state.CurrentFile, state.project);
-    }
-    if (result) {
-        state.ModifiedFlag = 0;
-        state.InputDirtyFlag = 0;
-    }
-    std::string folder = WorkingFolder();
-    if (!folder.empty()) state.DataFolder = folder;
-    return result;
-}
 
 bool HasProjectProductText(const std::string& path) {
     ProjectHeader header;

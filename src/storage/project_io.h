@@ -1,24 +1,10 @@
-// Reading and saving the open project for the windows, and the header test made
-// when the user picks a file to open.
+// The header test made when the user picks a file to open, and its note.
 #pragma once
 
 #include <string>
 
-#include "model/program_state.h"
-#include "storage/file_result.h"
 
 namespace zolk {
-
-enum class ProjectFileMode { Read = 0, Save = 1 };
-
-// Read brings `CurrentFile` into the state's project, Save writes the project to
-// it; while `CurrentFile` is "新規データ" nothing happens. On success: a read sets
-// InputUnit and OutputUnit from the stored UnitMode, both clear ModifiedFlag
-// and InputDirtyFlag. A failed read leaves the project and the flags as they were;
-// a failed save leaves the old file and the flags as they were. In every case
-// DataFolder becomes the working folder of the process (the folder the last file
-// dialog ended in). The result says what went wrong, for the caller to show.
-FileResult ReadWriteProjectFile(ProgramState& state, ProjectFileMode mode);
 
 // True when the file's header carries the product text "ZOLK-Tav" (only the header
 // is read; the version text is not tested).

@@ -183,7 +183,7 @@ private slots:
     }
 
     void reportWindowAndResultList() {
-        ui::AppContext context;
+        ProjectSession context;
         const std::string path = ZOLK_SOURCE_DIR "/examples/office-floor.Tav";
         QVERIFY(ReadProjectFile(path, context.state.project).ok);
         context.state.CurrentFile = path;
@@ -213,7 +213,7 @@ private slots:
     }
 
     void dialogs() {
-        ui::AppContext context;
+        ProjectSession context;
         context.state.defaults = BuiltInDefaults();
         test::ScriptedAnswers answers;
         ui::DefalutData defaults(nullptr, context);

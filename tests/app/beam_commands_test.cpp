@@ -1,11 +1,13 @@
 // The beam list and the beam commands on a snapshot input area: switch, add,
 // delete, clear, move, change, report and check, and the save step.
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/beam_commands.h"
 #include "beam_fixtures.h"
 #include "common/ui/tav_msgbox.h"
 #include "common/ui/message_service.h"
+#include "storage/project_file.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -17,7 +19,7 @@ using ui::ResultYes;
 class BeamCommandsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ui::AppContext> context;
+    std::unique_ptr<ProjectSession> context;
     std::unique_ptr<test::FakeBeamView> view;
     std::unique_ptr<ui::BeamCommands> commands;
     int reports = 0;
@@ -31,7 +33,7 @@ class BeamCommandsTest : public QObject {
     // Types a beam into the area and adds it.
     void Add(const InputAreaSnapshot& input) {
         view->screen = input;
-        state().InputDirtyFlag = 1;
+        context->NoteInputEdit();
         QVERIFY(commands->AddBeam());
     }
     // Three beams: rolled G1, built-up B1, typed-in D1; beam 3 is shown.
@@ -43,21 +45,21 @@ class BeamCommandsTest : public QObject {
     // The user edits the shown beam.
     void Edit(const std::function<void(InputAreaSnapshot&)>& change) {
         change(view->screen);
-        state().InputDirtyFlag = 1;
-        state().ModifiedFlag = 1;
+        context->NoteInputEdit();
+        context->NoteProjectChange();
     }
 
 private slots:
     void init() {
-        context = std::make_unique<ui::AppContext>();
+        context = std::make_unique<ProjectSession>();
         test::UseGrades(*context);
         view = std::make_unique<test::FakeBeamView>();
         commands = std::make_unique<ui::BeamCommands>(*context, *view, nullptr);
         reports = checks = 0;
         commands->openReport = [this] { ++reports; };
-        commands->openCheckView = [this] {
+        commands->openCheckView = [this](const TrialBeam& trial) {
             ++checks;
-            checked = beam(state().CurrentBeam);
+            checked = trial.stored ? beam(trial.number) : trial.project.Beam(trial.number);
         };
     }
 
@@ -72,9 +74,9 @@ private slots:
         QCOMPARE(view->screen.texts.Text7[0], std::string("D1"));
         QCOMPARE(view->commandState, 1);
         QVERIFY(view->beamCommandsEnabled);
-        QCOMPARE(context->DetachedInputFlag, int16_t(0));
-        QCOMPARE(state().InputDirtyFlag, int16_t(0));
-        QCOMPARE(state().ModifiedFlag, int16_t(1));
+        QCOMPARE(context->Binding() == InputBinding::Detached, false);
+        QCOMPARE(context->InputEdited(), false);
+        QCOMPARE(context->Modified(), true);
         QCOMPARE(beam(2).SectionName, std::string("BH-600x250x12x22x0"));
         QVERIFY(answers.unexpected.isEmpty());
     }
@@ -83,23 +85,23 @@ private slots:
         test::ScriptedAnswers answers;
         state().project.Settings.BeamCount = MaxBeams;
         view->screen = test::RolledInput("X");
-        state().InputDirtyFlag = 1;
+        context->NoteInputEdit();
         QVERIFY(!commands->AddBeam());
         QCOMPARE(answers.lastText(), QStringLiteral("これ以上、梁を追加できません。(最大 50 本)"));
         QCOMPARE(count(), MaxBeams);
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));  // the edits stay edits
+        QCOMPARE(context->InputEdited(), true);  // the edits stay edits
         QCOMPARE(view->screen.texts.Text7[0], std::string("X"));
     }
 
     void emptyNameAsksAndNoKeepsTheEdits() {
         test::ScriptedAnswers answers;
         view->screen = test::RolledInput("  ");
-        state().InputDirtyFlag = 1;
+        context->NoteInputEdit();
         answers.answer(ResultNo);
         QVERIFY(!commands->AddBeam());
         QCOMPARE(answers.lastText(), QStringLiteral("部材名が入力されていません。\r\rこのまま追加してもよろしいですか？"));
         QCOMPARE(count(), 0);
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(context->InputEdited(), true);
         QCOMPARE(view->cleared, 0);
         answers.answer(ResultYes);
         QVERIFY(commands->AddBeam());
@@ -112,11 +114,11 @@ private slots:
         InputAreaSnapshot in = test::RolledInput();
         in.texts.Text7[1] = "";
         view->screen = in;
-        state().InputDirtyFlag = 1;
+        context->NoteInputEdit();
         QVERIFY(!commands->AddBeam());
         QCOMPARE(answers.asked.size(), std::size_t(1));
         QCOMPARE(count(), 0);
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(context->InputEdited(), true);
     }
 
     // A load beyond the span never reaches a beam: the add stops with the
@@ -126,11 +128,11 @@ private slots:
         InputAreaSnapshot in = test::RolledInput();
         in.LoadLines.push_back(LoadListLine(PointLoad, 45000, 0, 9, 0, 0, 0));
         view->screen = in;
-        state().InputDirtyFlag = 1;
+        context->NoteInputEdit();
         QVERIFY(!commands->AddBeam());
         QVERIFY(answers.lastText().startsWith(QStringLiteral("スパン長と荷重長さに矛盾があります。")));
         QCOMPARE(count(), 0);
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(context->InputEdited(), true);
         QCOMPARE(view->screen.LoadLines.size(), std::size_t(2));
     }
 
@@ -178,8 +180,8 @@ private slots:
             QCOMPARE(answers.lastText(), QStringLiteral("[ G1 ] (Data No.1) は、変更されています。\r\r変更を有効にしますか？"));
         QCOMPARE(state().CurrentBeam, int16_t(3));
         QCOMPARE(view->screen.texts.Text7[0], std::string("D1"));
-        QCOMPARE(state().InputDirtyFlag, int16_t(0));
-        QCOMPARE(context->DetachedInputFlag, int16_t(0));
+        QCOMPARE(context->InputEdited(), false);
+        QCOMPARE(context->Binding() == InputBinding::Detached, false);
         QVERIFY(answers.unexpected.isEmpty());
     }
 
@@ -219,7 +221,7 @@ private slots:
         QCOMPARE(view->screen.texts.Text7, typed.texts.Text7);
         QCOMPARE(view->selected, 0);
         QCOMPARE(state().CurrentBeam, int16_t(1));
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(context->InputEdited(), true);
         QVERIFY(beam(1) == before);
         // Corrected, the same click goes through and stores the load once.
         view->screen.texts.Text7[1] = "7.2";
@@ -251,7 +253,7 @@ private slots:
         QVERIFY2(answers.lastText().startsWith(message), qPrintable(answers.lastText()));
         QVERIFY(beam(2) == before);
         QCOMPARE(state().CurrentBeam, int16_t(2));
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(context->InputEdited(), true);
         QCOMPARE(view->selected, 1);
     }
 
@@ -261,19 +263,19 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         QVERIFY(commands->ClearInputArea());
-        QCOMPARE(context->DetachedInputFlag, int16_t(1));
+        QCOMPARE(context->Binding() == InputBinding::Detached, true);
         Edit([](InputAreaSnapshot& in) { in = test::RolledInput("NEW"); });
         const BeamRecord before = beam(3);
         answers.answer(ResultNo);
         QVERIFY(!commands->SwitchToBeam(0));
         QCOMPARE(view->screen.texts.Text7[0], std::string("NEW"));
-        QCOMPARE(context->DetachedInputFlag, int16_t(1));
+        QCOMPARE(context->Binding() == InputBinding::Detached, true);
         answers.answer(ResultYes);
         QVERIFY(commands->SwitchToBeam(0));
         QVERIFY(beam(3) == before);
         QCOMPARE(view->screen.texts.Text7[0], std::string("G1"));
-        QCOMPARE(context->DetachedInputFlag, int16_t(0));
-        QCOMPARE(state().InputDirtyFlag, int16_t(0));
+        QCOMPARE(context->Binding() == InputBinding::Detached, false);
+        QCOMPARE(context->InputEdited(), false);
         QVERIFY(answers.unexpected.isEmpty());
     }
 
@@ -284,7 +286,7 @@ private slots:
         answers.answer(ResultCancel);
         QVERIFY(!commands->ClearInputArea());
         QCOMPARE(view->screen.texts.Text7[0], std::string("changed"));
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(context->InputEdited(), true);
         answers.answer(ResultOk);
         QVERIFY(commands->ClearInputArea());
         QCOMPARE(answers.lastText(), QStringLiteral("データ入力エリアをクリアーします。"));
@@ -301,7 +303,7 @@ private slots:
         AddThree();
         state().project.AuxOf(3).TableType = 1;
         commands->SwitchToBeam(1);
-        state().ModifiedFlag = 0;
+        context->MarkClean();
         answers.answer(ResultOk);
         commands->DeleteBeam();
         QCOMPARE(answers.lastText(), QStringLiteral("[ B1 ] (Data No.2) を削除します。"));
@@ -314,8 +316,8 @@ private slots:
         QCOMPARE(view->list, (std::vector<std::string>{"G1", "D1"}));
         QCOMPARE(view->selected, 1);
         QCOMPARE(beam(3).LoadCount, int16_t(0));
-        QCOMPARE(state().ModifiedFlag, int16_t(1));
-        QCOMPARE(context->DetachedInputFlag, int16_t(0));
+        QCOMPARE(context->Modified(), true);
+        QCOMPARE(context->Binding() == InputBinding::Detached, false);
     }
 
     void deleteCancelledKeepsAll() {
@@ -339,7 +341,7 @@ private slots:
         QVERIFY(!view->beamCommandsEnabled);
         QCOMPARE(view->commandState, 0);
         QCOMPARE(state().CurrentBeam, int16_t(1));
-        QCOMPARE(context->DetachedInputFlag, int16_t(0));
+        QCOMPARE(context->Binding() == InputBinding::Detached, false);
         commands->DeleteBeam();  // nothing left: no question
         QCOMPARE(answers.asked.size(), std::size_t(1));
     }
@@ -361,14 +363,14 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         commands->SwitchToBeam(0);
-        state().ModifiedFlag = 0;
+        context->MarkClean();
         commands->MoveBeam(-1);
         QCOMPARE(beam(1).MemberName, std::string("G1"));
         commands->SwitchToBeam(2);
         commands->MoveBeam(+1);
         QCOMPARE(beam(3).MemberName, std::string("D1"));
         QCOMPARE(state().CurrentBeam, int16_t(3));
-        QCOMPARE(state().ModifiedFlag, int16_t(0));
+        QCOMPARE(context->Modified(), false);
     }
 
     // Moving takes the auxiliary slot along, marks the project changed and
@@ -377,12 +379,11 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         state().project.AuxOf(3).TableType = 1;
-        state().ModifiedFlag = 0;
+        context->MarkClean();
         Edit([](InputAreaSnapshot& in) {
             in.texts.Text7[0] = "D1x";
             in.TableType = 1;
         });
-        state().ModifiedFlag = 0;
         commands->MoveBeam(-1);
         QCOMPARE(beam(2).MemberName, std::string("D1x"));
         QCOMPARE(beam(3).MemberName, std::string("B1"));
@@ -391,7 +392,7 @@ private slots:
         QCOMPARE(state().CurrentBeam, int16_t(2));
         QCOMPARE(view->selected, 1);
         QCOMPARE(view->list, (std::vector<std::string>{"G1", "D1x", "B1"}));
-        QCOMPARE(state().ModifiedFlag, int16_t(1));
+        QCOMPARE(context->Modified(), true);
         QVERIFY(answers.asked.empty());
         commands->MoveBeam(+1);
         QCOMPARE(beam(3).MemberName, std::string("D1x"));
@@ -409,13 +410,13 @@ private slots:
         answers.answer(ResultCancel);
         commands->RunBeamCommand(2);
         QCOMPARE(beam(1).Span, 7.2f);
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(context->InputEdited(), true);
         answers.answer(ResultOk);
         commands->RunBeamCommand(2);
         QCOMPARE(answers.lastText(), QStringLiteral("[ G1 ] (Data No.1) を変更します。"));
         QCOMPARE(beam(1).Span, 6.0f);
         QCOMPARE(beam(1).LoadLengths[0][1], 6.0f);
-        QCOMPARE(state().InputDirtyFlag, int16_t(0));
+        QCOMPARE(context->InputEdited(), false);
         QCOMPARE(view->screen.texts.Text7[1], std::string("6"));
         // Without edits 変更 changes nothing and asks nothing.
         commands->RunBeamCommand(2);
@@ -432,17 +433,38 @@ private slots:
                  QStringLiteral("スパン長と荷重長さに矛盾があります。\r\rデータを修正してください。\r\r"
                                 "荷重データ No.2  [ 1   45000.0         9.0000 ]"));
         QCOMPARE(beam(1).LoadCount, int16_t(1));
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(context->InputEdited(), true);
     }
 
     void changeNeedsABeam() {
         test::ScriptedAnswers answers;
         view->screen = test::RolledInput();
-        state().InputDirtyFlag = 1;
+        context->NoteInputEdit();
         commands->RunBeamCommand(2);
         QCOMPARE(count(), 0);
         QVERIFY(answers.asked.empty());
         QVERIFY(!state().project.Beam(1).Span);
+    }
+
+    // With no beam stored the check tries the input in slot 1: a beam is
+    // checked before it is added, and nothing is stored.
+    void checkWithNoBeamStoredTriesTheInput() {
+        test::ScriptedAnswers answers;
+        view->screen = test::BuiltUpInput("T1");
+        context->NoteInputEdit();
+        commands->RunBeamCommand(3);
+        QCOMPARE(checks, 1);
+        QCOMPARE(checked.MemberName, std::string("T1"));
+        QCOMPARE(checked.SectionName, std::string("BH-600x250x12x22x0"));
+        QCOMPARE(count(), 0);
+        QCOMPARE(beam(1).MemberName, std::string());
+        QCOMPARE(context->InputEdited(), true);
+        QVERIFY(answers.asked.empty());
+        // An input the check refuses says why instead of opening nothing.
+        view->screen.texts.Text7[1] = "";
+        commands->RunBeamCommand(3);
+        QCOMPARE(checks, 1);
+        QCOMPARE(answers.asked.size(), std::size_t(1));
     }
 
     // 個別ﾁｪｯｸ checks the changed input, then puts back the stored beam, its
@@ -464,7 +486,7 @@ private slots:
         QCOMPARE(checked.Span, 6.0f);
         QVERIFY(beam(1) == before);
         QVERIFY(state().project.AuxOf(1) == auxBefore);
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
+        QCOMPARE(context->InputEdited(), true);
         QCOMPARE(view->screen.texts.Text7[1], std::string("6.0"));
         QVERIFY(answers.asked.empty());
     }
@@ -522,7 +544,7 @@ private slots:
             commands->RunBeamCommand(2);
             QCOMPARE(beam(2).MemberName, std::string("B1b"));
         }
-        QCOMPARE(state().InputDirtyFlag, int16_t(choice == 0 ? 1 : 0));
+        QCOMPARE(context->InputEdited(), int16_t(choice == 0 ? 1 : 0));
     }
 
     // With the input detached, 変更して算定 cannot be chosen, and a failed add
@@ -537,8 +559,8 @@ private slots:
         QVERIFY(!answers.asked[0].changeEnabled);
         QCOMPARE(reports, 0);
         QCOMPARE(count(), 3);
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
-        QCOMPARE(context->DetachedInputFlag, int16_t(1));
+        QCOMPARE(context->InputEdited(), true);
+        QCOMPARE(context->Binding() == InputBinding::Detached, true);
         // A change answer the window could not give changes nothing either.
         answers.answer(ui::CommitChange);
         commands->RunBeamCommand(1);
@@ -561,7 +583,7 @@ private slots:
         Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "G1s"; });
         QVERIFY(commands->ApplyInputBeforeSave());
         QCOMPARE(beam(1).MemberName, std::string("G1s"));
-        QCOMPARE(state().InputDirtyFlag, int16_t(0));
+        QCOMPARE(context->InputEdited(), false);
         QCOMPARE(view->list[0], std::string("G1s"));
         QVERIFY(answers.asked.empty());
     }
@@ -586,9 +608,9 @@ private slots:
         answers.answer(answer);
         QCOMPARE(commands->ApplyInputBeforeSave(), goOn);
         // The save clears the marks; the edits left out stay marked for the close question.
-        state().InputDirtyFlag = state().ModifiedFlag = 0;
-        QCoreApplication::processEvents();
-        QCOMPARE(state().InputDirtyFlag, int16_t(goOn ? 1 : 0));
+        QTemporaryDir dir;
+        QVERIFY(context->SaveProject(dir.filePath("saved.Tav").toStdString()).ok());
+        QCOMPARE(context->InputEdited(), goOn);
         QVERIFY(answers.lastText().contains(QStringLiteral("ウェブ厚(tw)に矛盾があります。")));
         QCOMPARE(answers.asked.back().style, int(ui::StyleOkCancel));
         QVERIFY(beam(2) == before);
@@ -605,10 +627,10 @@ private slots:
         Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "typed"; });
         QVERIFY(commands->ApplyInputBeforeSave());
         QVERIFY(state().project == before);
-        state().InputDirtyFlag = state().ModifiedFlag = 0;
-        QCoreApplication::processEvents();
-        QCOMPARE(state().InputDirtyFlag, int16_t(1));
-        QCOMPARE(state().ModifiedFlag, int16_t(1));
+        QTemporaryDir dir;
+        QVERIFY(context->SaveProject(dir.filePath("saved.Tav").toStdString()).ok());
+        QCOMPARE(context->InputEdited(), true);
+        QCOMPARE(context->Modified(), true);
         QVERIFY(answers.asked.empty());
     }
 
@@ -618,26 +640,25 @@ private slots:
         commands->SwitchToBeam(2);
         Project read = state().project;
         read.Beam(1).MemberName = "R1";
-        state().project = read;
-        context->SkipLoadStoreFlag = 1;
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("read.Tav").toStdString();
+        QVERIFY(WriteProjectFile(path, read));
         view->screen = test::RolledInput("on screen");
-        commands->ShowFirstBeamAfterRead();
+        context->NoteInputEdit();
+        commands->ShowProjectChanges(context->ReadProject(path).changes);
         QVERIFY(state().project == read);
         QCOMPARE(state().CurrentBeam, int16_t(1));
         QCOMPARE(view->screen.texts.Text7[0], std::string("R1"));
         QCOMPARE(view->selected, 0);
         QCOMPARE(view->commandState, 1);
-        QCOMPARE(context->SkipLoadStoreFlag, int16_t(0));
-        QCOMPARE(context->DetachedInputFlag, int16_t(0));
+        QCOMPARE(context->Binding() == InputBinding::Detached, false);
     }
 
     void readingNoBeamsClearsTheFlags() {
         test::ScriptedAnswers answers;
-        context->SkipLoadStoreFlag = 1;
-        context->DetachedInputFlag = 1;
-        commands->ShowFirstBeamAfterRead();
-        QCOMPARE(context->SkipLoadStoreFlag, int16_t(0));
-        QCOMPARE(context->DetachedInputFlag, int16_t(0));
+        context->ClearInput();
+        commands->ShowProjectChanges(context->NewProject());
+        QCOMPARE(context->Binding() == InputBinding::Detached, false);
         QCOMPARE(view->commandState, 0);
         QVERIFY(!view->beamCommandsEnabled);
         QVERIFY(view->list.empty());
@@ -650,7 +671,12 @@ private slots:
             p.Beam(n).LoadCount = 2;
             p.AuxOf(n).TableType = n;
         }
-        ui::RemoveBeamSlot(p, 1, 3);
+        p.Settings.BeamCount = 3;
+        ProjectSession s;
+        s.state.project = p;
+        QVERIFY(s.ShowBeam(1).ok());
+        QVERIFY(s.DeleteBeam().ok());
+        p = s.state.project;
         QCOMPARE(p.Beam(1).MemberName, std::string("2"));
         QCOMPARE(p.AuxOf(2).TableType, 3);
         QCOMPARE(p.Beam(3).MemberName, std::string("3"));  // kept, without loads

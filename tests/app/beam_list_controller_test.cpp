@@ -10,12 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "app/beam_list_controller.h"
 #include "app/file_commands.h"
 #include "app/input_area_view.h"
 #include "app/main_form.h"
-#include "app/project_files.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/ui_setup.h"
 #include "storage/project_file.h"
@@ -29,11 +28,11 @@ namespace {
 
 struct Window {
     QTemporaryDir dir;
-    ui::AppContext context;
+    ProjectSession context;
     std::unique_ptr<ui::MainForm> form;
     Window() {
         form = std::make_unique<ui::MainForm>(context);
-        form->StartUp(ui::StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
+        form->StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
         EnsureSectionControls();
     }
     ui::ControlSet& controls() { return form->controls(); }
@@ -128,8 +127,8 @@ struct Window {
         Type("Text4_2", span);
         Type("Text4_3", "3");
         get<QPushButton>("Command5_0")->click();
-        state().InputDirtyFlag = 1;
-        state().ModifiedFlag = 1;
+        context.NoteInputEdit();
+        context.NoteProjectChange();
     }
     void Click(const char* name) { get<QPushButton>(QString::fromLatin1(name))->click(); }
     QStringList ListEntries() {
@@ -177,7 +176,7 @@ private slots:
 
         // Edited, then another click: asked, and the edit goes into beam 1.
         w.Type("Text7_0", "G1b");
-        w.state().InputDirtyFlag = 1;
+        w.context.NoteInputEdit();
         answers.answer(ui::ResultYes);
         w.list()->setCurrentRow(2);
         QCOMPARE(w.ListEntries(), (QStringList{"G1b", "G2", "G3"}));
@@ -185,7 +184,7 @@ private slots:
 
         // A refused click puts the selection back and keeps the typing.
         w.Type("Text7_1", "");
-        w.state().InputDirtyFlag = 1;
+        w.context.NoteInputEdit();
         answers.answer(ui::ResultOk);
         w.list()->setCurrentRow(1);
         QCOMPARE(answers.lastText(), QStringLiteral("スパン長が入力されていないか、数値に誤りがあります。"));
@@ -196,7 +195,7 @@ private slots:
 
         // 変  更 and 上げる.
         w.Type("Text7_0", "G3b");
-        w.state().InputDirtyFlag = 1;
+        w.context.NoteInputEdit();
         answers.answer(ui::ResultOk);
         w.Click("Command1_2");
         QCOMPARE(w.state().project.Beam(3).MemberName, std::string("G3b"));
@@ -239,7 +238,7 @@ private slots:
         w.TypeRolledBeam("OLD", "7.2");
         w.Choose("Option3_0");
         w.get<QComboBox>("Combo1")->setCurrentIndex(2);  // an entry of the old tables
-        w.state().InputDirtyFlag = 1;
+        w.context.NoteInputEdit();
         w.Click("Command4_0");
         QCOMPARE(w.state().project.AuxOf(1).TableType, 0);
         const std::string size = w.state().project.Beam(1).SizeText;
@@ -266,10 +265,10 @@ private slots:
         Window w;
         w.TypeRolledBeam("G1", "7.2");
         w.Click("Command4_0");
-        w.state().ModifiedFlag = 0;
+        w.context.MarkClean();
         w.get<QCheckBox>("Check1_0")->click();
         QCOMPARE(w.state().project.Beam(1).NoCalc, int16_t(1));
-        QCOMPARE(w.state().ModifiedFlag, int16_t(1));
+        QCOMPARE(w.context.Modified(), true);
     }
 
     // Saved, read again: the beams come back and beam 1 is shown.
@@ -281,7 +280,7 @@ private slots:
         w.TypeRolledBeam("G2", "6.0");
         w.Click("Command4_0");
         w.Type("Text7_0", "G2s");
-        w.state().InputDirtyFlag = 1;
+        w.context.NoteInputEdit();
         const QString path = w.dir.filePath("three.Tav");
         answers.file(path);
         w.form->fileCommands().SaveAs();
@@ -295,8 +294,7 @@ private slots:
         QCOMPARE(again.list()->currentRow(), 0);
         QCOMPARE(again.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G1"));
         QCOMPARE(again.get<QListWidget>("List2")->count(), 1);
-        QCOMPARE(again.context.DetachedInputFlag, int16_t(0));
-        QCOMPARE(again.context.SkipLoadStoreFlag, int16_t(0));
+        QCOMPARE(again.context.Binding() == InputBinding::Detached, false);
         QVERIFY(again.state().project.Beam(2) == w.state().project.Beam(2));
     }
 

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav");
         QCOMPARE(shell.state().CurrentFile, U8(path));
         QCOMPARE(shell.state().DataFolder, U8(shell.dir.path()));
-        QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
+        QCOMPARE(shell.context.Modified(), false);
         const int count = shell.state().project.Settings.BeamCount;
         QVERIFY(count >= 3);
         QStringList names = ListItems(shell.form->beamList());
@@ -130,17 +130,6 @@ private slots:
         QCOMPARE(answers.dialogs.back().initialPath, shell.dir.path() + "/office-floor.Tav");
     }
 
-    void readHooksTakeOverTheBeamList() {
-        Shell shell;
-        int read = 0;
-        shell.form->afterProjectRead = [&] { ++read; };
-        test::ScriptedAnswers answers;
-        answers.file(shell.copyExample("office-floor.Tav"));
-        shell.form->action("Toolbar1_3")->trigger();
-        QCOMPARE(read, 1);
-        QCOMPARE(shell.form->beamList()->count(), 0);
-    }
-
     // A refused or failed read changes nothing: project, file, title, recent
     // list and flags stay; the message says why.
     void refusedReadsChangeNothing_data() {
@@ -156,7 +145,7 @@ private slots:
         test::ScriptedAnswers answers;
         answers.file(first);
         shell.form->action("MenuFile_Read")->trigger();
-        shell.state().ModifiedFlag = 0;
+        shell.context.MarkClean();
         const Project before = shell.state().project;
         const QString title = shell.form->windowTitle();
         const QStringList names = ListItems(shell.form->beamList());
@@ -213,7 +202,7 @@ private slots:
         test::ScriptedAnswers answers;
         answers.file(path);
         shell.form->action("MenuFile_Read")->trigger();
-        shell.state().ModifiedFlag = 1;
+        shell.context.NoteProjectChange();
         const Project before = shell.state().project;
         answers.dialogs.clear();
         answers.asked.clear();
@@ -227,7 +216,7 @@ private slots:
         QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
         QVERIFY(answers.dialogs.empty());
-        QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
+        QCOMPARE(shell.context.Modified(), true);
         QCOMPARE(shell.state().CurrentFile, U8(path));
         QCOMPARE(shell.state().project, before);
 
@@ -236,9 +225,9 @@ private slots:
         action->trigger();
         if (item.contains("New") || item == "Toolbar1_2") {
             QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
-            QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
+            QCOMPARE(shell.context.Modified(), false);
         } else if (item.contains("UsedFile")) {
-            QCOMPARE(shell.state().ModifiedFlag, int16_t(0));  // read again
+            QCOMPARE(shell.context.Modified(), false);  // read again
         } else {
             QCOMPARE(answers.dialogs.size(), std::size_t(1));
         }
@@ -249,11 +238,7 @@ private slots:
         test::ScriptedAnswers answers;
         answers.file(shell.copyExample("office-floor.Tav"));
         shell.form->action("MenuFile_Read")->trigger();
-        shell.state().InputDirtyFlag = 1;
-        shell.context.DetachedInputFlag = 1;
-        shell.context.SkipLoadStoreFlag = 1;
-        int hook = 0;
-        shell.form->afterNewProject = [&] { ++hook; };
+        shell.context.ClearInput();  // input that belongs to no beam
         shell.form->action("MenuFile_New")->trigger();
         QVERIFY(answers.asked.empty());  // nothing changed: no question
         QCOMPARE(shell.form->windowTitle(), Title + "新規データ");
@@ -263,11 +248,9 @@ private slots:
         QCOMPARE(shell.state().project.Beam(1).MemberName, std::string());
         QCOMPARE(shell.state().project.Settings.UnitMode, shell.state().defaults.UnitModeDefault);
         QCOMPARE(shell.state().CurrentBeam, int16_t(1));
-        QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
-        QCOMPARE(shell.state().InputDirtyFlag, int16_t(0));
-        QCOMPARE(shell.context.DetachedInputFlag, int16_t(0));
-        QCOMPARE(shell.context.SkipLoadStoreFlag, int16_t(0));
-        QCOMPARE(hook, 1);
+        QCOMPARE(shell.context.Modified(), false);
+        QCOMPARE(shell.context.InputEdited(), false);
+        QCOMPARE(shell.context.Binding() == InputBinding::Detached, false);
         QVERIFY(!shell.form->action("MenuFile_OverWrite")->isEnabled());
         QCOMPARE(shell.form->controls().get<QLabel>("Label11")->text(), QString());
         // A new project never enters the recent list.
@@ -281,7 +264,7 @@ private slots:
         test::ScriptedAnswers answers;
         answers.file(original);
         shell.form->action("MenuFile_Read")->trigger();
-        shell.state().ModifiedFlag = 1;
+        shell.context.NoteProjectChange();
         QDir().mkpath(shell.file("other"));
         const QString copy = shell.file("other/copy");  // the suffix is added
         answers.file(copy);
@@ -294,7 +277,7 @@ private slots:
         QCOMPARE(Bytes(copy + ".Tav"), Bytes(original));
         QCOMPARE(shell.state().CurrentFile, U8(copy + ".Tav"));
         QCOMPARE(shell.state().DataFolder, U8(shell.file("other")));
-        QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
+        QCOMPARE(shell.context.Modified(), false);
         QCOMPARE(shell.form->windowTitle(), Title + "copy.Tav");
         QCOMPARE(shell.form->recentFiles().entries(), (std::vector<std::string>{U8(copy + ".Tav"), U8(original)}));
         QCOMPARE(ReadSettings(shell).RecentFiles.size(), std::size_t(2));
@@ -313,9 +296,8 @@ private slots:
         test::ScriptedAnswers answers;
         answers.file(path);
         shell.form->action("MenuFile_Read")->trigger();
-        shell.state().ModifiedFlag = 1;
-        bool applied = false;
-        shell.form->applyInputBeforeSave = [&] { return applied = true; };
+        // The shown beam edited: a save would store the edits first.
+        shell.context.NoteInputEdit();
         answers.asked.clear();
         if (cancelDialog) {
             answers.file(QString());
@@ -331,8 +313,8 @@ private slots:
         }
         QCOMPARE(Bytes(other), Bytes(QStringLiteral(ZOLK_SOURCE_DIR "/examples/workshop-conventional.Tav")));
         QCOMPARE(shell.state().CurrentFile, U8(path));
-        QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
-        QVERIFY(!applied);
+        QCOMPARE(shell.context.Modified(), true);
+        QCOMPARE(shell.context.InputEdited(), true);  // nothing was applied
     }
 
     void overWrite() {
@@ -342,7 +324,7 @@ private slots:
         answers.file(path);
         shell.form->action("MenuFile_Read")->trigger();
         shell.state().project.Beam(1).MemberName = "G1-changed";
-        shell.state().ModifiedFlag = 1;
+        shell.context.NoteProjectChange();
         const QString question = QStringLiteral("入力データを上書き保存します｡\r\r( %1 )\r\rよろしいですか？").arg(path);
         const QByteArray before = Bytes(path);
 
@@ -350,13 +332,13 @@ private slots:
         shell.form->action("MenuFile_OverWrite")->trigger();
         QCOMPARE(answers.lastText(), question);
         QCOMPARE(Bytes(path), before);
-        QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
+        QCOMPARE(shell.context.Modified(), true);
 
         answers.answer(ui::ResultYes);
         shell.form->action("Toolbar1_4")->trigger();
         QCOMPARE(answers.beeps, 0);
         QVERIFY(Bytes(path) != before);
-        QCOMPARE(shell.state().ModifiedFlag, int16_t(0));
+        QCOMPARE(shell.context.Modified(), false);
         Project read;
         QVERIFY(ReadProjectFile(U8(path), read).ok);
         QCOMPARE(read.Beam(1).MemberName, std::string("G1-changed"));
@@ -368,7 +350,7 @@ private slots:
         shell.state().project.Settings.BeamCount = 1;
         shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
         shell.state().project.Beam(1).MemberName = "B1";
-        shell.state().ModifiedFlag = 1;
+        shell.context.NoteProjectChange();
         test::ScriptedAnswers answers;
         answers.file(shell.file("first.Tav"));
         shell.form->action("MenuFile_OverWrite")->trigger();
@@ -379,13 +361,14 @@ private slots:
         QCOMPARE(shell.form->windowTitle(), Title + "first.Tav");
     }
 
-    void applyHookCanStopASave() {
+    // Going back to correct the input stops the save.
+    void correctingTheInputStopsASave() {
         Shell shell;
         shell.state().project.Settings.BeamCount = 1;
         shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
-        shell.form->applyInputBeforeSave = [] { return false; };
+        shell.context.NoteInputEdit();  // beam 1 edited into an empty input area
         test::ScriptedAnswers answers;
-        answers.file(shell.file("never.Tav"));
+        answers.file(shell.file("never.Tav")).answer(ui::ResultCancel);
         shell.form->action("MenuFile_SaveAs")->trigger();
         QVERIFY(!QFile::exists(shell.file("never.Tav")));
         QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
@@ -397,7 +380,7 @@ private slots:
         Shell shell;
         shell.state().project.Settings.BeamCount = 1;
         shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
-        shell.state().ModifiedFlag = 1;
+        shell.context.NoteProjectChange();
         test::ScriptedAnswers answers;
         const QString target = shell.file("missing-folder/x.Tav");
         answers.file(target);
@@ -407,7 +390,7 @@ private slots:
                  qPrintable(answers.lastText()));
         QVERIFY(answers.lastText().contains(QStringLiteral("フォルダ ") + shell.file("missing-folder")));
         QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
-        QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
+        QCOMPARE(shell.context.Modified(), true);
         QCOMPARE(shell.form->windowTitle(), Title + "新規データ");
         QVERIFY(shell.form->recentFiles().entries().empty());
         answers.answer(ui::ResultNo);
@@ -429,7 +412,7 @@ private slots:
         shell.form->action("MenuFile_SaveAs")->trigger();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY2(answers.lastText().contains(QStringLiteral("フォルダ ") + folder), qPrintable(answers.lastText()));
-        QCOMPARE(shell.state().ModifiedFlag, int16_t(1));
+        QCOMPARE(shell.context.Modified(), true);
     }
 
     // The temporary file of the atomic save stays within the name limit.

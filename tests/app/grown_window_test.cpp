@@ -135,7 +135,7 @@ private slots:
 
         test::ScriptedAnswers answers;
         // Unsaved changes: the usual question first; No keeps the project.
-        shell.state().ModifiedFlag = 1;
+        shell.context.NoteProjectChange();
         answers.answer(ui::ResultNo);
         Drop(shell.form.get(), {QUrl::fromLocalFile(path)});
         QTRY_COMPARE(answers.asked.size(), std::size_t(1));

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "app/main_form.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/ui_setup.h"
@@ -28,11 +28,11 @@ namespace {
 
 struct Shell {
     QTemporaryDir dir;
-    ui::AppContext context;
+    ProjectSession context;
     std::unique_ptr<ui::MainForm> form;
     Shell() {
         form = std::make_unique<ui::MainForm>(context);
-        form->StartUp(ui::StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
+        form->StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 };
@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(shell.form->windowTitle(), QStringLiteral("ZOLK-Tav /鉄骨梁断面算定   新規データ"));
         QCOMPARE(shell.context.state.CurrentFile, std::string("新規データ"));
         QCOMPARE(shell.context.state.JisTableType, int16_t(1));
-        QCOMPARE(shell.context.state.ModifiedFlag, int16_t(0));
-        QVERIFY(shell.context.printer != nullptr);
+        QCOMPARE(shell.context.Modified(), false);
+        QVERIFY(shell.form->printer() != nullptr);
         QVERIFY(!shell.context.tables[0].empty());
         QVERIFY(!shell.context.grades.Names.empty());
     }
@@ -97,10 +97,11 @@ private slots:
                                  "MenuOption_Print", "MenuOption_Def", "MenuHelp_Mokuji", "MenuHelp_Ver"}) {
             QVERIFY2(shell.form->action(name)->isEnabled(), name);
         }
-        for (const char* name : {"Command1_1", "Command1_2", "Command1_3"}) {
+        // No beams yet: nothing to delete or move, as after 新規作成.
+        for (const char* name : {"Command1_1", "Command1_2", "Command1_3", "Command4_1", "Command2_0", "Command2_1"}) {
             QVERIFY2(!shell.form->button(name)->isEnabled(), name);
         }
-        for (const char* name : {"Command1_0", "Command4_0", "Command4_1", "Command4_2", "Command2_0", "Command2_1"}) {
+        for (const char* name : {"Command1_0", "Command4_0", "Command4_2"}) {
             QVERIFY2(shell.form->button(name)->isEnabled(), name);
         }
     }
@@ -227,7 +228,7 @@ private slots:
         QFETCH(bool, closed);
         Shell shell;
         shell.form->show();
-        shell.context.state.ModifiedFlag = static_cast<int16_t>(modified);
+        if (modified) shell.context.NoteProjectChange();
         bool unloaded = false;
         connect(shell.form.get(), &ui::MainForm::unloaded, [&] { unloaded = true; });
         test::ScriptedAnswers answers;
@@ -237,7 +238,7 @@ private slots:
         QCOMPARE(answers.asked.back().title, QStringLiteral("確認メッセージ"));
         QCOMPARE(unloaded, closed);
         QCOMPARE(shell.form->isVisible(), !closed);
-        QCOMPARE(shell.context.state.ModifiedFlag, int16_t(modified));
+        QCOMPARE(shell.context.Modified(), int16_t(modified));
     }
 
     void ctrlQAsksToo() {
@@ -321,6 +322,7 @@ private slots:
         test::ScriptedAnswers answers;
         Shell shell;
         shell.form->SetBeamCommandsEnabled(true);
+        for (const char* name : {"Command4_1", "Command2_0", "Command2_1"}) shell.form->button(name)->setEnabled(true);
         QStringList seen;
         connect(shell.form.get(), &ui::MainForm::reportRequested, [&] { seen << "report"; });
         connect(shell.form.get(), &ui::MainForm::beamCheckRequested, [&] { seen << "check"; });

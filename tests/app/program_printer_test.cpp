@@ -22,7 +22,7 @@ private slots:
 
     void oneA4PortraitPrinterForTheRun() {
         Shell shell;
-        QPrinter* printer = shell.context.printer;
+        QPrinter* printer = shell.form->printer();
         QVERIFY(printer);
         QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::A4);
         QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
@@ -55,10 +55,10 @@ private slots:
         test::ScriptedAnswers answers;
         shell.form->action("MenuFile_Setup")->trigger();
         QVERIFY(answers.asked.empty());
-        QCOMPARE(seen, shell.context.printer);
-        QCOMPARE(shell.context.printer->copyCount(), 3);
-        QCOMPARE(shell.context.printer->pageLayout().orientation(), QPageLayout::Portrait);
-        QCOMPARE(shell.context.printer->pageLayout().pageSize().id(), QPageSize::A4);
+        QCOMPARE(seen, shell.form->printer());
+        QCOMPARE(shell.form->printer()->copyCount(), 3);
+        QCOMPARE(shell.form->printer()->pageLayout().orientation(), QPageLayout::Portrait);
+        QCOMPARE(shell.form->printer()->pageLayout().pageSize().id(), QPageSize::A4);
     }
 };
 

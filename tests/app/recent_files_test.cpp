@@ -124,7 +124,7 @@ private slots:
         QAction* entry = shell.form->recentFiles().entryAction(1);
         QCOMPARE(entry->text(), QString(path).replace("&", "&&"));
         QCOMPARE(entry->data().toString(), path);
-        shell.state().ModifiedFlag = 0;
+        shell.context.MarkClean();
         entry->trigger();
         QVERIFY(answers.asked.empty());
         QCOMPARE(shell.state().CurrentFile, U8(path));

@@ -1,7 +1,7 @@
 // The transfer between the input area and a beam record, on snapshots.
 #include <QtTest>
 
-#include "app/record_transfer.h"
+#include "session/record_transfer.h"
 #include "beam_fixtures.h"
 #include "common/number_format.h"
 
@@ -10,7 +10,7 @@ using namespace zolk;
 class RecordTransferTest : public QObject {
     Q_OBJECT
 
-    ui::AppContext context;
+    ProjectSession context;
 
     BeamRecord Stored(const InputAreaSnapshot& in, int number = 1) {
         const StoreOutcome out = StoreInputInBeam(context.state, context.grades, in, number, false, false);
@@ -20,7 +20,7 @@ class RecordTransferTest : public QObject {
 
 private slots:
     void init() {
-        context = ui::AppContext{};
+        context = ProjectSession{};
         test::UseGrades(context);
     }
 

@@ -14,6 +14,8 @@
 #include "engine/check_beam.h"
 #include "engine/check_display.h"
 #include "engine/unit_factors.h"
+#include "report/report_frame.h"
+#include "report/report_fixtures.h"
 #include "results/result_view_one.h"
 #include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
@@ -67,7 +69,7 @@ private slots:
         const BeamRecord stored = s.project.Beam(7);
         // An edit on screen that is not stored: a longer span.
         get<QLineEdit>("Text7_1")->setText(QStringLiteral("7.8"));
-        s.InputDirtyFlag = 1;
+        shell->context.NoteInputEdit();
 
         std::optional<ui::SuggestRequest> seen;
         std::optional<SectionCandidate> picked;
@@ -96,8 +98,8 @@ private slots:
         QVERIFY(get<QRadioButton>("Option1_3")->isChecked());
         QVERIFY(get<QRadioButton>("Option3_0")->isChecked());
         QCOMPARE(get<QComboBox>("Combo1")->currentText().trimmed(), QString::fromStdString(picked->size.entry));
-        QCOMPARE(s.InputDirtyFlag, int16_t(1));
-        QCOMPARE(s.ModifiedFlag, int16_t(1));
+        QCOMPARE(shell->context.InputEdited(), true);
+        QCOMPARE(shell->context.Modified(), true);
         QCOMPARE(get<QLineEdit>("Text7_1")->text(), QStringLiteral("7.8"));
 
         // 変  更 stores it; the stored beam checks as the suggestion did.
@@ -126,6 +128,28 @@ private slots:
         QCOMPARE(view.controls().get<QLabel>(QStringLiteral("Label1_4"))->text(),
                  QString::fromStdString(StressRatioText(picked->results.Sigma, picked->results.FbCheck)));
         QCOMPARE(view.controls().get<QLabel>(QStringLiteral("Label4_0"))->text(), QStringLiteral("OK"));
+        // So does the report: G4's calculation table holds the suggested ratios.
+        Project reported = s.project;
+        report::ProjectReport built;
+        report::BuildProjectReport(reported, s.defaults, built);
+        const std::string sigma = "[" + StressRatioText(picked->results.Sigma, picked->results.FbCheck) + " ≦1.0]";
+        const std::string tau = "[" + StressRatioText(picked->results.Tau, picked->results.FsCheck) + " ≦1.0]";
+        int blocks = 0;
+        for (const report::ReportPage& page : built.context.canvas.document.pages) {
+            const auto cells = report::testing::CellsOf(page, report::CalculationTableTag);
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                if (!(cells[i]->row == 0 && cells[i]->column == 1 && cells[i]->text.text == "G4")) continue;
+                ++blocks;
+                bool sigmaFound = false, tauFound = false;
+                for (std::size_t k = i; k < cells.size() && (k == i || cells[k]->row != 0); ++k) {
+                    sigmaFound = sigmaFound || cells[k]->text.text.find(sigma) != std::string::npos;
+                    tauFound = tauFound || cells[k]->text.text.find(tau) != std::string::npos;
+                }
+                QVERIFY2(sigmaFound, sigma.c_str());
+                QVERIFY2(tauFound, tau.c_str());
+            }
+        }
+        QCOMPARE(blocks, 1);
     }
 
     void closedWindowChangesNothing() {
@@ -134,18 +158,18 @@ private slots:
         controller->suggest().openWindow = [](const ui::SuggestRequest&, const SectionCatalogue&) {
             return std::optional<SectionCandidate>();
         };
-        s.ModifiedFlag = 0;
+        shell->context.MarkClean();
         shell->form->action("MenuJob_Suggest")->trigger();
         QCOMPARE(s.project, before);
-        QCOMPARE(s.InputDirtyFlag, int16_t(0));
-        QCOMPARE(s.ModifiedFlag, int16_t(0));
+        QCOMPARE(shell->context.InputEdited(), false);
+        QCOMPARE(shell->context.Modified(), false);
         QCOMPARE(get<QComboBox>("Combo1")->currentText().trimmed(), QStringLiteral("H-250x125x6x9x8"));
     }
 
     void faultyInputIsNamedAndNoWindowOpens() {
         ProgramState& s = shell->state();
         get<QLineEdit>("Text7_1")->setText(QString());
-        s.InputDirtyFlag = 1;
+        shell->context.NoteInputEdit();
         bool opened = false;
         controller->suggest().openWindow = [&](const ui::SuggestRequest&, const SectionCatalogue&) {
             opened = true;

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "app/main_form.h"
 #include "common/ui/qt_text.h"
 
@@ -15,14 +15,14 @@ namespace zolk::test {
 
 struct Shell {
     QTemporaryDir dir;
-    ui::AppContext context;
+    ProjectSession context;
     std::unique_ptr<ui::MainForm> form;
 
     Shell() { Start(); }
     // A second start in the same folder, as after a restart of the program.
     void Restart() {
         form.reset();
-        context = ui::AppContext{};
+        context = ProjectSession{};
         Start();
     }
     QString file(const QString& name) const { return dir.filePath(name); }
@@ -39,7 +39,7 @@ struct Shell {
 private:
     void Start() {
         form = std::make_unique<ui::MainForm>(context);
-        form->StartUp(ui::StartupPaths::InFolder(ui::U8(dir.path()), ZOLK_BIN_DIR));
+        form->StartUp(StartupPaths::InFolder(ui::U8(dir.path()), ZOLK_BIN_DIR));
     }
 };
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "app/recent_files_menu.h"
-#include "app/start_up.h"
+#include "session/start_up.h"
 #include "common/ui/ui_setup.h"
 #include "model/units.h"
 #include "shell_fixture.h"
@@ -129,8 +129,7 @@ private slots:
         const QString before = QDir::currentPath();
         Shell shell;
         QCOMPARE(QDir::currentPath(), before);
-        const ui::StartupPaths installed = ui::StartupPaths::ForProgram();
-        QVERIFY(installed.changeWorkingFolder);
+        const StartupPaths installed = StartupPaths::ForProgram();
         QVERIFY(QString::fromStdString(installed.settingsPath).endsWith("/ZOLKTav.INI"));
         QVERIFY(QString::fromStdString(installed.defaultsPath).endsWith("/ZolkTav.Def"));
     }

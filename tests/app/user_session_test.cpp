@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "app/file_commands.h"
 #include "app/main_form.h"
 #include "app/recent_files_menu.h"
@@ -35,11 +35,11 @@ namespace {
 
 // One run of the program: its window over a settings folder that outlives it.
 struct Run {
-    ui::AppContext context;
+    ProjectSession context;
     std::unique_ptr<ui::MainForm> form;
     explicit Run(const QString& folder) {
         form = std::make_unique<ui::MainForm>(context);
-        form->StartUp(ui::StartupPaths::InFolder(U8(folder), ZOLK_BIN_DIR));
+        form->StartUp(StartupPaths::InFolder(U8(folder), ZOLK_BIN_DIR));
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();

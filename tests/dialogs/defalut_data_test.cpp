@@ -14,7 +14,7 @@
 #include <cstring>
 #include <limits>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/ui_setup.h"
 #include "dialogs/defalut_data.h"
 #include "dialogs/defaults_note.h"
@@ -59,7 +59,7 @@ class DefalutDataTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
-    ui::AppContext context_;
+    ProjectSession context_;
 
     QLineEdit* box(ui::DefalutData& d, const char* name) { return d.controls().get<QLineEdit>(name); }
     QRadioButton* option(ui::DefalutData& d, const char* name) { return d.controls().get<QRadioButton>(name); }
@@ -77,7 +77,7 @@ private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
 
     void init() {
-        context_ = ui::AppContext{};
+        context_ = ProjectSession{};
         context_.state.defaults = BuiltInDefaults();
         context_.state.DefaultsPath = defaultsPath().toStdString();
         QFile::remove(defaultsPath());

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/ui_setup.h"
 #include "dialogs/print_setup.h"
@@ -24,7 +24,7 @@ const QString Question = QStringLiteral("設定項目を有効にしますか？
 class PrintSetupTest : public QObject {
     Q_OBJECT
 
-    ui::AppContext context_;
+    ProjectSession context_;
 
     QLineEdit* box(ui::PrintSetup& d, const char* name) { return d.controls().get<QLineEdit>(name); }
     QRadioButton* option(ui::PrintSetup& d, const char* name) { return d.controls().get<QRadioButton>(name); }
@@ -39,7 +39,7 @@ private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
 
     void init() {
-        context_ = ui::AppContext{};
+        context_ = ProjectSession{};
         ProjectSettings& s = context_.state.project.Settings;
         s.ReportHeading = "梁断面算定結果";
         s.PageNumbering = 2;
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(int(s.PageNumbering), storedNumbering);
         QCOMPARE(int(s.FirstPageNumber), storedStart);
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(context_.state.ModifiedFlag, int16_t(1));
+        QCOMPARE(context_.Modified(), true);
     }
 
     // "1," would read as 1: refused naming the box, nothing asked or stored,
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(box(d, "Text1")->text().size(), 35);
         click(d, "Command1_0");
         QCOMPARE(context_.state.project.Settings.ReportHeading, longHeading);
-        QCOMPARE(context_.state.ModifiedFlag, int16_t(0));
+        QCOMPARE(context_.Modified(), false);
     }
 
     void unchangedSettingsLeaveTheProjectUnmodified() {
@@ -192,7 +192,7 @@ private slots:
         ui::PrintSetup d(nullptr, context_);
         click(d, "Command1_0");
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(context_.state.ModifiedFlag, int16_t(0));
+        QCOMPARE(context_.Modified(), false);
     }
 
     void answeringNoKeepsTheDialogOpen() {
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(box(d, "Text1")->text(), QStringLiteral("新しい見出し"));
         QCOMPARE(box(d, "Text2")->text(), QStringLiteral("9"));
         QCOMPARE(context_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
-        QCOMPARE(context_.state.ModifiedFlag, int16_t(0));
+        QCOMPARE(context_.Modified(), false);
     }
 
     void cancelChangesNothing() {

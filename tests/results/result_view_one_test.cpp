@@ -20,7 +20,7 @@ using namespace zolk;
 class ResultViewOneTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ui::AppContext> context;
+    std::unique_ptr<ProjectSession> context;
 
     void Store(const InputAreaSnapshot& in) {
         QVERIFY(StoreInputInBeam(context->state, context->grades, in, 1, false, true).ok);
@@ -41,7 +41,7 @@ class ResultViewOneTest : public QObject {
 
 private slots:
     void init() {
-        context = std::make_unique<ui::AppContext>();
+        context = std::make_unique<ProjectSession>();
         test::UseGrades(*context);
     }
 

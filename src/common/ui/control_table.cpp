@@ -14,6 +14,9 @@
 
 namespace zolk::ui {
 
+void MissingControl(const QString& name) { qFatal("control %s is missing from its window", qPrintable(name)); }
+
+
 QRect TwipsRect(int left, int top, int width, int height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }

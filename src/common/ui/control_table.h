@@ -31,6 +31,9 @@ struct ControlSpec {
     const char* tooltip = "";
 };
 
+// Stops the program: a control the code names is not in its window.
+[[noreturn]] void MissingControl(const QString& name);
+
 // The controls of a window by control name.
 class ControlSet {
 public:
@@ -38,6 +41,14 @@ public:
     template <class T>
     T* get(const QString& name) const {
         return qobject_cast<T*>(widget(name));
+    }
+    // The control a window cannot do without: a missing name is a fault of the
+    // program, found at its start, never skipped.
+    template <class T>
+    T* require(const QString& name) const {
+        T* control = get<T>(name);
+        if (!control) MissingControl(name);
+        return control;
     }
     void add(QWidget* control) { controls_.insert(control->objectName(), control); }
     const QHash<QString, QWidget*>& all() const { return controls_; }

@@ -14,7 +14,6 @@
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "editor/input_check.h"
-#include "model/program_state.h"
 
 namespace zolk::ui {
 
@@ -77,7 +76,8 @@ void ShowInputMessage(int code) {
     if (!text.empty()) ShowCheckMessage(Q(text));
 }
 
-FieldBehaviour::FieldBehaviour(ProgramState& state, QObject* parent) : QObject(parent), state_(state) {}
+FieldBehaviour::FieldBehaviour(const InputFill& fill, std::function<void()> edited, QObject* parent)
+    : QObject(parent), fill_(fill), edited_(std::move(edited)) {}
 
 FieldBehaviour::~FieldBehaviour() {
     for (auto it = fields_.begin(); it != fields_.end(); ++it) it.key()->removeEventFilter(this);
@@ -96,9 +96,7 @@ void FieldBehaviour::addField(QLineEdit* box, FieldOptions options, FieldCheck c
     box->installEventFilter(this);
     if (options.trackChanges) {
         connect(box, &QLineEdit::textChanged, this, [this] {
-            if (state_.LoadingFlag) return;
-            state_.ModifiedFlag = 1;
-            state_.InputDirtyFlag = 1;
+            if (!fill_.active() && edited_) edited_();
         });
     }
     connect(box, &QObject::destroyed, this, [this, box] { fields_.remove(box); });

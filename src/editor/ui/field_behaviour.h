@@ -22,12 +22,10 @@
 #include <functional>
 #include <memory>
 
+#include "editor/ui/input_fill.h"
+
 class QLineEdit;
 class QWidget;
-
-namespace zolk {
-struct ProgramState;
-}
 
 namespace zolk::ui {
 
@@ -51,7 +49,7 @@ using FieldCheck = std::function<FieldCheckResult(const FocusMove&)>;
 struct FieldOptions {
     bool focusSteps = true;     // got focus and Esc (off for the section property boxes)
     bool caretAtStart = false;  // got focus puts the caret at the start instead of the end
-    bool trackChanges = true;   // a change sets ModifiedFlag and InputDirtyFlag
+    bool trackChanges = true;   // a change counts as an edit of the input
     // A box that takes a number: a text that is more than a number ("5,000",
     // "7,2") is refused before the box's own check, with a message naming the box.
     QString numberName = {};
@@ -60,7 +58,9 @@ struct FieldOptions {
 class FieldBehaviour : public QObject {
     Q_OBJECT
 public:
-    FieldBehaviour(ProgramState& state, QObject* parent = nullptr);
+    // `edited` runs for a change of a tracked box that the program did not make
+    // (outside `fill`).
+    explicit FieldBehaviour(const InputFill& fill, std::function<void()> edited = {}, QObject* parent = nullptr);
     ~FieldBehaviour() override;
 
     // Registers a box. `check` runs when the box is left (see above); `passed`
@@ -94,7 +94,8 @@ private:
     void cancelClick(QWidget* target);
     void finishFailure(QPointer<QLineEdit> box, QString message, bool returnFocus);
 
-    ProgramState& state_;
+    const InputFill& fill_;
+    std::function<void()> edited_;
     QString savedText_;
     QPointer<QLineEdit> savedBox_;  // the box whose text savedText_ is
     QString textBeforeFailure_;

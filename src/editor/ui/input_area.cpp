@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "editor/load_line.h"
@@ -31,8 +31,8 @@ const ControlSpec kFrames[] = {
 
 }  // namespace
 
-InputArea::InputArea(QWidget* host, AppContext& context)
-    : QObject(host), context_(context), host_(host), fields_(context.state, this) {
+InputArea::InputArea(QWidget* host, ProjectSession& context)
+    : QObject(host), context_(context), host_(host), fields_(fill_, [this] { NoteEdit(); }, this) {
     BuildControls(host, kFrames, controls_);
     diagram_ = new BeamDiagram(host);
     diagram_->setGeometry(TwipsRect(1500, 2880, 4635, 1455));
@@ -40,7 +40,8 @@ InputArea::InputArea(QWidget* host, AppContext& context)
     // The section block and the options first: the load input connects to their controls.
     section_ = new SectionPanel(*this);
     options_ = new OptionsPanel(*this);
-    loads_ = new LoadInput(controls_, context_, diagram_);
+    loads_ = new LoadInput(controls_, context_, fill_, diagram_);
+    connect(loads_, &LoadInput::edited, this, &InputArea::NoteEdit);
     loads_->RegisterFields(fields_);
     loads_->ConnectInputAreaControls();
 
@@ -87,29 +88,25 @@ void InputArea::SetTabOrder() {
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-bool InputArea::ShowsStoredBeam() const {
-    if (showsStoredBeam) return showsStoredBeam();
-    const auto& s = context_.state;
-    return context_.DetachedInputFlag == 0 && s.CurrentBeam >= 1 && s.CurrentBeam <= s.project.Settings.BeamCount;
+bool InputArea::ShowsStoredBeam() const { return context_.ShowsStoredBeam(); }
+
+void InputArea::NoteEdit() {
+    if (fill_.active()) return;
+    context_.NoteInputEdit();
+    emit inputEdited();
 }
 
 void InputArea::ResetInputArea() {
     auto& s = context_.state;
-    s.LoadingFlag = 1;
+    const InputFill::Guard filling(fill_);
     loads_->ClearLoadList();
     diagram_->ClearDrawing();
     if (auto* position = controls_.get<QLabel>("Label11")) position->clear();
     section_->ResetInputArea();
     options_->ResetInputArea();
-    const DefaultsRecord& d = s.defaults;
-    s.project.Settings.UnitMode = d.UnitModeDefault;
-    s.project.Settings.ReportHeading = d.ReportHeadingDefault;
-    s.project.Settings.PageNumbering = d.PageNumberingDefault;
-    s.project.Settings.FirstPageNumber = d.FirstPageDefault;
     SetCommandState(host_, InputState);
     section_->SelectKind(s.CurrentSectionKind);
     loads_->ChooseLoadType(0);
-    s.LoadingFlag = 0;
 }
 
 void InputArea::StartUp(const std::string& programFolder) {

@@ -13,10 +13,14 @@
 
 #include "common/ui/control_table.h"
 #include "editor/ui/field_behaviour.h"
+#include "editor/ui/input_fill.h"
+
+namespace zolk {
+class ProjectSession;
+}
 
 namespace zolk::ui {
 
-struct AppContext;
 class BeamDiagram;
 class LoadInput;
 class OptionsPanel;
@@ -25,12 +29,12 @@ class SectionPanel;
 class InputArea : public QObject {
     Q_OBJECT
 public:
-    InputArea(QWidget* host, AppContext& context);
+    InputArea(QWidget* host, ProjectSession& context);
 
     ControlSet& controls() { return controls_; }
     // The shared behaviour of every text box of the area; each panel registers its boxes.
     FieldBehaviour& fields() { return fields_; }
-    AppContext& context() { return context_; }
+    ProjectSession& context() { return context_; }
     QWidget* host() const { return host_; }
 
     BeamDiagram* diagram() const { return diagram_; }  // drwPaper
@@ -39,10 +43,15 @@ public:
     OptionsPanel& options() { return *options_; }      // name, span, Lb, tabs, units
 
     // True while the area shows the stored beam CurrentBeam (not a cleared or
-    // detached input). The beam commands may set the rule; without one, beam
-    // CurrentBeam within 1..BeamCount counts as shown unless the input is detached.
-    std::function<bool()> showsStoredBeam;
+    // detached input).
     bool ShowsStoredBeam() const;
+
+    // Held while the program writes into the controls: nothing counts as edited.
+    InputFill& fill() { return fill_; }
+    bool filling() const { return fill_.active(); }
+    // A change the user made: the session marks the input edited (not while filling).
+    void NoteEdit();
+
 
     // Puts the area into its state for a new project.
     void ResetInputArea();
@@ -50,12 +59,17 @@ public:
     // program folder, ResetInputArea, the first entry of the list and grade.
     void StartUp(const std::string& programFolder);
 
+signals:
+    // The user changed the input (the modified mark may have changed with it).
+    void inputEdited();
+
 private:
     void SetTabOrder();
 
-    AppContext& context_;
+    ProjectSession& context_;
     QWidget* host_;
     ControlSet controls_;
+    InputFill fill_;
     FieldBehaviour fields_;
     BeamDiagram* diagram_ = nullptr;
     LoadInput* loads_ = nullptr;

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/leading_number.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
@@ -138,8 +138,12 @@ QString LoadBoxCheckMessage(int type, int box, const QString& text) {
                      : QStringLiteral("荷重長さ(高さ)の数値に誤りがあります。");
 }
 
-LoadInput::LoadInput(ControlSet& controls, AppContext& context, BeamDiagram* diagram)
-    : QObject(controls.widget(QStringLiteral("Frame5"))), controls_(controls), context_(context), diagram_(diagram) {
+LoadInput::LoadInput(ControlSet& controls, ProjectSession& context, const InputFill& fill, BeamDiagram* diagram)
+    : QObject(controls.widget(QStringLiteral("Frame5"))),
+      controls_(controls),
+      context_(context),
+      fill_(fill),
+      diagram_(diagram) {
     QWidget* frame5 = controls_.widget(QStringLiteral("Frame5"));
     QWidget* frame6 = controls_.widget(QStringLiteral("Frame6"));
     Q_ASSERT(frame5 && frame6);
@@ -343,9 +347,7 @@ QString LoadInput::SpanText() const {
 float LoadInput::SpanValue() const { return LeadingSingle(U8(SpanText())); }
 
 void LoadInput::MarkChanged() {
-    if (context_.state.LoadingFlag != 0) return;
-    context_.state.ModifiedFlag = 1;
-    context_.state.InputDirtyFlag = 1;
+    if (!fill_.active()) emit edited();
 }
 
 std::vector<std::string> LoadInput::listLines() const {
@@ -402,7 +404,7 @@ void LoadInput::UpdateUnitLabel() {
     }
 }
 
-void LoadInput::SetSupportType(int type) { SupportTypeChanged(type, context_.state.LoadingFlag == 0); }
+void LoadInput::SetSupportType(int type) { SupportTypeChanged(type, !fill_.active()); }
 
 void LoadInput::SupportTypeChanged(int type, bool redraw) {
     supportType_ = type;

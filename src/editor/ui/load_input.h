@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/control_table.h"
+#include "editor/ui/input_fill.h"
 #include "editor/load_line.h"
 
 class QButtonGroup;
@@ -22,9 +23,12 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
-struct AppContext;
 class BeamDiagram;
 class FieldBehaviour;
 
@@ -62,10 +66,15 @@ QString LoadBoxCheckMessage(int type, int box, const QString& text);
 
 class LoadInput : public QObject {
     Q_OBJECT
+signals:
+    // The user changed the load list.
+    void edited();
+
 public:
     // Builds the controls into the frames Frame5 and Frame6 of `controls` and
-    // adds them to it. `diagram` is drwPaper.
-    LoadInput(ControlSet& controls, AppContext& context, BeamDiagram* diagram);
+    // adds them to it. `diagram` is drwPaper; `fill` is held while the program
+    // writes into the input area.
+    LoadInput(ControlSet& controls, ProjectSession& context, const InputFill& fill, BeamDiagram* diagram);
 
     // Connects to the support options Option5_0/1 of the options block when
     // they exist (the picture and the diagram follow them).
@@ -141,7 +150,8 @@ private:
     void MarkChanged();
 
     ControlSet& controls_;
-    AppContext& context_;
+    ProjectSession& context_;
+    const InputFill& fill_;
     BeamDiagram* diagram_;
     QButtonGroup* typeGroup_ = nullptr;
     std::array<LoadPicture*, 6> pictures_{};

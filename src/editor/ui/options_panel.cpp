@@ -9,7 +9,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/leading_number.h"
 #include "common/number_format.h"
 #include "common/ui/message_service.h"
@@ -276,9 +276,7 @@ void OptionsPanel::memberNameEdited(const QString& text) {
 }
 
 void OptionsPanel::markChanged() {
-    if (ctx_.state.LoadingFlag) return;
-    ctx_.state.ModifiedFlag = 1;
-    ctx_.state.InputDirtyFlag = 1;
+    area_.NoteEdit();
 }
 
 void OptionsPanel::setText8Enabled(bool enabled) {
@@ -306,7 +304,7 @@ void OptionsPanel::SupportTypeChosen(int type) {
     }
     // The picture follows; unless the program fills the area, the diagram is
     // redrawn from the load list on screen (the beam record is not written).
-    emit supportTypeChanged(type, !ctx_.state.LoadingFlag);
+    emit supportTypeChanged(type, !area_.filling());
 }
 
 void OptionsPanel::MomentPositionChosen(int mode) {
@@ -321,7 +319,7 @@ void OptionsPanel::MomentPositionChosen(int mode) {
     if (supportType_ != 0) return;
     setText8Enabled(true);
     label16_->setEnabled(true);
-    if (!ctx_.state.LoadingFlag) text8_->setFocus(Qt::OtherFocusReason);
+    if (!area_.filling()) text8_->setFocus(Qt::OtherFocusReason);
 }
 
 void OptionsPanel::Check1Clicked(int index) {
@@ -331,9 +329,8 @@ void OptionsPanel::Check1Clicked(int index) {
     }
     // "この梁は計算しない" alone does not mark the input as edited; it goes into
     // the beam at once, and only into the beam the area shows.
-    if (index == 0 && !ctx_.state.LoadingFlag && area_.ShowsStoredBeam()) {
-        ctx_.state.project.Beam(ctx_.state.CurrentBeam).NoCalc = check1_[0]->isChecked() ? 1 : 0;
-        ctx_.state.ModifiedFlag = 1;
+    if (index == 0 && !area_.filling()) {
+        if (ctx_.SetNoCalc(check1_[0]->isChecked()).modified) emit projectChanged();
     }
 }
 
@@ -356,7 +353,7 @@ void OptionsPanel::InputUnitChosen(int unit) {
     if (unit < 0 || unit > 1) return;
     if (unit == ctx_.state.InputUnit) return;
     // The stored loads are kept as typed: they are read in the new unit, not converted.
-    if (!ctx_.state.LoadingFlag && ctx_.state.project.Settings.BeamCount > 0) {
+    if (!area_.filling() && ctx_.state.project.Settings.BeamCount > 0) {
         const int answer = ShowMessage(QStringLiteral("入力済みの全部材の荷重値は換算されず、新しい単位で読み替えられます。"),
                                        StyleYesNo, TitleHalf);
         if (answer != ResultYes) {
@@ -366,7 +363,10 @@ void OptionsPanel::InputUnitChosen(int unit) {
     }
     ctx_.state.InputUnit = static_cast<int16_t>(unit);
     ctx_.state.project.Settings.UnitMode = EncodeUnitMode(ctx_.state.InputUnit, ctx_.state.OutputUnit);
-    if (!ctx_.state.LoadingFlag) ctx_.state.ModifiedFlag = 1;
+    if (!area_.filling()) {
+        ctx_.NoteProjectChange();
+        emit projectChanged();
+    }
     emit inputUnitChanged(unit);
 }
 
@@ -375,7 +375,10 @@ void OptionsPanel::OutputUnitChosen(int unit) {
     const bool changed = unit != ctx_.state.OutputUnit;
     ctx_.state.OutputUnit = static_cast<int16_t>(unit);
     ctx_.state.project.Settings.UnitMode = EncodeUnitMode(ctx_.state.InputUnit, ctx_.state.OutputUnit);
-    if (changed && !ctx_.state.LoadingFlag) ctx_.state.ModifiedFlag = 1;
+    if (changed && !area_.filling()) {
+        ctx_.NoteProjectChange();
+        emit projectChanged();
+    }
 }
 
 void OptionsPanel::TabChosen(int strip, int tab) {

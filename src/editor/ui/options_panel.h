@@ -15,10 +15,13 @@ class QLineEdit;
 class QStackedWidget;
 class QTabBar;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
 class InputArea;
-struct AppContext;
 
 class OptionsPanel : public QObject {
     Q_OBJECT
@@ -53,6 +56,8 @@ signals:
     void supportTypeChanged(int type, bool redraw);
     // Option7 changed InputUnit: the load unit label follows.
     void inputUnitChanged(int unit);
+    // A change of the project outside the input's edits (a unit, the この梁は計算しない tick).
+    void projectChanged();
 
 private:
     void build();
@@ -63,7 +68,7 @@ private:
     void setText8Enabled(bool enabled);
 
     InputArea& area_;
-    AppContext& ctx_;
+    ProjectSession& ctx_;
     QButtonGroup* support_ = nullptr;
     QButtonGroup* moment_ = nullptr;
     QButtonGroup* inputUnit_ = nullptr;

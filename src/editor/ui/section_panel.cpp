@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/leading_number.h"
 #include "common/number_format.h"
 #include "common/ui/message_service.h"
@@ -179,9 +179,7 @@ void SectionPanel::build() {
 }
 
 void SectionPanel::markChanged() {
-    if (ctx_.state.LoadingFlag) return;
-    ctx_.state.ModifiedFlag = 1;
-    ctx_.state.InputDirtyFlag = 1;
+    area_.NoteEdit();
 }
 
 void SectionPanel::LoadSectionTables() {
@@ -218,7 +216,7 @@ void SectionPanel::LoadSteelGradeTable() {
 }
 
 void SectionPanel::StartUp() {
-    ctx_.state.LoadingFlag = 1;
+    const InputFill::Guard filling(area_.fill());
     SelectJisType(ctx_.state.JisTableType);
     const int kind = ctx_.state.CurrentSectionKind;
     if (kind <= 3 && combo1_->count() > 0) {
@@ -233,9 +231,6 @@ void SectionPanel::StartUp() {
         const QSignalBlocker blocker(combo2_);
         combo2_->setCurrentIndex(0);
     }
-    ctx_.state.LoadingFlag = 0;
-    ctx_.state.ModifiedFlag = 0;
-    ctx_.state.InputDirtyFlag = 0;
 }
 
 void SectionPanel::setPropertyBoxesLocked(bool locked) {
@@ -394,7 +389,7 @@ void SectionPanel::DesignationChosen(bool userChoice) {
     rememberedIndex_[kind][type] = static_cast<int>(std::max(combo1_->currentIndex(), 0));
     ShowSectionProperties(designation);
     // The grade's F holds for plates up to 40 mm; the wide series has thicker ones.
-    if (userChoice && !ctx_.state.LoadingFlag && HasThickPlates(U8(designation))) {
+    if (userChoice && !area_.filling() && HasThickPlates(U8(designation))) {
         ShowMessage(Q(ThickPlateMessage), StyleOk, TitleHalf);
     }
 }
@@ -412,7 +407,7 @@ void SectionPanel::ChooseRolledSize(int kind, int type, int index) {
 }
 
 void SectionPanel::typedDesignation() {
-    if (combo1_->isHidden() || ctx_.state.LoadingFlag) return;
+    if (combo1_->isHidden() || area_.filling()) return;
     const QString typed = combo1_->currentText().trimmed();
     const int kind = ctx_.state.CurrentSectionKind;
     const int type = ctx_.state.JisTableType;

@@ -14,10 +14,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
 class InputArea;
-struct AppContext;
 
 class SectionPanel : public QObject {
     Q_OBJECT
@@ -81,7 +84,7 @@ private:
     QLineEdit* box10(int i) const { return text10_[static_cast<size_t>(i)]; }
 
     InputArea& area_;
-    AppContext& ctx_;
+    ProjectSession& ctx_;
     std::string tableFolder_;
     QButtonGroup* kinds_ = nullptr;
     QButtonGroup* editions_ = nullptr;

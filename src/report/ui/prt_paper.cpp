@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/path_utils.h"
 #include "common/ui/message_service.h"
 #include "common/ui/modal_dialogs.h"
@@ -69,7 +69,8 @@ QString BeamNumbers(const std::vector<int>& beams, const Project& project) {
 
 }  // namespace
 
-PrtPaper::PrtPaper(AppContext& context, QWidget* parent) : QWidget(parent, Qt::Window), context_(context) {
+PrtPaper::PrtPaper(ProjectSession& context, QPrinter* programPrinter, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(context), programPrinter_(programPrinter) {
     setObjectName(QStringLiteral("PrtPaper"));
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     menuBar_ = new QMenuBar(this);
@@ -122,7 +123,6 @@ PrtPaper::PrtPaper(AppContext& context, QWidget* parent) : QWidget(parent, Qt::W
     key(QKeySequence(Qt::Key_Escape), [this] { close(); });
 
     // Opening, in its order.
-    QDir::setCurrent(Q(ProgramFolder()));
     ApplyWindowConventions(this, AppTitle() + QStringLiteral("   ") + captionFileName());
     FitWindowToScreen(this, 0.85f, 0.85f);
     if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
@@ -314,7 +314,7 @@ void PrtPaper::ShowResultList() {
 }
 
 QPrinter& PrtPaper::printer() {
-    if (context_.printer) return *context_.printer;
+    if (programPrinter_) return *programPrinter_;
     if (!ownPrinter_) {
         ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         SetReportSheet(*ownPrinter_);
@@ -421,9 +421,9 @@ int16_t& RememberedPreviewState() {
     return state;
 }
 
-void OpenReportWindow(QWidget* caller, AppContext& context) {
+void OpenReportWindow(QWidget* caller, ProjectSession& context, QPrinter* programPrinter) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* window = new PrtPaper(context);
+    auto* window = new PrtPaper(context, programPrinter);
     window->setAttribute(Qt::WA_DeleteOnClose);
     ShowInPlaceOf(caller, window);
 }

@@ -16,9 +16,12 @@ class QMenu;
 class QMenuBar;
 class QPrinter;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
-struct AppContext;
 class ReportPreview;
 
 class PrtPaper : public QWidget {
@@ -26,7 +29,8 @@ class PrtPaper : public QWidget {
 public:
     // Builds the report and sets the window up in the order of opening; the
     // caller shows it.
-    PrtPaper(AppContext& context, QWidget* parent = nullptr);
+    // `programPrinter`: the printer of the run (none: the window makes its own).
+    PrtPaper(ProjectSession& context, QPrinter* programPrinter = nullptr, QWidget* parent = nullptr);
     ~PrtPaper() override;
 
     // Zoom entries, in the order of the list.
@@ -70,7 +74,8 @@ private:
     bool printerAvailable();
     QString captionFileName() const;
 
-    AppContext& context_;
+    ProjectSession& context_;
+    QPrinter* programPrinter_ = nullptr;
     report::ProjectReport report_;
     ControlSet controls_;
     QMenuBar* menuBar_ = nullptr;
@@ -93,6 +98,6 @@ private:
 int16_t& RememberedPreviewState();
 
 // Opens the report window in place of `caller` and returns when it is closed.
-void OpenReportWindow(QWidget* caller, AppContext& context);
+void OpenReportWindow(QWidget* caller, ProjectSession& context, QPrinter* programPrinter);
 
 }  // namespace zolk::ui

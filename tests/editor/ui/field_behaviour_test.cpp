@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "editor/ui/field_behaviour.h"
+#include "session/project_session.h"
 #include "model/program_state.h"
 #include "ui_support/scripted_answers.h"
 
@@ -53,9 +54,9 @@ private slots:
         QFETCH(bool, atStart);
         QFETCH(int, caret);
         test::ScriptedAnswers answers;
-        ProgramState state;
+        InputFill fill;
         Host host;
-        FieldBehaviour behaviour(state);
+        FieldBehaviour behaviour(fill);
         behaviour.addField(host.b, {.caretAtStart = atStart});
         host.a->setFocus();
         host.b->setText(QStringLiteral("  6.0  "));
@@ -69,9 +70,9 @@ private slots:
 
     void escapeRestoresSavedTextSelected() {
         test::ScriptedAnswers answers;
-        ProgramState state;
+        InputFill fill;
         Host host;
-        FieldBehaviour behaviour(state);
+        FieldBehaviour behaviour(fill);
         behaviour.addField(host.b);
         host.b->setText(QStringLiteral("12"));
         host.a->setFocus();
@@ -90,9 +91,9 @@ private slots:
     // the text of the box that was left.
     void escapeAfterFocusArrivedWithTheWindow() {
         test::ScriptedAnswers answers;
-        ProgramState state;
+        InputFill fill;
         Host host;
-        FieldBehaviour behaviour(state);
+        FieldBehaviour behaviour(fill);
         behaviour.addField(host.a);
         behaviour.addField(host.b, {.caretAtStart = true});
         host.a->setText(QStringLiteral("7.2"));
@@ -117,31 +118,33 @@ private slots:
         QCOMPARE(host.a->text(), QStringLiteral("7.2"));
     }
 
-    void changeTrackingFollowsLoadingFlag() {
-        ProgramState state;
+    void changeTrackingFollowsTheFill() {
+        InputFill fill;
+        ProjectSession session;
         Host host;
-        FieldBehaviour behaviour(state);
+        FieldBehaviour behaviour(fill, [&] { session.NoteInputEdit(); });
         behaviour.addField(host.a);
         behaviour.addField(host.c, {.trackChanges = false});
-        state.LoadingFlag = 1;
-        host.a->setText("1");
-        QCOMPARE(state.ModifiedFlag, int16_t(0));
-        host.c->setText("1");
-        state.LoadingFlag = 0;
+        {
+            const auto filling = fill.Hold();
+            host.a->setText("1");
+            QCOMPARE(session.Modified(), false);
+            host.c->setText("1");
+        }
         host.c->setText("2");
-        QCOMPARE(state.InputDirtyFlag, int16_t(0));
+        QCOMPARE(session.InputEdited(), false);
         host.a->setText("2");
-        QCOMPARE(state.ModifiedFlag, int16_t(1));
-        QCOMPARE(state.InputDirtyFlag, int16_t(1));
+        QCOMPARE(session.Modified(), true);
+        QCOMPARE(session.InputEdited(), true);
     }
 
     // Tab out of a faulty box: the focus comes back, then one message, then the
     // whole text is selected; Esc afterwards restores the text from before the edit.
     void failedCheckReturnsFocusThenShowsMessage() {
         test::ScriptedAnswers answers;
-        ProgramState state;
+        InputFill fill;
         Host host;
-        FieldBehaviour behaviour(state);
+        FieldBehaviour behaviour(fill);
         bool focusBackWhenShown = false;
         connect(&behaviour, &FieldBehaviour::checkFailed, this,
                 [&](QLineEdit* box, const QString&) { focusBackWhenShown = box->hasFocus(); });
@@ -167,9 +170,9 @@ private slots:
     // A blank box passes, a window deactivation is no move of the focus.
     void noCheckWithoutARealMove() {
         test::ScriptedAnswers answers;
-        ProgramState state;
+        InputFill fill;
         Host host;
-        FieldBehaviour behaviour(state);
+        FieldBehaviour behaviour(fill);
         behaviour.addField(host.b, {}, PositiveCheck);
         host.b->setFocus();
         QTest::keyClick(host.b, Qt::Key_Tab);
@@ -184,9 +187,9 @@ private slots:
     // The click that moved the focus out of the faulty box is cancelled.
     void clickThatLeftAFaultyBoxIsCancelled() {
         test::ScriptedAnswers answers;
-        ProgramState state;
+        InputFill fill;
         Host host;
-        FieldBehaviour behaviour(state);
+        FieldBehaviour behaviour(fill);
         behaviour.addField(host.b, {}, PositiveCheck);
         host.b->setFocus();
         host.b->setText("0");
@@ -208,11 +211,11 @@ private slots:
     // in the box: the command's own whole-input check stops it.)
     void shortcutThatLeftAFaultyBoxIsCancelled() {
         test::ScriptedAnswers answers;
-        ProgramState state;
+        InputFill fill;
         Host host;
         host.button->setText(QStringLiteral("変更(&C)"));
         host.button->setCheckable(true);
-        FieldBehaviour behaviour(state);
+        FieldBehaviour behaviour(fill);
         behaviour.addField(host.b, {}, PositiveCheck);
         host.b->setFocus();
         host.b->setText("0");
@@ -228,9 +231,9 @@ private slots:
     // A note leaves the focus where the user put it.
     void noteKeepsTheFocus() {
         test::ScriptedAnswers answers;
-        ProgramState state;
+        InputFill fill;
         Host host;
-        FieldBehaviour behaviour(state);
+        FieldBehaviour behaviour(fill);
         behaviour.addField(host.b, {}, [](const FocusMove&) { return FieldCheckResult::Note("note"); });
         host.b->setFocus();
         QTest::keyClick(host.b, Qt::Key_Tab);

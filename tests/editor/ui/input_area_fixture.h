@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/control_table.h"
 #include "common/ui/window_helpers.h"
 #include "editor/ui/input_area.h"
@@ -33,7 +33,7 @@ inline DefaultsRecord KnownDefaults() {
 }
 
 struct AreaFixture {
-    ui::AppContext ctx;
+    ProjectSession ctx;
     QWidget host;
     std::unique_ptr<ui::InputArea> area;
 
@@ -42,6 +42,8 @@ struct AreaFixture {
         ctx.state.JisTableType = 1;
         host.resize(ui::TwipsToPixels(10335), ui::TwipsToPixels(7095));
         area = std::make_unique<ui::InputArea>(&host, ctx);
+        // As the program starts: the project settings from the defaults, then the area.
+        ctx.ResetProjectSettings();
         area->StartUp(ZOLK_BIN_DIR);
         host.show();
         host.activateWindow();
@@ -84,8 +86,8 @@ struct AreaFixture {
     }
 
     void clearFlags() {
-        ctx.state.ModifiedFlag = 0;
-        ctx.state.InputDirtyFlag = 0;
+        ctx.MarkClean();
+        ctx.DropInput();
     }
 };
 

@@ -15,7 +15,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "model/records.h"
 #include "common/ui/ui_setup.h"
 #include "editor/ui/beam_diagram.h"
@@ -36,7 +36,7 @@ namespace {
 // An input area on a plain host, with a span box when the area has none yet.
 struct Area {
     QWidget host;
-    AppContext context;
+    ProjectSession context;
     std::unique_ptr<InputArea> area;
     QLineEdit* span = nullptr;
     LoadInput* loads = nullptr;
@@ -72,8 +72,8 @@ struct Area {
         const QStringList limits{"2.0", "2.0", "300", "300"};
         for (int i = 0; i < 4; ++i) set(QStringLiteral("Text12_%1").arg(i), limits[i]);
         // Filling the beam's boxes here is the fixture's, not the user's edit.
-        context.state.ModifiedFlag = 0;
-        context.state.InputDirtyFlag = 0;
+        context.MarkClean();
+        context.DropInput();
     }
     template <class T = QWidget>
     T* get(const QString& name) const {
@@ -134,7 +134,7 @@ private slots:
         {
             test::ScriptedAnswers answers;
             QWidget host;
-            AppContext context;
+            ProjectSession context;
             InputArea area(&host, context);
             area.StartUp(empty.path().toStdString());
             QCOMPARE(answers.texts(), QStringList{MissingFilesNote(missing)});
@@ -278,8 +278,8 @@ private slots:
         QCOMPARE(a.line(0), line);
         QCOMPARE(a.list()->currentRow(), 0);  // the new line is selected
         QCOMPARE(a.get<QLabel>("Label17")->text(), QString("1/1"));
-        QCOMPARE(a.context.state.ModifiedFlag, int16_t(1));
-        QCOMPARE(a.context.state.InputDirtyFlag, int16_t(1));
+        QCOMPARE(a.context.Modified(), true);
+        QCOMPARE(a.context.InputEdited(), true);
         for (int i = 0; i < texts.size(); ++i) QVERIFY(a.box(type, i)->text().isEmpty());
         QVERIFY(!a.get("Command5_1")->isEnabled());  // the beam state again
         QVERIFY(!a.get("Label18")->isEnabled());
@@ -326,7 +326,7 @@ private slots:
         a.add(1, {"2000", "2"});
         a.add(1, {"3000", "3"});
         const QStringList before{a.line(0), a.line(1), a.line(2)};
-        a.context.state.ModifiedFlag = 0;
+        a.context.MarkClean();
         a.clickLine(1);
         QCOMPARE(a.get<QLabel>("Label17")->text(), QString("2/3"));
         a.box(1, 0)->setText("9");
@@ -335,7 +335,7 @@ private slots:
         answers.answer(ResultCancel);
         a.click("Command5_3");
         QCOMPARE((QStringList{a.line(0), a.line(1), a.line(2)}), before);
-        QCOMPARE(a.context.state.ModifiedFlag, int16_t(0));
+        QCOMPARE(a.context.Modified(), false);
         QVERIFY(a.get("Command5_3")->isEnabled());  // still editing
 
         // Deleting the second selects the former third in its place.
@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(answers.lastText(), message);
         QCOMPARE(a.list()->count(), 0);
         QCOMPARE(a.box(type, 0)->text(), texts[0]);  // nothing is lost
-        QCOMPARE(a.context.state.ModifiedFlag, int16_t(0));
+        QCOMPARE(a.context.Modified(), false);
     }
 
     // A number too wide for its column is refused instead of being misread.
@@ -532,7 +532,7 @@ private slots:
         a.chooseType(4);
         a.box(4, 1)->setFocus();
         QTest::keyClicks(a.box(4, 1), "-1");
-        QCOMPARE(a.context.state.ModifiedFlag, int16_t(0));
+        QCOMPARE(a.context.Modified(), false);
         QTest::keyClick(a.box(4, 1), Qt::Key_Tab);
         QTRY_VERIFY(!a.area->fields().busy());
         QCOMPARE(answers.texts(), QStringList{"荷重長さ(高さ)の数値に誤りがあります。"});
@@ -548,7 +548,7 @@ private slots:
         QTest::qWait(20);
         QTRY_VERIFY(!a.area->fields().busy());
         QCOMPARE(answers.asked.size(), std::size_t(1));
-        QCOMPARE(a.context.state.InputDirtyFlag, int16_t(0));
+        QCOMPARE(a.context.InputEdited(), false);
     }
 
     // Clicking a load highlights it in the diagram; the one clicked before is
@@ -614,7 +614,7 @@ private slots:
             a.get<LoadPicture>("Picture2_3")->picture().toImage().format()));
 
         // While the program fills the area only the picture follows.
-        a.context.state.LoadingFlag = 1;
+        const auto filling = a.area->fill().Hold();
         a.loads->SetSupportType(0);
         QCOMPARE(d->items().size(), std::size_t(6));
         QCOMPARE(d->supportType(), 0);

@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "app/main_form.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/ui_setup.h"
@@ -32,7 +32,7 @@ const QStringList kLoads[6] = {
 
 struct Window {
     QTemporaryDir dir;
-    AppContext context;
+    ProjectSession context;
     std::unique_ptr<MainForm> form;
     LoadInput* loads = nullptr;
     Window() {

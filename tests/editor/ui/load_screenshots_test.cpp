@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "app/main_form.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/ui_setup.h"
@@ -58,7 +58,7 @@ private slots:
         QFETCH(int, support);
         test::ScriptedAnswers answers;
         QTemporaryDir dir;
-        AppContext context;
+        ProjectSession context;
         MainForm form(context);
         form.StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
         QWidget& host = *form.content();

@@ -58,8 +58,8 @@ private slots:
         QVERIFY(f.get<QRadioButton>("Option1_0")->isChecked());
         QVERIFY(f.get("Combo1")->isVisible());
         QVERIFY(!f.get("Command3")->isVisible());
-        QCOMPARE(f.ctx.state.ModifiedFlag, int16_t(0));
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(0));
+        QCOMPARE(f.ctx.Modified(), false);
+        QCOMPARE(f.ctx.InputEdited(), false);
     }
 
     void spanAndLbWhenLeft_data() {
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(f.box("Text8")->isEnabled());
         QVERIFY(f.box("Text8")->hasFocus());
         QCOMPARE(f.box("Text8")->palette().color(QPalette::Base), QColor(Qt::white));
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(1));
+        QCOMPARE(f.ctx.InputEdited(), true);
         click(f.get<QRadioButton>("Option5_1"));
         QVERIFY(!f.box("Text8")->isEnabled());
         QCOMPARE(f.box("Text8")->palette().color(QPalette::Base), QColor(192, 192, 192));
@@ -262,7 +262,7 @@ private slots:
             QVERIFY(f.box(QStringLiteral("Text12_%1").arg(i))->isEnabled());
             QCOMPARE(f.box(QStringLiteral("Text12_%1").arg(i))->palette().color(QPalette::Base), QColor(Qt::white));
         }
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(1));
+        QCOMPARE(f.ctx.InputEdited(), true);
         click(f.get<QCheckBox>("Check3"));
         QVERIFY(!f.box("Text12_0")->isEnabled());
     }
@@ -284,24 +284,25 @@ private slots:
         for (const Step& step : steps) {
             f.clearFlags();
             click(f.get<QAbstractButton>(step.control));
-            QCOMPARE(f.ctx.state.InputDirtyFlag != 0, step.dirty);
-            QCOMPARE(f.ctx.state.ModifiedFlag != 0, step.modified);
+            QCOMPARE(f.ctx.InputEdited() != 0, step.dirty);
+            QCOMPARE(f.ctx.Modified() != 0, step.modified);
         }
         QCOMPARE(f.ctx.state.MessageSuppression[0], int16_t(1));
         QCOMPARE(f.ctx.state.MessageSuppression[1], int16_t(1));
         QCOMPARE(f.ctx.state.project.Settings.UnitMode, int16_t(3));
         f.clearFlags();
         f.get<QTabBar>("TabStrip1_Tabs")->setCurrentIndex(1);
-        QCOMPARE(f.ctx.state.ModifiedFlag, int16_t(0));
+        QCOMPARE(f.ctx.Modified(), false);
         f.type("Text7_0", "G1");
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(1));
+        QCOMPARE(f.ctx.InputEdited(), true);
         // While the program fills the area nothing counts as an edit.
         f.clearFlags();
-        f.ctx.state.LoadingFlag = 1;
+        {
+        const auto filling = f.area->fill().Hold();
         f.box("Text9_0")->setText("90");
         f.get<QRadioButton>("Option5_0")->click();
-        f.ctx.state.LoadingFlag = 0;
-        QCOMPARE(f.ctx.state.ModifiedFlag, int16_t(0));
+        }
+        QCOMPARE(f.ctx.Modified(), false);
     }
 
     void noCalcGoesIntoTheShownBeamOnly() {
@@ -314,8 +315,8 @@ private slots:
         click(f.get<QCheckBox>("Check1_0"));  // off
         click(f.get<QCheckBox>("Check1_0"));  // on
         QCOMPARE(f.ctx.state.project.Beam(1).NoCalc, int16_t(1));
-        QCOMPARE(f.ctx.state.ModifiedFlag, int16_t(1));
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(0));
+        QCOMPARE(f.ctx.Modified(), true);
+        QCOMPARE(f.ctx.InputEdited(), false);
     }
 
     void inputUnitSwitchAsksWithBeamsStored() {

@@ -40,8 +40,8 @@ private slots:
         auto* combo2 = f.get<QComboBox>("Combo2");
         QCOMPARE(combo2->currentText(), QStringLiteral("SS400"));
         QCOMPARE(f.ctx.grades.F.at(0), 2.4f);
-        QCOMPARE(f.ctx.state.ModifiedFlag, int16_t(0));
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(0));
+        QCOMPARE(f.ctx.Modified(), false);
+        QCOMPARE(f.ctx.InputEdited(), false);
         QCOMPARE(f.area->section().rememberedText(0, 1), QStringLiteral("H-100x50x5x7x8"));
         // The first entry's properties are shown, locked white on black.
         QVERIFY(f.box("Text10_0")->isReadOnly());
@@ -76,8 +76,8 @@ private slots:
         QCOMPARE(f.get("Command3")->isVisible(), kind == 4);
         QCOMPARE(f.box("Text11_2")->isVisible(), kind == 4);
         QCOMPARE(f.box("Text10_0")->isReadOnly(), kind != 5);
-        QCOMPARE(f.ctx.state.ModifiedFlag, int16_t(1));
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(1));
+        QCOMPARE(f.ctx.Modified(), true);
+        QCOMPARE(f.ctx.InputEdited(), true);
     }
 
     void rememberedChoicePerKindAndEdition() {
@@ -153,7 +153,7 @@ private slots:
         QTest::keyClicks(combo1->lineEdit(), QStringLiteral("H-400x200x8x13x13"));
         QTest::keyClick(combo1->lineEdit(), Qt::Key_Return);
         QCOMPARE(f.area->section().rememberedText(1, 1), QStringLiteral("H-400x200x8x13x13"));
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(1));
+        QCOMPARE(f.ctx.InputEdited(), true);
         QVERIFY(f.properties().at(0).toDouble() > 23000);  // about 23700 cm4 for this size
         QVERIFY(f.properties().at(0).toDouble() < 24500);
         // A typed name of a list entry selects that entry.
@@ -189,7 +189,7 @@ private slots:
         const int sm490 = combo2->findText(QStringLiteral("SM490A"));
         combo2->setCurrentIndex(sm490);
         emit combo2->activated(sm490);
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(1));
+        QCOMPARE(f.ctx.InputEdited(), true);
         QCOMPARE(f.ctx.grades.F.at(static_cast<size_t>(sm490)), 3.3f);
     }
 
@@ -283,9 +283,9 @@ private slots:
         f.type("Text10_0", "-5");
         f.leave("Text10_0", "Text10_1");
         QVERIFY(answers.asked.empty());
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(1));
-        // The hook of the beam commands decides what "shown" means.
-        f.area->showsStoredBeam = [] { return false; };
+        QCOMPARE(f.ctx.InputEdited(), true);
+        // The input belongs to no stored beam.
+        f.ctx.ClearInput();
         click(option(f, "Option1_0"));
         click(option(f, "Option1_5"));
         QCOMPARE(f.properties(), (QStringList{"", "", "", ""}));
@@ -305,13 +305,14 @@ private slots:
     void programSelectionDoesNotMark() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        f.ctx.state.LoadingFlag = 1;
+        {
+        const auto filling = f.area->fill().Hold();
         f.area->section().SelectKind(2);
         f.area->section().SelectJisType(0);
-        f.ctx.state.LoadingFlag = 0;
+        }
         QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(2));
-        QCOMPARE(f.ctx.state.ModifiedFlag, int16_t(0));
-        QCOMPARE(f.ctx.state.InputDirtyFlag, int16_t(0));
+        QCOMPARE(f.ctx.Modified(), false);
+        QCOMPARE(f.ctx.InputEdited(), false);
     }
 
     void handPointerFileReads() {

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/modal_dialogs.h"
 #include "common/ui/ui_setup.h"
 #include "report/report_frame.h"
@@ -60,7 +60,7 @@ private slots:
 
     void opensInItsOrder() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         PrtPaper w(context);
@@ -90,7 +90,7 @@ private slots:
 
     void toolStripAndMenusAsLaidOut() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         context.state.MessageSuppression[1] = 1;
@@ -134,7 +134,7 @@ private slots:
         QFETCH(int, remembered);
         QFETCH(bool, maximized);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         ui::RememberedPreviewState() = static_cast<int16_t>(remembered);
         PrtPaper normal(context);
@@ -163,7 +163,7 @@ private slots:
         QFETCH(double, factor);
         QFETCH(int, pagesShown);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -202,7 +202,7 @@ private slots:
 
     void rightClickPopsUpTheZoomMenu() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         w.show();
@@ -233,7 +233,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, beeps);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         w.preview()->setPreviewPage(start);
@@ -249,7 +249,7 @@ private slots:
 
     void keysAndWheelTurnAndZoom() {
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -311,7 +311,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, lowerHalf);
         test::ScriptedAnswers answers;
-        ui::AppContext context;
+        ProjectSession context;
         test::SetBeams(context, 7, {2});
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -371,7 +371,7 @@ private slots:
         QFETCH(QString, action);
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -416,7 +416,7 @@ private slots:
         test::ScriptedAnswers answers;
         answers.file(path);
         for (int a : script) answers.answer(a);
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
         Action(w, "MenuFile_Pdf")->trigger();
@@ -443,7 +443,7 @@ private slots:
     // naming it, before the overwrite question, and the file keeps its bytes.
     void pdfExportRefusesTheFilesInUse() {
         QTemporaryDir dir;
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         const QString project = dir.filePath(QStringLiteral("梁.Tav"));
         QVERIFY(QFile::copy(QString::fromStdString(context.state.CurrentFile), project));
@@ -484,7 +484,7 @@ private slots:
     }
 
     void pdfExportCancelledAndFailed() {
-        ui::AppContext context;
+        ProjectSession context;
         SetBeamsUnsaved(context);
         PrtPaper w(context);
         {
@@ -525,7 +525,7 @@ private slots:
         QFETCH(bool, closed);
         test::ScriptedAnswers answers;
         for (int a : script) answers.answer(a);
-        ui::AppContext context;
+        ProjectSession context;
         test::LoadExample(context);
         context.state.MessageSuppression[1] = static_cast<int16_t>(option);
         ui::RememberedPreviewState() = 0;
@@ -553,7 +553,7 @@ private slots:
     void reportWithoutPagesSaysSoOnce() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::AppContext context;
+        ProjectSession context;
         test::SetBeams(context, 2, {1, 2});
         context.state.MessageSuppression[1] = 1;
         PrtPaper w(context);
@@ -579,7 +579,7 @@ private slots:
     void loadsBeyondTheSpanAreNamed() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::AppContext context;
+        ProjectSession context;
         test::SetBeams(context, 3, {3});
         context.state.project.Beam(2).LoadLengths[0] = {0, 7.5f, 0, 0};  // span 6
         context.state.project.Beam(3).LoadLengths[0] = {0, 9.0f, 0, 0};  // not printed
@@ -593,7 +593,7 @@ private slots:
     }
 
 private:
-    static void SetBeamsUnsaved(ui::AppContext& context) {
+    static void SetBeamsUnsaved(ProjectSession& context) {
         test::SetBeams(context, 3);
         context.state.CurrentFile = NewProjectName;
         context.state.MessageSuppression[1] = 1;

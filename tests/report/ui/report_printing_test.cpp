@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "common/ui/modal_dialogs.h"
 #include "common/ui/ui_setup.h"
 #include "dialogs/printer_select.h"
@@ -84,9 +84,8 @@ private slots:
         if (!skip_.isEmpty()) QSKIP(qPrintable(skip_));
         cups_.settle();  // a job of an earlier test may still be on its way
         cups_.clearPdfs();
-        context_ = std::make_unique<ui::AppContext>();
+        context_ = std::make_unique<ProjectSession>();
         test::LoadExample(*context_);
-        context_->printer = printer_.get();
         context_->state.MessageSuppression[1] = 1;
         QVERIFY(ui::SelectPrinterByName(*printer_, Queue));
         printer_->setCopyCount(1);
@@ -111,7 +110,7 @@ private slots:
                                                                           QStringLiteral("2")});
         QDir spool(cups_.spoolDir());
         const QStringList before = spool.entryList({QStringLiteral("c*")}, QDir::Files);
-        PrtPaper w(*context_);
+        PrtPaper w(*context_, printer_.get());
         QCOMPARE(w.totalPages(), 4);
         w.PrintAllPages();
         QVERIFY(answers.unexpected.isEmpty());
@@ -153,7 +152,7 @@ private slots:
         QFETCH(int, answer);
         test::ScriptedAnswers answers;
         answers.answer(answer);
-        PrtPaper w(*context_);
+        PrtPaper w(*context_, printer_.get());
         QStringList progressLines;
         QString progressTitle;
         PageHook hook([&](QWidget* progress, int) {
@@ -194,7 +193,7 @@ private slots:
         QFETCH(int, answer);
         test::ScriptedAnswers answers;
         answers.answer(answer);
-        PrtPaper w(*context_);
+        PrtPaper w(*context_, printer_.get());
         w.TurnPage(PrtPaper::Next);
         w.TurnPage(PrtPaper::Next);
         w.findChild<QAction*>(QStringLiteral("MenuFile_PrintPage"))->trigger();
@@ -214,7 +213,7 @@ private slots:
     void cancelInTheProgressWindowStops() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        PrtPaper w(*context_);
+        PrtPaper w(*context_, printer_.get());
         int lastPage = 0;
         PageHook hook([&](QWidget* progress, int page) {
             lastPage = page;
@@ -229,7 +228,7 @@ private slots:
 
     void choosingThePrinter() {
         test::ScriptedAnswers answers;
-        PrtPaper w(*context_);
+        PrtPaper w(*context_, printer_.get());
         printer_->setPageOrientation(QPageLayout::Landscape);
         QStringList names;
         QString shown, title;
@@ -289,7 +288,7 @@ private:
     test::PrivateCups cups_;
     QString skip_;
     std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<ui::AppContext> context_;
+    std::unique_ptr<ProjectSession> context_;
 };
 
 QTEST_MAIN(ReportPrintingTest)

@@ -4,14 +4,14 @@
 #include <QString>
 #include <QtTest>
 
-#include "app/app_context.h"
+#include "session/project_session.h"
 #include "engine/beam_section.h"
 #include "model/units.h"
 #include "storage/project_file.h"
 
 namespace zolk::test {
 
-inline void LoadExample(ui::AppContext& context, const char* name = "office-floor.Tav") {
+inline void LoadExample(ProjectSession& context, const char* name = "office-floor.Tav") {
     const QString file = QStringLiteral(ZOLK_SOURCE_DIR "/examples/") + QString::fromUtf8(name);
     const std::string path = file.toStdString();
     const FileResult read = ReadProjectFile(path, context.state.project);
@@ -46,7 +46,7 @@ inline BeamRecord SimpleBeam(const std::string& name, float span = 6) {
 }
 
 // Beams named B1, B2, ...; `noCalc` lists the 1-based numbers marked "この梁は計算しない".
-inline void SetBeams(ui::AppContext& context, int count, std::initializer_list<int> noCalc = {}) {
+inline void SetBeams(ProjectSession& context, int count, std::initializer_list<int> noCalc = {}) {
     Project& p = context.state.project;
     p = Project{};
     p.Settings.BeamCount = static_cast<int16_t>(count);

@@ -6,9 +6,10 @@
 
 #include "storage/settings_file.h"
 
-namespace zolk::ui {
+namespace zolk {
 
-struct AppContext;
+class ProjectSession;
+
 
 // Where the program's own files are. The installed program reads its tables,
 // pictures and help from the program folder and keeps its settings and
@@ -20,35 +21,24 @@ struct StartupPaths {
     std::string settingsPath;   // IniPath: where it is written
     std::string defaultsRead;   // ZolkTav.Def as read at start-up
     std::string defaultsPath;   // DefaultsPath: where it is written
-    bool changeWorkingFolder = true;  // start-up makes the program folder the working folder
 
     static StartupPaths ForProgram();
-    // Settings and defaults in `folder`, tables from `programFolder`, working folder untouched.
+    // Settings and defaults in `folder`, tables from `programFolder`.
     static StartupPaths InFolder(const std::string& folder, const std::string& programFolder);
 };
 
 // Reads the settings file: DataFolder and the recent files (returned in `out`).
 // CurrentFile becomes "新規データ" right after, as at every start.
-void ReadStartupSettings(AppContext& context, const StartupPaths& paths, SettingsData& out);
+void ReadStartupSettings(ProjectSession& context, const StartupPaths& paths, SettingsData& out);
 
 // Reads the defaults file (built-in values on a first start).
-void ReadStartupDefaults(AppContext& context, const StartupPaths& paths);
-
-// Start values: beam 1 of an empty project, load type 1, JIS table type 1 (G3192-2000).
-void SetStartValues(AppContext& context);
+void ReadStartupDefaults(ProjectSession& context, const StartupPaths& paths);
 
 // The rolled-section tables of the current JIS table type and the steel grades.
-void LoadStartupTables(AppContext& context, const StartupPaths& paths);
-
-// The project settings a new project starts with (unit mode, report heading,
-// page numbering from the defaults).
-void ResetProjectSettings(AppContext& context);
-
-// Flags cleared and the material constants of beam slot 1 set for the input unit.
-void FinishStartUp(AppContext& context);
+void LoadStartupTables(ProjectSession& context, const StartupPaths& paths);
 
 // Writes the defaults file when this run changed the defaults; another running
 // copy of the program then never sees its change undone by an unchanged record.
-void WriteDefaultsOnUnload(AppContext& context);
+void WriteDefaultsOnUnload(ProjectSession& context);
 
-}  // namespace zolk::ui
+}  // namespace zolk

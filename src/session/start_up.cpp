@@ -1,11 +1,10 @@
-#include "app/start_up.h"
+#include "session/start_up.h"
 
-#include "app/app_context.h"
-#include "model/units.h"
+#include "session/project_session.h"
 #include "storage/defaults_file.h"
 #include "storage/program_paths.h"
 
-namespace zolk::ui {
+namespace zolk {
 
 StartupPaths StartupPaths::ForProgram() {
     StartupPaths paths;
@@ -22,11 +21,10 @@ StartupPaths StartupPaths::InFolder(const std::string& folder, const std::string
     paths.programFolder = programFolder;
     paths.settingsRead = paths.settingsPath = folder + "/" + SettingsFileName;
     paths.defaultsRead = paths.defaultsPath = folder + "/" + DefaultsFileName;
-    paths.changeWorkingFolder = false;
     return paths;
 }
 
-void ReadStartupSettings(AppContext& context, const StartupPaths& paths, SettingsData& out) {
+void ReadStartupSettings(ProjectSession& context, const StartupPaths& paths, SettingsData& out) {
     ProgramState& state = context.state;
     state.IniPath = paths.settingsPath;
     // A missing or unreadable file gives an empty history and an empty folder.
@@ -35,45 +33,20 @@ void ReadStartupSettings(AppContext& context, const StartupPaths& paths, Setting
     state.CurrentFile = NewProjectName;
 }
 
-void ReadStartupDefaults(AppContext& context, const StartupPaths& paths) {
+void ReadStartupDefaults(ProjectSession& context, const StartupPaths& paths) {
     ProgramState& state = context.state;
     state.DefaultsPath = paths.defaultsPath;
     context.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
 }
 
-void SetStartValues(AppContext& context) {
-    ProgramState& state = context.state;
-    state.CurrentBeam = 1;
-    state.CurrentLoadType = 1;
-    state.project.Settings.BeamCount = 0;
-    state.JisTableType = 1;
-}
-
-void LoadStartupTables(AppContext& context, const StartupPaths& paths) {
+void LoadStartupTables(ProjectSession& context, const StartupPaths& paths) {
     context.tables = LoadSectionTables(paths.programFolder, context.state.JisTableType);
     context.grades = LoadSteelGradeTable(paths.programFolder);
 }
 
-void ResetProjectSettings(AppContext& context) {
-    ProgramState& state = context.state;
-    const DefaultsRecord& d = state.defaults;
-    DecodeUnitMode(d.UnitModeDefault, state.InputUnit, state.OutputUnit);
-    state.project.Settings.UnitMode = d.UnitModeDefault;
-    state.project.Settings.ReportHeading = d.ReportHeadingDefault;
-    state.project.Settings.PageNumbering = d.PageNumberingDefault;
-    state.project.Settings.FirstPageNumber = d.FirstPageDefault;
-}
-
-void FinishStartUp(AppContext& context) {
-    ProgramState& state = context.state;
-    state.ModifiedFlag = 0;
-    state.InputDirtyFlag = 0;
-    SetMaterialConstants(state.project.Beam(1).Material, state.InputUnit);
-}
-
-void WriteDefaultsOnUnload(AppContext& context) {
+void WriteDefaultsOnUnload(ProjectSession& context) {
     if (!context.defaultsChanged || context.state.DefaultsPath.empty()) return;
     WriteDefaultsFile(context.state.DefaultsPath, context.state.defaults);
 }
 
-}  // namespace zolk::ui
+}  // namespace zolk

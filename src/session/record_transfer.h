@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input_snapshot.h"
+#include "session/input_snapshot.h"
 #include "model/program_state.h"
 #include "storage/grade_table.h"
 

@@ -1,4 +1,4 @@
-#include "app/record_transfer.h"
+#include "session/record_transfer.h"
 
 #include <algorithm>
 #include <cfenv>

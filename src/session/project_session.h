@@ -1,0 +1,174 @@
+// The one owner of the program's state: the project, the beam the input area
+// belongs to, the file name, the modified and input-edited marks and the input
+// area's binding. Every write of those goes through the commands below; they
+// check what they are given themselves, never ask the user, and say what
+// happened and what changed, so that the window shows it in one place.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/program_state.h"
+#include "session/input_snapshot.h"
+#include "storage/file_result.h"
+#include "storage/grade_table.h"
+#include "storage/section_tables.h"
+
+namespace zolk {
+
+// What the input area holds, as far as the stored beams are concerned.
+enum class InputBinding {
+    Blank,       // nothing stored is shown (no beams yet, a new project)
+    StoredBeam,  // the stored beam CurrentBeam, maybe edited
+    Detached,    // belongs to no beam (cleared, a beam deleted, meant as a new beam)
+};
+
+// What a command changed, for the window to refresh.
+struct Changes {
+    bool clearInput = false;  // the input area emptied (before a beam is shown in it)
+    bool shownBeam = false;   // the input area shows the stored beam CurrentBeam afresh
+    bool list = false;        // the beam list: its names or its selection
+    bool modified = false;    // the modified mark
+    bool title = false;       // the window title (file name, modified mark)
+    bool commands = false;    // which commands are enabled
+    Changes& operator|=(const Changes& other);
+    bool any() const { return clearInput || shownBeam || list || modified || title || commands; }
+};
+
+enum class Outcome {
+    Done,
+    Nothing,       // nothing to do (no beam, already at the end of the list)
+    Full,          // no slot left for another beam
+    InputFault,    // the whole-input check refused the input: inputCode
+    StoreFault,    // the input could not be stored: message
+    NameMissing,   // an add without a member name that was not agreed to
+    FileFault,     // a read or save failed: file
+};
+
+struct CommandResult {
+    Outcome outcome = Outcome::Done;
+    int inputCode = 0;    // InputFault: the code of the whole-input check
+    std::string message;  // StoreFault: why
+    FileResult file;      // FileFault: what went wrong
+    Changes changes;
+    bool ok() const { return outcome == Outcome::Done; }
+};
+
+// What the input area's edits need before another beam may be shown.
+enum class LeaveStep {
+    Free,          // nothing edited: nothing to store or drop
+    DropDetached,  // edits that belong to no beam: dropped only with consent
+    StoreEdits,    // edits of the stored beam: stored (or dropped with consent)
+};
+
+// Which commands the window enables.
+struct EnabledCommands {
+    bool report = false;       // 計算書
+    bool change = false;       // 変  更
+    bool check = false;        // 個 別ﾁｪｯｸ
+    bool listCommands = false; // 上げる, 下げる, 梁削除
+    bool save = false;         // 上書き保存, 名前を付けて保存
+};
+
+// A beam tried without storing it (個 別ﾁｪｯｸ): the project with the input
+// applied to one slot, and that slot.
+struct TrialBeam {
+    Project project;
+    int number = 1;
+    bool stored = false;  // the stored beam `number` unedited: `project` is left empty
+};
+
+class ProjectSession {
+public:
+    // The records the settings windows read and set (defaults, report settings,
+    // units). The beams, the current beam, the file name and the marks are
+    // written by the commands of this class only.
+    ProgramState state;
+    SectionTables tables;    // rolled-section tables of state.JisTableType
+    SteelGradeTable grades;  // steel grades with F in t/cm2
+    // Set when this run changed the defaults: only then is the defaults file written on exit.
+    bool defaultsChanged = false;
+    // How reading the defaults file at start-up went (a failure is noted once).
+    FileResult defaultsRead;
+
+    // --- what the state is
+    int BeamCount() const;
+    int CurrentBeam() const { return state.CurrentBeam; }
+    const std::string& FileName() const { return state.CurrentFile; }
+    // The file's name without its folder; "新規データ" for a new project.
+    std::string DisplayName() const;
+    bool Modified() const { return modified_; }
+    bool InputEdited() const { return inputEdited_; }
+    InputBinding Binding() const;
+    // True while the input area shows the stored beam CurrentBeam.
+    bool ShowsStoredBeam() const;
+    // "[ G1 ] (Data No.1)" of the current beam, for the questions.
+    std::string NameAndNumber() const;
+    // The one enabling rule; `loadEditing`: a load is being edited in the load block.
+    EnabledCommands Enabled(bool loadEditing) const;
+    LeaveStep PlanLeave() const;
+
+    // --- marks
+    // An edit in the input area (not the program filling it): modified and edited.
+    Changes NoteInputEdit();
+    // A change of the project outside the input area (report settings, a tick).
+    Changes NoteProjectChange();
+    // Edits left out of the next save stay on screen, unsaved: closing still asks.
+    Changes KeepInputMarked();
+    // The project and the input as they stand count as saved (nothing to ask about).
+    Changes MarkClean();
+
+    // --- beam commands
+    // The whole-input check, then the load extents; Done or InputFault/StoreFault.
+    CommandResult CheckInput(const InputAreaSnapshot& input) const;
+    // 梁追加: a new beam from the input, shown afterwards.
+    CommandResult AddBeam(const InputAreaSnapshot& input, bool nameMissingAgreed = false);
+    // 梁削除 of the current beam.
+    CommandResult DeleteBeam();
+    // 入力ｴﾘｱ ｸﾘｱｰ: the input belongs to no beam afterwards.
+    CommandResult ClearInput();
+    // The input's edits go into the current beam (the check first).
+    CommandResult StoreInput(const InputAreaSnapshot& input);
+    // The input's edits are dropped.
+    Changes DropInput();
+    // Shows stored beam `number`: the input belongs to it, unedited.
+    CommandResult ShowBeam(int number);
+    // 上げる (-1) / 下げる (+1): the current beam swaps places with its neighbour
+    // (the caller has left the input first).
+    CommandResult MoveBeam(int direction);
+    // The この梁は計算しない tick of the shown beam.
+    Changes SetNoCalc(bool on);
+    // 個 別ﾁｪｯｸ: the beam the input describes, checked in a copy of the
+    // project (slot CurrentBeam when it is shown, else slot 1); the stored
+    // project stays as it is. Faults as CheckInput.
+    CommandResult TryInput(const InputAreaSnapshot& input, TrialBeam& trial) const;
+
+    // --- the project as a whole
+    // 新規作成: no beams, the settings from the defaults, nothing marked.
+    Changes NewProject();
+    // Reads `path`; on success the project, file name and units are the file's,
+    // nothing is marked and beam 1 (if any) is shown detached from the input
+    // area's old content. A failure changes nothing.
+    CommandResult ReadProject(const std::string& path);
+    // Saves to `path`; on success the file name is `path` and nothing is marked.
+    // A failure keeps the old file and the old name and marks the project modified.
+    CommandResult SaveProject(const std::string& path);
+    // The project settings a new project starts with (unit mode, report heading,
+    // page numbering from the defaults).
+    void ResetProjectSettings();
+    // The start of the program: beam 1 of an empty project, load type 1, JIS
+    // table type 1, nothing marked, the material constants of slot 1.
+    void StartValues();
+    void FinishStartUp();
+
+private:
+    Changes ShownChanges();
+
+    bool modified_ = false;
+    bool inputEdited_ = false;
+    bool detached_ = false;
+    // The edits left out of the next save stay marked after it.
+    bool keepMarkedOnSave_ = false;
+};
+
+}  // namespace zolk

@@ -1,0 +1,279 @@
+// The session as the one owner of the program's state: what each command
+// changes (one table), the refusals, the trial beam, reading and saving.
+#include "session/project_session.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "storage/project_file.h"
+#include "storage/sample_project.h"
+#include "storage/test_files.h"
+#include "support/test_beams.h"
+
+namespace zolk {
+namespace {
+
+using testing::ReadBytes;
+using testing::SampleProject;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+// A session with three beams G1, B1, D1, beam 2 shown and nothing marked.
+ProjectSession ThreeBeams() {
+    ProjectSession s;
+    test::UseGrades(s);
+    for (const InputAreaSnapshot& in : {test::RolledInput("G1"), test::BuiltUpInput("B1"), test::DirectInput("D1")})
+        EXPECT_TRUE(s.AddBeam(in).ok());
+    EXPECT_TRUE(s.ShowBeam(2).ok());
+    TempFolder dir;
+    EXPECT_TRUE(s.SaveProject(dir.File("three.Tav")).ok());
+    return s;
+}
+
+struct Marks {
+    bool modified;
+    bool edited;
+    InputBinding binding;
+    int current;
+    int count;
+};
+
+Marks MarksOf(const ProjectSession& s) {
+    return {s.Modified(), s.InputEdited(), s.Binding(), s.CurrentBeam(), s.BeamCount()};
+}
+
+// Command -> what changes: the marks, the binding, the beam shown, and what the
+// window is told to refresh.
+TEST(ProjectSessionCommands, WhatEachCommandChanges) {
+    struct Row {
+        const char* command;
+        std::function<Changes(ProjectSession&)> run;
+        bool editFirst;  // the user edited the input before the command
+        Marks after;
+        Changes told;
+    };
+    const auto changes = [](bool clear, bool shown, bool list, bool modified, bool title, bool commands) {
+        Changes c;
+        c.clearInput = clear;
+        c.shownBeam = shown;
+        c.list = list;
+        c.modified = modified;
+        c.title = title;
+        c.commands = commands;
+        return c;
+    };
+    using B = InputBinding;
+    const std::vector<Row> rows = {
+        {"edit", [](ProjectSession& s) { return s.NoteInputEdit(); }, false,
+         {true, true, B::StoredBeam, 2, 3}, changes(false, false, false, true, true, false)},
+        {"project change", [](ProjectSession& s) { return s.NoteProjectChange(); }, false,
+         {true, false, B::StoredBeam, 2, 3}, changes(false, false, false, true, true, false)},
+        {"add", [](ProjectSession& s) { return s.AddBeam(test::RolledInput("G9")).changes; }, true,
+         {true, false, B::StoredBeam, 4, 4}, changes(true, true, true, false, false, true)},
+        {"delete", [](ProjectSession& s) { return s.DeleteBeam().changes; }, true,
+         {true, false, B::StoredBeam, 2, 2}, changes(true, true, true, false, false, true)},
+        {"clear", [](ProjectSession& s) { return s.ClearInput().changes; }, true,
+         {true, false, B::Detached, 2, 3}, changes(true, false, false, false, false, false)},
+        {"store", [](ProjectSession& s) { return s.StoreInput(test::RolledInput("G2")).changes; }, true,
+         {true, false, B::StoredBeam, 2, 3}, changes(false, false, true, false, false, false)},
+        {"drop", [](ProjectSession& s) { return s.DropInput(); }, true,
+         {true, false, B::StoredBeam, 2, 3}, changes(false, false, false, false, false, false)},
+        {"show", [](ProjectSession& s) { return s.ShowBeam(3).changes; }, false,
+         {false, false, B::StoredBeam, 3, 3}, changes(false, true, true, false, false, true)},
+        {"move up", [](ProjectSession& s) { return s.MoveBeam(-1).changes; }, false,
+         {true, false, B::StoredBeam, 1, 3}, changes(false, true, true, true, true, true)},
+        {"move down", [](ProjectSession& s) { return s.MoveBeam(+1).changes; }, false,
+         {true, false, B::StoredBeam, 3, 3}, changes(false, true, true, true, true, true)},
+        {"no calc", [](ProjectSession& s) { return s.SetNoCalc(true); }, false,
+         {true, false, B::StoredBeam, 2, 3}, changes(false, false, false, true, true, false)},
+        {"new", [](ProjectSession& s) { return s.NewProject(); }, true,
+         {false, false, B::Blank, 1, 0}, changes(false, false, true, true, true, true)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        ProjectSession s = ThreeBeams();
+        ASSERT_FALSE(s.Modified());
+        if (row.editFirst) s.NoteInputEdit();
+        const Changes told = row.run(s);
+        const Marks m = MarksOf(s);
+        EXPECT_EQ(m.modified, row.after.modified);
+        EXPECT_EQ(m.edited, row.after.edited);
+        EXPECT_EQ(m.binding, row.after.binding);
+        EXPECT_EQ(m.current, row.after.current);
+        EXPECT_EQ(m.count, row.after.count);
+        EXPECT_EQ(told.clearInput, row.told.clearInput);
+        EXPECT_EQ(told.shownBeam, row.told.shownBeam);
+        EXPECT_EQ(told.list, row.told.list);
+        EXPECT_EQ(told.modified, row.told.modified);
+        EXPECT_EQ(told.title, row.told.title);
+        EXPECT_EQ(told.commands, row.told.commands);
+    }
+}
+
+TEST(ProjectSessionCommands, RefusalsChangeNothingStored) {
+    ProjectSession s = ThreeBeams();
+    const Project before = s.state.project;
+
+    InputAreaSnapshot bad = test::RolledInput("X");
+    bad.texts.Text7[1] = "60";  // a span over 50 m
+    s.NoteInputEdit();
+    CommandResult r = s.StoreInput(bad);
+    EXPECT_EQ(r.outcome, Outcome::InputFault);
+    EXPECT_EQ(r.inputCode, MsgSpanOverMaximum);
+    EXPECT_TRUE(s.InputEdited()) << "the edits stay marked";
+
+    InputAreaSnapshot beyond = test::RolledInput("X");
+    beyond.LoadLines = {LoadListLine(UniformLoad, 500, 3.0f, 5.0f, 4.0f, 0, 0)};
+    r = s.StoreInput(beyond);
+    EXPECT_EQ(r.outcome, Outcome::StoreFault);
+    EXPECT_FALSE(r.message.empty());
+
+    r = s.AddBeam(bad);
+    EXPECT_EQ(r.outcome, Outcome::InputFault);
+    EXPECT_EQ(s.Binding(), InputBinding::Detached) << "an input refused as a new beam belongs to no beam";
+
+    InputAreaSnapshot nameless = test::RolledInput("");
+    EXPECT_EQ(s.AddBeam(nameless).outcome, Outcome::NameMissing);
+    EXPECT_EQ(s.state.project, before);
+    EXPECT_TRUE(s.AddBeam(nameless, true).ok());
+    EXPECT_EQ(s.BeamCount(), 4);
+}
+
+TEST(ProjectSessionCommands, AFullProjectTakesNoBeam) {
+    ProjectSession s;
+    test::UseGrades(s);
+    for (int n = 0; n < MaxBeams; ++n) ASSERT_TRUE(s.AddBeam(test::RolledInput("G")).ok());
+    EXPECT_EQ(s.AddBeam(test::RolledInput("G")).outcome, Outcome::Full);
+    EXPECT_EQ(s.BeamCount(), MaxBeams);
+}
+
+// The one enabling rule: with no beam stored nothing can be changed, moved or
+// deleted; detached input changes no beam.
+TEST(ProjectSessionCommands, EnabledCommandsFollowTheState) {
+    ProjectSession empty;
+    EnabledCommands e = empty.Enabled(false);
+    EXPECT_FALSE(e.change);
+    EXPECT_FALSE(e.listCommands);
+    EXPECT_FALSE(e.save);
+    EXPECT_TRUE(e.check) << "a beam is checked before it is added";
+
+    ProjectSession s = ThreeBeams();
+    e = s.Enabled(false);
+    EXPECT_TRUE(e.change && e.listCommands && e.save && e.report && e.check);
+    e = s.Enabled(true);
+    EXPECT_FALSE(e.report || e.change || e.check) << "a load half edited goes into no beam";
+    s.ClearInput();
+    EXPECT_FALSE(s.Enabled(false).change);
+}
+
+// 個 別ﾁｪｯｸ tries the input in a copy: the stored beams never change.
+TEST(ProjectSessionCommands, TrialBeamLeavesTheProjectAlone) {
+    ProjectSession empty;
+    test::UseGrades(empty);
+    TrialBeam trial;
+    ASSERT_TRUE(empty.TryInput(test::BuiltUpInput("T1"), trial).ok());
+    EXPECT_EQ(trial.number, 1);
+    EXPECT_FALSE(trial.stored);
+    EXPECT_EQ(trial.project.Beam(1).SectionName, "BH-600x250x12x22x0");
+    EXPECT_EQ(empty.state.project.Beam(1).MemberName, "") << "slot 1 is not written";
+    EXPECT_EQ(empty.BeamCount(), 0);
+
+    ProjectSession s = ThreeBeams();
+    const Project before = s.state.project;
+    ASSERT_TRUE(s.TryInput(test::RolledInput("B1"), trial).ok());
+    EXPECT_TRUE(trial.stored) << "an unedited beam is checked as stored";
+    EXPECT_EQ(trial.number, 2);
+    s.NoteInputEdit();
+    ASSERT_TRUE(s.TryInput(test::RolledInput("B1x"), trial).ok());
+    EXPECT_FALSE(trial.stored);
+    EXPECT_EQ(trial.project.Beam(2).MemberName, "B1x");
+    EXPECT_EQ(s.state.project, before);
+    EXPECT_TRUE(s.InputEdited());
+
+    InputAreaSnapshot bad = test::RolledInput("X");
+    bad.texts.Text7[1] = "";
+    EXPECT_EQ(s.TryInput(bad, trial).outcome, Outcome::InputFault);
+}
+
+TEST(ProjectSessionFiles, SaveThenReadSetsUnitsAndClearsMarks) {
+    TempFolder dir;
+    ProjectSession s;
+    s.state.project = SampleProject();  // UnitMode 2
+    s.state.project.Header = {};
+    s.NoteInputEdit();
+    CommandResult r = s.SaveProject(dir.File("a.Tav"));
+    ASSERT_TRUE(r.ok()) << r.file.message;
+    EXPECT_EQ(s.state.project.Header.ProductText, "ZOLK-Tav");
+    EXPECT_EQ(s.state.project.Header.VersionText, "Ver.2.0.2");
+    EXPECT_FALSE(s.Modified());
+    EXPECT_FALSE(s.InputEdited());
+    EXPECT_EQ(s.FileName(), dir.File("a.Tav"));
+    EXPECT_EQ(s.DisplayName(), "a.Tav");
+    const Project saved = s.state.project;
+
+    ProjectSession other;
+    other.state.InputUnit = 0;
+    other.state.OutputUnit = 1;
+    other.state.DataFolder = "/kept";
+    other.NoteInputEdit();
+    r = other.ReadProject(dir.File("a.Tav"));
+    ASSERT_TRUE(r.ok()) << r.file.message;
+    EXPECT_EQ(other.state.project, saved);
+    EXPECT_EQ(other.state.InputUnit, 1);
+    EXPECT_EQ(other.state.OutputUnit, 0);
+    EXPECT_FALSE(other.Modified());
+    EXPECT_FALSE(other.InputEdited());
+    EXPECT_EQ(other.Binding(), InputBinding::StoredBeam);
+    EXPECT_EQ(other.CurrentBeam(), 1);
+    EXPECT_TRUE(r.changes.shownBeam);
+    EXPECT_EQ(other.state.DataFolder, "/kept") << "the data folder is the windows' business";
+}
+
+TEST(ProjectSessionFiles, FailedReadOrSaveKeepsProjectMarksAndFile) {
+    TempFolder dir;
+    ProjectSession s;
+    s.state.project = SampleProject();
+    s.NoteInputEdit();
+    s.state.InputUnit = 0;
+    s.state.OutputUnit = 1;
+    const Project before = s.state.project;
+
+    WriteBytes(dir.File("foreign.Tav"), "not a project");
+    for (const char* name : {"missing.Tav", "foreign.Tav"}) {
+        SCOPED_TRACE(name);
+        CommandResult r = s.ReadProject(dir.File(name));
+        EXPECT_EQ(r.outcome, Outcome::FileFault);
+        EXPECT_FALSE(r.file.message.empty());
+        EXPECT_EQ(s.state.project, before);
+        EXPECT_TRUE(s.Modified());
+        EXPECT_TRUE(s.InputEdited());
+        EXPECT_EQ(s.state.InputUnit, 0);
+        EXPECT_EQ(s.state.OutputUnit, 1);
+        EXPECT_EQ(s.FileName(), NewProjectName);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing.Tav"))) << "reading creates nothing";
+
+    s.state.project.Settings.BeamCount = 60;  // cannot be saved
+    EXPECT_EQ(s.SaveProject(dir.File("foreign.Tav")).outcome, Outcome::FileFault);
+    EXPECT_TRUE(s.Modified()) << "quitting still warns";
+    EXPECT_EQ(s.FileName(), NewProjectName);
+    EXPECT_EQ(ReadBytes(dir.File("foreign.Tav")), "not a project");
+}
+
+// Edits left out of a save (input that belongs to no beam) stay marked after it.
+TEST(ProjectSessionFiles, InputLeftOutOfASaveStaysMarked) {
+    TempFolder dir;
+    ProjectSession s = ThreeBeams();
+    s.ClearInput();
+    s.NoteInputEdit();
+    s.KeepInputMarked();
+    ASSERT_TRUE(s.SaveProject(dir.File("b.Tav")).ok());
+    EXPECT_TRUE(s.Modified());
+    EXPECT_TRUE(s.InputEdited());
+    ASSERT_TRUE(s.SaveProject(dir.File("b.Tav")).ok());
+    EXPECT_FALSE(s.Modified()) << "only the save it was asked for";
+}
+
+}  // namespace
+}  // namespace zolk
