@@ -69,6 +69,9 @@ private slots:
         const int ok = ng == 0 ? 1 : 0;
         QVERIFY(RowHasRed(list, ng));
         QVERIFY(!RowHasRed(list, ok));
+        // A screen reader hears it too.
+        QTRY_COMPARE(list->item(ng)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("設計不可"));
+        QVERIFY(!list->item(ok)->data(Qt::AccessibleDescriptionRole).isValid());
 
         // A beam stored with ten times its loads is NG at the next click; marked
         // "この梁は計算しない" it is not judged.
