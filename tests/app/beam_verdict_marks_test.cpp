@@ -6,7 +6,7 @@
 
 #include "app/beam_verdict_marks.h"
 #include "app/shell_fixture.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;

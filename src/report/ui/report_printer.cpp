@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <cups/cups.h>
 
-#include "app/program_printer.h"
+#include "report/ui/program_printer.h"
 #include "common/ui/window_helpers.h"
 #include "report/report_painter.h"
 
