@@ -57,6 +57,7 @@ public:
     // The windows the commands open; tests replace them.
     std::function<void()> openReport;                       // 計算書, after the commit step
     std::function<void(const TrialBeam&)> openCheckView;    // 個 別ﾁｪｯｸ of the beam tried
+    std::function<void(const TrialBeam&)> openDiagramView;  // 応力図 of the beam tried
     // The program's printer, for the report window.
     void SetPrinter(QPrinter* printer) { printer_ = printer; }
 
@@ -72,7 +73,7 @@ public:
     bool ClearInputArea();
     // 上げる (-1) and 下げる (+1).
     void MoveBeam(int direction);
-    // Command1(1) 計算書, (2) 変  更, (3) 個 別ﾁｪｯｸ.
+    // Command1(1) 計算書, (2) 変  更, (3) 個 別ﾁｪｯｸ; (4) 応力図, which tries the input as 個 別ﾁｪｯｸ does.
     void RunBeamCommand(int command);
     // Before a save: applies the input area to the current beam when it was
     // edited, belongs to it and passes the whole check; otherwise asks. False:

@@ -101,6 +101,7 @@ signals:
     void reportRequested();       // 計算書 / 計算書(&G)
     void beamCheckRequested();    // 個 別ﾁｪｯｸ / 部材個別ﾁｪｯｸ(&C)
     void sectionSuggestRequested();  // 断面自動選定(&A)
+    void diagramRequested();         // 応力図(&Z)
     void changeRequested();       // 変  更
     void addBeamRequested();      // 梁追加
     void deleteBeamRequested();   // 梁削除
