@@ -225,7 +225,8 @@ void MainForm::BuildMenus() {
     connect(resultsCsv, &QAction::triggered, this, [this] {
         const ProgramState& s = context_.state;
         ExportCheckResultsCsv(this, s.project, s.defaults, s.InputUnit, s.OutputUnit,
-                              s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile);
+                              s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile,
+                              context_.CheckOptionsInUse());
     });
     connect(print, &QAction::triggered, this, [this] {
         if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, context_);

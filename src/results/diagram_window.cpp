@@ -298,7 +298,8 @@ void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam&
     const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
     CheckResults results;
     BeamJudgementTable judgements{};
-    CheckBeam(project, n, s.defaults, factors, results, judgements);
+    // As the check window checks it, options and all.
+    CheckBeam(project, n, s.defaults, factors, session.CheckOptionsInUse(), results, judgements);
     DiagramWindow window(owner, project.Beam(n), results, {s.InputUnit, s.OutputUnit, factors});
     window.exec();
 }
