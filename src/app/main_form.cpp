@@ -407,7 +407,7 @@ bool MainForm::ConfirmClose() {
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         text = QStringLiteral("『 ") + AppTitle() + QStringLiteral(" 』 を終了します");
     }
-    return AskYesNo(text) == 0;
+    return AskYesNo(text);
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
