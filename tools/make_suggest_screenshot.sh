@@ -3,7 +3,8 @@
 # (docs/section-suggest.png): the program under Xvfb with a sample project,
 # beam N chosen in the beam list, then 実行 > 断面自動選定.
 # Usage: tools/make_suggest_screenshot.sh [OUT.png] [PROJECT.Tav] [N]
-# QT_SCALE_FACTOR=2 takes it at twice the size.
+# QT_SCALE_FACTOR=2 takes it at twice the size; APPLIED_SHOT=FILE.png also takes
+# the main window after Enter put the lightest size into the section block.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/section-suggest.png}"
@@ -13,7 +14,9 @@ scale="${QT_SCALE_FACTOR:-1}"
 . tools/free_display.sh
 display=$(free_display 161 200) || exit 1
 home="$(mktemp -d)"
-Xvfb "$display" -screen 0 "${SCREEN:-2560x2048}x24" >/dev/null 2>&1 &
+# The main window grows with the screen: the screen grows with the scale, so
+# the beam list stays where the click below expects it.
+Xvfb "$display" -screen 0 "${SCREEN:-$(( 1280 * ${scale%.*} ))x$(( 1024 * ${scale%.*} ))}x24" >/dev/null 2>&1 &
 xvfb=$!
 app=
 trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
@@ -37,5 +40,11 @@ sleep 0.3
 xdotool key alt+j; sleep 0.4; xdotool key a; sleep 1.5
 window="$(xdotool search --sync --onlyvisible --name '断面自動選定' | head -n1)"
 import -window "$window" "$out"
-xdotool key Escape
+if [ -n "${APPLIED_SHOT:-}" ]; then
+  # Enter applies the lightest size; the main window then shows it in the section block.
+  xdotool key Return; sleep 0.8
+  import -window "$main" "$APPLIED_SHOT"
+else
+  xdotool key Escape
+fi
 echo "$out"

@@ -24,6 +24,7 @@
 
 #include "session/project_session.h"
 #include "app/beam_list_controller.h"
+#include "app/beam_verdict_marks.h"
 #include "app/file_commands.h"
 #include "app/program_printer.h"
 #include "app/recent_files_menu.h"
@@ -96,6 +97,7 @@ MainForm::MainForm(ProjectSession& context, QWidget* parent) : QMainWindow(paren
     for (QWidget* control : inputArea_->controls().all()) controls_.add(control);
     BuildControls(content_, kBottomRow, controls_);
     BuildShellControls();
+    if (QListWidget* list = beamList()) list->setItemDelegate(new BeamVerdictMarks(context_.state, list));
 
     // The beam list and the beam commands take over List1 and the command buttons.
     beams_ = std::make_unique<BeamListController>(*this);

@@ -79,7 +79,6 @@ SectionSuggest::SectionSuggest(QWidget* owner, const SuggestRequest& request, co
     QFont bold = font;
     bold.setBold(true);
     controls_.widget(QStringLiteral("LabelCurrentVerdict"))->setFont(bold);
-    controls_.widget(QStringLiteral("LabelCurrentVerdict"))->setAccessibleName(QStringLiteral("現断面の判定"));
 
     for (int s = 0; s < RolledSeriesCount; ++s) {
         series_[s] = controls_.get<QCheckBox>(QStringLiteral("CheckSeries_%1").arg(s));
@@ -192,6 +191,8 @@ void SectionSuggest::ShowCurrent() {
     auto* verdict = controls_.get<QLabel>(QStringLiteral("LabelCurrentVerdict"));
     const bool ng = current.row.DesignNG != 0;
     verdict->setText(ng ? QStringLiteral("NG") : QStringLiteral("OK"));
+    // What a screen reader reads keeps the verdict itself.
+    verdict->setAccessibleName(QStringLiteral("現断面の判定 ") + verdict->text());
     QPalette palette = verdict->palette();
     palette.setColor(QPalette::WindowText, ng ? kNgColour : kOkColour);
     verdict->setPalette(palette);

@@ -204,6 +204,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(WaitForSearch(w));
         QCOMPARE(w.table()->accessibleName(), QStringLiteral("候補断面"));
+        QCOMPARE(w.controls().widget(QStringLiteral("LabelCurrentVerdict"))->accessibleName(),
+                 QStringLiteral("現断面の判定 NG"));
         QCOMPARE(w.controls().widget(QStringLiteral("TextMaxDepth"))->accessibleName(), QStringLiteral("最大せい H(mm)"));
         QCOMPARE(w.controls().widget(QStringLiteral("TextMaxWidth"))->accessibleName(), QStringLiteral("最大幅 B(mm)"));
         QCOMPARE(w.controls().get<QLabel>(QStringLiteral("LabelMaxDepth"))->buddy(),

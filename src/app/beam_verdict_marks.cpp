@@ -1,0 +1,88 @@
+#include "app/beam_verdict_marks.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "engine/check_beam.h"
+#include "engine/unit_factors.h"
+#include "model/check_records.h"
+#include "model/program_state.h"
+
+namespace zolk::ui {
+
+namespace {
+
+// Draws the list again after every click and key of the program (the delegate's
+// own event filter is for item editors, so this is an object of its own).
+class RedrawAfterInput : public QObject {
+public:
+    explicit RedrawAfterInput(QAbstractItemView* list) : QObject(list), list_(list) { qApp->installEventFilter(this); }
+    ~RedrawAfterInput() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) && list_ && list_->isVisible() &&
+            !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                if (list_) list_->viewport()->update();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QAbstractItemView> list_;
+    bool pending_ = false;
+};
+
+}  // namespace
+
+BeamVerdictMarks::BeamVerdictMarks(const ProgramState& state, QAbstractItemView* list)
+    : QStyledItemDelegate(list), state_(state), list_(list) {
+    new RedrawAfterInput(list);
+}
+
+BeamVerdictMarks::~BeamVerdictMarks() = default;
+
+bool BeamVerdictMarks::IsMarked(int row) const {
+    const int count = std::clamp<int>(state_.project.Settings.BeamCount, 0, MaxBeams);
+    if (row < 0 || row >= count) return false;
+    const BeamRecord& beam = state_.project.Beam(row + 1);
+    if (beam.NoCalc != 0) return false;
+    // Another unit or other defaults judge every beam anew.
+    if (inputUnit_ != state_.InputUnit || outputUnit_ != state_.OutputUnit || !(defaults_ == state_.defaults)) {
+        cache_.clear();
+        inputUnit_ = state_.InputUnit;
+        outputUnit_ = state_.OutputUnit;
+        defaults_ = state_.defaults;
+    }
+    if (cache_.size() < static_cast<std::size_t>(MaxBeams)) cache_.resize(MaxBeams);
+    Cached& c = cache_[static_cast<std::size_t>(row)];
+    if (c.valid && c.beam == beam) return c.ng;
+    if (!scratch_) scratch_ = std::make_unique<Project>();
+    scratch_->Settings = state_.project.Settings;
+    scratch_->Beam(1) = beam;
+    CheckResults results;
+    BeamJudgementTable judgements{};
+    CheckBeam(*scratch_, 1, state_.defaults, SetUnitFactors(state_.InputUnit, state_.OutputUnit), results, judgements);
+    c.beam = beam;
+    c.ng = judgements[0].DesignNG != 0;
+    c.valid = true;
+    return c.ng;
+}
+
+void BeamVerdictMarks::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!IsMarked(index.row())) return;
+    // Red, and bold for those who do not see the red.
+    option->font.setBold(true);
+    option->palette.setColor(QPalette::Text, QColor(255, 0, 0));
+    option->palette.setColor(QPalette::HighlightedText, QColor(255, 220, 220));
+}
+
+}  // namespace zolk::ui

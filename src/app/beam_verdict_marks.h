@@ -1,0 +1,49 @@
+// Verdicts at a glance: the beam list draws a beam the check judges NG (or
+// cannot judge) in bold red. The marks follow the stored beams: each row is
+// checked again only when its beam's record changed since it was last drawn, and
+// the list is drawn again after every click and key (a command may have stored a
+// beam without touching its line).
+#pragma once
+
+#include <QAbstractItemView>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <memory>
+#include <vector>
+
+#include "model/records.h"
+
+namespace zolk {
+struct ProgramState;
+}
+
+namespace zolk::ui {
+
+class BeamVerdictMarks : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // Row r of `list` shows beam r + 1 of `state`'s project.
+    BeamVerdictMarks(const ProgramState& state, QAbstractItemView* list);
+    ~BeamVerdictMarks() override;
+
+    // True when the beam of `row` is stored, computed and judged NG.
+    bool IsMarked(int row) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    struct Cached {
+        BeamRecord beam;
+        bool ng = false;
+        bool valid = false;
+    };
+    const ProgramState& state_;
+    QPointer<QAbstractItemView> list_;
+    mutable std::unique_ptr<Project> scratch_;  // the check writes its allowable stresses here
+    mutable std::vector<Cached> cache_;
+    mutable int inputUnit_ = -1, outputUnit_ = -1;
+    mutable DefaultsRecord defaults_{};
+};
+
+}  // namespace zolk::ui
