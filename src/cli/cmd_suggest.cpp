@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "common/number_format.h"
+#include "engine/beam_data_faults.h"
 #include "engine/check_display.h"
 #include "sizing/suggest_sections.h"
 #include "storage/program_paths.h"
@@ -155,6 +156,8 @@ std::string Table(const std::vector<BeamSuggestion>& beams, const SuggestOptions
         Append(out, "%3d  %s  %-24s %7s%s  %s\n", b.number, Padded(b.beam->MemberName, 18).c_str(), section.c_str(),
                FormatFixed(WeightOf(*b.beam), 1).c_str(), ResultColumns(b.current.results).c_str(),
                b.current.row.DesignNG ? "NG" : "OK");
+        // What in the beam's data the check cannot use fails every size as well.
+        for (const BeamDataFault& f : BeamDataFaults(*b.beam)) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
         if (b.result.candidates.empty()) {
             Append(out, "%3s  適合する断面なし (%s)\n", "", SearchedText(b.result, options).c_str());
         }

@@ -142,6 +142,17 @@ TEST_F(SuggestCommand, TableAndJsonSayWhenNoSizePasses) {
     EXPECT_TRUE(j["beams"][0]["candidates"].empty());
 }
 
+TEST_F(SuggestCommand, ABeamTheCheckCannotUseHasNoSizeAndSaysWhy) {
+    Project p;
+    ASSERT_TRUE(ReadProjectFile(Example("office-floor"), p).ok);
+    p.Beam(1).LoadType[0] = 9;
+    ASSERT_TRUE(WriteProjectFile(project_, p).ok);
+    const clitest::Run run = Suggest({project_, "--beam", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("fault: load 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("適合する断面なし"), std::string::npos);
+}
+
 TEST_F(SuggestCommand, BeamsNotCalculatedAreLeftOutUnlessAsked) {
     Project p;
     ASSERT_TRUE(ReadProjectFile(Example("workshop-conventional"), p).ok);
