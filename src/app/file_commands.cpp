@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
+#include "session/check_options_settings.h"
 #include "session/project_session.h"
 #include "app/main_form.h"
 #include "app/beam_commands.h"
@@ -224,6 +225,7 @@ void FileCommands::WriteSettings() {
     data.DataFolder = state.DataFolder;
     data.CurrentFile = state.CurrentFile;
     data.RecentFiles = form_.recentFiles().entries();
+    data.CheckOptions = SettingsFromCheckOptions(context_.checkOptions);
     // Write errors are not reported: the settings are a convenience.
     WriteSettingsFile(state.IniPath, data);
 }

@@ -37,6 +37,7 @@
 #include "common/ui/window_helpers.h"
 #include "common/ui/wrapping_caption.h"
 #include "dialogs/defalut_data.h"
+#include "dialogs/check_conditions.h"
 #include "dialogs/defaults_note.h"
 #include "dialogs/print_setup.h"
 #include "dialogs/tav_ver.h"
@@ -192,6 +193,7 @@ void MainForm::BuildMenus() {
     QAction* print = AddAction(option, "MenuOption_Print", "出力設定(&P)");
     addSeparator(option, "MenuOption_Bar1");
     QAction* defaults = AddAction(option, "MenuOption_Def", "ﾃﾞﾌｫﾙﾄ設定(&D)");
+    QAction* conditions = AddAction(option, "MenuOption_Conditions", "計算条件(&K)...");
 
     QMenu* help = addMenu("MenuHelp", "ﾍﾙﾌﾟ(&H)");
     QAction* contents = AddAction(help, "MenuHelp_Mokuji", "目次(&C)");
@@ -220,6 +222,7 @@ void MainForm::BuildMenus() {
     connect(defaults, &QAction::triggered, this, [this] {
         if (openDefaults) openDefaults(); else ShowDefalutData(this, context_);
     });
+    connect(conditions, &QAction::triggered, this, [this] { ShowCheckConditions(this, context_); });
     connect(contents, &QAction::triggered, this, &MainForm::OpenHelp);
     connect(version, &QAction::triggered, this, &MainForm::ShowAbout);
 }

@@ -34,6 +34,7 @@ bool SectionSuggestCommand::BeamOnScreen(SuggestRequest& out) {
     // The units the check window checks in.
     out.unitMode = EncodeUnitMode(s.InputUnit, s.OutputUnit);
     out.defaults = s.defaults;
+    out.check = context_.CheckOptionsInUse();
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "common/ui/window_helpers.h"
 #include "engine/beam_diagrams.h"
 #include "engine/check_beam.h"
+#include "engine/check_strength.h"
 #include "engine/result_tables.h"
 #include "engine/unit_factors.h"
 #include "results/check_view_texts.h"
@@ -59,11 +60,15 @@ const ControlSpec kControls[] = {
     // A largest moment beyond the one the check judged, under all of it; the
     // window grows by its height when it is shown.
     {"LabelMaxMoment", ControlKind::Label, "", 60, 3120, 5535, 480},
+    // The rule and F of a check with options, under the rest; it grows the
+    // window likewise.
+    {"LabelBasis", ControlKind::Label, "", 60, 3660, 5535, 480},
 };
 
 constexpr int kWindowWidthTwips = 5655;
 constexpr int kWindowHeightTwips = 3165;
 constexpr int kMaxMomentNoteTwips = 540;
+constexpr int kBasisNoteTwips = 540;
 
 // The basic palette's light blue (9) and light red (12).
 const QColor kOkColour(0, 0, 255);
@@ -79,7 +84,7 @@ ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::opt
                    Qt::CustomizeWindowHint);
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("ResultView_One_Content"));
-    content_->setGeometry(0, 0, TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips + kMaxMomentNoteTwips));
+    content_->setGeometry(0, 0, TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips + kMaxMomentNoteTwips + kBasisNoteTwips));
     visibleHeight_ = TwipsToPixels(kWindowHeightTwips);
     setMinimumSize(TwipsToPixels(kWindowWidthTwips), visibleHeight_);
     resize(minimumSize());
@@ -120,6 +125,10 @@ ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::opt
     notePalette.setColor(QPalette::WindowText, kNgColour);
     maxMoment->setPalette(notePalette);
     maxMoment->hide();
+    auto* basisLabel = controls_.get<QLabel>(QStringLiteral("LabelBasis"));
+    basisLabel->setTextFormat(Qt::PlainText);
+    basisLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    basisLabel->hide();
 
     auto* copy = new QAction(this);
     copy->setObjectName(QStringLiteral("CopyFigures"));
@@ -184,7 +193,7 @@ void ResultView_One::Refresh() {
     const int n = trial_ ? trial_->number : s.CurrentBeam;
     if (n < 1 || n > MaxBeams) return;
     const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
-    CheckBeam(project, n, s.defaults, factors, results_, judgements_);
+    CheckBeam(project, n, s.defaults, factors, context_.CheckOptionsInUse(), results_, judgements_);
     const CheckViewTexts t = ComposeCheckView(project.Beam(n), results_, judgements_[n - 1], s.defaults);
 
     controls_.get<QGroupBox>(QStringLiteral("Frame1"))->setTitle(Q(t.frame));
@@ -224,8 +233,25 @@ void ResultView_One::Refresh() {
     auto* maxMoment = controls_.get<QLabel>(QStringLiteral("LabelMaxMoment"));
     maxMoment->setText(Q(note));
     maxMoment->setVisible(!note.empty());
-    // The note's line makes the window taller, at the window's present scale.
-    const int visible = TwipsToPixels(kWindowHeightTwips + (note.empty() ? 0 : kMaxMomentNoteTwips));
+    const int noteTwips = note.empty() ? 0 : kMaxMomentNoteTwips;
+
+    // The window shows stresses in t/cm2 whatever the output unit: F likewise.
+    QString basis;
+    if (judged) {
+        for (const std::string& line : CheckBasisNotes(results_.Basis, UnitFactors{}))
+            basis += (basis.isEmpty() ? QString() : QStringLiteral("\n")) + Q(line).trimmed();
+    }
+    auto* basisLabel = controls_.get<QLabel>(QStringLiteral("LabelBasis"));
+    basisLabel->setText(basis);
+    basisLabel->setAccessibleName(QStringLiteral("計算条件"));
+    // Under the moment note when there is one; moved in the content's present scale.
+    const int basisTop = static_cast<int>(std::lround(TwipsToPixels(3120 + noteTwips) * ContentScale(basisLabel)));
+    if (basisLabel->y() != basisTop) basisLabel->move(basisLabel->x(), basisTop);
+    basisLabel->setVisible(!basis.isEmpty());
+    const int basisTwips = basis.isEmpty() ? 0 : kBasisNoteTwips;
+
+    // The notes' lines make the window taller, at the window's present scale.
+    const int visible = TwipsToPixels(kWindowHeightTwips + noteTwips + basisTwips);
     if (visible != visibleHeight_) {
         visibleHeight_ = visible;
         setMinimumSize(TwipsToPixels(kWindowWidthTwips), visibleHeight_);

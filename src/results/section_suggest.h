@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/ui/control_table.h"
+#include "engine/check_options.h"
 #include "model/records.h"
 #include "sizing/suggest_sections.h"
 

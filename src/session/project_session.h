@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/check_options.h"
+#include "engine/plate_strength.h"
 #include "model/program_state.h"
 #include "session/input_snapshot.h"
 #include "storage/file_result.h"
@@ -86,6 +88,15 @@ public:
     ProgramState state;
     SectionTables tables;    // rolled-section tables of state.JisTableType
     SteelGradeTable grades;  // steel grades with F in t/cm2
+    // The check options of the settings file (計算条件) and the F table they read.
+    CheckOptions checkOptions;
+    PlateStrengthTable plateStrengths;
+    // The options for a check, pointing at this session's table.
+    CheckOptions CheckOptionsInUse() const {
+        CheckOptions o = checkOptions;
+        o.plateStrengths = &plateStrengths;
+        return o;
+    }
     // Set when this run changed the defaults: only then is the defaults file written on exit.
     bool defaultsChanged = false;
     // How reading the defaults file at start-up went (a failure is noted once).

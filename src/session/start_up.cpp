@@ -1,6 +1,8 @@
 #include "session/start_up.h"
 
+#include "session/check_options_settings.h"
 #include "session/project_session.h"
+#include "storage/plate_strength_file.h"
 #include "storage/defaults_file.h"
 #include "storage/program_paths.h"
 
@@ -29,6 +31,7 @@ void ReadStartupSettings(ProjectSession& context, const StartupPaths& paths, Set
     state.IniPath = paths.settingsPath;
     // A missing or unreadable file gives an empty history and an empty folder.
     ReadSettingsFile(paths.settingsRead, out);
+    context.checkOptions = CheckOptionsFromSettings(out.CheckOptions);
     state.DataFolder = out.DataFolder;
     state.CurrentFile = NewProjectName;
 }
@@ -42,6 +45,7 @@ void ReadStartupDefaults(ProjectSession& context, const StartupPaths& paths) {
 void LoadStartupTables(ProjectSession& context, const StartupPaths& paths) {
     context.tables = LoadSectionTables(paths.programFolder, context.state.JisTableType);
     context.grades = LoadSteelGradeTable(paths.programFolder);
+    context.plateStrengths = LoadPlateStrengthTable(paths.programFolder);
 }
 
 void WriteDefaultsOnUnload(ProjectSession& context) {

@@ -15,6 +15,8 @@ constexpr std::size_t MaxSettingsFileBytes = 1 << 20;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr const char* CheckOptionsSection = "[CheckOptions]";
+
 std::string Trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && IsBlank(s[b])) ++b;
@@ -147,6 +149,20 @@ void ReadUtf8Companion(std::string_view rest, SettingsData& out) {
     }
 }
 
+// The check options, in lines of their own after the history: only a value of
+// 1 turns one on; a file without the block (an older one) has them all off.
+void ReadCheckOptions(std::string_view rest, SettingsData& out) {
+    const std::vector<std::string> lines = RawLines(rest);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (Trim(lines[i]) != CheckOptionsSection) continue;
+        auto on = [&](std::size_t k) { return i + k < lines.size() && CountOf(Trim(lines[i + k])) == 1; };
+        out.CheckOptions.FbRule = on(1) ? 1 : 0;
+        out.CheckOptions.ThickPlateF = on(2);
+        out.CheckOptions.SiCodeF = on(3);
+        return;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> SplitSettingsFields(std::string_view text) {
@@ -177,6 +193,7 @@ FileResult ReadSettingsFile(const std::string& path, SettingsData& out) {
         if (!entry->empty()) out.RecentFiles.push_back(std::move(*entry));
     }
     ReadUtf8Companion(reader.Rest(), out);
+    ReadCheckOptions(reader.Rest(), out);
     return FileResult::Ok();
 }
 
@@ -218,6 +235,10 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
         for (const std::string& e : all) companion += e + "\r\n";
     }
     bytes += companion;
+    const CheckOptionSettings& o = data.CheckOptions;
+    if (!o.AllOff())
+        bytes += std::string(CheckOptionsSection) + "\r\n" + std::to_string(o.FbRule == 1 ? 1 : 0) + "\r\n" +
+                 (o.ThickPlateF ? "1" : "0") + "\r\n" + (o.SiCodeF ? "1" : "0") + "\r\n";
 
     FileResult written = WriteFileAtomically(path, bytes);
     if (!written || lost.empty()) return written;

@@ -1,9 +1,13 @@
 // The settings file (ZOLKTav.INI): the data folder of the file dialogs, the last
 // project file and the recently used project files, as CP932 text lines ended
 // by CR LF, read strictly in order:
-//   [DataDir] / folder / [DataName] / file / [DataHistory] / n / n paths.
+//   [DataDir] / folder / [DataName] / file / [DataHistory] / n / n paths,
+// then the UTF-8 companion (see WriteSettingsFile) and, only when a check option
+// is on, [CheckOptions] / fb rule (0 classic,
+// 1 the 2005 rule) / F by plate thickness (0, 1) / the code's F in SI (0, 1).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +18,20 @@ namespace zolk {
 
 constexpr int MaxRecentFiles = 10;
 
+// The check options as the settings keep them (all off: the block is not written).
+struct CheckOptionSettings {
+    int16_t FbRule = 0;  // 0 classic, 1 the 2005 rule
+    bool ThickPlateF = false;
+    bool SiCodeF = false;
+    bool AllOff() const { return FbRule == 0 && !ThickPlateF && !SiCodeF; }
+    bool operator==(const CheckOptionSettings&) const = default;
+};
+
 struct SettingsData {
     std::string DataFolder;
     std::string CurrentFile;
     std::vector<std::string> RecentFiles;  // full paths, the most recent first
+    CheckOptionSettings CheckOptions;
 };
 
 // Reads the file into `out`, which is emptied first. A missing file (first start)

@@ -80,7 +80,8 @@ private slots:
                  (QStringList{"MenuJob_Go 計算書(&G)", "MenuJob_BuzaiCheck 部材個別ﾁｪｯｸ(&C)",
                               "MenuJob_Suggest 断面自動選定(&A)"}));
         QCOMPARE(MenuItems(menu("MenuOption")), (QStringList{"MenuOption_Print 出力設定(&P)", "MenuOption_Bar1 -",
-                                                             "MenuOption_Def ﾃﾞﾌｫﾙﾄ設定(&D)"}));
+                                                             "MenuOption_Def ﾃﾞﾌｫﾙﾄ設定(&D)",
+                                                             "MenuOption_Conditions 計算条件(&K)..."}));
         QCOMPARE(MenuItems(menu("MenuHelp")),
                  (QStringList{"MenuHelp_Mokuji 目次(&C)", "MenuHelp_Bar1 -", "MenuHelp_Ver ﾊﾞｰｼﾞｮﾝ情報(&V)"}));
         // No recent file yet: its separator is hidden.

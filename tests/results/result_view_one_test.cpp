@@ -174,6 +174,56 @@ private slots:
         QCOMPARE(Text(w, "Label1_0"), QString::fromStdString(StressText(r.Sigma)));
     }
 
+    // With a check option on, the window checks by it and says which rule and F
+    // it used (F in t/cm2, as the window's stresses); all off, nothing is added.
+    void checkOptionsAreUsedAndStated() {
+        Store(test::RolledInput());
+        ui::ResultView_One plain(nullptr, *context);
+        plain.show();
+        QVERIFY(!plain.controls().widget("LabelBasis")->isVisible());
+        const int plainHeight = plain.height();
+        const QString plainRatio = Text(plain, "Label1_4");
+
+        context->checkOptions.fbRule = FbRule::Aij2005;
+        context->checkOptions.thickPlateF = true;
+        ui::ResultView_One w(nullptr, *context);
+        w.show();
+        auto* basis = w.controls().get<QLabel>("LabelBasis");
+        QVERIFY(basis->isVisible());
+        QVERIFY2(basis->text().startsWith(QStringLiteral("横座屈:2005年版規準式 λb=")), qPrintable(basis->text()));
+        QVERIFY2(basis->text().endsWith(QStringLiteral("\nF=2.400(t/cm2) 鋼種表の値")), qPrintable(basis->text()));
+        QVERIFY(w.height() > plainHeight);
+        QVERIFY(basis->geometry().bottom() <= w.height());
+        // fb of the 2005 rule: the ratio is the engine's under the same options.
+        Project copy = context->state.project;
+        CheckResults r;
+        BeamJudgementTable j{};
+        CheckBeam(copy, 1, context->state.defaults, SetUnitFactors(0, 0), context->CheckOptionsInUse(), r, j);
+        QCOMPARE(Text(w, "Label1_4"), QString::fromStdString(StressRatioText(r.Sigma, r.FbCheck)));
+        QVERIFY(Text(w, "Label1_4") != plainRatio);
+        QDir().mkpath(QStringLiteral(ZOLK_BIN_DIR "/../screenshots"));
+        w.grab().save(QStringLiteral(ZOLK_BIN_DIR "/../screenshots/check_window_options.png"));
+
+        // With the moment note as well: the basis goes under it, at any size of the window.
+        BeamRecord& b = context->state.project.Beam(1);
+        b.LoadType[0] = PointLoad;
+        b.LoadValue[0] = 5.0f;
+        b.LoadLengths[0] = {1.2f, 0, 0, 0};
+        b.LoadHeight[0] = 0;
+        ui::ResultView_One both(nullptr, *context);
+        both.show();
+        auto* note = both.controls().get<QLabel>("LabelMaxMoment");
+        auto* under = both.controls().get<QLabel>("LabelBasis");
+        QVERIFY(note->isVisible() && under->isVisible());
+        QVERIFY(under->geometry().top() >= note->geometry().bottom());
+        QVERIFY(under->geometry().bottom() <= both.height());
+        both.resize(both.width() * 2, both.height() * 2);
+        QCoreApplication::processEvents();
+        QVERIFY(under->geometry().top() >= note->geometry().bottom());
+        QVERIFY(under->geometry().bottom() <= both.height());
+        both.grab().save(QStringLiteral(ZOLK_BIN_DIR "/../screenshots/check_window_options_note_x2.png"));
+    }
+
     void beamTheCheckCannotJudgeSaysWhy() {
         Store(test::RolledInput());
         BeamRecord& b = context->state.project.Beam(1);

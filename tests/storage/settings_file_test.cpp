@@ -82,6 +82,47 @@ TEST(SettingsFile, WritesTheLinesInOrderInCp932WithCrLf) {
               Cp932("[DataDir]\r\n\r\n[DataName]\r\n新規データ\r\n[DataHistory]\r\n0\r\n"));
 }
 
+// The check options follow the history, only when one is on: a file of a
+// user who never set one keeps its lines, and a file without the block (an
+// older one) reads as all off.
+TEST(SettingsFile, CheckOptionsFollowTheHistoryWhenOn) {
+    TempFolder dir;
+    SettingsData s{"/d", "/d/a.Tav", {"/d/a.Tav"}};
+    s.CheckOptions.FbRule = 1;
+    s.CheckOptions.SiCodeF = true;
+    ASSERT_TRUE(WriteSettingsFile(dir.File("ZOLKTav.INI"), s));
+    EXPECT_EQ(ReadBytes(dir.File("ZOLKTav.INI")),
+              "[DataDir]\r\n/d\r\n[DataName]\r\n/d/a.Tav\r\n[DataHistory]\r\n1\r\n/d/a.Tav\r\n"
+              "[CheckOptions]\r\n1\r\n0\r\n1\r\n");
+    SettingsData back;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), back));
+    EXPECT_EQ(back.CheckOptions, s.CheckOptions);
+    EXPECT_EQ(back.RecentFiles, s.RecentFiles);
+
+    s.CheckOptions = {};
+    ASSERT_TRUE(WriteSettingsFile(dir.File("ZOLKTav.INI"), s));
+    EXPECT_EQ(ReadBytes(dir.File("ZOLKTav.INI")).find("CheckOptions"), std::string::npos);
+
+    // Hand-edited values: only 1 turns an option on; a short block keeps the rest off.
+    WriteBytes(dir.File("edited.INI"), "[DataDir]\r\n\r\n[DataName]\r\n\r\n[DataHistory]\r\n0\r\n"
+                                       "[CheckOptions]\r\n2\r\n1\r\n");
+    ASSERT_TRUE(ReadSettingsFile(dir.File("edited.INI"), back));
+    EXPECT_EQ(back.CheckOptions.FbRule, 0);
+    EXPECT_TRUE(back.CheckOptions.ThickPlateF);
+    EXPECT_FALSE(back.CheckOptions.SiCodeF);
+    WriteBytes(dir.File("other.INI"), "[DataDir]\r\n\r\n[DataName]\r\n\r\n[DataHistory]\r\n0\r\n[Other]\r\n1\r\n1\r\n1\r\n");
+    ASSERT_TRUE(ReadSettingsFile(dir.File("other.INI"), back));
+    EXPECT_TRUE(back.CheckOptions.AllOff());
+
+    // Beside the UTF-8 companion of a path the CP932 lines cannot hold.
+    SettingsData both{"/d", "/d/a.Tav", {"/d/\xF0\x9F\x99\x82.Tav", "/d/a.Tav"}};
+    both.CheckOptions.ThickPlateF = true;
+    ASSERT_TRUE(WriteSettingsFile(dir.File("both.INI"), both));
+    ASSERT_TRUE(ReadSettingsFile(dir.File("both.INI"), back));
+    EXPECT_EQ(back.RecentFiles, both.RecentFiles);
+    EXPECT_EQ(back.CheckOptions, both.CheckOptions);
+}
+
 TEST(SettingsFile, ReadsFilesAsTheyComeFieldByField) {
     struct Case {
         const char* name;

@@ -138,7 +138,7 @@ PrtPaper::PrtPaper(ProjectSession& context, QPrinter* programPrinter, QWidget* p
     currentPage_ = 1;
     jumpRow_ = 1;
     if (RememberedPreviewState() == 2) setWindowState(windowState() | Qt::WindowMaximized);
-    report::BuildProjectReport(context_.state.project, context_.state.defaults, report_);
+    report::BuildProjectReport(context_.state.project, context_.state.defaults, context_.CheckOptionsInUse(), report_);
     context_.state.judgements = report_.judgements;
     preview_->setDocument(&report_.context.canvas.document, report_.context.totalPages);
     if (totalPages() == 0) currentPage_ = 0;
