@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "engine/check_beam.h"
 #include "model/units.h"
 #include "results/diagram_window.h"

@@ -20,7 +20,7 @@
 #include "session/project_session.h"
 #include "bench_projects.h"
 #include "common/ui/message_service.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "report/ui/prt_paper.h"
 #include "report/ui/report_preview.h"
 #include "storage/defaults_file.h"

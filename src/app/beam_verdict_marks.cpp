@@ -18,25 +18,49 @@ namespace {
 // own event filter is for item editors, so this is an object of its own).
 class RedrawAfterInput : public QObject {
 public:
-    explicit RedrawAfterInput(QAbstractItemView* list) : QObject(list), list_(list) { qApp->installEventFilter(this); }
+    RedrawAfterInput(QAbstractItemView* list, const BeamVerdictMarks* marks)
+        : QObject(list), list_(list), marks_(marks) {
+        qApp->installEventFilter(this);
+        const auto later = [this] { Schedule(); };
+        if (QAbstractItemModel* model = list->model()) {
+            connect(model, &QAbstractItemModel::rowsInserted, this, later);
+            connect(model, &QAbstractItemModel::modelReset, this, later);
+            connect(model, &QAbstractItemModel::rowsMoved, this, later);
+        }
+    }
     ~RedrawAfterInput() override { qApp->removeEventFilter(this); }
+
+    void Schedule() {
+        if (pending_) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            if (!list_ || !marks_) return;
+            // What the red says, for screen readers: the row's description.
+            QAbstractItemModel* model = list_->model();
+            for (int row = 0; model && row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, 0);
+                const QVariant want = marks_->IsMarked(row) ? QVariant(QStringLiteral("設計不可")) : QVariant();
+                if (model->data(index, Qt::AccessibleDescriptionRole) != want) {
+                    model->setData(index, want, Qt::AccessibleDescriptionRole);
+                }
+            }
+            list_->viewport()->update();
+        });
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) && list_ && list_->isVisible() &&
-            !pending_) {
-            pending_ = true;
-            QTimer::singleShot(0, this, [this] {
-                pending_ = false;
-                if (list_) list_->viewport()->update();
-            });
+        if ((type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) && list_ && list_->isVisible()) {
+            Schedule();
         }
         return false;
     }
 
 private:
     QPointer<QAbstractItemView> list_;
+    QPointer<const BeamVerdictMarks> marks_;
     bool pending_ = false;
 };
 
@@ -44,7 +68,7 @@ private:
 
 BeamVerdictMarks::BeamVerdictMarks(const ProgramState& state, QAbstractItemView* list)
     : QStyledItemDelegate(list), state_(state), list_(list) {
-    new RedrawAfterInput(list);
+    new RedrawAfterInput(list, this);
 }
 
 BeamVerdictMarks::~BeamVerdictMarks() = default;

@@ -51,7 +51,7 @@ QString FirstDialogFolder() {
 }  // namespace
 
 QString ProjectFileFilter() {
-    return QStringLiteral("ZOLK-Tav ﾃﾞｰﾀﾌｧｲﾙ(*.Tav *.TAV *.tav);;すべてのﾌｧｲﾙ(*)");
+    return QStringLiteral("ZOLK-Tav ﾃﾞｰﾀﾌｧｲﾙ(*.Tav *.TAV *.tav);;すべてのﾌｧｲﾙ(*.*)");
 }
 
 FileCommands::FileCommands(MainForm& form, ProjectSession& session, BeamCommands& beams)

@@ -11,8 +11,8 @@
 #include "app/main_form.h"
 #include "session/start_up.h"
 #include "app/startup_probe.h"
-#include "common/ui/ui_setup.h"
-#include "storage/program_paths.h"
+#include "app/ui_setup.h"
+#include "common/program_paths.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "app/beam_list_controller.h"
 #include "app/beam_verdict_marks.h"
 #include "app/file_commands.h"
-#include "app/program_printer.h"
+#include "report/ui/program_printer.h"
 #include "app/recent_files_menu.h"
 #include "app/toolbar_icons.h"
 #include "common/path_utils.h"
@@ -40,7 +40,7 @@
 #include "dialogs/check_conditions.h"
 #include "dialogs/defaults_note.h"
 #include "dialogs/print_setup.h"
-#include "dialogs/tav_ver.h"
+#include "common/ui/tav_ver.h"
 #include "editor/ui/input_area.h"
 
 namespace zolk::ui {

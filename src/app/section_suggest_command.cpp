@@ -4,7 +4,7 @@
 #include "app/beam_commands.h"
 #include "editor/ui/section_panel.h"
 #include "model/units.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 namespace zolk::ui {
 

@@ -13,7 +13,7 @@
 #include "storage/file_io.h"
 #include "storage/defaults_file.h"
 #include "storage/plate_strength_file.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 #include "storage/project_file.h"
 
 namespace zolk::cli {

@@ -12,7 +12,7 @@
 #include "engine/beam_data_faults.h"
 #include "engine/check_display.h"
 #include "sizing/suggest_sections.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 namespace zolk::cli {
 namespace {

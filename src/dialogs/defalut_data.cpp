@@ -24,7 +24,7 @@
 #include "dialogs/page_number_rule.h"
 #include "editor/input_check.h"
 #include "storage/defaults_file.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 namespace zolk::ui {
 namespace {

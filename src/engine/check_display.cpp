@@ -14,8 +14,8 @@ double StressRatioShown(float stress, float allowable) {
 
 std::string StressText(float stress) {
     if (!std::isfinite(stress)) return "-";
-    // As the report prints it: a negative stress is shown as it is.
-    return FormatFixed(stress > 0 ? stress + 0.0005 : stress, 3);
+    // "#0.000" of stress + 0.0005, whatever the sign.
+    return FormatFixed(stress + 0.0005, 3);
 }
 
 std::string StressRatioText(float stress, float allowable) {

@@ -12,8 +12,8 @@ namespace zolk {
 // zero ratio); the caller formats it with three decimals.
 double StressRatioShown(float stress, float allowable);
 
-// "#0.000" of stress + 0.0005; a negative stress keeps its sign and is shown
-// as it is, as the report prints it.
+// "#0.000" of stress + 0.0005, for a negative stress as well (-1.2346 shows
+// "-1.234").
 std::string StressText(float stress);
 // "#0.000" of StressRatioShown.
 std::string StressRatioText(float stress, float allowable);

@@ -4,7 +4,7 @@
 #include "session/project_session.h"
 #include "storage/plate_strength_file.h"
 #include "storage/defaults_file.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 namespace zolk {
 

@@ -16,7 +16,7 @@
 #include "app/input_area_view.h"
 #include "app/main_form.h"
 #include "common/ui/qt_text.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -143,6 +143,25 @@ class BeamListControllerTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
+
+    // A beam typed in before any is stored: 計算書 and 個 別ﾁｪｯｸ may run on it,
+    // 変  更 has no beam to change; nothing stored can be moved or deleted.
+    void nothingToChangeBeforeTheFirstBeam() {
+        test::ScriptedAnswers answers;
+        Window w;
+        for (const char* name : {"Command4_1", "Command2_0", "Command2_1", "Command1_2"})
+            QVERIFY2(!w.get<QPushButton>(name)->isEnabled(), name);
+        w.TypeRolledBeam("G1", "7.2");  // its load added: the beam state
+        QVERIFY(w.get<QPushButton>("Command1_1")->isEnabled());
+        QVERIFY(w.get<QPushButton>("Command1_3")->isEnabled());
+        QVERIFY(w.form->action("MenuJob_BuzaiCheck")->isEnabled());
+        QVERIFY(!w.get<QPushButton>("Command1_2")->isEnabled());
+        for (const char* name : {"Command4_1", "Command2_0", "Command2_1"})
+            QVERIFY2(!w.get<QPushButton>(name)->isEnabled(), name);
+        w.Click("Command4_0");
+        QVERIFY(w.get<QPushButton>("Command1_2")->isEnabled());
+        QVERIFY(w.get<QPushButton>("Command4_1")->isEnabled());
+    }
 
     void addSwitchChangeMoveDeleteInTheWindow() {
         test::ScriptedAnswers answers;

@@ -6,7 +6,7 @@
 
 #include "app/beam_verdict_marks.h"
 #include "app/shell_fixture.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -69,6 +69,9 @@ private slots:
         const int ok = ng == 0 ? 1 : 0;
         QVERIFY(RowHasRed(list, ng));
         QVERIFY(!RowHasRed(list, ok));
+        // A screen reader hears it too.
+        QTRY_COMPARE(list->item(ng)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("設計不可"));
+        QVERIFY(!list->item(ok)->data(Qt::AccessibleDescriptionRole).isValid());
 
         // A beam stored with ten times its loads is NG at the next click; marked
         // "この梁は計算しない" it is not judged.

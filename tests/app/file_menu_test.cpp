@@ -13,7 +13,7 @@
 
 #include "app/file_commands.h"
 #include "app/recent_files_menu.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "shell_fixture.h"
 #include "storage/project_file.h"
 #include "storage/project_io.h"
@@ -102,6 +102,7 @@ private slots:
         QVERIFY(request.initialPath.endsWith(QStringLiteral("/新規データ")));
         QCOMPARE(request.defaultSuffix, QStringLiteral("Tav"));
         QVERIFY(request.filter.startsWith(QStringLiteral("ZOLK-Tav ﾃﾞｰﾀﾌｧｲﾙ(*.Tav *.TAV *.tav)")));
+        QVERIFY(request.filter.endsWith(QStringLiteral(";;すべてのﾌｧｲﾙ(*.*)")));
 
         QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav");
         QCOMPARE(shell.state().CurrentFile, U8(path));

@@ -12,7 +12,7 @@
 
 #include "app/shell_fixture.h"
 #include "common/ui/content_scaler.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "common/ui/window_place.h"
 #include "ui_support/scripted_answers.h"
 

@@ -16,8 +16,8 @@
 #include "session/project_session.h"
 #include "app/main_form.h"
 #include "common/ui/qt_text.h"
-#include "common/ui/ui_setup.h"
-#include "dialogs/tav_ver.h"
+#include "app/ui_setup.h"
+#include "common/ui/tav_ver.h"
 #include "storage/defaults_file.h"
 #include "ui_support/scripted_answers.h"
 

@@ -6,8 +6,8 @@
 #include <QPrinter>
 #include <QtTest>
 
-#include "app/program_printer.h"
-#include "common/ui/ui_setup.h"
+#include "report/ui/program_printer.h"
+#include "app/ui_setup.h"
 #include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/file_commands.h"
 #include "app/recent_files_menu.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "shell_fixture.h"
 #include "storage/settings_file.h"
 #include "ui_support/scripted_answers.h"

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "app/beam_list_controller.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "engine/check_beam.h"
 #include "engine/check_display.h"
 #include "engine/unit_factors.h"

@@ -6,7 +6,7 @@
 
 #include "app/recent_files_menu.h"
 #include "session/start_up.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "model/units.h"
 #include "shell_fixture.h"
 #include "storage/defaults_file.h"

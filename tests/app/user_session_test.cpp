@@ -21,7 +21,7 @@
 #include "app/main_form.h"
 #include "app/recent_files_menu.h"
 #include "common/ui/qt_text.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "engine/check_display.h"
 #include "results/result_view_one.h"
 #include "storage/defaults_file.h"

@@ -14,7 +14,7 @@
 
 #include "session/project_session.h"
 #include "common/ui/qt_text.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "dialogs/check_conditions.h"
 #include "storage/settings_file.h"
 #include "ui_support/scripted_answers.h"

@@ -15,7 +15,7 @@
 #include <limits>
 
 #include "session/project_session.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "dialogs/defalut_data.h"
 #include "dialogs/defaults_note.h"
 #include "editor/input_check.h"

@@ -10,7 +10,7 @@
 
 #include "session/project_session.h"
 #include "common/ui/qt_text.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "dialogs/print_setup.h"
 #include "editor/input_check.h"
 #include "ui_support/scripted_answers.h"

@@ -26,7 +26,9 @@ TEST(CheckDisplay, RatiosAreMagnitudesRoundedUp) {
 
 TEST(CheckDisplay, StressKeepsItsSign) {
     EXPECT_EQ(StressText(1.2341f), "1.235");
-    EXPECT_EQ(StressText(-0.5f), "-0.500");
+    // The 0.0005 is added to a negative stress too.
+    EXPECT_EQ(StressText(-1.2346f), "-1.234");
+    EXPECT_EQ(StressText(-0.5f), "-0.499");
     EXPECT_EQ(StressText(std::numeric_limits<float>::infinity()), "-");
 }
 

@@ -12,6 +12,7 @@
 #include "engine/beam_diagrams.h"
 #include "report/diagram_figure.h"
 #include "engine/check_beam.h"
+#include "engine/plate_strength.h"
 #include "engine/unit_factors.h"
 #include "fuzz_support.h"
 #include "model/units.h"
@@ -45,6 +46,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         fuzz::Require(!faulty || judgements[n - 1].DesignNG, "a beam with data faults is NG");
         fuzz::Require(CheckResultsFinite(results) || judgements[n - 1].DesignNG,
                       "a beam with a result that is not finite is NG");
+        // Under every check option the same holds, and the all-off check is unchanged.
+        {
+            static const PlateStrengthTable plates{{{"SS400", 235, 215, 215}, {"SN490B", 325, 295, 295}}};
+            CheckOptions all;
+            all.fbRule = FbRule::Aij2005;
+            all.thickPlateF = all.siCodeF = true;
+            all.plateStrengths = &plates;
+            Project copy = *project;
+            CheckResults withOptions;
+            BeamJudgementTable optionJudgements{};
+            CheckBeam(copy, n, defaults, factors, all, withOptions, optionJudgements);
+            fuzz::Require(!faulty || optionJudgements[n - 1].DesignNG, "a beam with data faults is NG under the options");
+            fuzz::Require(CheckResultsFinite(withOptions) || optionJudgements[n - 1].DesignNG,
+                          "a beam with a result that is not finite is NG under the options");
+            fuzz::Require(withOptions.Basis.Stated, "the options are stated");
+        }
         // The diagrams of the beam and their picture.
         const BeamDiagramData d = BeamDiagrams(project->Beam(n), factors, results, DiagramOptions{20});
         for (std::size_t i = 1; i < d.points.size(); ++i)

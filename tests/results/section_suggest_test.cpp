@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "common/number_format.h"
 #include "engine/check_display.h"
 #include "model/units.h"

@@ -1,6 +1,8 @@
 #include "common/ui/tav_msgbox.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 
@@ -60,18 +62,23 @@ Tav_MsgBox::Tav_MsgBox(QWidget* owner, const QString& prompt, bool changeEnabled
 }
 
 void Tav_MsgBox::keyPressEvent(QKeyEvent* event) {
-    // Neither Enter nor Esc answers: the user must choose a button (Esc
-    // still closes the window, which counts as cancel).
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        choice_ = CommitCancel;
-        reject();
+    // Neither Enter nor Esc answers: no button is the default or the cancel
+    // button, so the user chooses one (the close box still counts as cancel).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void Tav_MsgBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the screen, wherever the main window is.
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(shownOn->geometry().center());
+    move(frame.topLeft());
 }
 
 QString BeamCommitPromptText(const QString& memberName, int currentBeam) {

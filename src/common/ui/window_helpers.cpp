@@ -16,7 +16,7 @@
 
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 namespace zolk::ui {
 

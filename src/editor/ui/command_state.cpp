@@ -4,9 +4,11 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include "session/project_session.h"
+
 namespace zolk::ui {
 
-void SetCommandState(QWidget* anyWidget, int state) {
+void SetCommandState(QWidget* anyWidget, int state, const ProjectSession& session) {
     if (!anyWidget) return;
     QWidget* window = anyWidget->window();
     const auto enable = [&](const char* name, bool on) {
@@ -23,10 +25,12 @@ void SetCommandState(QWidget* anyWidget, int state) {
     enable("Command5_1", loadCommands);
     enable("Command5_3", loadCommands);
     enable("Label18", loadCommands);
-    const bool beamCommands = state != InputState;
-    for (const char* name : {"Command1_1", "Command1_2", "Command1_3"}) enable(name, beamCommands);
-    enableAction("MenuJob_Go", beamCommands);
-    enableAction("MenuJob_BuzaiCheck", beamCommands);
+    const EnabledCommands allowed = session.Enabled(state == InputState);
+    enable("Command1_1", allowed.report);
+    enable("Command1_2", allowed.change);
+    enable("Command1_3", allowed.check);
+    enableAction("MenuJob_Go", allowed.report);
+    enableAction("MenuJob_BuzaiCheck", allowed.check);
 }
 
 }  // namespace zolk::ui

@@ -7,13 +7,18 @@
 
 class QWidget;
 
+namespace zolk {
+class ProjectSession;
+}
+
 namespace zolk::ui {
 
 enum CommandState : int { InputState = 0, BeamState = 1 };
 
 // Finds the controls by name (Command5_1, Command5_3, Label18, List2,
 // Command1_1..3, the actions MenuJob_Go and MenuJob_BuzaiCheck) in the window
-// of `anyWidget`; controls that do not exist are skipped.
-void SetCommandState(QWidget* anyWidget, int state);
+// of `anyWidget`; controls that do not exist are skipped. Which beam commands
+// the state allows is the session's rule (変  更 only with a stored beam shown).
+void SetCommandState(QWidget* anyWidget, int state, const ProjectSession& session);
 
 }  // namespace zolk::ui

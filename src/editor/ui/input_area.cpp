@@ -12,7 +12,7 @@
 #include "editor/ui/missing_files.h"
 #include "editor/ui/options_panel.h"
 #include "editor/ui/section_panel.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 namespace zolk::ui {
 
@@ -104,7 +104,7 @@ void InputArea::ResetInputArea() {
     if (auto* position = controls_.get<QLabel>("Label11")) position->clear();
     section_->ResetInputArea();
     options_->ResetInputArea();
-    SetCommandState(host_, InputState);
+    SetCommandState(host_, InputState, context_);
     section_->SelectKind(s.CurrentSectionKind);
     loads_->ChooseLoadType(0);
 }

@@ -429,7 +429,7 @@ void LoadInput::LoadSelected() {
     highlightIndex_ = row;
     DrawLoad(row, true);
     ShowLoadFromList();
-    SetCommandState(list_, InputState);
+    SetCommandState(list_, InputState, context_);
 }
 
 void LoadInput::ShowLoadFromList() {
@@ -486,7 +486,7 @@ void LoadInput::AddOrChange(int mode) {
     if (mode == 1) SelectRow(list_->count() - 1);
     DrawAllLoads();
     ClearLoadFields();
-    SetCommandState(list_, BeamState);
+    SetCommandState(list_, BeamState, context_);
 }
 
 void LoadInput::CancelLoad() {
@@ -499,7 +499,7 @@ void LoadInput::CancelLoad() {
     position_->clear();
     DrawAllLoads();
     for (int i = 0; i < 5; ++i) remembered_[static_cast<std::size_t>(i)].clear();
-    SetCommandState(list_, BeamState);
+    SetCommandState(list_, BeamState, context_);
 }
 
 void LoadInput::DeleteLoad() {
@@ -522,7 +522,7 @@ void LoadInput::DeleteLoad() {
     ClearLoadFields();
     diagram_->DrawBeam(SpanValue());
     DrawAllLoads();
-    SetCommandState(list_, BeamState);
+    SetCommandState(list_, BeamState, context_);
 }
 
 void LoadInput::WholeSpan() {
@@ -573,7 +573,7 @@ void LoadInput::RedrawFromList() {
 }
 
 void LoadInput::FinishReset() {
-    SetCommandState(list_, InputState);
+    SetCommandState(list_, InputState, context_);
     ChooseLoadType(0);
     UpdateUnitLabel();
 }

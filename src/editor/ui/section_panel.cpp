@@ -24,7 +24,7 @@
 #include "editor/ui/field_behaviour.h"
 #include "editor/ui/input_area.h"
 #include "engine/calclib/vf_hsprps.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 namespace zolk::ui {
 

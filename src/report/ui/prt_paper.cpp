@@ -22,15 +22,15 @@
 #include "common/ui/modal_dialogs.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
-#include "dialogs/printer_select.h"
-#include "dialogs/tav_ver.h"
+#include "report/ui/printer_select.h"
+#include "common/ui/tav_ver.h"
 #include "report/report_font_check.h"
 #include "report/ui/report_checks.h"
 #include "report/ui/report_pdf_export.h"
 #include "report/ui/report_preview.h"
 #include "report/ui/report_printer.h"
 #include "results/prt_result.h"
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 namespace zolk::ui {
 namespace {

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include "app/program_printer.h"
+#include "report/ui/program_printer.h"
 #include "common/ui/window_helpers.h"
 #include "report/report_painter.h"
 #include "report/ui/cups_library.h"

@@ -100,9 +100,24 @@ private slots:
             QVERIFY(box.button(1)->isEnabled());
             QTest::keyClick(&box, Qt::Key_Return);  // Enter chooses nothing
             QVERIFY(box.isVisible());
+            QTest::keyClick(&box, Qt::Key_Escape);  // nor does Esc: there is no cancel key
+            QVERIFY(box.isVisible());
             box.close();  // the close box counts as cancel
             QCOMPARE(box.choice(), int16_t(0));
         }
+    }
+
+    // The question opens in the middle of the screen, not over the main window.
+    void tavMsgBoxCentredOnTheScreen() {
+        QWidget owner;
+        owner.setGeometry(10, 10, 300, 200);
+        owner.show();
+        ui::Tav_MsgBox box(&owner, "p", true);
+        box.show();
+        const QRect screen = box.screen()->geometry();
+        QVERIFY(qAbs(box.frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(box.frameGeometry().center().y() - screen.center().y()) <= 1);
+        box.close();
     }
 
     void scriptedBeamCommitCannotChangeWhenDisabled() {

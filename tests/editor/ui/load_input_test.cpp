@@ -17,7 +17,7 @@
 
 #include "session/project_session.h"
 #include "model/records.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "editor/ui/beam_diagram.h"
 #include "editor/ui/input_area.h"
 #include "editor/ui/load_figure_drawing.h"

@@ -14,7 +14,7 @@
 #include "session/project_session.h"
 #include "app/main_form.h"
 #include "common/ui/qt_text.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "editor/ui/beam_diagram.h"
 #include "editor/ui/input_area.h"
 #include "editor/ui/load_input.h"

@@ -8,7 +8,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "editor/input_check.h"
 #include "editor/ui/input_texts.h"
 #include "editor/ui/options_panel.h"

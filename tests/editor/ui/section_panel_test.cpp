@@ -9,7 +9,7 @@
 #include <QStyleOptionComboBox>
 #include <QtTest>
 
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "editor/input_check.h"
 #include "editor/ui/section_panel.h"
 #include "input_area_fixture.h"

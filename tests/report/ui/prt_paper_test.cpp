@@ -18,7 +18,7 @@
 
 #include "session/project_session.h"
 #include "common/ui/modal_dialogs.h"
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 #include "report/report_frame.h"
 #include "common/ui/qt_text.h"
 #include "report/ui/prt_paper.h"

@@ -13,8 +13,8 @@
 
 #include "session/project_session.h"
 #include "common/ui/modal_dialogs.h"
-#include "common/ui/ui_setup.h"
-#include "dialogs/printer_select.h"
+#include "app/ui_setup.h"
+#include "report/ui/printer_select.h"
 #include "report/ui/prt_paper.h"
 #include "report/ui/report_printer.h"
 #include "report_window_fixtures.h"

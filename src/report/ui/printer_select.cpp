@@ -1,4 +1,4 @@
-#include "dialogs/printer_select.h"
+#include "report/ui/printer_select.h"
 
 #include <QApplication>
 #include <QLabel>

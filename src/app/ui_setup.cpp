@@ -1,4 +1,4 @@
-#include "common/ui/ui_setup.h"
+#include "app/ui_setup.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "storage/program_paths.h"
+#include "common/program_paths.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

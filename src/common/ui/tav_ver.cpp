@@ -1,4 +1,4 @@
-#include "dialogs/tav_ver.h"
+#include "common/ui/tav_ver.h"
 
 #include <QFont>
 #include <QGroupBox>

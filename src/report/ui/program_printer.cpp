@@ -1,4 +1,4 @@
-#include "app/program_printer.h"
+#include "report/ui/program_printer.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -9,7 +9,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
-#include "session/project_session.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/window_helpers.h"
