@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
         }
     }
     out += "};\n";
+    iconv_close(toUtf8);
+    iconv_close(toCp932);
     std::ofstream file(argv[1], std::ios::binary);
     file << out;
     file.close();
