@@ -21,6 +21,28 @@ for target in ("fuzz_project_file", "fuzz_check_report"):
     shutil.copy(root / "examples" / "workshop-conventional.Tav", folder(target) / "workshop.Tav")
 (folder("fuzz_project_file") / "short").write_bytes(b"ZOLK")
 
+# Small damaged projects: the ways a file goes wrong, each cut short soon after the
+# fault so that the fuzzer works on small inputs. Offsets are those of the example:
+# header texts up to 21, BeamCount 21, UnitMode 23, heading text 25, beam 1 from 45.
+example = (root / "examples" / "office-floor.Tav").read_bytes()
+
+
+def damaged(name, offset=None, value=None, cut=None):
+    data = bytearray(example)
+    if offset is not None:
+        data[offset:offset + len(value)] = value
+    (folder("fuzz_project_file") / name).write_bytes(bytes(data[:cut]))
+
+
+damaged("header-only", cut=21)
+damaged("cut-in-beam-1", cut=300)
+damaged("beam-count-51", 21, struct.pack("<h", 51), cut=400)
+damaged("beam-count-negative", 21, struct.pack("<h", -1), cut=400)
+damaged("unit-mode-9", 23, struct.pack("<h", 9), cut=400)
+damaged("heading-too-long", 25, struct.pack("<H", 0xFFFF), cut=400)
+damaged("member-name-too-long", 45, struct.pack("<H", 0x8000), cut=400)
+damaged("product-text-other", 13, b"ZOLK-Tab", cut=400)
+
 # The loader's seed is the dump of an example without its indentation (smaller).
 project = json.loads((root / "examples" / "office-floor.json").read_text(encoding="utf-8"))
 (folder("fuzz_project_json") / "office-floor.json").write_text(

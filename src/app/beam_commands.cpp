@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/ui/message_service.h"
+#include "results/diagram_window.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/tav_msgbox.h"
 #include "common/ui/window_helpers.h"
@@ -19,6 +20,7 @@ BeamCommands::BeamCommands(ProjectSession& session, BeamView& view, QWidget* own
     : session_(session), view_(view), owner_(owner) {
     openReport = [this] { OpenReportWindow(owner_, session_, printer_); };
     openCheckView = [this](const TrialBeam& trial) { ShowResultViewOne(owner_, session_, trial); };
+    openDiagramView = [this](const TrialBeam& trial) { ShowDiagramWindow(owner_, session_, trial); };
 }
 
 QString BeamCommands::NameAndNumber() const { return Q(session_.NameAndNumber()); }
@@ -60,6 +62,11 @@ void BeamCommands::Refresh(const Changes& c) {
         view_.SetCommandState(InputState);
     }
     if (c.list || c.shownBeam) RefillBeamList();
+    // Input that belongs to no beam changes none: 変  更 is off and no beam is selected.
+    if (session_.Binding() == InputBinding::Detached) {
+        view_.SetChangeEnabled(false);
+        ClearBeamListSelection();
+    }
     if (c.title || c.modified) view_.RefreshTitle();
 }
 
@@ -73,7 +80,7 @@ bool BeamCommands::AddBeam() {
     }
     if (!r.ok()) {
         ShowCommandFault(r);
-        Refresh(r.changes);
+        Refresh(r.changes);  // refused as a new beam, the input belongs to none
         return false;
     }
     {
@@ -178,7 +185,7 @@ void BeamCommands::RunBeamCommand(int command) {
     const int count = session_.BeamCount();
     const int current = session_.CurrentBeam();
     const bool hasBeam = count > 0 && current >= 1 && current <= count;
-    if (command == 2 && !hasBeam) return;  // nothing to change
+    if (command == 2 && !session_.ShowsStoredBeam()) return;  // nothing to change
     const InputAreaSnapshot input = view_.ReadInput();
     Refresh(session_.SetNoCalc(input.Check1[0]));
 
@@ -208,7 +215,7 @@ void BeamCommands::RunBeamCommand(int command) {
                 return;
         }
         // The check tries the input; it never changes the stored beam.
-        if (choice != CommitAdd && command != 3 && hasBeam) {
+        if (choice != CommitAdd && command != 3 && command != 4 && hasBeam) {
             const CommandResult stored = session_.StoreInput(input);
             if (!stored.ok()) {
                 ShowCommandFault(stored);
@@ -224,14 +231,15 @@ void BeamCommands::RunBeamCommand(int command) {
             return;
         }
         if (openReport) openReport();
-    } else if (command == 3) {
+    } else if (command == 3 || command == 4) {
         TrialBeam trial;
         const CommandResult tried = session_.TryInput(input, trial);
         if (!tried.ok()) {
             ShowCommandFault(tried);
             return;
         }
-        if (openCheckView) openCheckView(trial);
+        if (command == 3 && openCheckView) openCheckView(trial);
+        if (command == 4 && openDiagramView) openDiagramView(trial);
         return;
     }
     if (session_.BeamCount() > 0) {

@@ -45,6 +45,8 @@ public:
     virtual void FocusMemberName() = 0;
     // The window title (file name, modified mark).
     virtual void RefreshTitle() {}
+    // 変  更 alone: off while the input belongs to no stored beam.
+    virtual void SetChangeEnabled(bool enabled) { (void)enabled; }
 };
 
 // The message of a command the session refused (nothing for a refusal that needs none).
@@ -57,6 +59,7 @@ public:
     // The windows the commands open; tests replace them.
     std::function<void()> openReport;                       // 計算書, after the commit step
     std::function<void(const TrialBeam&)> openCheckView;    // 個 別ﾁｪｯｸ of the beam tried
+    std::function<void(const TrialBeam&)> openDiagramView;  // 応力図 of the beam tried
     // The program's printer, for the report window.
     void SetPrinter(QPrinter* printer) { printer_ = printer; }
 
@@ -72,7 +75,7 @@ public:
     bool ClearInputArea();
     // 上げる (-1) and 下げる (+1).
     void MoveBeam(int direction);
-    // Command1(1) 計算書, (2) 変  更, (3) 個 別ﾁｪｯｸ.
+    // Command1(1) 計算書, (2) 変  更, (3) 個 別ﾁｪｯｸ; (4) 応力図, which tries the input as 個 別ﾁｪｯｸ does.
     void RunBeamCommand(int command);
     // Before a save: applies the input area to the current beam when it was
     // edited, belongs to it and passes the whole check; otherwise asks. False:

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStringList>
+#include <set>
 #include <QStandardPaths>
 
 #include "session/check_options_settings.h"
@@ -13,14 +15,17 @@
 #include "app/main_form.h"
 #include "app/beam_commands.h"
 #include "app/recent_files_menu.h"
+#include "common/cp932.h"
 #include "session/start_up.h"
 #include "common/path_utils.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_service.h"
 #include "common/ui/qt_text.h"
 #include "editor/ui/input_area.h"
+#include "engine/beam_data_faults.h"
 #include "storage/project_io.h"
 #include "storage/settings_file.h"
+#include "storage/settings_merge.h"
 
 namespace zolk::ui {
 
@@ -39,6 +44,24 @@ QString Trimmed(const std::string& text) { return Q(text).trimmed(); }
 
 std::string FolderOf(const std::string& path) {
     return U8(QFileInfo(Q(path)).absolutePath());
+}
+
+// The beams of the project holding values that are not numbers (NaN, Inf), as
+// "No.n name" lines; empty when there are none. The check refuses such beams, and
+// their boxes would show "NaN" without a word.
+QString BeamsWithValuesThatAreNotNumbers(const Project& project) {
+    QStringList lines;
+    for (int n = 1; n <= project.Settings.BeamCount && n <= MaxBeams; ++n) {
+        for (const BeamDataFault& fault : BeamDataFaults(project.Beam(n))) {
+            if (fault.code != BeamFaultCode::NotFinite && fault.code != BeamFaultCode::LoadValue &&
+                fault.code != BeamFaultCode::LoadLength && fault.code != BeamFaultCode::LoadHeight)
+                continue;
+            const QString name = Q(project.Beam(n).MemberName).trimmed();
+            lines << (name.isEmpty() ? QStringLiteral("No.%1").arg(n) : QStringLiteral("No.%1 %2").arg(n).arg(name));
+            break;
+        }
+    }
+    return lines.join(QStringLiteral("\r"));
 }
 
 // Before any project was read or saved: the user's documents folder, else home.
@@ -73,8 +96,8 @@ std::optional<std::string> FileCommands::AskOpenFile() {
     const QString chosen = AskFileName(&form_, request);
     if (chosen.isEmpty()) return std::nullopt;
     const std::string path = U8(chosen);
-    if (!HasProjectProductText(path)) {
-        ShowMessage(Q(NotProjectFileMessage(path)), StyleOk, TitleHalf);
+    if (const std::string refusal = ProjectHeaderRefusal(path); !refusal.empty()) {
+        ShowMessage(Q(refusal), StyleOk, TitleHalf);
         return std::nullopt;
     }
     return path;
@@ -134,7 +157,7 @@ void FileCommands::ReadRecent(int k, const QString& path) {
     if (!AskDiscardChanges(question)) return;
     // A file that is gone (or on a drive not mounted now) is refused by the read
     // and keeps its entry.
-    ReadFile(U8(path.trimmed()), false);
+    ReadFile(RecentEntryFile(U8(path.trimmed())), false);
 }
 
 void FileCommands::ReadDropped(const QString& path) {
@@ -147,14 +170,12 @@ void FileCommands::ReadDropped(const QString& path) {
 }
 
 bool FileCommands::OpenAtStart(const QString& path) {
-    const std::string file = U8(QFileInfo(path).absoluteFilePath());
-    if (!HasProjectProductText(file)) {
-        if (!QFileInfo::exists(path)) {
-            const FileResult missing = FileResult::Fail(FileFault::NotFound, FileOperation::Read, file, file);
-            ShowMessage(Q(FileResultText(missing)), StyleOk, TitleHalf);
-        } else {
-            ShowMessage(Q(NotProjectFileMessage(file)), StyleOk, TitleHalf);
-        }
+    return OpenAtStart(U8(QFileInfo(path).absoluteFilePath()));
+}
+
+bool FileCommands::OpenAtStart(const std::string& file) {
+    if (const std::string refusal = ProjectHeaderRefusal(file); !refusal.empty()) {
+        ShowMessage(Q(refusal), StyleOk, TitleHalf);
         return false;
     }
     return ReadFile(file, true);
@@ -172,6 +193,12 @@ bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
     }
     AfterFileDone(path, fromDialog);
     beams_.ShowProjectChanges(result.changes);
+    const QString notNumbers = BeamsWithValuesThatAreNotNumbers(context_.state.project);
+    if (!notNumbers.isEmpty())
+        ShowMessage(QStringLiteral("次の梁には、数値ではない値 (NaN, Inf) があります。\r"
+                                   "これらの梁は計算できません。値を入力し直してください。\r\r") +
+                        notNumbers,
+                    StyleOk, TitleHalf);
     return true;
 }
 
@@ -226,8 +253,20 @@ void FileCommands::WriteSettings() {
     data.CurrentFile = state.CurrentFile;
     data.RecentFiles = form_.recentFiles().entries();
     data.CheckOptions = SettingsFromCheckOptions(context_.checkOptions);
-    // Write errors are not reported: the settings are a convenience.
-    WriteSettingsFile(state.IniPath, data);
+    // Write errors are not reported: the settings are a convenience. The recent
+    // files of another running copy are kept, and shown here too.
+    const FileResult written = MergeAndWriteSettingsFile(state.IniPath, data);
+    if (data.RecentFiles != form_.recentFiles().entries()) form_.recentFiles().SetEntries(data.RecentFiles);
+    // A recent file the settings file cannot hold would drop out of the list at
+    // the next start: the user is told so, once for each such file.
+    static std::set<std::string> told;
+    std::vector<std::string> lost;
+    if (written.fault == FileFault::CannotStore)
+        for (const std::string& entry : data.RecentFiles) {
+            std::string bytes;
+            if (!Utf8ToCp932(entry, bytes) && told.insert(entry).second) lost.push_back(entry);
+        }
+    if (!lost.empty()) ShowMessage(UnstorableRecentFilesNote(lost), StyleOk, TitleHalf);
 }
 
 }  // namespace zolk::ui

@@ -39,6 +39,9 @@ public:
     // A project named on the command line, read as ﾃﾞｰﾀ読込み reads it (header
     // test, refusal of a damaged file); false when it was refused.
     bool OpenAtStart(const QString& path);
+    // The same for a path as the system gives it (bytes that need not be UTF-8:
+    // a name in CP932 from a Windows archive).
+    bool OpenAtStart(const std::string& file);
 
     // Writes the settings file: data folder, current file, recent files.
     void WriteSettings();

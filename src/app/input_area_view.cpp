@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QVariant>
+#include <algorithm>
 
 #include "common/ui/qt_text.h"
 #include "editor/ui/beam_diagram.h"
@@ -42,6 +44,20 @@ void SetChecked(QAbstractButton* button, bool on) {
 }
 
 std::string Text(const QLineEdit* box) { return box ? U8(box->text()) : std::string(); }
+
+// A stored value is shown whole: the box's length limit is for typing only (a
+// longer text would be cut by setText, and stored cut at the next 変  更).
+void ShowWhole(QLineEdit* box, const std::string& value) {
+    const char* const limitKey = "typingLimit";
+    QVariant limit = box->property(limitKey);
+    if (!limit.isValid()) {
+        limit = box->maxLength();
+        box->setProperty(limitKey, limit);
+    }
+    const QString text = Q(value);
+    box->setMaxLength(std::max(limit.toInt(), static_cast<int>(text.size())));
+    box->setText(text);
+}
 
 }  // namespace
 
@@ -79,6 +95,7 @@ InputAreaView::InputAreaView(ProjectSession& session, InputArea& area, const Con
     c_.moveButtons = {controls.require<QWidget>(QStringLiteral("Command2_0")),
                       controls.require<QWidget>(QStringLiteral("Command2_1"))};
     c_.deleteButton = controls.require<QWidget>(QStringLiteral("Command4_1"));
+    c_.changeButton = controls.require<QWidget>(QStringLiteral("Command1_2"));
     c_.overWrite = actions(QStringLiteral("MenuFile_OverWrite"));
     c_.saveAs = actions(QStringLiteral("MenuFile_SaveAs"));
     if (!c_.overWrite) MissingControl(QStringLiteral("MenuFile_OverWrite"));
@@ -148,22 +165,22 @@ void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord&) {
     const InputAreaSnapshot& in = shown.input;
     const BeamInputSnapshot& t = in.texts;
     area_.section().SelectJisType(in.TableType);
-    for (std::size_t i = 0; i < 3; ++i) c_.text7[i]->setText(Q(t.Text7[i]));
-    for (std::size_t i = 0; i < 3; ++i) c_.text9[i]->setText(Q(t.Text9[i]));
+    for (std::size_t i = 0; i < 3; ++i) ShowWhole(c_.text7[i], t.Text7[i]);
+    for (std::size_t i = 0; i < 3; ++i) ShowWhole(c_.text9[i], t.Text9[i]);
     area_.section().SelectKind(in.SectionKind);
     if (in.SectionKind == KindBuiltUp || in.SectionKind == KindDirect) {
-        for (std::size_t i = 0; i < 5; ++i) c_.text11[i]->setText(Q(t.Text11[i]));
+        for (std::size_t i = 0; i < 5; ++i) ShowWhole(c_.text11[i], t.Text11[i]);
     } else {
         showInCombo(c_.combo1, in.Combo1Text);
     }
     showInCombo(c_.combo2, in.Combo2Text);
-    for (std::size_t i = 0; i < 4; ++i) c_.text12[i]->setText(Q(t.Text12[i]));
-    for (std::size_t i = 0; i < 4; ++i) c_.text10[i]->setText(Q(t.Text10[i]));
+    for (std::size_t i = 0; i < 4; ++i) ShowWhole(c_.text12[i], t.Text12[i]);
+    for (std::size_t i = 0; i < 4; ++i) ShowWhole(c_.text10[i], t.Text10[i]);
     // A click runs the option's own handler (tables, visible rows, pictures).
     c_.option5[static_cast<std::size_t>(in.SupportType == 1)]->click();
     c_.option6[static_cast<std::size_t>(in.MomentPosMode == 1)]->click();
     if (in.MomentPosMode == 1) {
-        c_.text8->setText(Q(t.Text8));
+        ShowWhole(c_.text8, t.Text8);
         c_.text8->setEnabled(true);
         c_.label13->setVisible(true);
     }
@@ -227,6 +244,8 @@ void InputAreaView::SetBeamCommandsEnabled(bool enabled) {
 void InputAreaView::FocusBeamList() { c_.list1->setFocus(); }
 
 void InputAreaView::FocusMemberName() { c_.text7[0]->setFocus(); }
+
+void InputAreaView::SetChangeEnabled(bool enabled) { c_.changeButton->setEnabled(enabled); }
 
 void InputAreaView::RefreshTitle() {
     if (refreshTitle) refreshTitle();

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "session/project_session.h"
 #include "app/command_line.h"
@@ -28,6 +30,20 @@ QStringList RawArguments(int argc, char** argv) {
     return args;
 }
 
+// The absolute path of the project argument, from the argument's own bytes.
+std::string ProjectBytes(const QString& project, int argc, char** argv) {
+    if (project.isEmpty()) return {};
+    std::string raw = project.toStdString();
+    for (int i = argc - 1; i >= 1; --i)
+        if (QString::fromLocal8Bit(argv[i]) == project) {
+            raw = argv[i];
+            break;
+        }
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(raw, ec);
+    return ec ? raw : absolute.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,8 +59,9 @@ int main(int argc, char** argv) {
     zolk::ui::SetUpApplication(app);
 
     // A project named on the command line, resolved before start-up makes the
-    // program folder the working folder.
-    const QString project = line.project.isEmpty() ? QString() : QFileInfo(line.project).absoluteFilePath();
+    // program folder the working folder. Its bytes are taken as they are: a name
+    // that is not UTF-8 (CP932 from a Windows archive) does not survive a QString.
+    const std::string project = ProjectBytes(line.project, argc, argv);
 
     auto context = std::make_unique<zolk::ProjectSession>();
     zolk::ui::MainForm form(*context);
@@ -52,7 +69,7 @@ int main(int argc, char** argv) {
     form.StartUp(zolk::StartupPaths::ForProgram());
     zolk::ui::WatchStartupProbe(&form);
     form.show();
-    if (!project.isEmpty()) {
+    if (!project.empty()) {
         QTimer::singleShot(0, &form, [&form, project] {
             form.fileCommands().OpenAtStart(project);
             zolk::ui::WatchStartupProbeAfterOpen(&form);

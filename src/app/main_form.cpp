@@ -28,6 +28,7 @@
 #include "app/file_commands.h"
 #include "report/ui/program_printer.h"
 #include "app/recent_files_menu.h"
+#include "results/result_csv_export.h"
 #include "app/toolbar_icons.h"
 #include "common/path_utils.h"
 #include "common/ui/message_service.h"
@@ -98,7 +99,7 @@ MainForm::MainForm(ProjectSession& context, QWidget* parent) : QMainWindow(paren
     for (QWidget* control : inputArea_->controls().all()) controls_.add(control);
     BuildControls(content_, kBottomRow, controls_);
     BuildShellControls();
-    if (QListWidget* list = beamList()) list->setItemDelegate(new BeamVerdictMarks(context_.state, list));
+    if (QListWidget* list = beamList()) list->setItemDelegate(new BeamVerdictMarks(context_, list));
 
     // The beam list and the beam commands take over List1 and the command buttons.
     beams_ = std::make_unique<BeamListController>(*this);
@@ -176,6 +177,7 @@ void MainForm::BuildMenus() {
     addSeparator(fileMenu_, "MenuFile_Sep0");
     QAction* overWrite = AddAction(fileMenu_, "MenuFile_OverWrite", "上書き保存(&S)");
     QAction* saveAs = AddAction(fileMenu_, "MenuFile_SaveAs", "名前を付けて保存(&A)");
+    QAction* resultsCsv = AddAction(fileMenu_, "MenuFile_ResultsCsv", "計算結果のCSV出力(&E)");
     addSeparator(fileMenu_, "MenuFile_Sep1");
     QAction* setup = AddAction(fileMenu_, "MenuFile_Setup", "ﾌﾟﾘﾝﾀｰの設定(&U)...");
     addSeparator(fileMenu_, "MenuFile_Sep2");  // the recent files go in above this line
@@ -188,6 +190,9 @@ void MainForm::BuildMenus() {
     // Works on the beam on screen as 個 別ﾁｪｯｸ does, so it is enabled with it.
     suggest->setEnabled(check->isEnabled());
     connect(check, &QAction::changed, suggest, [check, suggest] { suggest->setEnabled(check->isEnabled()); });
+    QAction* diagram = AddAction(job, "MenuJob_Diagram", "応力図(&Z)");
+    diagram->setEnabled(check->isEnabled());
+    connect(check, &QAction::changed, diagram, [check, diagram] { diagram->setEnabled(check->isEnabled()); });
 
     QMenu* option = addMenu("MenuOption", "設定(&S)");
     QAction* print = AddAction(option, "MenuOption_Print", "出力設定(&P)");
@@ -216,8 +221,16 @@ void MainForm::BuildMenus() {
     connect(go, &QAction::triggered, this, &MainForm::reportRequested);
     connect(check, &QAction::triggered, this, &MainForm::beamCheckRequested);
     connect(suggest, &QAction::triggered, this, &MainForm::sectionSuggestRequested);
+    connect(diagram, &QAction::triggered, this, &MainForm::diagramRequested);
+    connect(resultsCsv, &QAction::triggered, this, [this] {
+        const ProgramState& s = context_.state;
+        ExportCheckResultsCsv(this, s.project, s.defaults, s.InputUnit, s.OutputUnit,
+                              s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile,
+                              context_.CheckOptionsInUse());
+    });
     connect(print, &QAction::triggered, this, [this] {
         if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, context_);
+        UpdateTitle();
     });
     connect(defaults, &QAction::triggered, this, [this] {
         if (openDefaults) openDefaults(); else ShowDefalutData(this, context_);
@@ -341,7 +354,9 @@ void MainForm::StartUp(const StartupPaths& paths) {
 }
 
 void MainForm::UpdateTitle() {
-    SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(context_.DisplayName()));
+    // A "*" after the name while the project has unsaved changes.
+    SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(context_.DisplayName()) +
+                               (context_.Modified() ? QStringLiteral("*") : QString()));
 }
 
 void MainForm::FitToSmallScreen(int screenWidth) {
@@ -395,7 +410,7 @@ bool MainForm::ConfirmClose() {
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         text = QStringLiteral("『 ") + AppTitle() + QStringLiteral(" 』 を終了します");
     }
-    return AskYesNo(text) == 0;
+    return AskYesNo(text);
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

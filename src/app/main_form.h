@@ -65,7 +65,8 @@ public:
     // The program's printer for the run.
     QPrinter* printer() const { return printer_.get(); }
 
-    // Title: application title, three blanks, the display name of the project.
+    // Title: application title, three blanks, the display name of the project,
+    // "*" while it has unsaved changes.
     void UpdateTitle();
     // The window shrunk to 0.85 with a scrolling viewport on screens up to 799 px wide.
     void FitToSmallScreen(int screenWidth);
@@ -101,6 +102,7 @@ signals:
     void reportRequested();       // 計算書 / 計算書(&G)
     void beamCheckRequested();    // 個 別ﾁｪｯｸ / 部材個別ﾁｪｯｸ(&C)
     void sectionSuggestRequested();  // 断面自動選定(&A)
+    void diagramRequested();         // 応力図(&Z)
     void changeRequested();       // 変  更
     void addBeamRequested();      // 梁追加
     void deleteBeamRequested();   // 梁削除

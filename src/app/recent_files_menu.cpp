@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <filesystem>
+#include <sys/stat.h>
 
 #include "common/ui/qt_text.h"
 #include "storage/settings_file.h"
@@ -12,6 +14,31 @@ QString RecentEntryCaption(const QString& path) {
     QString caption = path;
     caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return caption;
+}
+
+std::string RecentEntryFile(const std::string& entry) {
+    struct stat st;
+    if (::stat(entry.c_str(), &st) == 0) return entry;
+    const std::filesystem::path path(entry);
+    const std::string name = path.filename().string();
+    std::error_code ec;
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+        std::string candidate = e.path().filename().string();
+        const std::size_t end = candidate.find_last_not_of(" \t");
+        if (end != std::string::npos && end + 1 < candidate.size() && candidate.substr(0, end + 1) == name)
+            found.push_back(e.path().string());
+    }
+    if (found.size() != 1) return entry;
+    return found.front();
+}
+
+QString UnstorableRecentFilesNote(const std::vector<std::string>& lost) {
+    if (lost.empty()) return {};
+    QString text = QStringLiteral("次のファイルは、名前に設定ファイルへ保存できない文字があるため、"
+                                  "次回の起動時には最近使ったファイルの一覧に表示されません。\r");
+    for (const std::string& path : lost) text += QStringLiteral("\r") + Q(path);
+    return text;
 }
 
 RecentFilesMenu::RecentFilesMenu(QMenu* menu, QAction* before)

@@ -12,6 +12,16 @@ class QMenu;
 
 namespace zolk::ui {
 
+// The file an entry opens: the entry's path when it names a file; else, as the
+// list keeps names trimmed, the one file of its folder whose name ends in blanks
+// that trimmed gives the entry's name ("p.Tav " for "p.Tav"); else the path.
+std::string RecentEntryFile(const std::string& entry);
+
+// The note shown once a run for entries the settings file cannot keep (a
+// character outside CP932 in a folder or file name): they stay in the menu for
+// this run only. Empty when `lost` is.
+QString UnstorableRecentFilesNote(const std::vector<std::string>& lost);
+
 class RecentFilesMenu : public QObject {
     Q_OBJECT
 public:

@@ -98,9 +98,11 @@ int WritePicture(const std::string& path, const BeamRecord& beam, const BeamDiag
 }  // namespace
 
 // zolktav-cli diagram PROJECT.Tav --beam N [--points K] [--csv [--encoding E] | --json] [-o OUT.svg|.png|.pdf]
+//   [--defaults FILE] [--fb-rule classic|2005] [--thick-plate-f] [--si-code-f]
 int RunDiagram(const Args& args) {
     ParsedArgs parsed;
-    if (!ParseArgs("diagram", args, "--beam --points --csv --json --encoding -o? --defaults", 1, parsed))
+    if (!ParseArgs("diagram", args,
+                   std::string("--beam --points --csv --json --encoding -o? --defaults ") + CheckOptionNames, 1, parsed))
         return ExitError;
     CsvEncoding encoding = CsvEncoding::Utf8WithBom;
     if (!CheckCsvOptions("diagram", parsed, encoding)) return ExitError;
@@ -133,9 +135,13 @@ int RunDiagram(const Args& args) {
     int16_t inputUnit = 0, outputUnit = 0;
     DecodeUnitMode(project.Settings.UnitMode, inputUnit, outputUnit);
     const UnitFactors factors = SetUnitFactors(inputUnit, outputUnit);
+    // The check as `check` runs it with the same options: they can change the
+    // section of the deflection (the width-thickness limits follow F).
+    CliCheckOptions checkOptions;
+    CheckOptionsOf(parsed, checkOptions);
     CheckResults results;
     BeamJudgementTable judgements{};
-    CheckBeam(project, number, defaults, factors, results, judgements);
+    CheckBeam(project, number, defaults, factors, checkOptions.options, results, judgements);
     const BeamRecord& beam = project.Beam(number);
     const BeamDiagramData d = BeamDiagrams(beam, factors, results, DiagramOptions{intervals});
     if (!d.valid)

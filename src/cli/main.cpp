@@ -20,7 +20,7 @@ const char* const HelpText =
     "      The check as a table for spreadsheets: one row a beam, a Japanese header row,\n"
     "      values in the output unit; UTF-8 with a byte-order mark unless cp932.\n"
     "  zolktav-cli diagram PROJECT.Tav --beam N [--points K] [--csv [--encoding E]|--json]\n"
-    "                      [-o OUT.svg|OUT.png|OUT.pdf] [--defaults FILE]\n"
+    "                      [-o OUT.svg|OUT.png|OUT.pdf] [--defaults FILE] [CHECK OPTIONS]\n"
     "      Bending moment, shear and deflection along beam N: JSON in the units of\n"
     "      check --json (m, t*m, t, cm), CSV in the output unit, or the picture.\n"
     "      K intervals of the uniform sampling (200); exact maxima, load edges and\n"

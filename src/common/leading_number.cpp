@@ -94,11 +94,8 @@ bool IsPlainNumberText(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t end = 0;
     ScanLeadingNumber(text, end);
+    // With no number `end` is 0: then only a text of blanks passes.
     std::size_t i = end;
-    if (end == 0) {
-        // No number: only a text of blanks passes.
-        i = 0;
-    }
     while (i < text.size() && blank(text[i])) ++i;
     return i == text.size();
 }

@@ -1,22 +1,10 @@
 #include "common/path_utils.h"
 
-#include "common/cp932.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zolk {
-
-std::string DriveOfPath(std::string_view path) {
-    if (path.empty()) return {};
-    // One whole UTF-8 character, not just its first byte.
-    std::size_t length = 1;
-    while (length < path.size() && (static_cast<unsigned char>(path[length]) & 0xC0) == 0x80) {
-        ++length;
-    }
-    return std::string(path.substr(0, length));
-}
 
 std::optional<std::string> FileNameOfPath(std::string_view path) {
     if (path.empty()) return std::nullopt;
@@ -42,19 +30,6 @@ int FileExists(std::string_view path) {
     const bool isFile = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
     ::close(fd);
     return isFile ? 1 : 0;
-}
-
-float MinimumOf(std::span<const float> values) {
-    if (values.empty()) return 0.0f;
-    float smallest = values[0];
-    for (float v : values.subspan(1)) {
-        if (v < smallest) smallest = v;
-    }
-    return smallest;
-}
-
-std::string AnsiByteLength(std::string_view text) {
-    return std::to_string(Cp932ByteLength(text));
 }
 
 }  // namespace zolk

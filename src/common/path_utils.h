@@ -2,15 +2,10 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace zolk {
-
-// The first character of the path (the drive letter of a full Windows path);
-// empty for an empty path.
-std::string DriveOfPath(std::string_view path);
 
 // The part after the last "\" or "/"; the whole path when there is none.
 // No result for an empty path, so the caller keeps what it had.
@@ -24,11 +19,5 @@ std::optional<std::string> BaseNameOfPath(std::string_view path);
 // 1 when the file can be opened for reading, else 0. An empty path gives 0
 // without touching the file system; the file is never created.
 int FileExists(std::string_view path);
-
-// The smallest element, in single precision; 0 for an empty list.
-float MinimumOf(std::span<const float> values);
-
-// The length of the text in CP932 bytes, as decimal text ("ab漢" -> "4").
-std::string AnsiByteLength(std::string_view text);
 
 }  // namespace zolk

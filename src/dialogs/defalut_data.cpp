@@ -25,6 +25,7 @@
 #include "editor/input_check.h"
 #include "storage/defaults_file.h"
 #include "common/program_paths.h"
+#include "storage/settings_merge.h"
 
 namespace zolk::ui {
 namespace {
@@ -389,7 +390,9 @@ void DefalutData::confirm() {
 
     const std::string path = context_.state.DefaultsPath.empty() ? ProgramFileForWriting(DefaultsFileName)
                                                                  : context_.state.DefaultsPath;
-    const FileResult written = WriteDefaultsFile(path, d);
+    // Only the fields changed in this run replace those of the file.
+    const FileResult written = MergeAndWriteDefaultsFile(path, context_.defaultsBase, d);
+    if (written) context_.defaultsBase = d;
     if (!written) {
         // The values hold for this run; leaving the program tries the file again.
         ShowMessage(QStringLiteral("デフォルト値をファイルに保存できませんでした。") + QStringLiteral("\r\r") + Q(path) +

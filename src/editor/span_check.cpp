@@ -12,15 +12,6 @@ namespace {
 
 float Value(std::string_view text) { return LeadingSingle(text); }
 
-template <class Int>
-Int ClampTo(double value) {
-    if (std::isnan(value)) return 0;
-    const double rounded = std::nearbyint(value);  // the default mode rounds half to even
-    if (rounded <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
-    if (rounded >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
-    return static_cast<Int>(rounded);
-}
-
 }  // namespace
 
 int CheckSpanAndLb(std::string_view spanText, std::string_view lbText) {
@@ -63,8 +54,5 @@ bool DeflectionLimitFaulty(int index, std::string_view text) {
     const float value = Value(text);
     return index < 2 ? value < 0 : value <= 0;
 }
-
-int32_t ClampToInt32(double value) { return ClampTo<int32_t>(value); }
-int16_t ClampToInt16(double value) { return ClampTo<int16_t>(value); }
 
 }  // namespace zolk

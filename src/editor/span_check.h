@@ -38,9 +38,4 @@ bool EffectiveRatioFaulty(std::string_view text);
 // span ratios, must be positive) that is not blank and out of range.
 bool DeflectionLimitFaulty(int index, std::string_view text);
 
-// Integer conversions of box values: rounded half to even, clamped to the
-// type's range, NaN gives 0 (a "9e9" in a ratio box must not overflow).
-int32_t ClampToInt32(double value);
-int16_t ClampToInt16(double value);
-
 }  // namespace zolk

@@ -54,14 +54,14 @@ std::string ForceUnit(int16_t outputUnit) { return outputUnit == SiUnits ? "kN" 
 std::string MomentUnit(int16_t outputUnit) { return ForceUnit(outputUnit) + "･m"; }
 
 std::vector<CheckedBeam> CheckProjectBeams(Project& project, const DefaultsRecord& defaults,
-                                           const UnitFactors& factors) {
+                                           const UnitFactors& factors, const CheckOptions& options) {
     const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
     std::vector<CheckedBeam> out(static_cast<std::size_t>(count));
     BeamJudgementTable judgements{};
     for (int n = 1; n <= count; ++n) {
         CheckedBeam& c = out[static_cast<std::size_t>(n - 1)];
         c.number = n;
-        CheckBeam(project, n, defaults, factors, c.results, judgements);
+        CheckBeam(project, n, defaults, factors, options, c.results, judgements);
         c.beam = project.Beam(n);
         c.row = judgements[static_cast<std::size_t>(n - 1)];
         c.faults = BeamDataFaults(c.beam);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "engine/check_beam.h"
 #include "common/path_utils.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_service.h"
@@ -287,6 +288,20 @@ bool DiagramWindow::Export(Kind kind) {
         return false;
     }
     return true;
+}
+
+void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam& trial) {
+    const ProgramState& s = session.state;
+    const int n = trial.number;
+    if (n < 1 || n > MaxBeams) return;
+    Project project = trial.stored ? s.project : trial.project;
+    const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
+    CheckResults results;
+    BeamJudgementTable judgements{};
+    // As the check window checks it, options and all.
+    CheckBeam(project, n, s.defaults, factors, session.CheckOptionsInUse(), results, judgements);
+    DiagramWindow window(owner, project.Beam(n), results, {s.InputUnit, s.OutputUnit, factors});
+    window.exec();
 }
 
 }  // namespace zolk::ui

@@ -9,6 +9,7 @@
 #include "engine/beam_diagrams.h"
 #include "model/records.h"
 #include "report/diagram_figure.h"
+#include "session/project_session.h"
 
 class QLabel;
 class QPushButton;
@@ -93,5 +94,10 @@ private:
     DiagramView* view_ = nullptr;
     QLabel* readout_ = nullptr;
 };
+
+// Checks the beam tried from the input (or the stored beam it names) on a
+// copy, nothing of the project changes, and shows its diagrams modally over
+// `owner`, in the output unit.
+void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam& trial);
 
 }  // namespace zolk::ui

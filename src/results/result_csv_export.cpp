@@ -15,7 +15,8 @@
 namespace zolk::ui {
 
 bool ExportCheckResultsCsv(QWidget* owner, const Project& project, const DefaultsRecord& defaults,
-                           int16_t inputUnit, int16_t outputUnit, const std::string& currentFile) {
+                           int16_t inputUnit, int16_t outputUnit, const std::string& currentFile,
+                           const CheckOptions& options) {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Save;
     request.title = QStringLiteral("計算結果のCSV出力");
@@ -34,7 +35,7 @@ bool ExportCheckResultsCsv(QWidget* owner, const Project& project, const Default
     // The check stores the allowables into the beams it checks: a copy keeps the project as it is.
     Project copy = project;
     const UnitFactors factors = SetUnitFactors(inputUnit, outputUnit);
-    const std::string csv = CheckResultsCsv(CheckProjectBeams(copy, defaults, factors), defaults, factors, outputUnit,
+    const std::string csv = CheckResultsCsv(CheckProjectBeams(copy, defaults, factors, options), defaults, factors, outputUnit,
                                             CsvEncoding::Utf8WithBom);
     const FileResult written = WriteFileAtomically(U8(path), csv);
     if (!written) {

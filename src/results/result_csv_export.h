@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+#include "engine/check_options.h"
 #include "model/records.h"
 
 class QWidget;
@@ -15,6 +16,7 @@ namespace zolk::ui {
 // of a copy of the project and writes the table, UTF-8 with a byte-order mark.
 // False when cancelled or failed (said so); an earlier file survives a failure.
 bool ExportCheckResultsCsv(QWidget* owner, const Project& project, const DefaultsRecord& defaults,
-                           int16_t inputUnit, int16_t outputUnit, const std::string& currentFile);
+                           int16_t inputUnit, int16_t outputUnit, const std::string& currentFile,
+                           const CheckOptions& options = {});
 
 }  // namespace zolk::ui

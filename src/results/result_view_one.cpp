@@ -22,6 +22,7 @@
 #include "engine/result_tables.h"
 #include "engine/unit_factors.h"
 #include "results/check_view_texts.h"
+#include "results/diagram_window.h"
 
 namespace zolk::ui {
 
@@ -55,7 +56,9 @@ const ControlSpec kControls[] = {
     // Why the beam cannot be judged, in place of the figures.
     {"LabelFaults", ControlKind::Label, "", 120, 720, 5295, 1860, "Frame1"},
     // The reduced-section line under the frame.
-    {"LabelReduced", ControlKind::Label, "", 60, 2790, 4200, 255},
+    {"LabelReduced", ControlKind::Label, "", 60, 2790, 3045, 255},
+    // Our addition: the diagrams of the beam just checked.
+    {"Command1_1", ControlKind::Button, "応力図", 3165, 2760, 1155, 315},
     {"Command1_0", ControlKind::Button, "OK", 4380, 2760, 1155, 315},
     // A largest moment beyond the one the check judged, under all of it; the
     // window grows by its height when it is shown.
@@ -142,6 +145,18 @@ ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::opt
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* diagrams = controls_.get<QPushButton>(QStringLiteral("Command1_1"));
+    diagrams->setAutoDefault(false);
+    connect(diagrams, &QPushButton::clicked, this, [this] {
+        if (openDiagrams) {
+            openDiagrams(shownBeam_, results_);
+            return;
+        }
+        const ProgramState& s = context_.state;
+        DiagramWindow window(this, shownBeam_, results_,
+                             {s.InputUnit, s.OutputUnit, SetUnitFactors(s.InputUnit, s.OutputUnit)});
+        window.exec();
+    });
     ApplyWindowConventions(this, AppTitle());
 }
 
@@ -230,6 +245,9 @@ void ResultView_One::Refresh() {
     const std::string note =
         judged ? MaxMomentNote(BeamDiagrams(project.Beam(n), factors, results_), factors, s.OutputUnit)
                : std::string();
+    shownBeam_ = project.Beam(n);
+    // Diagrams need a beam the check could judge, with a span to draw along.
+    controls_.widget(QStringLiteral("Command1_1"))->setEnabled(judged && shownBeam_.Span > 0);
     auto* maxMoment = controls_.get<QLabel>(QStringLiteral("LabelMaxMoment"));
     maxMoment->setText(Q(note));
     maxMoment->setVisible(!note.empty());

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 #include "common/ui/control_table.h"
@@ -31,6 +32,10 @@ public:
     // cannot be judged.
     QString CopyText() const;
 
+    // 応力図: the diagrams of the beam as last checked; empty: the diagram
+    // window, modally (tests replace it).
+    std::function<void(const BeamRecord&, const CheckResults&)> openDiagrams;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -44,6 +49,7 @@ private:
     CheckResults results_;
     BeamJudgementTable judgements_{};
     ControlSet controls_;
+    BeamRecord shownBeam_;  // the beam of the last check, for 応力図
     QWidget* content_ = nullptr;        // the twips layout, scaled with the window
     ContentScaler* scaler_ = nullptr;
     int visibleHeight_ = 0;             // the window's height at scale 1 (with or without the note)

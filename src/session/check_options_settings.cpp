@@ -1,5 +1,7 @@
 #include "session/check_options_settings.h"
 
+#include "storage/settings_merge.h"
+
 namespace zolk {
 
 CheckOptions CheckOptionsFromSettings(const CheckOptionSettings& settings) {
@@ -19,6 +21,8 @@ CheckOptionSettings SettingsFromCheckOptions(const CheckOptions& options) {
 }
 
 FileResult StoreCheckOptions(const std::string& path, const CheckOptions& options) {
+    // Under the lock that the other writers of the settings file take.
+    ProgramFileLock lock(path);
     SettingsData data;
     // An unreadable file is not overwritten with an empty history.
     FileResult read = ReadSettingsFile(path, data);

@@ -101,6 +101,10 @@ public:
     bool defaultsChanged = false;
     // How reading the defaults file at start-up went (a failure is noted once).
     FileResult defaultsRead;
+    // The defaults as last read from or written to the file: a field that still
+    // holds this value was not changed here, and a write takes the file's value
+    // for it (another running copy may have changed it).
+    DefaultsRecord defaultsBase;
 
     // --- what the state is
     int BeamCount() const;

@@ -50,24 +50,57 @@ std::string LoadListLine(int type, float value, float height, float l1, float l2
     return ComposeLoadLine(load);
 }
 
+namespace {
+
+// The texts the input area shows for a stored beam.
+BeamInputSnapshot ShownTexts(const BeamRecord& b);
+
+// The material constants belong to the input unit; values of another kind (from
+// another program) are the beam's own and stay.
+bool IsUnitMaterial(const MaterialSet& m) {
+    for (int16_t unit : {int16_t{0}, int16_t{1}}) {
+        MaterialSet constants;
+        SetMaterialConstants(constants, unit);
+        if (m == constants) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& input,
                         const SteelGradeTable& grades, int16_t inputUnit, BeamRecord& out,
                         std::string& fault) {
     const BeamInputSnapshot& t = input.texts;
     BeamRecord b = previous;
-    SetMaterialConstants(b.Material, inputUnit);
+    // A box that still shows what it showed for the stored beam was not edited:
+    // its field keeps the stored value bit for bit, even where the shown text is
+    // rounded ("#0.0") or the value came from another program.
+    const bool stored = !(previous == BeamRecord{});
+    const BeamInputSnapshot shown = ShownTexts(previous);
+    auto unedited = [&](const std::string& now, const std::string& then) { return stored && now == then; };
+    auto single = [&](const std::string& now, const std::string& then, float kept) {
+        return unedited(now, then) ? kept : LeadingSingle(now);
+    };
+    if (!stored || IsUnitMaterial(previous.Material)) SetMaterialConstants(b.Material, inputUnit);
 
     b.MemberName = Trimmed(t.Text7[0]);
-    b.Span = LeadingSingle(t.Text7[1]);
-    b.BucklingLength = LeadingSingle(t.Text7[2]);
-    if (b.BucklingLength == 0) b.BucklingLength = b.Span;
-    // A grade that is not in the list (shown as an extra entry) keeps its stored F.
-    if (input.Combo2Index >= 0 && input.Combo2Index < static_cast<int>(grades.F.size()))
+    b.Span = single(t.Text7[1], shown.Text7[1], previous.Span);
+    if (unedited(t.Text7[2], shown.Text7[2])) {
+        b.BucklingLength = previous.BucklingLength;
+    } else {
+        b.BucklingLength = LeadingSingle(t.Text7[2]);
+        if (b.BucklingLength == 0) b.BucklingLength = b.Span;
+    }
+    // A grade that is not in the list (shown as an extra entry) keeps its stored F,
+    // and so does the stored grade itself.
+    const bool sameGrade = stored && input.Combo2Text == previous.GradeName;
+    if (!sameGrade && input.Combo2Index >= 0 && input.Combo2Index < static_cast<int>(grades.F.size()))
         b.F = grades.F[static_cast<std::size_t>(input.Combo2Index)];
-    b.DeflLimitLong = LeadingSingle(t.Text12[0]);
-    b.DeflLimitShort = LeadingSingle(t.Text12[1]);
-    b.SpanRatioLong = RatioOf(t.Text12[2]);
-    b.SpanRatioShort = RatioOf(t.Text12[3]);
+    b.DeflLimitLong = single(t.Text12[0], shown.Text12[0], previous.DeflLimitLong);
+    b.DeflLimitShort = single(t.Text12[1], shown.Text12[1], previous.DeflLimitShort);
+    b.SpanRatioLong = unedited(t.Text12[2], shown.Text12[2]) ? previous.SpanRatioLong : RatioOf(t.Text12[2]);
+    b.SpanRatioShort = unedited(t.Text12[3], shown.Text12[3]) ? previous.SpanRatioShort : RatioOf(t.Text12[3]);
 
     SectionEntry section;
     section.kind = input.SectionKind;
@@ -76,25 +109,48 @@ bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& inp
     section.designation = input.SectionKind == KindBuiltUp ? BuiltUpDesignation(t) : input.Combo1Text;
     // Checked before anything is stored: a failed BH leaves the old beam whole.
     if (input.SectionKind == KindBuiltUp && CheckBuiltUpSection(section.designation, &fault) != 0) return false;
-    if (input.SectionKind == KindDirect) {
-        b.Ix = LeadingNumber(t.Text10[0]);
-        b.Zx = LeadingNumber(t.Text10[1]);
-        b.Asx = LeadingNumber(t.Text10[2]);
-        b.A = LeadingNumber(t.Text10[3]);
+    bool sectionUnedited = stored && input.SectionKind == previous.SectionKind;
+    if (sectionUnedited) {
+        if (input.SectionKind == KindBuiltUp) {
+            for (std::size_t i = 0; i < t.Text11.size(); ++i) sectionUnedited &= t.Text11[i] == shown.Text11[i];
+        } else if (input.SectionKind == KindDirect) {
+            for (std::size_t i = 0; i < t.Text10.size(); ++i) sectionUnedited &= t.Text10[i] == shown.Text10[i];
+        } else {
+            sectionUnedited = input.Combo1Text == previous.SizeText;
+        }
     }
-    PutSection(b, section);
+    // An unedited section keeps every stored property; an edited one is put in anew.
+    if (!sectionUnedited) {
+        if (input.SectionKind == KindDirect) {
+            auto number = [&](std::size_t i, double kept) {
+                return unedited(t.Text10[i], shown.Text10[i]) && previous.SectionKind == KindDirect
+                           ? kept
+                           : LeadingNumber(t.Text10[i]);
+            };
+            b.Ix = number(0, previous.Ix);
+            b.Zx = number(1, previous.Zx);
+            b.Asx = number(2, previous.Asx);
+            b.A = number(3, previous.A);
+        }
+        PutSection(b, section);
+    }
 
     b.GradeName = input.Combo2Text;
     b.NoCalc = input.Check1[0];
     b.ShortTerm = input.Check1[1];
     b.IgnoreSelfWeight = input.Check1[2];
     b.OwnDeflLimits = t.Check3;
-    b.IxPercent = LeadingSingle(t.Text9[0]);
-    b.ZxPercent = LeadingSingle(t.Text9[1]);
-    b.AsxPercent = LeadingSingle(t.Text9[2]);
+    b.IxPercent = single(t.Text9[0], shown.Text9[0], previous.IxPercent);
+    b.ZxPercent = single(t.Text9[1], shown.Text9[1], previous.ZxPercent);
+    b.AsxPercent = single(t.Text9[2], shown.Text9[2], previous.AsxPercent);
     b.SupportType = static_cast<int16_t>(input.SupportType);
     b.MomentPosMode = static_cast<int16_t>(input.MomentPosMode);
-    b.MomentPos = (b.SupportType == 0 && b.MomentPosMode != 0) ? LeadingSingle(t.Text8) : b.Span / 2;
+    const bool samePlace = stored && b.SupportType == previous.SupportType && b.MomentPosMode == previous.MomentPosMode &&
+                           (b.MomentPosMode != 0 ? unedited(t.Text8, shown.Text8) : b.Span == previous.Span);
+    if (samePlace)
+        b.MomentPos = previous.MomentPos;
+    else
+        b.MomentPos = (b.SupportType == 0 && b.MomentPosMode != 0) ? LeadingSingle(t.Text8) : b.Span / 2;
     out = b;
     return true;
 }
@@ -104,9 +160,24 @@ bool StoreLoadList(BeamRecord& beam, const std::vector<std::string>& lines, std:
         fault = LoadLimitMessage(MaxLoads);
         return false;
     }
+    // A line that reads as one of the beam's loads was listed, not typed: that
+    // load keeps its stored numbers, which the line shows rounded.
+    const std::vector<std::string> before = FillLoadList(beam).lines;
+    std::vector<bool> used(before.size(), false);
+    const BeamRecord old = beam;
     BeamRecord b = beam;
     b.LoadCount = static_cast<int16_t>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::size_t j = 0;
+        while (j < before.size() && (used[j] || before[j] != lines[i])) ++j;
+        if (j < before.size()) {
+            used[j] = true;
+            b.LoadType[i] = old.LoadType[j];
+            b.LoadValue[i] = old.LoadValue[j];
+            b.LoadLengths[i] = old.LoadLengths[j];
+            b.LoadHeight[i] = old.LoadHeight[j];
+            continue;
+        }
         const LoadLineRead load = ReadLoadLine(lines[i]);
         b.LoadType[i] = static_cast<int16_t>(std::clamp(load.type, -32768, 32767));
         if (load.type < PointLoad || load.type > SymmetricTriangle) continue;
@@ -158,6 +229,28 @@ std::string SectionModulusText(double value) {
     return value >= 1e10 ? "9999999999.9" : FormatFixed(value, 1);
 }
 
+namespace {
+
+BeamInputSnapshot ShownTexts(const BeamRecord& b) {
+    BeamInputSnapshot t;
+    t.Text7 = {b.MemberName, FormatGeneral(b.Span), FormatGeneral(b.BucklingLength)};
+    t.Text9 = {FormatGeneral(b.IxPercent), FormatGeneral(b.ZxPercent), FormatGeneral(b.AsxPercent)};
+    t.BuiltUp = b.SectionKind == KindBuiltUp;
+    if (b.SectionKind == KindBuiltUp || b.SectionKind == KindDirect)
+        t.Text11 = {FormatGeneral(b.H), FormatGeneral(b.B), FormatGeneral(b.tw), FormatGeneral(b.tf),
+                    FormatGeneral(b.r)};
+    t.Text12 = {FormatFixed(b.DeflLimitLong, 1), FormatFixed(b.DeflLimitShort, 1),
+                std::to_string(b.SpanRatioLong), std::to_string(b.SpanRatioShort)};
+    t.Text10 = {SectionModulusText(b.Ix), SectionModulusText(b.Zx), FormatFixed(b.Asx, 2), FormatFixed(b.A, 2)};
+    t.SupportType = b.SupportType;
+    t.MomentPosMode = b.MomentPosMode;
+    if (b.MomentPosMode == 1) t.Text8 = FormatGeneral(b.MomentPos);
+    t.Check3 = b.OwnDeflLimits != 0;
+    return t;
+}
+
+}  // namespace
+
 ShownBeam ShowBeam(const ProgramState& state, int number) {
     ShownBeam shown;
     const int count = state.project.Settings.BeamCount;
@@ -167,25 +260,13 @@ ShownBeam ShowBeam(const ProgramState& state, int number) {
     InputAreaSnapshot& in = shown.input;
     BeamInputSnapshot& t = in.texts;
     in.TableType = state.project.AuxOf(number).TableType;
-    t.Text7 = {b.MemberName, FormatGeneral(b.Span), FormatGeneral(b.BucklingLength)};
-    t.Text9 = {FormatGeneral(b.IxPercent), FormatGeneral(b.ZxPercent), FormatGeneral(b.AsxPercent)};
+    t = ShownTexts(b);
     in.SectionKind = b.SectionKind;
-    t.BuiltUp = b.SectionKind == KindBuiltUp;
-    if (b.SectionKind == KindBuiltUp || b.SectionKind == KindDirect)
-        t.Text11 = {FormatGeneral(b.H), FormatGeneral(b.B), FormatGeneral(b.tw), FormatGeneral(b.tf),
-                    FormatGeneral(b.r)};
     in.Combo1Text = b.SizeText;
     in.Combo2Text = b.GradeName;
-    t.Text12 = {FormatFixed(b.DeflLimitLong, 1), FormatFixed(b.DeflLimitShort, 1),
-                std::to_string(b.SpanRatioLong), std::to_string(b.SpanRatioShort)};
-    t.Text10 = {SectionModulusText(b.Ix), SectionModulusText(b.Zx), FormatFixed(b.Asx, 2), FormatFixed(b.A, 2)};
     in.SupportType = b.SupportType;
     in.MomentPosMode = b.MomentPosMode;
-    t.SupportType = b.SupportType;
-    t.MomentPosMode = b.MomentPosMode;
-    if (b.MomentPosMode == 1) t.Text8 = FormatGeneral(b.MomentPos);
     in.Check1 = {b.NoCalc != 0, b.ShortTerm != 0, b.IgnoreSelfWeight != 0};
-    t.Check3 = b.OwnDeflLimits != 0;
     LoadListContent loads = FillLoadList(b);
     in.LoadLines = std::move(loads.lines);
     shown.lastLoadType = loads.lastType;

@@ -5,6 +5,7 @@
 #include "storage/plate_strength_file.h"
 #include "storage/defaults_file.h"
 #include "common/program_paths.h"
+#include "storage/settings_merge.h"
 
 namespace zolk {
 
@@ -40,6 +41,7 @@ void ReadStartupDefaults(ProjectSession& context, const StartupPaths& paths) {
     ProgramState& state = context.state;
     state.DefaultsPath = paths.defaultsPath;
     context.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
+    context.defaultsBase = state.defaults;
 }
 
 void LoadStartupTables(ProjectSession& context, const StartupPaths& paths) {
@@ -50,7 +52,8 @@ void LoadStartupTables(ProjectSession& context, const StartupPaths& paths) {
 
 void WriteDefaultsOnUnload(ProjectSession& context) {
     if (!context.defaultsChanged || context.state.DefaultsPath.empty()) return;
-    WriteDefaultsFile(context.state.DefaultsPath, context.state.defaults);
+    if (MergeAndWriteDefaultsFile(context.state.DefaultsPath, context.defaultsBase, context.state.defaults))
+        context.defaultsBase = context.state.defaults;
 }
 
 }  // namespace zolk

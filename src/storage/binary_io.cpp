@@ -87,13 +87,6 @@ bool ByteReader::TextView(std::string_view& cp932) {
     return true;
 }
 
-bool ByteReader::TextBytes(std::string& cp932) {
-    std::string_view view;
-    if (!TextView(view)) return false;
-    cp932.assign(view);
-    return true;
-}
-
 bool ByteReader::Text(std::string& utf8) {
     std::string_view view;
     if (!TextView(view)) return false;

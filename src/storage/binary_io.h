@@ -44,8 +44,6 @@ public:
     bool Float(float& v);
     bool Double(double& v);
     bool Bytes(void* out, std::size_t n);
-    // The raw CP932 bytes of a text.
-    bool TextBytes(std::string& cp932);
     // A text decoded to UTF-8 (bytes that are not CP932 survive as raw bytes).
     bool Text(std::string& utf8);
 

@@ -18,6 +18,14 @@ bool HasProjectProductText(const std::string& path) {
     return ReadProjectHeader(path, header) && header.ProductText == ProductTextValue;
 }
 
+std::string ProjectHeaderRefusal(const std::string& path) {
+    ProjectHeader header;
+    const FileResult read = ReadProjectHeader(path, header);
+    if (read && header.ProductText == ProductTextValue) return {};
+    if (!read && read.fault != FileFault::NotProjectFile) return FileResultText(read);
+    return NotProjectFileMessage(path);
+}
+
 std::string NotProjectFileMessage(const std::string& path) {
     return std::string("このファイルは、[ ") + ApplicationTitle + " ] のデータではありません。" +
            "\r\r" + "ファイル名: " + FileNamePart(path);

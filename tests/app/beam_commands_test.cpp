@@ -25,6 +25,8 @@ class BeamCommandsTest : public QObject {
     int reports = 0;
     int checks = 0;
     BeamRecord checked;  // the beam the check window saw
+    int diagrams = 0;
+    BeamRecord drawn;  // the beam the diagram window saw
 
     ProgramState& state() { return context->state; }
     BeamRecord& beam(int n) { return state().project.Beam(n); }
@@ -60,6 +62,11 @@ private slots:
         commands->openCheckView = [this](const TrialBeam& trial) {
             ++checks;
             checked = trial.stored ? beam(trial.number) : trial.project.Beam(trial.number);
+        };
+        diagrams = 0;
+        commands->openDiagramView = [this](const TrialBeam& trial) {
+            ++diagrams;
+            drawn = trial.stored ? beam(trial.number) : trial.project.Beam(trial.number);
         };
     }
 
@@ -446,6 +453,28 @@ private slots:
         QVERIFY(!state().project.Beam(1).Span);
     }
 
+    // After 入力ｴﾘｱ ｸﾘｱｰ the input belongs to no beam: 変  更 is off, the list
+    // selects nothing, and a 変  更 that still arrives replaces no beam.
+    void changeAfterClearReplacesNoBeam() {
+        test::ScriptedAnswers answers;
+        AddThree();
+        commands->SwitchToBeam(1);
+        const Project before = state().project;
+        QVERIFY(view->changeEnabled);
+        QVERIFY(commands->ClearInputArea());
+        QVERIFY(!view->changeEnabled);
+        QCOMPARE(view->selected, -1);
+        Edit([](InputAreaSnapshot& in) { in = test::RolledInput("typed"); });
+        commands->RunBeamCommand(2);
+        QVERIFY(state().project == before);
+        QVERIFY(answers.asked.empty());
+        // Showing a stored beam again makes 変  更 possible.
+        answers.answer(ResultYes);
+        QVERIFY(commands->SwitchToBeam(0));
+        QVERIFY(view->changeEnabled);
+        QCOMPARE(view->selected, 0);
+    }
+
     // With no beam stored the check tries the input in slot 1: a beam is
     // checked before it is added, and nothing is stored.
     void checkWithNoBeamStoredTriesTheInput() {
@@ -488,6 +517,27 @@ private slots:
         QVERIFY(state().project.AuxOf(1) == auxBefore);
         QCOMPARE(context->InputEdited(), true);
         QCOMPARE(view->screen.texts.Text7[1], std::string("6.0"));
+        QVERIFY(answers.asked.empty());
+    }
+
+    // 応力図 draws the changed input as 個別ﾁｪｯｸ checks it, and puts everything back.
+    void diagramTriesTheInputAndPutsEverythingBack() {
+        test::ScriptedAnswers answers;
+        AddThree();
+        commands->SwitchToBeam(0);
+        const BeamRecord before = beam(1);
+        Edit([](InputAreaSnapshot& in) {
+            in.texts.Text7[1] = "6.0";
+            in.texts.Text7[2] = "";
+            in.LoadLines = {"1 2000 1.5"};
+        });
+        commands->RunBeamCommand(4);
+        QCOMPARE(diagrams, 1);
+        QCOMPARE(checks, 0);
+        QCOMPARE(drawn.Span, 6.0f);
+        QCOMPARE(drawn.LoadType[0], int16_t(PointLoad));
+        QVERIFY(beam(1) == before);
+        QCOMPARE(context->InputEdited(), true);
         QVERIFY(answers.asked.empty());
     }
 

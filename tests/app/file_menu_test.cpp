@@ -8,7 +8,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QLineEdit>
 #include <QtTest>
+#include <sys/stat.h>
+#include <cmath>
+#include <cstdio>
 #include <unistd.h>
 
 #include "app/file_commands.h"
@@ -318,6 +322,23 @@ private slots:
         QCOMPARE(shell.context.InputEdited(), true);  // nothing was applied
     }
 
+    // The title marks unsaved changes with "*" from the first edit until the save.
+    void titleMarksUnsavedChanges() {
+        Shell shell;
+        test::ScriptedAnswers answers;
+        answers.file(shell.copyExample("office-floor.Tav"));
+        shell.form->action("MenuFile_Read")->trigger();
+        QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav");
+        auto* name = shell.form->controls().get<QLineEdit>("Text7_0");
+        name->setFocus();
+        QTest::keyClicks(name, "x");
+        QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav*");
+        answers.answer(ui::ResultYes);
+        shell.form->action("MenuFile_OverWrite")->trigger();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav");
+    }
+
     void overWrite() {
         Shell shell;
         const QString path = shell.copyExample("office-floor.Tav");
@@ -437,6 +458,8 @@ private slots:
         QTest::newRow("damaged") << "damaged";
         QTest::newRow("foreign") << "foreign";
         QTest::newRow("missing") << "missing";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("fifo") << "fifo";
     }
     void projectNamedAtStart() {
         QFETCH(QString, kind);
@@ -445,6 +468,14 @@ private slots:
         if (kind == "good") path = shell.copyExample("office-floor.Tav");
         if (kind == "damaged") path = WriteDamaged(shell);
         if (kind == "foreign") path = WriteForeign(shell);
+        if (kind == "folder") {
+            path = shell.file("folder.Tav");
+            QVERIFY(QDir().mkdir(path));
+        }
+        if (kind == "fifo") {
+            path = shell.file("fifo.Tav");
+            QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0644), 0);
+        }
         test::ScriptedAnswers answers;
         const bool opened = shell.form->fileCommands().OpenAtStart(path);
         QCOMPARE(opened, kind == "good");
@@ -459,6 +490,51 @@ private slots:
             QVERIFY(shell.form->recentFiles().entries().empty());
         }
         if (kind == "missing") QVERIFY(answers.lastText().contains(QStringLiteral("を読み込めません。")));
+        // A folder or a FIFO is said to be no file, not to be a file of another program.
+        if (kind == "folder" || kind == "fifo")
+            QCOMPARE(answers.lastText(), path + QStringLiteral(" を読み込めません。\rファイルではありません（フォルダなどです）。"));
+    }
+
+    // A project holding values that are not numbers names those beams once.
+    void beamsWithValuesThatAreNotNumbersAreNamedOnOpening() {
+        Shell shell;
+        const QString path = shell.copyExample("office-floor.Tav");
+        Project p;
+        QVERIFY(ReadProjectFile(U8(path), p).ok);
+        QVERIFY(p.Settings.BeamCount >= 4 && p.Beam(3).LoadCount >= 1);
+        p.Beam(2).Span = std::nanf("");
+        p.Beam(3).LoadValue[0] = INFINITY;
+        p.Beam(4).Ix = -INFINITY;
+        QVERIFY(WriteProjectFile(U8(path), p).ok);
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultOk);
+        QVERIFY(shell.form->fileCommands().OpenAtStart(path));
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        const QString text = answers.lastText();
+        QVERIFY(text.startsWith(QStringLiteral("次の梁には、数値ではない値 (NaN, Inf) があります。")));
+        const QStringList lines = text.split(QStringLiteral("\r\r")).last().split(QLatin1Char('\r'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(QStringLiteral("No.2 ")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("No.3 ")));
+        QVERIFY(lines[2].startsWith(QStringLiteral("No.4 ")));
+    }
+
+    // A name in CP932 bytes (a file from a Windows archive) opens as the command
+    // line companion opens it.
+    void projectNamedInCp932BytesAtStart() {
+        Shell shell;
+        const QString utf8 = shell.copyExample("office-floor.Tav", "x.Tav");
+        const std::string raw = U8(shell.dir.path()) + "/\x97\xc0.Tav";  // 梁.Tav in CP932
+        QCOMPARE(::rename(utf8.toLocal8Bit().constData(), raw.c_str()), 0);
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultOk);
+        QVERIFY(shell.form->fileCommands().OpenAtStart(raw));
+        QCOMPARE(shell.state().CurrentFile, raw);
+        QVERIFY(shell.form->beamList()->count() > 0);
+        // The settings file, in CP932 itself, holds no path that is not UTF-8 in memory.
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        QVERIFY(answers.lastText().startsWith(QStringLiteral("次のファイルは、名前に設定ファイルへ保存できない文字")));
+        ::unlink(raw.c_str());  // Qt cannot list the name to remove it
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QFile>
 #include <QtTest>
 
 #include "session/project_session.h"
@@ -19,6 +20,7 @@
 #include "app/ui_setup.h"
 #include "common/ui/tav_ver.h"
 #include "storage/defaults_file.h"
+#include "storage/settings_file.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -74,11 +76,11 @@ private slots:
         QCOMPARE(MenuItems(menu("MenuFile")),
                  (QStringList{"MenuFile_New 新規作成(&N)", "MenuFile_Read ﾃﾞｰﾀ読込み(&D)", "MenuFile_Sep0 -",
                               "MenuFile_OverWrite 上書き保存(&S)", "MenuFile_SaveAs 名前を付けて保存(&A)",
-                              "MenuFile_Sep1 -", "MenuFile_Setup ﾌﾟﾘﾝﾀｰの設定(&U)...", "MenuFile_UsedFile_0 -",
+                              "MenuFile_ResultsCsv 計算結果のCSV出力(&E)", "MenuFile_Sep1 -", "MenuFile_Setup ﾌﾟﾘﾝﾀｰの設定(&U)...", "MenuFile_UsedFile_0 -",
                               "MenuFile_Sep2 -", "MemuFile_End 終了(&X)"}));
         QCOMPARE(MenuItems(menu("MenuJob")),
                  (QStringList{"MenuJob_Go 計算書(&G)", "MenuJob_BuzaiCheck 部材個別ﾁｪｯｸ(&C)",
-                              "MenuJob_Suggest 断面自動選定(&A)"}));
+                              "MenuJob_Suggest 断面自動選定(&A)", "MenuJob_Diagram 応力図(&Z)"}));
         QCOMPARE(MenuItems(menu("MenuOption")), (QStringList{"MenuOption_Print 出力設定(&P)", "MenuOption_Bar1 -",
                                                              "MenuOption_Def ﾃﾞﾌｫﾙﾄ設定(&D)",
                                                              "MenuOption_Conditions 計算条件(&K)..."}));
@@ -91,7 +93,8 @@ private slots:
 
     void enablingAfterStartUp() {
         Shell shell;
-        for (const char* name : {"MenuFile_OverWrite", "MenuFile_SaveAs", "MenuJob_Go", "MenuJob_BuzaiCheck"}) {
+        for (const char* name :
+             {"MenuFile_OverWrite", "MenuFile_SaveAs", "MenuJob_Go", "MenuJob_BuzaiCheck", "MenuJob_Diagram"}) {
             QVERIFY2(!shell.form->action(name)->isEnabled(), name);
         }
         for (const char* name : {"MenuFile_New", "MenuFile_Read", "MenuFile_Setup", "MemuFile_End",
@@ -271,6 +274,28 @@ private slots:
         }
     }
 
+    // The check options come from the settings file at start, with the plate
+    // table of the program folder; a settings file without them has them off.
+    void checkOptionsReadAtStartUp() {
+        {
+            Shell plain;
+            QVERIFY(plain.context.checkOptions.AllOff());
+            QCOMPARE(plain.context.plateStrengths.Rows.size(), std::size_t(16));
+        }
+        QTemporaryDir dir;
+        SettingsData s;
+        s.CheckOptions.FbRule = 1;
+        s.CheckOptions.SiCodeF = true;
+        QVERIFY(WriteSettingsFile(U8(dir.filePath(QStringLiteral("ZOLKTav.INI"))), s).ok);
+        ProjectSession context;
+        ui::MainForm form(context);
+        form.StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
+        QVERIFY(context.checkOptions.fbRule == FbRule::Aij2005);
+        QVERIFY(!context.checkOptions.thickPlateF);
+        QVERIFY(context.checkOptions.siCodeF);
+        QCOMPARE(context.CheckOptionsInUse().plateStrengths, &context.plateStrengths);
+    }
+
     void closingAnotherWindowDoesNotQuit() {
         QVERIFY(!QApplication::quitOnLastWindowClosed());
     }
@@ -327,6 +352,7 @@ private slots:
         QStringList seen;
         connect(shell.form.get(), &ui::MainForm::reportRequested, [&] { seen << "report"; });
         connect(shell.form.get(), &ui::MainForm::beamCheckRequested, [&] { seen << "check"; });
+        connect(shell.form.get(), &ui::MainForm::diagramRequested, [&] { seen << "diagram"; });
         connect(shell.form.get(), &ui::MainForm::changeRequested, [&] { seen << "change"; });
         connect(shell.form.get(), &ui::MainForm::addBeamRequested, [&] { seen << "add"; });
         connect(shell.form.get(), &ui::MainForm::deleteBeamRequested, [&] { seen << "delete"; });
@@ -338,8 +364,26 @@ private slots:
         }
         shell.form->action("MenuJob_Go")->trigger();
         shell.form->action("MenuJob_BuzaiCheck")->trigger();
+        shell.form->action("MenuJob_Diagram")->trigger();
         QCOMPARE(seen, (QStringList{"report", "check", "change", "add", "delete", "clear", "-1", "1", "report",
-                                    "check"}));
+                                    "check", "diagram"}));
+    }
+
+    // 計算結果のCSV出力 writes the project's table where the dialog says.
+    void resultsCsvFromTheFileMenu() {
+        test::ScriptedAnswers answers;
+        Shell shell;
+        const QString path = shell.file(QStringLiteral("results.csv"));
+        answers.file(path);
+        shell.form->action("MenuFile_ResultsCsv")->trigger();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(answers.dialogs.size(), std::size_t(1));
+        QVERIFY(answers.dialogs.front().initialPath.endsWith(QStringLiteral("/計算結果.csv")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFNo,部材名,"));
+        QCOMPARE(bytes.count("\r\n"), 1);  // no beams yet: the header alone
     }
 
     // Tab runs from the beam list through the input area to the commands.

@@ -1,6 +1,7 @@
 // The recent-file entries of the File menu: built from the settings file at
 // start, moved by reads and saves, a gone file refused and kept.
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
@@ -128,6 +129,40 @@ private slots:
         entry->trigger();
         QVERIFY(answers.asked.empty());
         QCOMPARE(shell.state().CurrentFile, U8(path));
+    }
+
+    // The list keeps names trimmed: an entry of a file saved under a name that
+    // ends in a blank still opens that file.
+    void nameWithATrailingBlankReopens() {
+        Shell shell;
+        const QString path = shell.copyExample("office-floor.Tav", "p.Tav ");
+        const QString other = shell.copyExample("office-floor.Tav", "other.Tav");
+        test::ScriptedAnswers answers;
+        QVERIFY(shell.form->fileCommands().OpenAtStart(path));
+        QVERIFY(shell.form->fileCommands().OpenAtStart(other));
+        QAction* entry = shell.form->recentFiles().entryAction(2);
+        QCOMPARE(entry->data().toString(), path.trimmed());
+        shell.context.MarkClean();
+        entry->trigger();
+        QVERIFY(answers.asked.empty());
+        QCOMPARE(shell.state().CurrentFile, U8(path));
+    }
+
+    // A file in a folder whose name CP932 cannot hold stays in the menu for the
+    // run, and the user is told once that the next start will not list it.
+    void aNameTheSettingsFileCannotHoldIsNamedOnce() {
+        Shell shell;
+        QVERIFY(QDir(shell.dir.path()).mkdir(QStringLiteral("設計😀")));
+        const QString path = shell.copyExample("office-floor.Tav", QStringLiteral("設計😀/a.Tav"));
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultOk);
+        QVERIFY(shell.form->fileCommands().OpenAtStart(path));
+        QCOMPARE(answers.asked.size(), size_t(1));
+        QVERIFY(answers.asked[0].text.startsWith(QStringLiteral("次のファイルは、名前に設定ファイルへ保存できない文字があるため")));
+        QVERIFY(answers.asked[0].text.contains(path));
+        QCOMPARE(Captions(*shell.form), QStringList{path});
+        QVERIFY(shell.form->fileCommands().OpenAtStart(path));
+        QCOMPARE(answers.asked.size(), size_t(1));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include "app/file_commands.h"
 #include "app/recent_files_menu.h"
 #include "session/start_up.h"
 #include "app/ui_setup.h"
@@ -123,6 +124,33 @@ private slots:
         shell.Restart();
         QCOMPARE(answers.asked.size(), size_t(1));
         QCOMPARE(shell.state().defaults.ZxPercentDefault, 100);
+    }
+
+    // Two copies of the program on the same settings and defaults files: the
+    // recent files of both are kept, newest first, and each writes only the
+    // defaults it changed.
+    void twoRunningCopiesKeepEachOthersChanges() {
+        Shell a;
+        ProjectSession contextB;
+        auto formB = std::make_unique<ui::MainForm>(contextB);
+        formB->StartUp(StartupPaths::InFolder(U8(a.dir.path()), ZOLK_BIN_DIR));
+        const QString p1 = a.copyExample("office-floor.Tav"), p2 = a.copyExample("workshop-conventional.Tav");
+        QVERIFY(a.form->fileCommands().OpenAtStart(p1));
+        QVERIFY(formB->fileCommands().OpenAtStart(p2));
+        QCOMPARE(formB->recentFiles().entries(), (std::vector<std::string>{U8(p2), U8(p1)}));
+
+        a.state().defaults.IxPercentDefault = 80;
+        a.context.defaultsChanged = true;
+        contextB.state.defaults.ZxPercentDefault = 90;
+        contextB.defaultsChanged = true;
+        WriteDefaultsOnUnload(a.context);
+        WriteDefaultsOnUnload(contextB);
+        formB.reset();
+
+        a.Restart();
+        QCOMPARE(a.form->recentFiles().entries(), (std::vector<std::string>{U8(p2), U8(p1)}));
+        QCOMPARE(a.state().defaults.IxPercentDefault, 80);
+        QCOMPARE(a.state().defaults.ZxPercentDefault, 90);
     }
 
     void workingFolderOnlyMovesForTheProgram() {

@@ -117,6 +117,14 @@ TEST_F(CheckOptionsCommand, TableSaysWhichRuleAndF) {
               std::string::npos);
 }
 
+TEST_F(CheckOptionsCommand, ReportTakesTheOptions) {
+    const std::string pdf = (dir_ / "r.pdf").string();
+    const auto run = clitest::RunCli({"report", project_, "-o", pdf, "--defaults", defaults_, "--fb-rule", "2005",
+                                      "--thick-plate-f", "--si-code-f"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
 TEST_F(CheckOptionsCommand, RefusesAnUnknownRule) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"--fb-rule", "1995"}, {"--fb-rule"}}) {
         const auto run = Check(bad);

@@ -27,16 +27,24 @@ float F(const json& v) { return static_cast<float>(v.get<double>()); }
 
 // For every beam of the examples the diagram at the check's points is the check.
 TEST(DiagramCommand, ChecksPointsEqualCheckJsonForEveryExampleBeam) {
+    // The check options (which may change F and so the section) go to both alike.
+    const std::vector<std::string> optionSets[] = {{}, {"--fb-rule", "2005", "--thick-plate-f", "--si-code-f"}};
+    for (const std::vector<std::string>& options : optionSets)
     for (const char* name : {"office-floor", "workshop-conventional"}) {
-        SCOPED_TRACE(name);
-        const clitest::Run check = clitest::RunCli({"check", Example(name), "--json"});
+        SCOPED_TRACE(std::string(name) + (options.empty() ? "" : " with check options"));
+        auto with = [&](std::vector<std::string> args) {
+            args.insert(args.end(), options.begin(), options.end());
+            return args;
+        };
+        const clitest::Run check = clitest::RunCli(with({"check", Example(name), "--json"}));
         ASSERT_LE(check.exitCode, 1) << check.err;
         const json checked = json::parse(check.out);
         int withNote = 0;
         for (const json& beam : checked["beams"]) {
             const int n = beam["number"].get<int>();
             SCOPED_TRACE("beam " + std::to_string(n));
-            const clitest::Run run = clitest::RunCli({"diagram", Example(name), "--beam", std::to_string(n), "--json"});
+            const clitest::Run run =
+                clitest::RunCli(with({"diagram", Example(name), "--beam", std::to_string(n), "--json"}));
             ASSERT_EQ(run.exitCode, 0) << run.err;
             const json d = json::parse(run.out);
             EXPECT_EQ(d["number"], n);
@@ -83,7 +91,7 @@ TEST(DiagramCommand, ChecksPointsEqualCheckJsonForEveryExampleBeam) {
                 EXPECT_NE(check.out.find("MaxMoment"), std::string::npos);
             }
         }
-        if (std::string(name) == "workshop-conventional") {
+        if (std::string(name) == "workshop-conventional" && options.empty()) {
             // CR1 carries a point load off the middle.
             EXPECT_EQ(withNote, 1);
             const clitest::Run table = clitest::RunCli({"check", Example(name)});

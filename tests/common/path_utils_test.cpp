@@ -52,13 +52,6 @@ TEST(PathUtils, BaseNameOfPath) {
     EXPECT_EQ(name, "");
 }
 
-TEST(PathUtils, DriveOfPath) {
-    EXPECT_EQ(DriveOfPath("C:\\data"), "C");
-    EXPECT_EQ(DriveOfPath("/home"), "/");
-    EXPECT_EQ(DriveOfPath("鉄骨\\a"), "鉄");
-    EXPECT_EQ(DriveOfPath(""), "");
-}
-
 TEST(PathUtils, FileExistsOpensForReadingOnly) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("zolk_path_test_" + std::to_string(::getpid()));
@@ -89,23 +82,6 @@ TEST(PathUtils, FileExistsOpensForReadingOnly) {
 
     ::chmod(locked.c_str(), 0600);
     std::filesystem::remove_all(dir);
-}
-
-TEST(PathUtils, MinimumOf) {
-    EXPECT_EQ(MinimumOf(std::array<float, 4>{3, -1.5f, 2, -1.5f}), -1.5f);
-    EXPECT_EQ(MinimumOf(std::array<float, 1>{7}), 7);
-    EXPECT_EQ(MinimumOf(std::array<float, 3>{0.1f, 0.2f, 0.05f}), 0.05f);
-    EXPECT_EQ(MinimumOf({}), 0);
-}
-
-TEST(PathUtils, AnsiByteLengthCountsCp932Bytes) {
-    const struct {
-        const char* text;
-        const char* expected;
-    } cases[] = {
-        {"ab漢", "4"}, {"ｶﾅ", "2"}, {"", "0"}, {"ＯＫ", "4"}, {"H-300x150", "9"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(AnsiByteLength(c.text), c.expected) << c.text;
 }
 
 }  // namespace

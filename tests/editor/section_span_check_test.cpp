@@ -94,18 +94,5 @@ TEST(BoxRules, MomentPositionRatiosAndLimits) {
     EXPECT_FALSE(DeflectionLimitFaulty(3, "250"));
 }
 
-TEST(IntegerConversions, RoundHalfEvenAndClamp) {
-    EXPECT_EQ(ClampToInt32(2.5), 2);
-    EXPECT_EQ(ClampToInt32(3.5), 4);
-    EXPECT_EQ(ClampToInt32(-2.5), -2);
-    EXPECT_EQ(ClampToInt32(9e9), 2147483647);
-    EXPECT_EQ(ClampToInt32(-9e9), -2147483647 - 1);
-    EXPECT_EQ(ClampToInt32(1.0 / 0.0), 2147483647);
-    EXPECT_EQ(ClampToInt32(0.0 / 0.0), 0);
-    EXPECT_EQ(ClampToInt16(9e9), 32767);
-    EXPECT_EQ(ClampToInt16(-40000), -32768);
-    EXPECT_EQ(ClampToInt16(300), 300);
-}
-
 }  // namespace
 }  // namespace zolk

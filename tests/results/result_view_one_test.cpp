@@ -174,6 +174,37 @@ private slots:
         QCOMPARE(Text(w, "Label1_0"), QString::fromStdString(StressText(r.Sigma)));
     }
 
+    // 応力図 beside OK hands on the beam and the figures just checked; a beam
+    // the check cannot judge has no diagrams.
+    void diagramButtonOpensTheCheckedBeam() {
+        Store(test::RolledInput());
+        const CheckResults r = Checked();
+        ui::ResultView_One w(nullptr, *context);
+        int opened = 0;
+        BeamRecord beam;
+        CheckResults results;
+        w.openDiagrams = [&](const BeamRecord& b, const CheckResults& c) {
+            ++opened;
+            beam = b;
+            results = c;
+        };
+        w.show();
+        auto* button = w.controls().get<QPushButton>("Command1_1");
+        QCOMPARE(button->text(), QStringLiteral("応力図"));
+        QVERIFY(button->isEnabled());
+        QVERIFY(!button->geometry().intersects(w.controls().widget("Command1_0")->geometry()));
+        QVERIFY(!button->geometry().intersects(w.controls().widget("LabelReduced")->geometry()));
+        button->click();
+        QCOMPARE(opened, 1);
+        QCOMPARE(beam.MemberName, std::string("G1"));
+        QCOMPARE(results.M, r.M);
+        QCOMPARE(results.IxEff, r.IxEff);
+
+        context->state.project.Beam(1).LoadType[0] = 7;
+        w.Refresh();
+        QVERIFY(!button->isEnabled());
+    }
+
     // With a check option on, the window checks by it and says which rule and F
     // it used (F in t/cm2, as the window's stresses); all off, nothing is added.
     void checkOptionsAreUsedAndStated() {

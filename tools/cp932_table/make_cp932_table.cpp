@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     iconv_t toUtf8 = iconv_open("UTF-8", "CP932"), toCp932 = iconv_open("CP932", "UTF-8");
     if (toUtf8 == reinterpret_cast<iconv_t>(-1) || toCp932 == reinterpret_cast<iconv_t>(-1)) {
         std::fputs("make_cp932_table: iconv has no CP932\n", stderr);
+        if (toUtf8 != reinterpret_cast<iconv_t>(-1)) iconv_close(toUtf8);
+        if (toCp932 != reinterpret_cast<iconv_t>(-1)) iconv_close(toCp932);
         return 1;
     }
     std::string decoded, back;
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
         }
     }
     out += "};\n";
+    // Closed so that a sanitizer build, which runs this tool while building, sees no leak.
     iconv_close(toUtf8);
     iconv_close(toCp932);
     std::ofstream file(argv[1], std::ios::binary);

@@ -17,11 +17,6 @@ MessageAnswerer& Answerer() {
     return answerer;
 }
 
-QPointer<QWidget>& Owner() {
-    static QPointer<QWidget> owner;
-    return owner;
-}
-
 struct ButtonSpec {
     const char* caption;
     int result;
@@ -53,7 +48,7 @@ int EscapeResult(int style) {
 }
 
 int RunBox(const MessageRequest& request) {
-    QWidget* parent = Owner() ? Owner().data() : QApplication::activeWindow();
+    QWidget* parent = QApplication::activeWindow();
     QMessageBox box(parent);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(request.title);
@@ -86,23 +81,19 @@ MessageAnswerer SetMessageAnswerer(MessageAnswerer answerer) {
 
 const MessageAnswerer& CurrentMessageAnswerer() { return Answerer(); }
 
-void SetMessageOwner(QWidget* owner) { Owner() = owner; }
-
 QString MessageDisplayText(const QString& text) {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
 }
 
-int ShowMessage(const QString& text, int style, const QString& title, int unchanged) {
+int ShowMessage(const QString& text, MessageStyle style, const QString& title, int unchanged) {
     if (style < StyleOk || style > StyleRetryCancel) return unchanged;
     MessageRequest request{MessageRequest::Box, text, title, style, false};
     if (Answerer()) return Answerer()(request);
     return RunBox(request);
 }
 
-int16_t AskYesNo(const QString& text) {
-    return ShowMessage(text, StyleYesNo, TitleFull) == ResultYes ? 0 : 999;
-}
+bool AskYesNo(const QString& text) { return ShowMessage(text, StyleYesNo, TitleFull) == ResultYes; }
 
 }  // namespace zolk::ui

@@ -61,12 +61,9 @@ QString MessageDisplayText(const QString& text);
 
 // Shows a box with the buttons of `style`; returns the button result. A style
 // outside 0..5 shows nothing and returns `unchanged`.
-int ShowMessage(const QString& text, int style, const QString& title, int unchanged = 0);
+int ShowMessage(const QString& text, MessageStyle style, const QString& title, int unchanged = 0);
 
-// Yes/No box titled "確認メッセージ": 0 for Yes, 999 for No.
-int16_t AskYesNo(const QString& text);
-
-// The window the boxes are modal to (the active window when unset).
-void SetMessageOwner(QWidget* owner);
+// Yes/No box titled "確認メッセージ": true for Yes.
+bool AskYesNo(const QString& text);
 
 }  // namespace zolk::ui

@@ -572,12 +572,6 @@ void LoadInput::RedrawFromList() {
     DrawAllLoads();
 }
 
-void LoadInput::FinishReset() {
-    SetCommandState(list_, InputState, context_);
-    ChooseLoadType(0);
-    UpdateUnitLabel();
-}
-
 void LoadInput::SetLoadLines(const std::vector<std::string>& lines) {
     {
         const QSignalBlocker blocker(list_);

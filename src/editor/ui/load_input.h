@@ -118,10 +118,6 @@ public:
     // Empties the list, the boxes of the current type and Label17; the load
     // type is kept (ClearInputArea, and the first step of ResetInputArea).
     void ClearLoadList();
-    void ClearForReset() { ClearLoadList(); }
-    // The last steps of ResetInputArea: the input state of the commands, load
-    // type 1 chosen, the unit label of the input unit.
-    void FinishReset();
     // FillLoadList's screen side: the lines into List2 (replacing what it
     // held), then the type of the last line chosen.
     void SetLoadLines(const std::vector<std::string>& lines);

@@ -397,6 +397,12 @@ void PrtPaper::showOpeningNotes() {
                     StyleOk, TitleHalf);
         return;
     }
+    const std::vector<int> badSpan = BeamsWithUnusableSpan(context_.state.project);
+    if (!badSpan.empty())
+        ShowMessage(QStringLiteral("次の梁は、スパン長が正しくありません（0 以下か、数値ではありません）。\r"
+                                   "スパン長を確認してください。\r\r") +
+                        BeamNumbers(badSpan, context_.state.project),
+                    StyleOk, TitleHalf);
     const std::vector<int> beyond = BeamsWithLoadsBeyondSpan(context_.state.project);
     if (!beyond.empty())
         ShowMessage(QStringLiteral("次の梁には、スパン長を超える荷重があります。\r"
@@ -407,7 +413,7 @@ void PrtPaper::showOpeningNotes() {
 
 void PrtPaper::closeEvent(QCloseEvent* event) {
     if (context_.state.MessageSuppression[1] == 0 &&
-        AskYesNo(QStringLiteral("プレビュー画面を閉じて、メイン画面へ戻ります。")) != 0) {
+        !AskYesNo(QStringLiteral("プレビュー画面を閉じて、メイン画面へ戻ります。"))) {
         event->ignore();
         return;
     }

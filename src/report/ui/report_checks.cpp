@@ -23,14 +23,24 @@ float LoadEnd(const BeamRecord& beam, std::size_t i) {
     }
 }
 
+bool UsableSpan(float span) { return std::isfinite(span) && span > 0; }
+
 }  // namespace
+
+std::vector<int> BeamsWithUnusableSpan(const Project& project) {
+    std::vector<int> out;
+    const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
+    for (int a = 1; a <= count; ++a)
+        if (project.Beam(a).NoCalc == 0 && !UsableSpan(project.Beam(a).Span)) out.push_back(a);
+    return out;
+}
 
 std::vector<int> BeamsWithLoadsBeyondSpan(const Project& project) {
     std::vector<int> out;
     const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
     for (int a = 1; a <= count; ++a) {
         const BeamRecord& beam = project.Beam(a);
-        if (beam.NoCalc != 0) continue;
+        if (beam.NoCalc != 0 || !UsableSpan(beam.Span)) continue;
         const int loads = std::clamp<int>(beam.LoadCount, 0, MaxLoads);
         for (int i = 0; i < loads; ++i) {
             const float end = LoadEnd(beam, static_cast<std::size_t>(i));

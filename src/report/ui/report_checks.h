@@ -9,7 +9,11 @@
 namespace zolk::ui {
 
 // 1-based numbers of the printed beams (not "この梁は計算しない") with a load
-// that reaches beyond the span.
+// that reaches beyond the span. A beam whose span is itself unusable is not
+// among them: BeamsWithUnusableSpan names it.
 std::vector<int> BeamsWithLoadsBeyondSpan(const Project& project);
+
+// 1-based numbers of the printed beams whose span is 0 or less or not a number.
+std::vector<int> BeamsWithUnusableSpan(const Project& project);
 
 }  // namespace zolk::ui

@@ -78,7 +78,7 @@ PdfExportOutcome ExportReportPdf(QWidget* owner, const report::ReportDocument& d
                     TitleHalf);
         return PdfExportOutcome::Failed;
     }
-    if (AskYesNo(path + QStringLiteral("\n\nを作成しました。\n\n作成した PDF を表示しますか？")) == 0)
+    if (AskYesNo(path + QStringLiteral("\n\nを作成しました。\n\n作成した PDF を表示しますか？")))
         OpenWithShell(owner, path);
     return PdfExportOutcome::Written;
 }

@@ -20,16 +20,16 @@ class MessageServiceTest : public QObject {
 private slots:
     void styleOutsideRangeShowsNothing() {
         test::ScriptedAnswers answers;
-        QCOMPARE(ui::ShowMessage("x", 6, ui::TitleHalf, 42), 42);
-        QCOMPARE(ui::ShowMessage("x", -1, ui::TitleHalf, 5), 5);
+        QCOMPARE(ui::ShowMessage("x", static_cast<ui::MessageStyle>(6), ui::TitleHalf, 42), 42);
+        QCOMPARE(ui::ShowMessage("x", static_cast<ui::MessageStyle>(-1), ui::TitleHalf, 5), 5);
         QVERIFY(answers.asked.empty());
     }
 
-    void askYesNoGivesZeroOr999() {
+    void askYesNoIsTrueForYes() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes).answer(ui::ResultNo);
-        QCOMPARE(ui::AskYesNo("a"), int16_t(0));
-        QCOMPARE(ui::AskYesNo("b"), int16_t(999));
+        QCOMPARE(ui::AskYesNo("a"), true);
+        QCOMPARE(ui::AskYesNo("b"), false);
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認メッセージ"));
         QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
     }
@@ -71,7 +71,7 @@ private slots:
             if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) shownText = label->text();
             buttons.value(clickIndex)->click();
         });
-        const int got = ui::ShowMessage("<b>G1</b>\rnext", style, ui::TitleHalf);
+        const int got = ui::ShowMessage("<b>G1</b>\rnext", static_cast<ui::MessageStyle>(style), ui::TitleHalf);
         QCOMPARE(got, result);
         QCOMPARE(seen, captions);
         QVERIFY(defaultIsFirst);

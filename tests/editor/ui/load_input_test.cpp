@@ -692,14 +692,6 @@ private slots:
         QVERIFY(a.box(1, 0)->text().isEmpty());
         QVERIFY(a.get<QLabel>("Label17")->text().isEmpty());
         QCOMPARE(a.loads->currentType(), 1);  // the type is kept
-
-        a.chooseType(4);
-        a.context.state.InputUnit = 1;
-        a.loads->FinishReset();
-        QCOMPARE(a.loads->currentType(), 1);
-        QVERIFY(a.get<QRadioButton>("Option2_0")->isChecked());
-        QCOMPARE(a.get<QLabel>("Label3_2")->text(), QString("(N)"));
-        QVERIFY(!a.get("Command5_1")->isEnabled());
         QVERIFY(answers.asked.empty());
     }
 

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 #include "session/project_session.h"
 #include "common/ui/modal_dialogs.h"
@@ -590,6 +591,28 @@ private slots:
         QVERIFY(answers.lastText().contains(QStringLiteral("スパン長を超える荷重")));
         QVERIFY(answers.lastText().contains(QStringLiteral("No.2 B2")));
         QVERIFY(!answers.lastText().contains(QStringLiteral("B3")));
+    }
+
+    // A span of 0 or one that is not a number is named as the span, not as
+    // loads beyond it.
+    void anUnusableSpanIsNamedAsTheSpan() {
+        const float spans[] = {0.0f, std::nanf(""), -6.0f, INFINITY};
+        for (float span : spans) {
+            test::ScriptedAnswers answers;
+            answers.answer(ui::ResultOk);
+            ProjectSession context;
+            test::SetBeams(context, 3);
+            context.state.project.Beam(2).Span = span;
+            context.state.MessageSuppression[1] = 1;
+            PrtPaper w(context);
+            w.show();
+            QTRY_COMPARE(answers.asked.size(), std::size_t(1));
+            QVERIFY(answers.lastText().startsWith(QStringLiteral("次の梁は、スパン長が正しくありません")));
+            QVERIFY(answers.lastText().contains(QStringLiteral("No.2 B2")));
+            QVERIFY(!answers.lastText().contains(QStringLiteral("No.1")));
+            QTest::qWait(20);
+            QCOMPARE(answers.asked.size(), std::size_t(1));  // no note about the loads
+        }
     }
 
 private:

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Takes the pictures of the diagram window (docs/diagram-window.png and, at
+# QT_SCALE_FACTOR=2, docs/diagram-window-2x.png; data/help-diagram.png for the
+# help): the program under Xvfb with a sample project, beam N chosen in the
+# beam list, then 実行 > 応力図(Z), the pointer over the moment diagram.
+# Usage: tools/make_diagram_screenshot.sh [PROJECT.Tav] [N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+project="${1:-examples/workshop-conventional.Tav}"
+beam="${2:-3}"
+. tools/free_display.sh
+
+shot() {  # scale out.png
+  local scale=$1 out=$2 display home xvfb app main window screen
+  display=$(free_display 161 200) || exit 1
+  home="$(mktemp -d)"
+  screen=$((1280 * scale))x$((1024 * scale))
+  Xvfb "$display" -screen 0 "${screen}x24" >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=$display
+  sleep 0.5
+  cp -r build/bin "$home/bin"
+  rm -f "$home/bin/ZOLKTav.INI" "$home/bin/ZolkTav.Def"
+  QT_SCALE_FACTOR=$scale HOME="$home" "$home/bin/zolktav" "$PWD/$project" >/dev/null 2>&1 &
+  app=$!
+  main="$(xdotool search --sync --onlyvisible --name "$(basename "$project")" | head -n1)"
+  sleep 1
+  xdotool windowfocus "$main"
+  xdotool mousemove --window "$main" $((40 * scale)) $((${FIRST_ENTRY_Y:-105} * scale)) click 1
+  sleep 0.3
+  for _ in $(seq 2 "$beam"); do xdotool key Down; sleep 0.2; done
+  sleep 0.3
+  [ -n "${MAIN_SHOT:-}" ] && import -window "$main" "$MAIN_SHOT.$scale.png"
+  xdotool key alt+j; sleep 0.4; xdotool key z; sleep 1.5
+  window="$(xdotool search --onlyvisible --name '応力図' | tail -n1)"
+  # The pointer over the moment diagram, a little right of the largest moment.
+  xdotool mousemove --window "$window" $((330 * scale)) $((330 * scale))
+  sleep 0.5
+  import -window "$window" "$out"
+  xdotool key Escape
+  kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$home"
+  echo "$out"
+}
+
+shot 1 docs/diagram-window.png
+shot 2 docs/diagram-window-2x.png
+cp docs/diagram-window.png data/help-diagram.png
