@@ -178,7 +178,7 @@ bool BeamCommands::AskDropDetached() {
     const QString text =
         QStringLiteral("入力エリアのデータは、どの梁にも登録されていません。\r\r"
                        "このデータを破棄してもよろしいですか？");
-    return ShowMessage(text, StyleYesNo, TitleHalf) == ResultYes;
+    return AskKeepingWork(text, TitleHalf);
 }
 
 void BeamCommands::RunBeamCommand(int command) {

@@ -116,7 +116,7 @@ std::optional<std::string> FileCommands::AskSaveFile() {
 
 bool FileCommands::AskDiscardChanges(const QString& question) {
     if (!context_.Modified()) return true;
-    return ShowMessage(question, StyleYesNo, TitleHalf) != ResultNo;
+    return AskKeepingWork(question, TitleHalf);
 }
 
 void FileCommands::New() {

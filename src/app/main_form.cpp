@@ -402,15 +402,14 @@ void MainForm::ShowAbout() { ShowTavVer(this); }
 
 bool MainForm::ConfirmClose() {
     const ProgramState& state = context_.state;
-    QString text;
     if (context_.Modified()) {
-        text = QStringLiteral("データは変更されています。\r\r(") + Q(state.CurrentFile) +
-               QStringLiteral(")\r\rこのまま保存せず、終了しますか？");
-    } else {
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-        text = QStringLiteral("『 ") + AppTitle() + QStringLiteral(" 』 を終了します");
+        // Unsaved changes: the default answer keeps them.
+        return AskKeepingWork(QStringLiteral("データは変更されています。\r\r(") + Q(state.CurrentFile) +
+                                  QStringLiteral(")\r\rこのまま保存せず、終了しますか？"),
+                              TitleFull);
     }
-    return AskYesNo(text);
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    return AskYesNo(QStringLiteral("『 ") + AppTitle() + QStringLiteral(" 』 を終了します"));
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -62,6 +62,12 @@ int RunBox(const MessageRequest& request) {
     }
     box.setDefaultButton(buttons.front().first);
     box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    // The answer that keeps the work is the default and Esc's answer as well.
+    for (const auto& [button, result] : buttons) {
+        if (result != request.defaultResult) continue;
+        box.setDefaultButton(button);
+        box.setEscapeButton(button);
+    }
     // The label carries the text to assistive technology as well.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         label->setTextFormat(Qt::PlainText);
@@ -92,6 +98,12 @@ int ShowMessage(const QString& text, MessageStyle style, const QString& title, i
     MessageRequest request{MessageRequest::Box, text, title, style, false};
     if (Answerer()) return Answerer()(request);
     return RunBox(request);
+}
+
+bool AskKeepingWork(const QString& text, const QString& title) {
+    MessageRequest request{MessageRequest::Box, text, title, StyleYesNo, false};
+    request.defaultResult = ResultNo;
+    return (Answerer() ? Answerer()(request) : RunBox(request)) == ResultYes;
 }
 
 bool AskYesNo(const QString& text) { return ShowMessage(text, StyleYesNo, TitleFull) == ResultYes; }

@@ -44,6 +44,7 @@ struct MessageRequest {
     QString title;
     int style = StyleOk;
     bool changeEnabled = false;  // BeamCommit: 変更して算定 can be pressed
+    int defaultResult = 0;       // the default button's result; 0: the first button
 };
 
 // Returns a button result for Box, or a choice 0/1/2 for BeamCommit.
@@ -62,6 +63,11 @@ QString MessageDisplayText(const QString& text);
 // Shows a box with the buttons of `style`; returns the button result. A style
 // outside 0..5 shows nothing and returns `unchanged`.
 int ShowMessage(const QString& text, MessageStyle style, const QString& title, int unchanged = 0);
+
+// A Yes/No question whose Yes discards work (unsaved changes, input that
+// belongs to no beam): No, which keeps the work, is the default button and
+// the answer of Esc. True for Yes.
+bool AskKeepingWork(const QString& text, const QString& title);
 
 // Yes/No box titled "確認メッセージ": true for Yes.
 bool AskYesNo(const QString& text);

@@ -34,6 +34,24 @@ private slots:
         QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
     }
 
+    // A question whose Yes discards work: No is the default and Esc's answer.
+    void questionThatDiscardsWorkDefaultsToNo() {
+        QString defaultCaption;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (box->defaultButton()) defaultCaption = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(ui::AskKeepingWork("このまま保存せず、終了しますか？", ui::TitleFull), false);
+        QCOMPARE(defaultCaption, QStringLiteral("いいえ(&N)"));
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultYes);
+        QCOMPARE(ui::AskKeepingWork("q", ui::TitleHalf), true);
+        QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
+        QCOMPARE(answers.asked[0].defaultResult, int(ui::ResultNo));
+    }
+
     void lineBreaksOfBothKinds() {
         QCOMPARE(ui::MessageDisplayText("a\r\rb\n\nc"), QStringLiteral("a\n\nb\n\nc"));
     }
