@@ -15,6 +15,17 @@ class QWidget;
 
 namespace zolk::ui {
 
+// The hourglass for as long as the program works (a file read or save, the
+// report being built): one guard, put back whatever ends the work.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+
 // Path of a file in the program folder.
 QString ProgramFilePath(const QString& fileName);
 
@@ -39,7 +50,8 @@ void ShowInPlaceOf(QWidget* caller, QWidget* target);
 
 // Opens the file with its associated program: 0 opened, 1 not found (with the
 // message "<file> が見つかりません。" titled "確認メッセージ"), 2 no program to show
-// it (with a message that names the file).
+// it (with a message that names the file; where xdg-open opens it, that message
+// comes when xdg-open has finished without a program for it, and 0 is returned).
 int OpenWithShell(QWidget* owner, const QString& fileName);
 
 // Replaces QDesktopServices::openUrl (tests); returns the previous hook.
