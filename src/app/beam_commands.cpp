@@ -62,6 +62,11 @@ void BeamCommands::Refresh(const Changes& c) {
         view_.SetCommandState(InputState);
     }
     if (c.list || c.shownBeam) RefillBeamList();
+    // Input that belongs to no beam changes none: 変  更 is off and no beam is selected.
+    if (session_.Binding() == InputBinding::Detached) {
+        view_.SetChangeEnabled(false);
+        ClearBeamListSelection();
+    }
     if (c.title || c.modified) view_.RefreshTitle();
 }
 
@@ -75,7 +80,7 @@ bool BeamCommands::AddBeam() {
     }
     if (!r.ok()) {
         ShowCommandFault(r);
-        Refresh(r.changes);
+        Refresh(r.changes);  // refused as a new beam, the input belongs to none
         return false;
     }
     {
@@ -180,7 +185,7 @@ void BeamCommands::RunBeamCommand(int command) {
     const int count = session_.BeamCount();
     const int current = session_.CurrentBeam();
     const bool hasBeam = count > 0 && current >= 1 && current <= count;
-    if (command == 2 && !hasBeam) return;  // nothing to change
+    if (command == 2 && !session_.ShowsStoredBeam()) return;  // nothing to change
     const InputAreaSnapshot input = view_.ReadInput();
     Refresh(session_.SetNoCalc(input.Check1[0]));
 

@@ -45,6 +45,8 @@ public:
     virtual void FocusMemberName() = 0;
     // The window title (file name, modified mark).
     virtual void RefreshTitle() {}
+    // 変  更 alone: off while the input belongs to no stored beam.
+    virtual void SetChangeEnabled(bool enabled) { (void)enabled; }
 };
 
 // The message of a command the session refused (nothing for a refusal that needs none).

@@ -95,6 +95,7 @@ InputAreaView::InputAreaView(ProjectSession& session, InputArea& area, const Con
     c_.moveButtons = {controls.require<QWidget>(QStringLiteral("Command2_0")),
                       controls.require<QWidget>(QStringLiteral("Command2_1"))};
     c_.deleteButton = controls.require<QWidget>(QStringLiteral("Command4_1"));
+    c_.changeButton = controls.require<QWidget>(QStringLiteral("Command1_2"));
     c_.overWrite = actions(QStringLiteral("MenuFile_OverWrite"));
     c_.saveAs = actions(QStringLiteral("MenuFile_SaveAs"));
     if (!c_.overWrite) MissingControl(QStringLiteral("MenuFile_OverWrite"));
@@ -243,6 +244,8 @@ void InputAreaView::SetBeamCommandsEnabled(bool enabled) {
 void InputAreaView::FocusBeamList() { c_.list1->setFocus(); }
 
 void InputAreaView::FocusMemberName() { c_.text7[0]->setFocus(); }
+
+void InputAreaView::SetChangeEnabled(bool enabled) { c_.changeButton->setEnabled(enabled); }
 
 void InputAreaView::RefreshTitle() {
     if (refreshTitle) refreshTitle();

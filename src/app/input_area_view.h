@@ -43,6 +43,7 @@ public:
     void FocusBeamList() override;
     void FocusMemberName() override;
     void RefreshTitle() override;
+    void SetChangeEnabled(bool enabled) override;
 
     // The note of a stored name that the current list does not hold.
     static QString MissingEntryNote();
@@ -77,6 +78,7 @@ private:
         QLabel* label17 = nullptr;
         std::array<QWidget*, 2> moveButtons{};  // Command2_0, Command2_1
         QWidget* deleteButton = nullptr;        // Command4_1
+        QWidget* changeButton = nullptr;        // Command1_2
         QAction* overWrite = nullptr;
         QAction* saveAs = nullptr;
     };

@@ -230,6 +230,7 @@ void MainForm::BuildMenus() {
     });
     connect(print, &QAction::triggered, this, [this] {
         if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, context_);
+        UpdateTitle();
     });
     connect(defaults, &QAction::triggered, this, [this] {
         if (openDefaults) openDefaults(); else ShowDefalutData(this, context_);
@@ -353,7 +354,9 @@ void MainForm::StartUp(const StartupPaths& paths) {
 }
 
 void MainForm::UpdateTitle() {
-    SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(context_.DisplayName()));
+    // A "*" after the name while the project has unsaved changes.
+    SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(context_.DisplayName()) +
+                               (context_.Modified() ? QStringLiteral("*") : QString()));
 }
 
 void MainForm::FitToSmallScreen(int screenWidth) {

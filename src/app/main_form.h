@@ -65,7 +65,8 @@ public:
     // The program's printer for the run.
     QPrinter* printer() const { return printer_.get(); }
 
-    // Title: application title, three blanks, the display name of the project.
+    // Title: application title, three blanks, the display name of the project,
+    // "*" while it has unsaved changes.
     void UpdateTitle();
     // The window shrunk to 0.85 with a scrolling viewport on screens up to 799 px wide.
     void FitToSmallScreen(int screenWidth);

@@ -453,6 +453,28 @@ private slots:
         QVERIFY(!state().project.Beam(1).Span);
     }
 
+    // After 入力ｴﾘｱ ｸﾘｱｰ the input belongs to no beam: 変  更 is off, the list
+    // selects nothing, and a 変  更 that still arrives replaces no beam.
+    void changeAfterClearReplacesNoBeam() {
+        test::ScriptedAnswers answers;
+        AddThree();
+        commands->SwitchToBeam(1);
+        const Project before = state().project;
+        QVERIFY(view->changeEnabled);
+        QVERIFY(commands->ClearInputArea());
+        QVERIFY(!view->changeEnabled);
+        QCOMPARE(view->selected, -1);
+        Edit([](InputAreaSnapshot& in) { in = test::RolledInput("typed"); });
+        commands->RunBeamCommand(2);
+        QVERIFY(state().project == before);
+        QVERIFY(answers.asked.empty());
+        // Showing a stored beam again makes 変  更 possible.
+        answers.answer(ResultYes);
+        QVERIFY(commands->SwitchToBeam(0));
+        QVERIFY(view->changeEnabled);
+        QCOMPARE(view->selected, 0);
+    }
+
     // With no beam stored the check tries the input in slot 1: a beam is
     // checked before it is added, and nothing is stored.
     void checkWithNoBeamStoredTriesTheInput() {

@@ -48,8 +48,13 @@ public:
         selected = entry;
     }
     void SetCounter(const QString& text) override { counter = text; }
-    void SetCommandState(int state) override { commandState = state; }
+    void SetCommandState(int state) override {
+        commandState = state;
+        if (state == 1) changeEnabled = true;
+    }
     void SetBeamCommandsEnabled(bool enabled) override { beamCommandsEnabled = enabled; }
+    bool changeEnabled = true;
+    void SetChangeEnabled(bool enabled) override { changeEnabled = enabled; }
     void FocusBeamList() override {}
     void FocusMemberName() override {}
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QLineEdit>
 #include <QtTest>
 #include <sys/stat.h>
 #include <cmath>
@@ -319,6 +320,23 @@ private slots:
         QCOMPARE(shell.state().CurrentFile, U8(path));
         QCOMPARE(shell.context.Modified(), true);
         QCOMPARE(shell.context.InputEdited(), true);  // nothing was applied
+    }
+
+    // The title marks unsaved changes with "*" from the first edit until the save.
+    void titleMarksUnsavedChanges() {
+        Shell shell;
+        test::ScriptedAnswers answers;
+        answers.file(shell.copyExample("office-floor.Tav"));
+        shell.form->action("MenuFile_Read")->trigger();
+        QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav");
+        auto* name = shell.form->controls().get<QLineEdit>("Text7_0");
+        name->setFocus();
+        QTest::keyClicks(name, "x");
+        QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav*");
+        answers.answer(ui::ResultYes);
+        shell.form->action("MenuFile_OverWrite")->trigger();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav");
     }
 
     void overWrite() {
