@@ -550,13 +550,10 @@ private slots:
         const std::string raw = U8(shell.dir.path()) + "/\x97\xc0.Tav";  // 梁.Tav in CP932
         QCOMPARE(::rename(utf8.toLocal8Bit().constData(), raw.c_str()), 0);
         test::ScriptedAnswers answers;
-        answers.answer(ui::ResultOk);
         QVERIFY(shell.form->fileCommands().OpenAtStart(raw));
+        QVERIFY(answers.asked.empty());
         QCOMPARE(shell.state().CurrentFile, raw);
         QVERIFY(shell.form->beamList()->count() > 0);
-        // The settings file, in CP932 itself, holds no path that is not UTF-8 in memory.
-        QCOMPARE(answers.asked.size(), std::size_t(1));
-        QVERIFY(answers.lastText().startsWith(QStringLiteral("次のファイルは、名前に設定ファイルへ保存できない文字")));
         ::unlink(raw.c_str());  // Qt cannot list the name to remove it
     }
 };
