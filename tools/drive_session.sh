@@ -76,7 +76,9 @@ app=
 
 # Start again, open the file from the recent files, check every beam.
 start
-xdotool key alt+f; sleep 0.6; click 80 140; sleep 1.5
+# The recent file is the entry just above 終了: Up from the first entry wraps
+# to 終了, a second Up reaches it, wherever entries above it come and go.
+xdotool key alt+f; sleep 0.6; xdotool key Up Up Return; sleep 1.5
 shot reopened
 for r in 0 1; do
   row "$r"

@@ -9,6 +9,7 @@
 #include "engine/unit_factors.h"
 #include "model/check_records.h"
 #include "model/program_state.h"
+#include "session/project_session.h"
 
 namespace zolk::ui {
 
@@ -66,34 +67,41 @@ private:
 
 }  // namespace
 
-BeamVerdictMarks::BeamVerdictMarks(const ProgramState& state, QAbstractItemView* list)
-    : QStyledItemDelegate(list), state_(state), list_(list) {
+BeamVerdictMarks::BeamVerdictMarks(const ProjectSession& session, QAbstractItemView* list)
+    : QStyledItemDelegate(list), session_(session), list_(list) {
     new RedrawAfterInput(list, this);
 }
 
 BeamVerdictMarks::~BeamVerdictMarks() = default;
 
 bool BeamVerdictMarks::IsMarked(int row) const {
-    const int count = std::clamp<int>(state_.project.Settings.BeamCount, 0, MaxBeams);
+    const ProgramState& state = session_.state;
+    const CheckOptions options = session_.CheckOptionsInUse();
+    const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
     if (row < 0 || row >= count) return false;
-    const BeamRecord& beam = state_.project.Beam(row + 1);
+    const BeamRecord& beam = state.project.Beam(row + 1);
     if (beam.NoCalc != 0) return false;
-    // Another unit or other defaults judge every beam anew.
-    if (inputUnit_ != state_.InputUnit || outputUnit_ != state_.OutputUnit || !(defaults_ == state_.defaults)) {
+    // Another unit, other defaults or other check options judge every beam anew.
+    const bool sameOptions = options.fbRule == options_.fbRule && options.thickPlateF == options_.thickPlateF &&
+                             options.siCodeF == options_.siCodeF && options.plateStrengths == options_.plateStrengths;
+    if (inputUnit_ != state.InputUnit || outputUnit_ != state.OutputUnit || !(defaults_ == state.defaults) ||
+        !sameOptions) {
         cache_.clear();
-        inputUnit_ = state_.InputUnit;
-        outputUnit_ = state_.OutputUnit;
-        defaults_ = state_.defaults;
+        options_ = options;
+        inputUnit_ = state.InputUnit;
+        outputUnit_ = state.OutputUnit;
+        defaults_ = state.defaults;
     }
     if (cache_.size() < static_cast<std::size_t>(MaxBeams)) cache_.resize(MaxBeams);
     Cached& c = cache_[static_cast<std::size_t>(row)];
     if (c.valid && c.beam == beam) return c.ng;
     if (!scratch_) scratch_ = std::make_unique<Project>();
-    scratch_->Settings = state_.project.Settings;
+    scratch_->Settings = state.project.Settings;
     scratch_->Beam(1) = beam;
     CheckResults results;
     BeamJudgementTable judgements{};
-    CheckBeam(*scratch_, 1, state_.defaults, SetUnitFactors(state_.InputUnit, state_.OutputUnit), results, judgements);
+    CheckBeam(*scratch_, 1, state.defaults, SetUnitFactors(state.InputUnit, state.OutputUnit), options, results,
+              judgements);
     c.beam = beam;
     c.ng = judgements[0].DesignNG != 0;
     c.valid = true;

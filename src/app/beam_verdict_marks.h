@@ -11,10 +11,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/check_options.h"
 #include "model/records.h"
 
 namespace zolk {
-struct ProgramState;
+class ProjectSession;
 }
 
 namespace zolk::ui {
@@ -22,8 +23,9 @@ namespace zolk::ui {
 class BeamVerdictMarks : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // Row r of `list` shows beam r + 1 of `state`'s project.
-    BeamVerdictMarks(const ProgramState& state, QAbstractItemView* list);
+    // Row r of `list` shows beam r + 1 of `session`'s project, judged under its
+    // check options, as the check window judges it.
+    BeamVerdictMarks(const ProjectSession& session, QAbstractItemView* list);
     ~BeamVerdictMarks() override;
 
     // True when the beam of `row` is stored, computed and judged NG.
@@ -38,12 +40,13 @@ private:
         bool ng = false;
         bool valid = false;
     };
-    const ProgramState& state_;
+    const ProjectSession& session_;
     QPointer<QAbstractItemView> list_;
     mutable std::unique_ptr<Project> scratch_;  // the check writes its allowable stresses here
     mutable std::vector<Cached> cache_;
     mutable int inputUnit_ = -1, outputUnit_ = -1;
     mutable DefaultsRecord defaults_{};
+    mutable CheckOptions options_{};
 };
 
 }  // namespace zolk::ui

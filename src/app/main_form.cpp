@@ -99,7 +99,7 @@ MainForm::MainForm(ProjectSession& context, QWidget* parent) : QMainWindow(paren
     for (QWidget* control : inputArea_->controls().all()) controls_.add(control);
     BuildControls(content_, kBottomRow, controls_);
     BuildShellControls();
-    if (QListWidget* list = beamList()) list->setItemDelegate(new BeamVerdictMarks(context_.state, list));
+    if (QListWidget* list = beamList()) list->setItemDelegate(new BeamVerdictMarks(context_, list));
 
     // The beam list and the beam commands take over List1 and the command buttons.
     beams_ = std::make_unique<BeamListController>(*this);

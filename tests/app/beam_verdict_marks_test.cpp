@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/beam_verdict_marks.h"
+#include "engine/check_beam.h"
 #include "app/shell_fixture.h"
 #include "app/ui_setup.h"
 #include "ui_support/scripted_answers.h"
@@ -83,6 +84,44 @@ private slots:
         beam.NoCalc = 1;
         QVERIFY(!marks->IsMarked(ok));
         QVERIFY(!marks->IsMarked(list->count()));
+    }
+
+    // The list judges as the check window does: under the check options of
+    // 計算条件, including after they were changed with the list already drawn.
+    void marksFollowTheCheckOptions() {
+        test::Shell shell;
+        const QString file = shell.copyExample("office-floor.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(file);
+        shell.form->action("MenuFile_Read")->trigger();
+        QListWidget* list = shell.form->beamList();
+        auto* marks = qobject_cast<ui::BeamVerdictMarks*>(list->itemDelegate());
+        QVERIFY(marks);
+
+        // G5 with 10 % more load: OK by the classic fb, NG by the 2005 rule.
+        const int row = 7;
+        BeamRecord& beam = shell.state().project.Beam(row + 1);
+        QCOMPARE(QString::fromStdString(beam.MemberName), QStringLiteral("G5"));
+        for (float& value : beam.LoadValue) value *= 1.1f;
+        const auto judgedNg = [&](const CheckOptions& options) {
+            Project copy = shell.state().project;
+            CheckResults results;
+            BeamJudgementTable judgements{};
+            CheckBeam(copy, row + 1, shell.state().defaults,
+                      SetUnitFactors(shell.state().InputUnit, shell.state().OutputUnit), options, results,
+                      judgements);
+            return judgements[static_cast<std::size_t>(row)].DesignNG != 0;
+        };
+        CheckOptions rule2005;
+        rule2005.fbRule = FbRule::Aij2005;
+        QVERIFY(!judgedNg(CheckOptions{}));
+        QVERIFY(judgedNg(rule2005));
+
+        QVERIFY(!marks->IsMarked(row));
+        shell.context.checkOptions = rule2005;
+        QVERIFY(marks->IsMarked(row));
+        shell.context.checkOptions = CheckOptions{};
+        QVERIFY(!marks->IsMarked(row));
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -127,6 +129,40 @@ void ShowInPlaceOf(QWidget* caller, QWidget* target) {
 
 OpenUrlHook SetOpenUrlHook(OpenUrlHook hook) { return std::exchange(UrlHook(), std::move(hook)); }
 
+namespace {
+
+void ShowNoProgram(const QString& absolutePath) {
+    ShowMessage(QDir::toNativeSeparators(absolutePath) +
+                    QStringLiteral("\r\rを表示するプログラムが見つかりません。\r\r"
+                                   "このファイルを、ブラウザなどで直接開いてください。"),
+                StyleOk, TitleFull);
+}
+
+// xdg-open, when the desktop has it, says by its exit code whether a program
+// took the file (2 to 4: no program, or it failed); Qt only knows it started.
+bool OpenThroughXdgOpen(const QString& absolutePath) {
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) return false;
+    auto* process = new QProcess(qApp);
+    process->setProgram(xdgOpen);
+    process->setArguments({absolutePath});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, absolutePath](int code, QProcess::ExitStatus) {
+        process->deleteLater();
+        if (code >= 2 && code <= 4) ShowNoProgram(absolutePath);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, absolutePath](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart) return;
+        process->deleteLater();
+        ShowNoProgram(absolutePath);
+    });
+    process->start();
+    return true;
+}
+
+}  // namespace
+
 int OpenWithShell(QWidget* owner, const QString& fileName) {
     (void)owner;
     QFileInfo info(fileName);
@@ -136,12 +172,17 @@ int OpenWithShell(QWidget* owner, const QString& fileName) {
     }
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     // False when no program is set up to show the file (no xdg-open, no browser).
-    const bool opened = UrlHook() ? UrlHook()(url) : QDesktopServices::openUrl(url);
-    if (!opened) {
-        ShowMessage(QDir::toNativeSeparators(info.absoluteFilePath()) +
-                        QStringLiteral("\r\rを表示するプログラムが見つかりません。\r\r"
-                                       "このファイルを、ブラウザなどで直接開いてください。"),
-                    StyleOk, TitleFull);
+    if (UrlHook()) {
+        if (!UrlHook()(url)) {
+            ShowNoProgram(info.absoluteFilePath());
+            return 2;
+        }
+        return 0;
+    }
+    // A program that cannot be found is named when xdg-open has finished.
+    if (OpenThroughXdgOpen(info.absoluteFilePath())) return 0;
+    if (!QDesktopServices::openUrl(url)) {
+        ShowNoProgram(info.absoluteFilePath());
         return 2;
     }
     return 0;

@@ -39,7 +39,8 @@ void ShowInPlaceOf(QWidget* caller, QWidget* target);
 
 // Opens the file with its associated program: 0 opened, 1 not found (with the
 // message "<file> が見つかりません。" titled "確認メッセージ"), 2 no program to show
-// it (with a message that names the file).
+// it (with a message that names the file; where xdg-open opens it, that message
+// comes when xdg-open has finished without a program for it, and 0 is returned).
 int OpenWithShell(QWidget* owner, const QString& fileName);
 
 // Replaces QDesktopServices::openUrl (tests); returns the previous hook.

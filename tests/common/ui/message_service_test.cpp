@@ -149,6 +149,22 @@ private slots:
 
         QCOMPARE(ui::OpenWithShell(nullptr, dir.filePath("none.html")), 1);
         QCOMPARE(answers.lastText(), dir.filePath("none.html") + QStringLiteral(" が見つかりません。"));
+
+        // Through xdg-open, which finds no program for the file (exit code 3).
+        QFile fake(dir.filePath("xdg-open"));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\nexit 3\n");
+        fake.close();
+        fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", dir.path().toLocal8Bit() + ":" + path);
+        auto hook = ui::SetOpenUrlHook({});
+        const std::size_t before = answers.asked.size();
+        QCOMPARE(ui::OpenWithShell(nullptr, help), 0);
+        QTRY_COMPARE(answers.asked.size(), before + 1);
+        QVERIFY(answers.lastText().contains(QStringLiteral("を表示するプログラムが見つかりません。")));
+        ui::SetOpenUrlHook(hook);
+        qputenv("PATH", path);
     }
 };
 
