@@ -21,6 +21,7 @@
 #include "common/path_utils.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_service.h"
+#include "common/ui/window_helpers.h"
 #include "common/ui/qt_text.h"
 #include "editor/ui/input_area.h"
 #include "engine/beam_data_faults.h"
@@ -31,15 +32,6 @@
 namespace zolk::ui {
 
 namespace {
-
-// The hourglass for the length of a file operation.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString Trimmed(const std::string& text) { return Q(text).trimmed(); }
 

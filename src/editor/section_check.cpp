@@ -12,9 +12,9 @@ SectionSizes SizesOfDesignation(std::string_view designation) {
     return {std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2]), std::fabs(n[3]), std::fabs(n[4])};
 }
 
-std::string BuiltUpDesignation(const std::string (&boxes)[5]) {
+std::string BuiltUpDesignation(std::span<const std::string, 5> boxes) {
     std::string text = "BH-";
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (i > 0) text += 'x';
         text += boxes[i];
     }

@@ -2,6 +2,7 @@
 // of the steel grades' design strength.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ struct SectionSizes {
 SectionSizes SizesOfDesignation(std::string_view designation);
 
 // "BH-" + the five box texts joined by "x", as typed.
-std::string BuiltUpDesignation(const std::string (&boxes)[5]);
+std::string BuiltUpDesignation(std::span<const std::string, 5> boxes);
 
 // The first violated rule of a built-up section (1..9), 0 when none; `message`
 // receives its text (two parts separated by "\r\r").

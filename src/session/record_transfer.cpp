@@ -34,11 +34,6 @@ int32_t RatioOf(const std::string& text) {
     return static_cast<int32_t>(rounded < lo ? lo : rounded > hi ? hi : rounded);
 }
 
-std::string BuiltUpDesignation(const BeamInputSnapshot& t) {
-    return "BH-" + t.Text11[0] + "x" + t.Text11[1] + "x" + t.Text11[2] + "x" + t.Text11[3] + "x" +
-           t.Text11[4];
-}
-
 }  // namespace
 
 std::string LoadListLine(int type, float value, float height, float l1, float l2, float l3, float l4) {
@@ -106,7 +101,7 @@ bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& inp
     section.kind = input.SectionKind;
     section.listIndex = input.Combo1Index;
     section.listText = input.Combo1Text;
-    section.designation = input.SectionKind == KindBuiltUp ? BuiltUpDesignation(t) : input.Combo1Text;
+    section.designation = input.SectionKind == KindBuiltUp ? BuiltUpDesignation(t.Text11) : input.Combo1Text;
     // Checked before anything is stored: a failed BH leaves the old beam whole.
     if (input.SectionKind == KindBuiltUp && CheckBuiltUpSection(section.designation, &fault) != 0) return false;
     bool sectionUnedited = stored && input.SectionKind == previous.SectionKind;

@@ -26,7 +26,7 @@ deb=$(ls "$out"/zolktav_*.deb)
 [ "$(dpkg-deb -f "$deb" Version)" = "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)" ] ||
   fail "version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-ipafont-gothic fonts-ipafont-mincho; do
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libcups2 fonts-ipafont-gothic fonts-ipafont-mincho; do
   echo "$depends" | grep -q "\b$p\b" || fail "Depends lacks $p: $depends"
 done
 echo "$(dpkg-deb -f "$deb" Recommends)" | grep -q "\bqt6-translations-l10n\b" || fail "Recommends"

@@ -28,6 +28,10 @@ done
 for f in ZOLKTav.INI ZolkTav.Def zolktav.portable left-by-a-run.txt; do
   [ -z "$(find "$prefix" -name "$f")" ] || fail "$f was installed"
 done
+# libcups is loaded when printing, not at every start (a sanitizer build links it).
+if ! grep -qE '^ZOLK_(SANITIZE|FUZZ):BOOL=ON' "$build/CMakeCache.txt"; then
+  ! objdump -p "$prefix/bin/zolktav" | grep -q 'NEEDED.*libcups' || fail "zolktav is linked with libcups"
+fi
 HOME=$scratch/home "$prefix/bin/zolktav-cli" check "$source/examples/office-floor.Tav" >"$scratch/check.txt" || [ $? -eq 1 ]
 grep -q "G1" "$scratch/check.txt" || fail "zolktav-cli check from the installed programs printed no beam"
 

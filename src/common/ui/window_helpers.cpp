@@ -22,6 +22,11 @@
 
 namespace zolk::ui {
 
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+
 namespace {
 
 OpenUrlHook& UrlHook() {

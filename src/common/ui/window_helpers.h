@@ -15,6 +15,17 @@ class QWidget;
 
 namespace zolk::ui {
 
+// The hourglass for as long as the program works (a file read or save, the
+// report being built): one guard, put back whatever ends the work.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+
 // Path of a file in the program folder.
 QString ProgramFilePath(const QString& fileName);
 

@@ -49,11 +49,7 @@ InputArea::InputArea(QWidget* host, ProjectSession& context)
 
     connect(options_, &OptionsPanel::spanAccepted, loads_, [this] { loads_->RedrawFromList(); });
     connect(options_, &OptionsPanel::inputUnitChanged, loads_, &LoadInput::UpdateUnitLabel);
-    options_->loadExtentsNote = [this](float span) {
-        const std::vector<std::string> lines = loads_->listLines();
-        const std::vector<int> beyond = LoadsBeyondSpan(span, lines);
-        return beyond.empty() ? QString() : Q(LoadsBeyondSpanNote(beyond, lines));
-    };
+    options_->loadExtentsNote = [this](float span) { return loads_->BeyondSpanNote(span); };
 }
 
 void InputArea::SetTabOrder() {

@@ -69,8 +69,18 @@ QString BeamNumbers(const std::vector<int>& beams, const Project& project) {
 
 }  // namespace
 
+report::ProjectReport BuildSessionReport(ProjectSession& context) {
+    report::ProjectReport built;
+    report::BuildProjectReport(context.state.project, context.state.defaults, context.CheckOptionsInUse(), built);
+    context.state.judgements = built.judgements;
+    return built;
+}
+
 PrtPaper::PrtPaper(ProjectSession& context, QPrinter* programPrinter, QWidget* parent)
-    : QWidget(parent, Qt::Window), context_(context), programPrinter_(programPrinter) {
+    : PrtPaper(context, BuildSessionReport(context), programPrinter, parent) {}
+
+PrtPaper::PrtPaper(ProjectSession& context, report::ProjectReport built, QPrinter* programPrinter, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(context), programPrinter_(programPrinter), report_(std::move(built)) {
     setObjectName(QStringLiteral("PrtPaper"));
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     menuBar_ = new QMenuBar(this);
@@ -127,7 +137,6 @@ PrtPaper::PrtPaper(ProjectSession& context, QPrinter* programPrinter, QWidget* p
     FitWindowToScreen(this, 0.85f, 0.85f);
     if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
     layoutControls();
-    report::ReportPageSetup(report_.context);
     preview_->setDocument(&report_.context.canvas.document, 0);
     SetPreviewZoomRange();
     {
@@ -138,15 +147,12 @@ PrtPaper::PrtPaper(ProjectSession& context, QPrinter* programPrinter, QWidget* p
     currentPage_ = 1;
     jumpRow_ = 1;
     if (RememberedPreviewState() == 2) setWindowState(windowState() | Qt::WindowMaximized);
-    report::BuildProjectReport(context_.state.project, context_.state.defaults, context_.CheckOptionsInUse(), report_);
-    context_.state.judgements = report_.judgements;
     preview_->setDocument(&report_.context.canvas.document, report_.context.totalPages);
     if (totalPages() == 0) currentPage_ = 0;
     preview_->setPreviewPage(currentPage_);
     for (QAction* action : outputActions_) action->setEnabled(totalPages() > 0);
     print->setEnabled(totalPages() > 0);
     ShowPageCounter();
-    RestoreOverrideCursors();
     preview_->setFocus();
 }
 
@@ -428,8 +434,11 @@ int16_t& RememberedPreviewState() {
 }
 
 void OpenReportWindow(QWidget* caller, ProjectSession& context, QPrinter* programPrinter) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* window = new PrtPaper(context, programPrinter);
+    PrtPaper* window = nullptr;
+    {
+        const WaitCursor wait;
+        window = new PrtPaper(context, BuildSessionReport(context), programPrinter);
+    }
     window->setAttribute(Qt::WA_DeleteOnClose);
     ShowInPlaceOf(caller, window);
 }

@@ -29,8 +29,13 @@ class PrtPaper : public QWidget {
 public:
     // Builds the report and sets the window up in the order of opening; the
     // caller shows it.
-    // `programPrinter`: the printer of the run (none: the window makes its own).
-    PrtPaper(ProjectSession& context, QPrinter* programPrinter = nullptr, QWidget* parent = nullptr);
+    // Shows `built`, the report of the session's project built before the
+    // window opens. `programPrinter`: the printer of the run (none: the window
+    // makes its own).
+    PrtPaper(ProjectSession& context, report::ProjectReport built, QPrinter* programPrinter = nullptr,
+             QWidget* parent = nullptr);
+    // The report built first, then the window.
+    explicit PrtPaper(ProjectSession& context, QPrinter* programPrinter = nullptr, QWidget* parent = nullptr);
     ~PrtPaper() override;
 
     // Zoom entries, in the order of the list.
@@ -96,6 +101,10 @@ private:
 // State of the report window when it last closed, for the run: 2 maximized,
 // 1 minimized, 0 normal. The next report window opens maximized after 2.
 int16_t& RememberedPreviewState();
+
+// The calculation report of the session's project, as the report window shows
+// it (the judgements go back into the session's records for the result list).
+report::ProjectReport BuildSessionReport(ProjectSession& context);
 
 // Opens the report window in place of `caller` and returns when it is closed.
 void OpenReportWindow(QWidget* caller, ProjectSession& context, QPrinter* programPrinter);

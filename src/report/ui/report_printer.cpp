@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-#include <cups/cups.h>
 
 #include "report/ui/program_printer.h"
 #include "common/ui/window_helpers.h"
 #include "report/report_painter.h"
+#include "report/ui/cups_library.h"
 
 namespace zolk::ui {
 namespace {
@@ -138,12 +138,14 @@ bool SelectPrinterByName(QPrinter& printer, const QString& name) {
 
 QString PrinterPortText(const QPrinter& printer) {
     QString port;
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    const QByteArray name = printer.printerName().toLocal8Bit();
-    if (cups_dest_t* dest = cupsGetDest(name.constData(), nullptr, count, dests))
-        port = QString::fromLocal8Bit(cupsGetOption("device-uri", dest->num_options, dest->options));
-    cupsFreeDests(count, dests);
+    if (const CupsLibrary* cups = Cups()) {
+        cups_dest_t* dests = nullptr;
+        const int count = cups->getDests2(CUPS_HTTP_DEFAULT, &dests);
+        const QByteArray name = printer.printerName().toLocal8Bit();
+        if (cups_dest_t* dest = cups->getDest(name.constData(), nullptr, count, dests))
+            port = QString::fromLocal8Bit(cups->getOption("device-uri", dest->num_options, dest->options));
+        cups->freeDests(count, dests);
+    }
     return port.isEmpty() ? QStringLiteral("CUPS") : port;
 }
 
@@ -196,19 +198,21 @@ PrintOutcome PrintReportPages(QWidget* owner, QPrinter& printer, const report::R
     }
     painter.end();
 
+    const CupsLibrary* cups = Cups();
+    if (!cups) return fail(QStringLiteral("印刷に必要な CUPS のライブラリ (libcups.so.2) を読み込めません。"));
     cups_option_t* options = nullptr;
     int optionCount = 0;
     for (const auto& [key, value] : CupsJobOptions(printer))
-        optionCount = cupsAddOption(key.constData(), value.constData(), optionCount, &options);
+        optionCount = cups->addOption(key.constData(), value.constData(), optionCount, &options);
     const QByteArray name = printer.printerName().toLocal8Bit();
     const QByteArray file = QFile::encodeName(jobFile);
     const QByteArray title = jobName.toUtf8();
-    const int jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), file.constData(), title.constData(),
+    const int jobId = cups->printFile2(CUPS_HTTP_DEFAULT, name.constData(), file.constData(), title.constData(),
                                      optionCount, options);
-    cupsFreeOptions(optionCount, options);
+    cups->freeOptions(optionCount, options);
     if (jobId == 0)
         return fail(QStringLiteral("プリンター %1 に出力できませんでした。\r\r%2")
-                        .arg(printer.printerName(), QString::fromLocal8Bit(cupsLastErrorString())));
+                        .arg(printer.printerName(), QString::fromLocal8Bit(cups->lastErrorString())));
     return PrintOutcome::Printed;
 }
 

@@ -22,6 +22,7 @@
 #include "app/ui_setup.h"
 #include "report/report_frame.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/window_helpers.h"
 #include "report/ui/prt_paper.h"
 #include "report/ui/report_preview.h"
 #include "report_window_fixtures.h"
@@ -63,8 +64,13 @@ private slots:
         test::ScriptedAnswers answers;
         ProjectSession context;
         test::LoadExample(context);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        PrtPaper w(context);
+        // The hourglass lasts while the report is built and the window made.
+        std::unique_ptr<PrtPaper> made;
+        {
+            const ui::WaitCursor wait;
+            made = std::make_unique<PrtPaper>(context, ui::BuildSessionReport(context));
+        }
+        PrtPaper& w = *made;
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(w.windowTitle(), QStringLiteral("ZOLK-Tav /鉄骨梁断面算定   office-floor.Tav"));
         const QRect screen = w.screen()->geometry();
