@@ -2,8 +2,9 @@
 // text can hold but the version and product texts that the writer sets (78.6 MB
 // of the 78.75 MB a file can have), Japanese with half-width katakana and
 // a byte that is not CP932 in each, so that no text is plain. Times what
-// `zolktav-cli check` does with it: read the file, decode every text, check
-// the 50 beams. Goal: under 0.5 s.
+// `zolktav-cli check` does with it: read the file, decode its texts, check
+// the 50 beams (the reserved texts, which the check never uses, are read past
+// undecoded, as `check` reads them). Goal: under 0.5 s.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench_projects.h"
 #include "common/cp932.h"
 #include "engine/beam_section.h"
 #include "engine/check_beam.h"
@@ -26,41 +28,7 @@ namespace {
 
 using namespace zolk;
 
-std::string LongestText(int seed) {
-    const std::string pattern = Utf8ToCp932("梁断面算定結果 ｽﾊﾟﾝ長(m) G" + std::to_string(seed) + "-Ａ ");
-    std::string bytes;
-    while (bytes.size() + pattern.size() < MaxTextBytes) bytes += pattern;
-    bytes.resize(MaxTextBytes - 1, 'x');
-    bytes += '\xFF';  // not CP932: the text keeps it as a raw byte
-    return Cp932ToUtf8(bytes);
-}
-
-Project LargestProject() {
-    Project p;
-    p.Settings.BeamCount = MaxBeams;
-    p.Settings.UnitMode = 3;
-    p.Settings.ReportHeading = LongestText(0);
-    for (int n = 1; n <= MaxBeams; ++n) {
-        BeamRecord& b = p.Beam(n);
-        b.MemberName = b.SectionName = b.SizeText = b.GradeName = LongestText(n);
-        b.SectionKind = KindWide;
-        b.H = 400, b.B = 200, b.tw = 8, b.tf = 13, b.r = 13;
-        ApplySectionProperties(b);
-        b.F = 2.4f;
-        SetMaterialConstants(b.Material, 1);
-        b.Span = 6, b.BucklingLength = 2, b.MomentPos = 3;
-        b.IxPercent = b.ZxPercent = b.AsxPercent = 100;
-        b.LoadCount = MaxLoads;
-        for (int i = 0; i < MaxLoads; ++i) {
-            b.LoadType[i] = UniformLoad;
-            b.LoadValue[i] = 0.5f;
-            b.LoadLengths[i] = {0, 6, 0, 0};
-            b.LoadHeight[i] = 1;
-        }
-        for (std::string& t : p.AuxOf(n).ReservedTexts) t = LongestText(100 + n);
-    }
-    return p;
-}
+using bench::LargestProject;
 
 void BM_CheckLargestProjectFile(benchmark::State& state) {
     const std::string path =
@@ -80,7 +48,7 @@ void BM_CheckLargestProjectFile(benchmark::State& state) {
     const UnitFactors factors = SetUnitFactors(1, 1);
     for (auto _ : state) {
         auto project = std::make_unique<Project>();
-        if (!ReadProjectFile(path, *project)) {
+        if (!ReadProjectFile(path, *project, ProjectTexts::ReadToCheck)) {
             state.SkipWithError("cannot read the project file");
             break;
         }

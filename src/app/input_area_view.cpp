@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "common/ui/qt_text.h"
+#include "editor/member_name.h"
 #include "editor/ui/beam_diagram.h"
 #include "editor/ui/command_state.h"
 #include "editor/ui/input_area.h"
@@ -220,11 +221,13 @@ void InputAreaView::ClearInputControls() {
 void InputAreaView::ShowBeamList(const std::vector<std::string>& names, int selected) {
     const QSignalBlocker blocker(c_.list1);
     bool same = c_.list1->count() == static_cast<int>(names.size());
+    // The list shows the start of a long name: laying out names of thousands
+    // of characters would make opening such a file take seconds.
     for (int i = 0; same && i < c_.list1->count(); ++i)
-        same = c_.list1->item(i)->text() == Q(names[static_cast<std::size_t>(i)]);
+        same = c_.list1->item(i)->text() == Q(BeamListName(names[static_cast<std::size_t>(i)]));
     if (!same) {
         c_.list1->clear();
-        for (const std::string& name : names) c_.list1->addItem(Q(name));
+        for (const std::string& name : names) c_.list1->addItem(Q(BeamListName(name)));
     }
     c_.list1->setCurrentRow(selected);
     if (selected < 0) c_.list1->clearSelection();

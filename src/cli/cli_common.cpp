@@ -168,8 +168,8 @@ void CheckOptionsOf(const ParsedArgs& parsed, CliCheckOptions& out) {
     }
 }
 
-bool LoadProject(const std::string& path, Project& out) {
-    FileResult r = ReadProjectFile(path, out);
+bool LoadProject(const std::string& path, Project& out, ProjectTexts texts) {
+    FileResult r = ReadProjectFile(path, out, texts);
     if (!r) std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
     return r.ok;
 }

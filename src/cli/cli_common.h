@@ -12,6 +12,7 @@
 #include "engine/check_options.h"
 #include "engine/plate_strength.h"
 #include "model/records.h"
+#include "storage/project_file.h"
 
 namespace zolk::cli {
 
@@ -60,7 +61,7 @@ bool ParseArgs(const std::string& command, const Args& args, const std::string& 
 bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEncoding& encoding);
 
 // Reads a project file; prints the message and returns false when it cannot.
-bool LoadProject(const std::string& path, Project& out);
+bool LoadProject(const std::string& path, Project& out, ProjectTexts texts = ProjectTexts::All);
 
 // The defaults file that LoadDefaults reads: the given one, else the program's own.
 std::string DefaultsFileRead(const std::optional<std::string>& path);

@@ -219,7 +219,7 @@ int RunCheck(const Args& args) {
     const CheckOptions& options = checkOptions.options;
     const std::string& path = parsed.positional[0];
     Project project;
-    if (!LoadProject(path, project)) return ExitError;
+    if (!LoadProject(path, project, ProjectTexts::ReadToCheck)) return ExitError;
     DefaultsRecord defaults;
     if (!LoadDefaults(parsed.defaults, defaults)) return ExitError;
 

@@ -34,7 +34,7 @@ int RunReport(const Args& args) {
 
     // Everything is read before anything is written: a bad project leaves no file.
     Project project;
-    if (!LoadProject(projectPath, project)) return ExitError;
+    if (!LoadProject(projectPath, project, ProjectTexts::ReadToCheck)) return ExitError;
     DefaultsRecord defaults;
     if (!LoadDefaults(parsed.defaults, defaults)) return ExitError;
 

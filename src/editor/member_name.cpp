@@ -34,6 +34,16 @@ bool StorableInCp932(std::string_view utf8) {
 
 std::size_t CharacterCount(std::string_view utf8) { return Utf8ToUtf32(utf8).size(); }
 
+std::string BeamListName(std::string_view name) {
+    // The first 18 characters: the bytes before the 19th lead byte of UTF-8.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == BeamListNameLength) return std::string(name.substr(0, i));
+    }
+    return std::string(name);
+}
+
 NameEditVerdict ReviewNameEdit(std::string_view before, std::string_view after, std::size_t maxLength,
                                std::string& accepted) {
     accepted = ToCp932Forms(after);

@@ -19,6 +19,12 @@ bool StorableInCp932(std::string_view utf8);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t CharacterCount(std::string_view utf8);
 
+// What the beam list shows of a member name: at most the name box's 18
+// characters. An older file may hold a longer name (up to 65535 bytes); the
+// list shows its start and the box the whole name, which stays stored.
+inline constexpr std::size_t BeamListNameLength = 18;
+std::string BeamListName(std::string_view name);
+
 enum class NameEditVerdict {
     Accepted,     // keep the text as typed
     Substituted,  // keep `accepted` (look-alikes replaced)

@@ -10,7 +10,7 @@ namespace {
 
 void Add(const calclib::CmqgirInput& in, const CheckResults& results, ResultSums& sums) {
     calclib::CmqgirOutput out;
-    calclib::VF_CMQGIR(in, out);
+    calclib::VF_CMQGIR_CheckOutputs(in, out);
     sums.M += out.M;
     sums.QL += out.QL;
     sums.QR += out.QR;

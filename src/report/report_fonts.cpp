@@ -20,6 +20,7 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 // every beam, again at each step of setting a cell smaller), and shaping is
 // what composing costs: each text is shaped once.
 struct MeasuredFont {
+    QFont font;
     QFontMetricsF metrics;
     QHash<QString, double> widths;
 
@@ -59,7 +60,7 @@ MeasuredFont& Measured(const FontSpec& font) {
     std::tuple<std::string, double, bool> key{font.family, font.points, font.bold};
     auto it = cache.fonts.find(key);
     if (it == cache.fonts.end())
-        it = cache.fonts.emplace(key, MeasuredFont{QFontMetricsF(ReportQFont(font)), {}}).first;
+        it = cache.fonts.emplace(key, MeasuredFont{ReportQFont(font), QFontMetricsF(ReportQFont(font)), {}}).first;
     cache.lastFont = font;
     cache.last = &it->second;
     return it->second;
@@ -90,6 +91,9 @@ QFont ReportQFont(const FontSpec& font) {
     f.setKerning(false);
     return f;
 }
+
+const QFont& CachedReportQFont(const FontSpec& font) { return Measured(font).font; }
+const QFontMetricsF& ReportFontMetrics(const FontSpec& font) { return Measured(font).metrics; }
 
 double TextWidth(const FontSpec& font, std::string_view text) { return Measured(font).Width(Q(text)); }
 

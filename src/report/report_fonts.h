@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ void InstallReportFontSubstitutions();
 
 // The Qt font for a report font, sized in twips.
 QFont ReportQFont(const FontSpec& font);
+
+// The same font and its metrics, made once for the application's life: what
+// the painter draws every text box with.
+const QFont& CachedReportQFont(const FontSpec& font);
+const QFontMetricsF& ReportFontMetrics(const FontSpec& font);
 
 // Advance width of a text in twips (trailing spaces included).
 double TextWidth(const FontSpec& font, std::string_view text);

@@ -122,10 +122,11 @@ void DrawText(QPainter& painter, const TextBox& t) {
     painter.save();
     const QRectF box(t.box.x, t.box.y, t.box.width, t.box.height);
     if (t.clip) painter.setClipRect(box, Qt::IntersectClip);
-    const QFont font = ReportQFont(t.font);
-    painter.setFont(font);
+    // The font and its metrics of the report's measuring: made once, and each
+    // line's width as measured when the report was composed.
+    painter.setFont(CachedReportQFont(t.font));
     painter.setPen(ColourOf(t.colour));
-    const QFontMetricsF m(font);
+    const QFontMetricsF& m = ReportFontMetrics(t.font);
     const double pitch = t.linePitch > 0 ? t.linePitch : m.ascent() + m.descent();
     const double total = pitch * static_cast<double>(t.lines.size());
     double top = box.top();
@@ -134,11 +135,13 @@ void DrawText(QPainter& painter, const TextBox& t) {
     const double lead = (pitch - (m.ascent() + m.descent())) / 2;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
         const QString line = QString::fromStdString(t.lines[i]);
-        // Trailing spaces count: they are part of how the values are set.
-        const double w = m.horizontalAdvance(line);
         double x = box.left();
-        if (t.align == HAlign::Centre) x += (box.width() - w) / 2;
-        if (t.align == HAlign::Right) x += box.width() - w;
+        if (t.align != HAlign::Left) {
+            // Trailing spaces count: they are part of how the values are set.
+            const double w = TextWidth(t.font, t.lines[i]);
+            if (t.align == HAlign::Centre) x += (box.width() - w) / 2;
+            if (t.align == HAlign::Right) x += box.width() - w;
+        }
         const double baseline = top + pitch * static_cast<double>(i) + lead + m.ascent();
         painter.drawText(QPointF(x, baseline), line);
     }
@@ -150,10 +153,16 @@ void DrawCell(QPainter& painter, const TableCell& c) {
     if (b.left || b.top || b.right || b.bottom) {
         painter.setPen(QPenOf(b.pen));
         const double l = c.cell.x, t = c.cell.y, r = c.cell.Right(), btm = c.cell.Bottom();
-        if (b.top) painter.drawLine(QPointF(l, t), QPointF(r, t));
-        if (b.bottom) painter.drawLine(QPointF(l, btm), QPointF(r, btm));
-        if (b.left) painter.drawLine(QPointF(l, t), QPointF(l, btm));
-        if (b.right) painter.drawLine(QPointF(r, t), QPointF(r, btm));
+        // Opposite sides share no point: each pair is one path for the device.
+        QLineF pair[2];
+        int n = 0;
+        if (b.top) pair[n++] = QLineF(l, t, r, t);
+        if (b.bottom) pair[n++] = QLineF(l, btm, r, btm);
+        if (n) painter.drawLines(pair, n);
+        n = 0;
+        if (b.left) pair[n++] = QLineF(l, t, l, btm);
+        if (b.right) pair[n++] = QLineF(r, t, r, btm);
+        if (n) painter.drawLines(pair, n);
     }
     DrawText(painter, c.text);
 }

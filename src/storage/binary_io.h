@@ -46,6 +46,11 @@ public:
     bool Bytes(void* out, std::size_t n);
     // A text decoded to UTF-8 (bytes that are not CP932 survive as raw bytes).
     bool Text(std::string& utf8);
+    // Past a text, its bytes not copied nor decoded.
+    bool SkipText() {
+        std::string_view bytes;
+        return TextView(bytes);
+    }
 
     bool Ok() const { return ok_; }
     std::size_t Position() const { return pos_; }

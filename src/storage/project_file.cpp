@@ -32,11 +32,12 @@ public:
         return false;
     }
 
-    bool Text(const std::string& where, std::string& out) {
+    // `decode` false: the text is read past, and `out` left as it is.
+    bool Text(const std::string& where, std::string& out, bool decode = true) {
         if (!fault_.empty()) return false;
         std::string value;
-        if (r_.Text(value)) {
-            out = std::move(value);
+        if (decode ? r_.Text(value) : r_.SkipText()) {
+            if (decode) out = std::move(value);
             return true;
         }
         kind_ = FileFault::Damaged;
@@ -170,7 +171,7 @@ bool CheckRange(const std::string& what, int value, int low, int high, std::stri
 
 }  // namespace
 
-FileResult ParseProject(std::string_view bytes, const std::string& name, Project& out) {
+FileResult ParseProject(std::string_view bytes, const std::string& name, Project& out, ProjectTexts texts) {
     auto project = std::make_unique<Project>();  // about 60 KB: keep it off the stack
     Parser p(bytes, name);
     if (bytes.empty()) {
@@ -223,7 +224,8 @@ FileResult ParseProject(std::string_view bytes, const std::string& name, Project
             rr.Bytes(a.Reserved.data(), a.Reserved.size());
         });
         for (std::size_t k = 0; k < a.ReservedTexts.size(); ++k)
-            p.Text(slot + " reserved text " + std::to_string(k + 1), a.ReservedTexts[k]);
+            p.Text(slot + " reserved text " + std::to_string(k + 1), a.ReservedTexts[k],
+                   texts == ProjectTexts::All);
     }
     if (!p.Ok()) return p.Result();
     out = std::move(*project);
@@ -271,7 +273,7 @@ FileResult SerializeProject(const Project& project, std::string& bytes) {
     return FileResult::Ok();
 }
 
-FileResult ReadProjectFile(const std::string& path, Project& out) {
+FileResult ReadProjectFile(const std::string& path, Project& out, ProjectTexts texts) {
     std::string bytes, message;
     ReadStatus status = ReadWholeFile(path, MaxProjectFileBytes, bytes, message);
     if (status == ReadStatus::TooLarge)
@@ -279,7 +281,7 @@ FileResult ReadProjectFile(const std::string& path, Project& out) {
                                 path + ": not a ZOLK-Tav project file (larger than the " +
                                     std::to_string(MaxProjectFileBytes) + " bytes a project can take)");
     if (status != ReadStatus::Ok) return ReadFailure(status, path, message);
-    return ParseProject(bytes, path, out);
+    return ParseProject(bytes, path, out, texts);
 }
 
 FileResult ReadProjectHeader(const std::string& path, ProjectHeader& out) {

@@ -10,9 +10,16 @@
 
 namespace zolk {
 
+// What of a project's texts the reader decodes. A reader that checks or prints
+// a project and never writes it back has no use for the 1000 reserved texts of
+// the auxiliary slots: ReadToCheck reads and measures them as always (a
+// damaged one is refused the same) but leaves them empty, which spares
+// decoding most of a large file.
+enum class ProjectTexts { All, ReadToCheck };
+
 // Reads a whole project. On any fault (missing, short, damaged, foreign file)
 // returns a failure naming the file and the fault and leaves `out` untouched.
-FileResult ReadProjectFile(const std::string& path, Project& out);
+FileResult ReadProjectFile(const std::string& path, Project& out, ProjectTexts texts = ProjectTexts::All);
 
 // Sets VersionText and ProductText, then writes the project to a temporary file in
 // the same folder and renames it over `path`; a failure leaves the old file as it was.
@@ -26,7 +33,8 @@ FileResult ReadProjectHeader(const std::string& path, ProjectHeader& out);
 // what ReadProjectFile accepts (bytes after the layout are ignored: older writers
 // did not shorten files); SerializeProject writes the records as they are and
 // refuses what the reader would refuse or what the format cannot hold.
-FileResult ParseProject(std::string_view bytes, const std::string& name, Project& out);
+FileResult ParseProject(std::string_view bytes, const std::string& name, Project& out,
+                        ProjectTexts texts = ProjectTexts::All);
 FileResult SerializeProject(const Project& project, std::string& bytes);
 
 // Sizes of the layout: a beam slot and an auxiliary slot with all texts empty.

@@ -17,6 +17,7 @@
 #include "app/main_form.h"
 #include "common/ui/qt_text.h"
 #include "app/ui_setup.h"
+#include "storage/project_file.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -314,6 +315,33 @@ private slots:
         QCOMPARE(again.get<QListWidget>("List2")->count(), 1);
         QCOMPARE(again.context.Binding() == InputBinding::Detached, false);
         QVERIFY(again.state().project.Beam(2) == w.state().project.Beam(2));
+    }
+
+    // A name longer than the box takes (older files hold up to 65535 bytes):
+    // the list shows its first 18 characters, the box and the file the whole.
+    void longNameIsShortInTheListOnly() {
+        test::ScriptedAnswers answers;
+        Project project;
+        const std::string longName = "大梁ｽﾊﾟﾝ中央G" + std::string(3000, 'x');
+        const std::string names[] = {longName, "G2"};
+        for (int n = 1; n <= 2; ++n) project.Beam(n).MemberName = names[n - 1];
+        project.Settings.BeamCount = 2;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.Tav");
+        QVERIFY(WriteProjectFile(U8(path), project).ok);
+        Window w;
+        answers.file(path);
+        w.form->fileCommands().Read();
+        const QString shown = QStringLiteral("大梁ｽﾊﾟﾝ中央Gxxxxxxxxx");
+        QCOMPARE(shown.size(), 18);
+        QCOMPARE(w.ListEntries(), (QStringList{shown, "G2"}));
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), Q(longName));
+        QCOMPARE(w.state().project.Beam(1).MemberName, longName);
+        // Switching beams fills the list again the same way.
+        w.list()->setCurrentRow(1);
+        w.list()->setCurrentRow(0);
+        QCOMPARE(w.ListEntries(), (QStringList{shown, "G2"}));
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), Q(longName));
     }
 };
 

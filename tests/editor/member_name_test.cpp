@@ -38,5 +38,19 @@ TEST(MemberName, EditsAreReviewed) {
     EXPECT_EQ(CharacterCount("大梁ｱ1"), 4u);
 }
 
+TEST(MemberName, BeamListShowsAtMostEighteenCharacters) {
+    const struct {
+        std::string name, shown;
+    } cases[] = {
+        {"", ""},
+        {"G1", "G1"},
+        {"123456789012345678", "123456789012345678"},
+        {"1234567890123456789", "123456789012345678"},
+        {"大梁ｽﾊﾟﾝ中央大梁ｽﾊﾟﾝ中央大梁ｽﾊﾟﾝ中央", "大梁ｽﾊﾟﾝ中央大梁ｽﾊﾟﾝ中央大梁"},
+        {std::string(65535, 'x'), std::string(18, 'x')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BeamListName(c.name), c.shown) << c.name.substr(0, 40);
+}
+
 }  // namespace
 }  // namespace zolk

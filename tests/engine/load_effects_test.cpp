@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "engine/calclib/vf_cmqgir.h"
 #include "engine_test_util.h"
@@ -142,6 +145,43 @@ TEST(LoadEffects, NothingForUnknownTypesOrNoSpan) {
     const auto e = Effects(4, 0, 1, 0, 0, 0, 0, 1, 0);
     EXPECT_EQ(e.QL, 0);
     EXPECT_FALSE(std::isnan(e.M));
+}
+
+}  // namespace
+}  // namespace zolk
+
+namespace zolk {
+namespace {
+
+// The check's own entry gives every output it has with the very bits of the
+// whole routine, over loads of every type, inside, across and beyond the span.
+TEST(LoadEffects, CheckOutputsAreTheBitsOfTheWholeRoutine) {
+    uint32_t seed = 12345;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    int compared = 0;
+    for (int i = 0; i < 20000; ++i) {
+        calclib::CmqgirInput in;
+        in.L = i % 97 == 0 ? 0.0f : next(0.5f, 20);
+        in.LoadType = static_cast<int16_t>(i % 8);
+        in.Start = next(-2, in.L + 2);
+        in.LoadedLength = next(0, in.L * 1.5f);
+        in.X1 = next(0, in.LoadedLength);
+        in.X2 = next(0, in.LoadedLength - in.X1);
+        in.Value = next(-3, 10);
+        in.Width = in.Width2 = next(0, 4);
+        in.MomentPos = next(0, in.L);
+        calclib::CmqgirOutput whole, check;
+        calclib::VF_CMQGIR(in, whole);
+        calclib::VF_CMQGIR_CheckOutputs(in, check);
+        for (auto [a, b] : {std::pair{whole.M, check.M}, {whole.QL, check.QL}, {whole.QR, check.QR},
+                            {whole.EIDelta, check.EIDelta}})
+            ASSERT_EQ(std::bit_cast<uint32_t>(a), std::bit_cast<uint32_t>(b)) << "case " << i;
+        compared += whole.M != 0;
+    }
+    EXPECT_GT(compared, 10000);
 }
 
 }  // namespace

@@ -306,6 +306,28 @@ TEST(ProjectFile, EveryTruncationIsRefusedCleanly) {
     EXPECT_TRUE(ParseProject(base, "x", p));
 }
 
+// Read to be checked, a project is the same but for its reserved texts, which
+// stay empty; every file refused when read whole is refused the same way.
+TEST(ProjectFile, ReadToCheckLeavesOnlyTheReservedTextsOut) {
+    Project sample = SampleProject();
+    for (int n = 1; n <= MaxBeams; ++n) sample.AuxOf(n).ReservedTexts[n % 20] = "予備の文字 " + std::to_string(n);
+    const std::string base = Serialized(sample);
+    Project checked;
+    ASSERT_TRUE(ParseProject(base, "x", checked, ProjectTexts::ReadToCheck));
+    Project expected = sample;
+    for (BeamAuxRecord& a : expected.Aux) a.ReservedTexts = {};
+    EXPECT_EQ(checked, expected);
+    for (std::size_t n = 0; n < base.size(); n += 7) {
+        Project whole = Sentinel(), check = Sentinel();
+        const std::string_view cut = std::string_view(base).substr(0, n);
+        const FileResult a = ParseProject(cut, "x", whole), b = ParseProject(cut, "x", check, ProjectTexts::ReadToCheck);
+        ASSERT_FALSE(a) << n;
+        ASSERT_FALSE(b) << n;
+        ASSERT_EQ(a.message, b.message) << n;
+        ASSERT_EQ(check.Beam(50).MemberName, "untouched") << n;
+    }
+}
+
 TEST(ProjectFile, RandomDamageNeverCrashesAndWhatLoadsWritesBackUnchanged) {
     const std::string base = Serialized(SampleProject());
     std::mt19937 rng(20240607);

@@ -68,6 +68,9 @@ double MomentOfLeftPart(const Piece& p, double x) {
     return x * mu[0] - mu[1];
 }
 
+// `All` false leaves out what the check never reads (the fixed-end moments
+// and the moment at mid-span); what it computes, it computes in the same steps.
+template <bool All>
 void AddPiece(const Piece& p, double L, double xM, Effects& e) {
     const auto mu = Moments(p);
     const double RR = mu[1] / L;
@@ -75,46 +78,58 @@ void AddPiece(const Piece& p, double L, double xM, Effects& e) {
     e.RL += RL;
     e.RR += RR;
     e.M += RL * xM - MomentOfLeftPart(p, xM);
-    e.Mmid += RL * (L / 2.0) - MomentOfLeftPart(p, L / 2.0);
+    if constexpr (All) e.Mmid += RL * (L / 2.0) - MomentOfLeftPart(p, L / 2.0);
     Piece part;
     if (Clip(p, p.a, L / 2.0, part)) e.EId += LeftHalfDeflection(part, L);
     if (Clip(p, L / 2.0, p.b, part)) e.EId += LeftHalfDeflection(Mirror(part, L), L);
-    // Fixed-end moments: integrals of w x (L - x)^2 / L^2 and w x^2 (L - x) / L^2.
-    e.CL += (L * L * mu[1] - 2.0 * L * mu[2] + mu[3]) / (L * L);
-    e.CR += (L * mu[2] - mu[3]) / (L * L);
+    if constexpr (All) {
+        // Fixed-end moments: integrals of w x (L - x)^2 / L^2 and w x^2 (L - x) / L^2.
+        e.CL += (L * L * mu[1] - 2.0 * L * mu[2] + mu[3]) / (L * L);
+        e.CR += (L * mu[2] - mu[3]) / (L * L);
+    }
 }
 
+template <bool All>
 void AddPoint(double P, double a, double L, double xM, Effects& e) {
     const double b = L - a;
     const double RL = P * b / L, RR = P * a / L;
     e.RL += RL;
     e.RR += RR;
     e.M += RL * xM - (a < xM ? P * (xM - a) : 0.0);
-    e.Mmid += RL * (L / 2.0) - (a < L / 2.0 ? P * (L / 2.0 - a) : 0.0);
+    if constexpr (All) e.Mmid += RL * (L / 2.0) - (a < L / 2.0 ? P * (L / 2.0 - a) : 0.0);
     const double u = a <= L / 2.0 ? a : L - a;  // distance from the nearer support
     e.EId += P * u * (3.0 * L * L - 4.0 * u * u) / 48.0;
-    e.CL += P * a * b * b / (L * L);
-    e.CR += P * a * a * b / (L * L);
+    if constexpr (All) {
+        e.CL += P * a * b * b / (L * L);
+        e.CR += P * a * a * b / (L * L);
+    }
+}
+
+// False when the load has no effect.
+template <bool All>
+bool Accumulate(const CmqgirInput& in, Effects& e) {
+    const double L = in.L;
+    if (!(L > 0) || in.LoadType < 1 || in.LoadType > 6) return false;
+    const double xM = in.MomentPos;
+    if (in.LoadType == 1) {
+        AddPoint<All>(in.Value, in.Start, L, xM, e);
+    } else {
+        const double w = static_cast<double>(in.Value) * in.Width;
+        const double s = in.Start, c = in.LoadedLength, x1 = in.X1, x2 = in.X2;
+        const double fall = c - x1 - x2;
+        if (x1 > 0) AddPiece<All>({s, s + x1, 0.0, w}, L, xM, e);
+        if (x2 > 0) AddPiece<All>({s + x1, s + x1 + x2, w, w}, L, xM, e);
+        if (fall > 0) AddPiece<All>({s + x1 + x2, s + c, w, 0.0}, L, xM, e);
+    }
+    return true;
 }
 
 }  // namespace
 
 void VF_CMQGIR(const CmqgirInput& in, CmqgirOutput& out) {
     out = {};
-    const double L = in.L;
-    if (!(L > 0) || in.LoadType < 1 || in.LoadType > 6) return;
-    const double xM = in.MomentPos;
     Effects e;
-    if (in.LoadType == 1) {
-        AddPoint(in.Value, in.Start, L, xM, e);
-    } else {
-        const double w = static_cast<double>(in.Value) * in.Width;
-        const double s = in.Start, c = in.LoadedLength, x1 = in.X1, x2 = in.X2;
-        const double fall = c - x1 - x2;
-        if (x1 > 0) AddPiece({s, s + x1, 0.0, w}, L, xM, e);
-        if (x2 > 0) AddPiece({s + x1, s + x1 + x2, w, w}, L, xM, e);
-        if (fall > 0) AddPiece({s + x1 + x2, s + c, w, 0.0}, L, xM, e);
-    }
+    if (!Accumulate<true>(in, e)) return;
     out.CL = static_cast<float>(e.CL);
     out.CR = static_cast<float>(e.CR);
     out.M = static_cast<float>(e.M);
@@ -122,6 +137,16 @@ void VF_CMQGIR(const CmqgirInput& in, CmqgirOutput& out) {
     out.QR = static_cast<float>(e.RR);
     out.EIDelta = static_cast<float>(e.EId);
     out.ShearTerm = static_cast<float>(e.Mmid);
+}
+
+void VF_CMQGIR_CheckOutputs(const CmqgirInput& in, CmqgirOutput& out) {
+    out = {};
+    Effects e;
+    if (!Accumulate<false>(in, e)) return;
+    out.M = static_cast<float>(e.M);
+    out.QL = static_cast<float>(e.RL);
+    out.QR = static_cast<float>(e.RR);
+    out.EIDelta = static_cast<float>(e.EId);
 }
 
 }  // namespace zolk::calclib

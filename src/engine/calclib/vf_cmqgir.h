@@ -43,4 +43,9 @@ struct CmqgirOutput {
 // A span that is not positive gives all outputs 0.
 void VF_CMQGIR(const CmqgirInput& in, CmqgirOutput& out);
 
+// Only the outputs the beam check reads (M, QL, QR, EIDelta), each the same
+// bits VF_CMQGIR gives; CL, CR and ShearTerm are 0. For the check of every
+// load of every beam, and of the sections a selection tries.
+void VF_CMQGIR_CheckOutputs(const CmqgirInput& in, CmqgirOutput& out);
+
 }  // namespace zolk::calclib
