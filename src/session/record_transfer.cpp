@@ -81,7 +81,8 @@ bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& inp
 
     b.MemberName = Trimmed(t.Text7[0]);
     b.Span = single(t.Text7[1], shown.Text7[1], previous.Span);
-    if (unedited(t.Text7[2], shown.Text7[2])) {
+    // An empty Lb is "not given" and follows the span, edited or not.
+    if (unedited(t.Text7[2], shown.Text7[2]) && !IsBlankText(t.Text7[2])) {
         b.BucklingLength = previous.BucklingLength;
     } else {
         b.BucklingLength = LeadingSingle(t.Text7[2]);
@@ -228,7 +229,11 @@ namespace {
 
 BeamInputSnapshot ShownTexts(const BeamRecord& b) {
     BeamInputSnapshot t;
-    t.Text7 = {b.MemberName, FormatGeneral(b.Span), FormatGeneral(b.BucklingLength)};
+    // Lb equal to the span is "not given": the box shows empty again, so a later
+    // change of the span moves Lb with it (an Lb frozen at the old span would
+    // overstate fb).
+    t.Text7 = {b.MemberName, FormatGeneral(b.Span),
+               b.BucklingLength == b.Span ? std::string() : FormatGeneral(b.BucklingLength)};
     t.Text9 = {FormatGeneral(b.IxPercent), FormatGeneral(b.ZxPercent), FormatGeneral(b.AsxPercent)};
     t.BuiltUp = b.SectionKind == KindBuiltUp;
     if (b.SectionKind == KindBuiltUp || b.SectionKind == KindDirect)

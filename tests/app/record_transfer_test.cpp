@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(s.input.TableType, 1);
         QCOMPARE(s.input.SectionKind, int(KindBuiltUp));
         QCOMPARE(s.input.texts.Text7[1], std::string("6.5"));
-        QCOMPARE(s.input.texts.Text7[2], std::string("6.5"));
+        QCOMPARE(s.input.texts.Text7[2], std::string());  // Lb not given: empty, not the span
         QCOMPARE(s.input.texts.Text11[1], std::string("250"));
         QCOMPARE(s.input.Combo2Text, std::string("SM490"));
         QCOMPARE(s.input.Check1[0], true);

@@ -196,6 +196,33 @@ TEST(ProjectSessionCommands, TrialBeamLeavesTheProjectAlone) {
     EXPECT_EQ(s.TryInput(bad, trial).outcome, Outcome::InputFault);
 }
 
+// An Lb left empty stays "not given": after a change of the span the beam's Lb
+// is the new span, not the span it was added with.
+TEST(ProjectSessionCommands, AnEmptyLbFollowsTheSpan) {
+    ProjectSession s;
+    test::UseGrades(s);
+    InputAreaSnapshot typed = test::RolledInput("G1");
+    typed.texts.Text7[2] = "";
+    ASSERT_TRUE(s.AddBeam(typed).ok());
+    EXPECT_EQ(s.state.project.Beam(1).BucklingLength, 7.2f);
+    InputAreaSnapshot shown = ShowBeam(s.state, 1).input;
+    EXPECT_EQ(shown.texts.Text7[2], "");
+    shown.texts.Text7[1] = "7.5";
+    s.NoteInputEdit();
+    ASSERT_TRUE(s.StoreInput(shown).ok());
+    EXPECT_EQ(s.state.project.Beam(1).BucklingLength, 7.5f);
+
+    // An Lb of its own is shown and kept.
+    typed.texts.Text7[2] = "3.6";
+    ASSERT_TRUE(s.AddBeam(typed).ok());
+    shown = ShowBeam(s.state, 2).input;
+    EXPECT_EQ(shown.texts.Text7[2], "3.6");
+    shown.texts.Text7[1] = "7.5";
+    s.NoteInputEdit();
+    ASSERT_TRUE(s.StoreInput(shown).ok());
+    EXPECT_EQ(s.state.project.Beam(2).BucklingLength, 3.6f);
+}
+
 TEST(ProjectSessionFiles, SaveThenReadSetsUnitsAndClearsMarks) {
     TempFolder dir;
     ProjectSession s;
