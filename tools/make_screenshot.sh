@@ -15,7 +15,7 @@ sleep 0.5
 # A private HOME and program folder keep the user's settings untouched.
 cp -r build/bin "$home/bin"
 rm -f "$home/bin/ZOLKTav.INI" "$home/bin/ZolkTav.Def"
-HOME="$home" DISPLAY="$display" "$home/bin/zolktav" "$PWD/$project" >/dev/null 2>&1 &
+HOME="$home" DISPLAY="$display" "$home/bin/zolktav" "$([[ "$project" = /* ]] && echo "$project" || echo "$PWD/$project")" >/dev/null 2>&1 &
 app=$!
 window="$(DISPLAY="$display" xdotool search --sync --onlyvisible --name 'ZOLK-Tav' | head -n1)"
 sleep 1

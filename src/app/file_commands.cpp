@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <algorithm>
 #include <set>
 #include <QStandardPaths>
 
@@ -249,15 +250,18 @@ void FileCommands::WriteSettings() {
     // files of another running copy are kept, and shown here too.
     const FileResult written = MergeAndWriteSettingsFile(state.IniPath, data);
     if (data.RecentFiles != form_.recentFiles().entries()) form_.recentFiles().SetEntries(data.RecentFiles);
-    // A recent file the settings file cannot hold would drop out of the list at
-    // the next start: the user is told so, once for each such file.
+    // A recent file the settings file cannot hold (a line break in its name) would
+    // drop out of the list at the next start: the user is told so, once for each.
     static std::set<std::string> told;
     std::vector<std::string> lost;
-    if (written.fault == FileFault::CannotStore)
-        for (const std::string& entry : data.RecentFiles) {
-            std::string bytes;
-            if (!Utf8ToCp932(entry, bytes) && told.insert(entry).second) lost.push_back(entry);
-        }
+    if (written.fault == FileFault::CannotStore) {
+        SettingsData back;
+        ReadSettingsFile(state.IniPath, back);
+        for (const std::string& entry : data.RecentFiles)
+            if (std::find(back.RecentFiles.begin(), back.RecentFiles.end(), entry) == back.RecentFiles.end() &&
+                told.insert(entry).second)
+                lost.push_back(entry);
+    }
     if (!lost.empty()) ShowMessage(UnstorableRecentFilesNote(lost), StyleOk, TitleHalf);
 }
 

@@ -17,9 +17,9 @@ namespace zolk::ui {
 // that trimmed gives the entry's name ("p.Tav " for "p.Tav"); else the path.
 std::string RecentEntryFile(const std::string& entry);
 
-// The note shown once a run for entries the settings file cannot keep (a
-// character outside CP932 in a folder or file name): they stay in the menu for
-// this run only. Empty when `lost` is.
+// The note shown once a run for entries the settings file cannot keep (a line
+// break in a folder or file name): they stay in the menu for this run only.
+// Empty when `lost` is.
 QString UnstorableRecentFilesNote(const std::vector<std::string>& lost);
 
 class RecentFilesMenu : public QObject {

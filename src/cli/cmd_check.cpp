@@ -238,7 +238,7 @@ int RunCheck(const Args& args) {
         CheckBeam(project, n, defaults, factors, options, c.results, judgements);
         c.row = judgements[n - 1];
         c.faults = BeamDataFaults(*c.beam);
-        c.diagrams = BeamDiagrams(*c.beam, factors, c.results);
+        c.diagrams = BeamDiagrams(*c.beam, factors, c.results, LargestValuesOnly);
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
     }
 

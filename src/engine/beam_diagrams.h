@@ -62,6 +62,10 @@ struct DiagramOptions {
     int intervals = 200;  // of the uniform sampling, 1 or more
 };
 
+// For a caller that reads only the maxima and the check's points: the exact
+// places alone, without the drawing's sampling.
+inline constexpr DiagramOptions LargestValuesOnly{1};
+
 // `results` is the check of this beam (it gives E and the effective I of the
 // deflection; without a positive stiffness δ is NaN, as in the check).
 BeamDiagramData BeamDiagrams(const BeamRecord& beam, const UnitFactors& factors, const CheckResults& results,

@@ -65,7 +65,7 @@ std::vector<CheckedBeam> CheckProjectBeams(Project& project, const DefaultsRecor
         c.beam = project.Beam(n);
         c.row = judgements[static_cast<std::size_t>(n - 1)];
         c.faults = BeamDataFaults(c.beam);
-        c.diagrams = BeamDiagrams(c.beam, factors, c.results);
+        c.diagrams = BeamDiagrams(c.beam, factors, c.results, LargestValuesOnly);
     }
     return out;
 }

@@ -143,7 +143,7 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     for (const std::string& line : CheckBasisNotes(c.Basis, data.units.factors)) notes += "\n" + line;
     // The check judges M at one place; say so when the beam has a larger one elsewhere.
     const std::string maxMoment =
-        MaxMomentNote(BeamDiagrams(b, data.units.factors, c), data.units.factors, data.units.outputUnit);
+        MaxMomentNote(BeamDiagrams(b, data.units.factors, c, LargestValuesOnly), data.units.factors, data.units.outputUnit);
     if (!maxMoment.empty()) notes += "\n " + maxMoment;
     // A beam the check cannot judge is NG whatever its rows show: say why.
     const std::vector<BeamDataFault> faults = BeamDataFaults(b);

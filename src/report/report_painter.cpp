@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 #include "report/report_fonts.h"
@@ -55,7 +56,10 @@ QRectF VisiblePart(const QPainter& painter, const QRectF& bounds) {
     bool invertible = false;
     const QTransform toLogical = painter.combinedTransform().inverted(&invertible);
     if (!invertible) return QRectF();
-    return bounds.intersected(toLogical.mapRect(QRectF(0, 0, device->width(), device->height())));
+    // On a scaled screen a window reports its size unscaled while the painter's
+    // transform already holds the scale; the device's pixels are what it shows.
+    const double ratio = std::max(1.0, device->devicePixelRatio());
+    return bounds.intersected(toLogical.mapRect(QRectF(0, 0, device->width() * ratio, device->height() * ratio)));
 }
 
 // Hatch lines across the bounding box, clipped to the path by the caller.

@@ -243,7 +243,7 @@ void ResultView_One::Refresh() {
         ->setText(judged && t.reduced ? QString::fromUtf8(ReducedSectionNote) : QString());
 
     const std::string note =
-        judged ? MaxMomentNote(BeamDiagrams(project.Beam(n), factors, results_), factors, s.OutputUnit)
+        judged ? MaxMomentNote(BeamDiagrams(project.Beam(n), factors, results_, LargestValuesOnly), factors, s.OutputUnit)
                : std::string();
     shownBeam_ = project.Beam(n);
     // Diagrams need a beam the check could judge, with a span to draw along.

@@ -311,9 +311,7 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
         const int err = errno;
         return failWith(fd, "cannot replace the file", err);
     }
-    if (::close(fd) != 0) {
-        // The data were flushed by fsync; a close error now changes nothing on disk.
-    }
+    ::close(fd);  // the data were flushed by fsync: a close error changes nothing on disk
     // Make the rename itself durable; a failure here does not undo the save.
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

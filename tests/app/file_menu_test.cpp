@@ -519,6 +519,29 @@ private slots:
         QVERIFY(lines[2].startsWith(QStringLiteral("No.4 ")));
     }
 
+    // 名前を付けて保存 over a file made read-only: refused with the reason, the
+    // file keeps its bytes.
+    void saveOverAReadOnlyFileIsRefused() {
+        Shell shell;
+        const QString source = shell.copyExample("office-floor.Tav");
+        const QString target = shell.file("read-only.Tav");
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        test::ScriptedAnswers answers;
+        QVERIFY(shell.form->fileCommands().OpenAtStart(source));
+        answers.file(target).answer(ui::ResultYes).answer(ui::ResultOk);  // 上書きしますか → はい; the refusal
+        shell.form->action("MenuFile_SaveAs")->trigger();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(answers.lastText(), target + QStringLiteral(" を保存できません。\r書き込みの許可がありません"
+                                                             "（読み取り専用のファイルか、ほかのユーザーのファイルです）。"));
+        QCOMPARE(test::Bytes(target), QByteArray("old"));
+        QCOMPARE(shell.state().CurrentFile, U8(source));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     // A name in CP932 bytes (a file from a Windows archive) opens as the command
     // line companion opens it.
     void projectNamedInCp932BytesAtStart() {
@@ -527,13 +550,10 @@ private slots:
         const std::string raw = U8(shell.dir.path()) + "/\x97\xc0.Tav";  // 梁.Tav in CP932
         QCOMPARE(::rename(utf8.toLocal8Bit().constData(), raw.c_str()), 0);
         test::ScriptedAnswers answers;
-        answers.answer(ui::ResultOk);
         QVERIFY(shell.form->fileCommands().OpenAtStart(raw));
+        QVERIFY(answers.asked.empty());
         QCOMPARE(shell.state().CurrentFile, raw);
         QVERIFY(shell.form->beamList()->count() > 0);
-        // The settings file, in CP932 itself, holds no path that is not UTF-8 in memory.
-        QCOMPARE(answers.asked.size(), std::size_t(1));
-        QVERIFY(answers.lastText().startsWith(QStringLiteral("次のファイルは、名前に設定ファイルへ保存できない文字")));
         ::unlink(raw.c_str());  // Qt cannot list the name to remove it
     }
 };

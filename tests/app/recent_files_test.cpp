@@ -148,21 +148,29 @@ private slots:
         QCOMPARE(shell.state().CurrentFile, U8(path));
     }
 
-    // A file in a folder whose name CP932 cannot hold stays in the menu for the
-    // run, and the user is told once that the next start will not list it.
+    // A file whose name the settings file cannot hold (a line break in a folder
+    // name) stays in the menu for the run, and the user is told once that the
+    // next start will not list it; one whose name is outside CP932 is kept.
     void aNameTheSettingsFileCannotHoldIsNamedOnce() {
         Shell shell;
+        QVERIFY(QDir(shell.dir.path()).mkdir(QStringLiteral("設計\n2")));
         QVERIFY(QDir(shell.dir.path()).mkdir(QStringLiteral("設計😀")));
-        const QString path = shell.copyExample("office-floor.Tav", QStringLiteral("設計😀/a.Tav"));
+        const QString broken = shell.copyExample("office-floor.Tav", QStringLiteral("設計\n2/a.Tav"));
+        const QString kept = shell.copyExample("office-floor.Tav", QStringLiteral("設計😀/a.Tav"));
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        QVERIFY(shell.form->fileCommands().OpenAtStart(path));
+        QVERIFY(shell.form->fileCommands().OpenAtStart(kept));
+        QVERIFY(answers.asked.empty());
+        QVERIFY(shell.form->fileCommands().OpenAtStart(broken));
         QCOMPARE(answers.asked.size(), size_t(1));
         QVERIFY(answers.asked[0].text.startsWith(QStringLiteral("次のファイルは、名前に設定ファイルへ保存できない文字があるため")));
-        QVERIFY(answers.asked[0].text.contains(path));
-        QCOMPARE(Captions(*shell.form), QStringList{path});
-        QVERIFY(shell.form->fileCommands().OpenAtStart(path));
+        QVERIFY(answers.asked[0].text.contains(broken));
+        QVERIFY(!answers.asked[0].text.contains(kept));
+        QCOMPARE(Captions(*shell.form), (QStringList{broken, kept}));
+        QVERIFY(shell.form->fileCommands().OpenAtStart(broken));
         QCOMPARE(answers.asked.size(), size_t(1));
+        shell.Restart();
+        QCOMPARE(Captions(*shell.form), QStringList{kept});
     }
 };
 

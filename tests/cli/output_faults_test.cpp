@@ -135,7 +135,11 @@ TEST(OutputFaults, AnOutputTheUserMayNotWriteIsRefusedAndKept) {
     chmod(dir.File("read-only.pdf").c_str(), 0444);
     WriteBytes(dir.File("others.Tav"), "old");  // the user's own unless the tests run as root
     chmod(dir.File("others.Tav").c_str(), 0644);
-    const std::string asUser = testing::OrdinaryUserPrefix();
+    std::string asUser = testing::OrdinaryUserPrefix();
+    // A build inside a folder that user cannot enter (such as root's home) cannot be run as them.
+    if (!asUser.empty() &&
+        std::system((asUser + " test -x " + clitest::Quoted(std::string(ZOLK_BIN_DIR) + "/zolktav-cli")).c_str()) != 0)
+        asUser.clear();
     struct Case {
         std::vector<std::string> args;
         std::string prefix;

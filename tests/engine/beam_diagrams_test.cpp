@@ -358,6 +358,18 @@ TEST_P(BeamDiagramsTable, MaximaAreTheLargestAlongTheBeam) {
     EXPECT_TRUE(sawM && sawQ && sawD);
 }
 
+// The check, the report and the check window read the maxima without the
+// drawing's samples: they must be the maxima the drawn diagrams give.
+TEST_P(BeamDiagramsTable, MaximaDoNotDependOnTheSampling) {
+    const Prepared drawn = Prepare(GetParam());
+    const Prepared exact = Prepare(GetParam(), LargestValuesOnly);
+    EXPECT_EQ(exact.d.maxM.x, drawn.d.maxM.x);
+    EXPECT_EQ(exact.d.maxM.value, drawn.d.maxM.value);
+    EXPECT_EQ(exact.d.maxDelta.x, drawn.d.maxDelta.x);
+    EXPECT_EQ(exact.d.maxDelta.value, drawn.d.maxDelta.value);
+    EXPECT_EQ(MaxMomentExceedsChecked(exact.d), MaxMomentExceedsChecked(drawn.d));
+}
+
 // Every load edge has a point; a point load has two, one each side of its jump.
 TEST_P(BeamDiagramsTable, LoadEdgesAndJumpsArePoints) {
     const Prepared p = Prepare(GetParam());
