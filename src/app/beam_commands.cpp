@@ -13,6 +13,7 @@
 #include "editor/ui/field_behaviour.h"
 #include "report/ui/prt_paper.h"
 #include "results/result_view_one.h"
+#include "session/pending_load.h"
 
 namespace zolk::ui {
 
@@ -70,7 +71,27 @@ void BeamCommands::Refresh(const Changes& c) {
     if (c.title || c.modified) view_.RefreshTitle();
 }
 
+QString UnlistedLoadQuestion() {
+    return QStringLiteral("荷重入力欄に、荷重データリストに追加されていない荷重があります。\r\r追加しますか？");
+}
+
+BeamCommands::TypedLoad BeamCommands::SettleTypedLoad() {
+    if (!HoldsUnlistedLoad(view_.ReadInput())) return TypedLoad::None;
+    const QStringList buttons{QStringLiteral("追加する"), QStringLiteral("破棄する"), QStringLiteral("キャンセル")};
+    switch (AskChoice(UnlistedLoadQuestion(), TitleHalf, buttons, 0, 2)) {
+    case 0:
+        // The load's own checks run; their refusal stops the command.
+        return view_.AddTypedLoad() ? TypedLoad::Added : TypedLoad::Stop;
+    case 1:
+        view_.DropTypedLoad();
+        return TypedLoad::Dropped;
+    default:
+        return TypedLoad::Stop;
+    }
+}
+
 bool BeamCommands::AddBeam() {
+    if (SettleTypedLoad() == TypedLoad::Stop) return false;
     const InputAreaSnapshot input = view_.ReadInput();
     CommandResult r = session_.AddBeam(input);
     if (r.outcome == Outcome::NameMissing) {
@@ -126,7 +147,15 @@ bool BeamCommands::SwitchToBeam(int entry) {
     // A selection made while a switch runs (a message box, a refill) is not a click.
     if (switching_) return false;
     QScopedValueRollback<bool> guard(switching_, true);
-    if (entry < 0 || entry >= session_.BeamCount() || !LeaveInput(true)) {
+    if (entry < 0 || entry >= session_.BeamCount()) {
+        RefillBeamList();
+        return false;
+    }
+    // While the user answers, no beam is selected.
+    if (HoldsUnlistedLoad(view_.ReadInput())) ClearBeamListSelection();
+    const TypedLoad typed = SettleTypedLoad();
+    // A load the user chose to add belongs to the beam left: no second question.
+    if (typed == TypedLoad::Stop || !LeaveInput(typed != TypedLoad::Added)) {
         RefillBeamList();
         return false;
     }
@@ -186,6 +215,7 @@ void BeamCommands::RunBeamCommand(int command) {
     const int current = session_.CurrentBeam();
     const bool hasBeam = count > 0 && current >= 1 && current <= count;
     if (command == 2 && !session_.ShowsStoredBeam()) return;  // nothing to change
+    if (SettleTypedLoad() == TypedLoad::Stop) return;
     const InputAreaSnapshot input = view_.ReadInput();
     Refresh(session_.SetNoCalc(input.Check1[0]));
 

@@ -47,7 +47,14 @@ public:
     virtual void RefreshTitle() {}
     // 変  更 alone: off while the input belongs to no stored beam.
     virtual void SetChangeEnabled(bool enabled) { (void)enabled; }
+    // The load typed into the load boxes: added to the load list as 荷重追加
+    // does (false when that refused it), or cleared as ｷｬﾝｾﾙ/ｸﾘｱｰ does.
+    virtual bool AddTypedLoad() { return false; }
+    virtual void DropTypedLoad() {}
 };
+
+// The question when the load boxes hold a load the load list does not.
+QString UnlistedLoadQuestion();
 
 // The message of a command the session refused (nothing for a refusal that needs none).
 void ShowCommandFault(const CommandResult& result);
@@ -90,6 +97,10 @@ public:
     void Refresh(const Changes& changes);
 
 private:
+    enum class TypedLoad { None, Added, Dropped, Stop };
+    // Asks what becomes of a load typed but not added, before a command
+    // stores or checks the beam without it; Stop: the command does not run.
+    TypedLoad SettleTypedLoad();
     bool LeaveInput(bool ask);
     bool AskDropDetached();
     void ClearBeamListSelection();

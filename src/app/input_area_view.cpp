@@ -199,6 +199,10 @@ void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord&) {
     area_.loads()->ClearLoadFields();
 }
 
+bool InputAreaView::AddTypedLoad() { return area_.loads()->AddLoad(); }
+
+void InputAreaView::DropTypedLoad() { area_.loads()->CancelLoad(); }
+
 void InputAreaView::ClearInputControls() {
     const InputFill::Guard filling(area_.fill());
     area_.loads()->ClearLoadFields();

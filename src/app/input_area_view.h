@@ -44,6 +44,8 @@ public:
     void FocusMemberName() override;
     void RefreshTitle() override;
     void SetChangeEnabled(bool enabled) override;
+    bool AddTypedLoad() override;
+    void DropTypedLoad() override;
 
     // The note of a stored name that the current list does not hold.
     static QString MissingEntryNote();

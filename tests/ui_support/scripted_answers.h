@@ -22,6 +22,7 @@ public:
             if (answers_.empty()) {
                 unexpected.push_back(request.text);
                 // Unscripted: the first button, as Enter would choose.
+                if (request.kind == ui::MessageRequest::Choice) return request.defaultResult;
                 return request.kind == ui::MessageRequest::BeamCommit ? 0 : FirstButton(request.style);
             }
             const int answer = answers_.front();

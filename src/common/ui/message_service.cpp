@@ -55,10 +55,15 @@ int RunBox(const MessageRequest& request) {
     box.setTextFormat(Qt::PlainText);
     box.setText(MessageDisplayText(request.text));
     std::vector<std::pair<QPushButton*, int>> buttons;
-    for (const ButtonSpec& spec : ButtonsOf(request.style)) {
-        QPushButton* button = box.addButton(QString::fromUtf8(spec.caption), QMessageBox::AcceptRole);
-        button->setAccessibleName(QString::fromUtf8(spec.caption).remove(QLatin1Char('&')));
-        buttons.emplace_back(button, spec.result);
+    const auto addButton = [&](const QString& caption, int result) {
+        QPushButton* button = box.addButton(caption, QMessageBox::AcceptRole);
+        button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+        buttons.emplace_back(button, result);
+    };
+    if (request.kind == MessageRequest::Choice) {
+        for (int i = 0; i < request.buttons.size(); ++i) addButton(request.buttons.at(i), i);
+    } else {
+        for (const ButtonSpec& spec : ButtonsOf(request.style)) addButton(QString::fromUtf8(spec.caption), spec.result);
     }
     box.setDefaultButton(buttons.front().first);
     box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
@@ -68,6 +73,11 @@ int RunBox(const MessageRequest& request) {
         box.setDefaultButton(button);
         box.setEscapeButton(button);
     }
+    if (request.kind == MessageRequest::Choice) {
+        for (const auto& [button, result] : buttons) {
+            if (result == request.escapeResult) box.setEscapeButton(button);
+        }
+    }
     // The label carries the text to assistive technology as well.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         label->setTextFormat(Qt::PlainText);
@@ -76,7 +86,7 @@ int RunBox(const MessageRequest& request) {
     for (const auto& [button, result] : buttons) {
         if (box.clickedButton() == button) return result;
     }
-    return EscapeResult(request.style);
+    return request.kind == MessageRequest::Choice ? request.escapeResult : EscapeResult(request.style);
 }
 
 }  // namespace
@@ -104,6 +114,16 @@ bool AskKeepingWork(const QString& text, const QString& title) {
     MessageRequest request{MessageRequest::Box, text, title, StyleYesNo, false};
     request.defaultResult = ResultNo;
     return (Answerer() ? Answerer()(request) : RunBox(request)) == ResultYes;
+}
+
+int AskChoice(const QString& text, const QString& title, const QStringList& buttons, int defaultIndex,
+              int escapeIndex) {
+    MessageRequest request{MessageRequest::Choice, text, title, -1, false};
+    request.defaultResult = defaultIndex;
+    request.buttons = buttons;
+    request.escapeResult = escapeIndex;
+    const int answer = Answerer() ? Answerer()(request) : RunBox(request);
+    return answer >= 0 && answer < buttons.size() ? answer : escapeIndex;
 }
 
 bool AskYesNo(const QString& text) { return ShowMessage(text, StyleYesNo, TitleFull) == ResultYes; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -38,13 +39,15 @@ enum MessageResult : int {
 
 // What a message or question asks; a scripted answerer sees exactly this.
 struct MessageRequest {
-    enum Kind { Box, BeamCommit };
+    enum Kind { Box, BeamCommit, Choice };
     Kind kind = Box;
     QString text;   // as composed by the caller ("\r" and "\n" are line breaks)
     QString title;
     int style = StyleOk;
     bool changeEnabled = false;  // BeamCommit: 変更して算定 can be pressed
     int defaultResult = 0;       // the default button's result; 0: the first button
+    QStringList buttons;         // Choice: the captions, answered by index
+    int escapeResult = -1;       // Choice: the answer of Esc and the close box
 };
 
 // Returns a button result for Box, or a choice 0/1/2 for BeamCommit.
@@ -68,6 +71,11 @@ int ShowMessage(const QString& text, MessageStyle style, const QString& title, i
 // belongs to no beam): No, which keeps the work, is the default button and
 // the answer of Esc. True for Yes.
 bool AskKeepingWork(const QString& text, const QString& title);
+
+// A question with buttons of its own captions; returns the index of the
+// button pressed, `escapeIndex` for Esc or the close box.
+int AskChoice(const QString& text, const QString& title, const QStringList& buttons, int defaultIndex,
+              int escapeIndex);
 
 // Yes/No box titled "確認メッセージ": true for Yes.
 bool AskYesNo(const QString& text);

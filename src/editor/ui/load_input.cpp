@@ -445,21 +445,21 @@ void LoadInput::ShowLoadFromList() {
     }
 }
 
-void LoadInput::AddOrChange(int mode) {
+bool LoadInput::AddOrChange(int mode) {
     const int type = shownType_ + 1;
     const int row = list_->currentRow();
     if (mode == 1 && list_->count() >= MaxLoadLines) {
         ShowMessage(Q(LoadLimitMessage()), StyleOk, TitleHalf);
-        return;
+        return false;
     }
-    if (mode == 2 && row < 0) return;
+    if (mode == 2 && row < 0) return false;
     const BeamInputSnapshot input = ReadInputTexts(list_->window(), type);
     int code = LoadNumberTextCode(input);
     if (code == 0) code = ValidateBeamInput(input);
     // The load's own faults; those of the beam's boxes stop a store, not a load.
     if (code >= 1 && code < MsgSpanOverMaximum) {
         ShowMessage(Q(InputMessageText(code)), StyleOk, TitleHalf);
-        return;
+        return false;
     }
     box(type, 0)->setFocus(Qt::OtherFocusReason);
 
@@ -468,12 +468,12 @@ void LoadInput::AddOrChange(int mode) {
     const LoadLineValues load = LoadFromBoxes(type, BoxTexts(type));
     if (!LoadLineReadsBack(load)) {
         ShowMessage(Q(LoadLineTooWideMessage()), StyleOk, TitleHalf);
-        return;
+        return false;
     }
     const QString line = Q(ComposeLoadLine(load));
     if (mode == 2 && context_.state.MessageSuppression[0] == 0) {
         const QString question = Q(LoadChangeQuestion(row + 1, U8(list_->item(row)->text())));
-        if (ShowMessage(question, StyleOkCancel, TitleHalf) != ResultOk) return;
+        if (ShowMessage(question, StyleOkCancel, TitleHalf) != ResultOk) return false;
     }
     MarkChanged();
     if (mode == 1) {
@@ -487,6 +487,7 @@ void LoadInput::AddOrChange(int mode) {
     DrawAllLoads();
     ClearLoadFields();
     SetCommandState(list_, BeamState, context_);
+    return true;
 }
 
 void LoadInput::CancelLoad() {

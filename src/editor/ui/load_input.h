@@ -98,8 +98,8 @@ public:
 
     void LoadSelected();  // List2 click
     void ShowLoadFromList();
-    void AddLoad() { AddOrChange(1); }     // Command5(0)
-    void ChangeLoad() { AddOrChange(2); }  // Command5(1)
+    bool AddLoad() { return AddOrChange(1); }  // Command5(0); false when refused
+    void ChangeLoad() { AddOrChange(2); }      // Command5(1)
     void CancelLoad();                     // Command5(2)
     void DeleteLoad();                     // Command5(3)
     void WholeSpan();                      // Command6
@@ -138,7 +138,7 @@ private:
     void BuildPanels(QWidget* frame5);
     void BuildList(QWidget* frame6);
     void PlaceHeadings();
-    void AddOrChange(int mode);
+    bool AddOrChange(int mode);
     LoadBoxTexts BoxTexts(int type) const;
     float SpanValue() const;
     QString SpanText() const;

@@ -1,0 +1,13 @@
+// A load typed into the load boxes but never added to the load list: the beam
+// commands ask about it before they store or check the beam without it.
+#pragma once
+
+#include "session/input_snapshot.h"
+
+namespace zolk {
+
+// True when a load box of the chosen type holds text and the boxes do not show
+// a load of the list (the same texts, or the same numbers, as a listed line).
+bool HoldsUnlistedLoad(const InputAreaSnapshot& input);
+
+}  // namespace zolk
