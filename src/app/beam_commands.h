@@ -51,6 +51,9 @@ public:
     // does (false when that refused it), or cleared as ｷｬﾝｾﾙ/ｸﾘｱｰ does.
     virtual bool AddTypedLoad() { return false; }
     virtual void DropTypedLoad() {}
+    // True while a box of the area, left with a faulty value, has refused the
+    // move of the focus and is about to show its own message.
+    virtual bool FieldCheckRefused() const { return false; }
 };
 
 // The question when the load boxes hold a load the load list does not.
@@ -104,6 +107,8 @@ private:
     bool LeaveInput(bool ask);
     bool AskDropDetached();
     void ClearBeamListSelection();
+    // List1 selects the beam the area shows (none for input of no beam).
+    void ReselectShownBeam();
     std::vector<std::string> BeamNames() const;
     QString NameAndNumber() const;
 
