@@ -131,12 +131,19 @@ private slots:
         // 変  更 of the load added asks its own question, after ours.
         const bool changeAsks = command == Change && answer == AddIt;
         if (changeAsks) answers.answer(ui::ResultOk);
+        // While a load is being typed the load block turns 変  更 and 個 別ﾁｪｯｸ
+        // off; the commands ask all the same when run (a menu item, a shortcut).
+        if (command == Change || command == Check) {
+            QVERIFY(!w.get<QPushButton>("Command1_2")->isEnabled());
+            QVERIFY(!w.get<QPushButton>("Command1_3")->isEnabled());
+        }
         switch (command) {
-        case Change: w.Press("Command1_2"); break;
+        case Change: w.shell.form->beams().commands().RunBeamCommand(2); break;
         case AddBeam: w.Press("Command4_0"); break;
-        case Check: w.Press("Command1_3"); break;
+        case Check: w.shell.form->beams().commands().RunBeamCommand(3); break;
         case Switch: w.ClickBeam(0); break;
         }
+        QVERIFY2(!answers.asked.empty(), "nothing was asked");
 
         // One question, with our buttons, and nothing else asked.
         QCOMPARE(answers.texts().front(), ui::UnlistedLoadQuestion());
@@ -199,6 +206,7 @@ private slots:
         w.get<QLineEdit>("Text1_1")->setText("abc");
         answers.answer(AddIt);
         w.Press("Command4_0");
+        QVERIFY2(!answers.asked.empty(), "nothing was asked");
         QCOMPARE(answers.asked.front().text, ui::UnlistedLoadQuestion());
         QVERIFY(answers.asked.size() >= 2);  // the load's own message after the question
         QCOMPARE(w.beams(), 0);
