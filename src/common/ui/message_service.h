@@ -24,6 +24,8 @@ enum MessageStyle : int {
     StyleYesNoCancel = 3,
     StyleYesNo = 4,
     StyleRetryCancel = 5,
+    // 保存(&S) / 保存しない(&N) / キャンセル: only through AskSaveChanges.
+    StyleSaveDontSaveCancel = 6,
 };
 
 // Button results as the platform box returns them.
@@ -35,6 +37,8 @@ enum MessageResult : int {
     ResultIgnore = 5,
     ResultYes = 6,
     ResultNo = 7,
+    ResultSave = 8,
+    ResultDontSave = 9,
 };
 
 // What a message or question asks; a scripted answerer sees exactly this.
@@ -76,6 +80,11 @@ bool AskKeepingWork(const QString& text, const QString& title);
 // button pressed, `escapeIndex` for Esc or the close box.
 int AskChoice(const QString& text, const QString& title, const QStringList& buttons, int defaultIndex,
               int escapeIndex);
+
+// The question before unsaved changes are discarded: 保存, 保存しない or
+// キャンセル, which keeps the work, is the default button and Esc's answer.
+enum class SaveChoice { Save, DontSave, Cancel };
+SaveChoice AskSaveChanges(const QString& text, const QString& title);
 
 // Yes/No box titled "確認メッセージ": true for Yes.
 bool AskYesNo(const QString& text);
