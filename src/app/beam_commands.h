@@ -49,6 +49,9 @@ public:
     virtual void SetChangeEnabled(bool enabled) { (void)enabled; }
     // 元に戻す and やり直し: on while the session has a step to undo or redo.
     virtual void RefreshUndo() {}
+    // True while a box of the area, left with a faulty value, has refused the
+    // move of the focus and is about to show its own message.
+    virtual bool FieldCheckRefused() const { return false; }
 };
 
 // The message of a command the session refused (nothing for a refusal that needs none).
@@ -100,6 +103,8 @@ private:
     bool AskDropDetached();
     bool Step(bool undo);
     void ClearBeamListSelection();
+    // List1 selects the beam the area shows (none for input of no beam).
+    void ReselectShownBeam();
     std::vector<std::string> BeamNames() const;
     QString NameAndNumber() const;
 
