@@ -13,7 +13,8 @@ of the last change. The first press of each button and --warm further ones
 window with Esc) are timed. Nothing here asserts a time; it prints a table.
 
 Usage: python3 bench/click_to_still.py [--build build] [--warm 7] [--quiet 100]
-       [--json]   (needs xvfb, xdotool; libX11 and libXtst come with them)"""
+       [--json]   (needs xvfb, xdotool; libX11 and libXtst come with them)
+CLICK_DEBUG=1 prints the windows shown before and after each press."""
 import argparse
 import ctypes
 import ctypes.util
