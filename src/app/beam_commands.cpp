@@ -1,6 +1,7 @@
 #include "app/beam_commands.h"
 
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <algorithm>
 
 #include "common/ui/message_service.h"
@@ -126,8 +127,20 @@ bool BeamCommands::SwitchToBeam(int entry) {
     // A selection made while a switch runs (a message box, a refill) is not a click.
     if (switching_) return false;
     QScopedValueRollback<bool> guard(switching_, true);
-    if (entry < 0 || entry >= session_.BeamCount() || !LeaveInput(true)) {
-        RefillBeamList();
+    // A box left with a faulty value has refused this click already and shows
+    // its own message: the whole-input check would only say it a second time.
+    const bool refused = entry < 0 || entry >= session_.BeamCount() || view_.FieldCheckRefused() ||
+                         !LeaveInput(true);
+    if (refused) {
+        ReselectShownBeam();
+        // A mouse press selects the clicked row after the switch ran: select
+        // the beam shown once more when the click is over.
+        if (owner_) {
+            QTimer::singleShot(0, owner_, [this] {
+                QScopedValueRollback<bool> again(switching_, true);
+                ReselectShownBeam();
+            });
+        }
         return false;
     }
     Refresh(session_.ShowBeam(entry + 1).changes);
@@ -290,5 +303,10 @@ void BeamCommands::RefillBeamList() {
 }
 
 void BeamCommands::ClearBeamListSelection() { view_.ShowBeamList(BeamNames(), -1); }
+
+void BeamCommands::ReselectShownBeam() {
+    if (session_.Binding() == InputBinding::Detached) ClearBeamListSelection();
+    else RefillBeamList();
+}
 
 }  // namespace zolk::ui

@@ -47,6 +47,9 @@ public:
     virtual void RefreshTitle() {}
     // 変  更 alone: off while the input belongs to no stored beam.
     virtual void SetChangeEnabled(bool enabled) { (void)enabled; }
+    // True while a box of the area, left with a faulty value, has refused the
+    // move of the focus and is about to show its own message.
+    virtual bool FieldCheckRefused() const { return false; }
 };
 
 // The message of a command the session refused (nothing for a refusal that needs none).
@@ -93,6 +96,8 @@ private:
     bool LeaveInput(bool ask);
     bool AskDropDetached();
     void ClearBeamListSelection();
+    // List1 selects the beam the area shows (none for input of no beam).
+    void ReselectShownBeam();
     std::vector<std::string> BeamNames() const;
     QString NameAndNumber() const;
 

@@ -115,9 +115,25 @@ std::optional<std::string> FileCommands::AskSaveFile() {
     return path;
 }
 
-bool FileCommands::AskDiscardChanges(const QString& question) {
+bool FileCommands::AskDiscardChanges(const QString& question, const QString& title) {
     if (!context_.Modified()) return true;
-    return AskKeepingWork(question, TitleHalf);
+    switch (AskSaveChanges(question, title)) {
+    case SaveChoice::Save: return SaveBeforeDiscard();
+    case SaveChoice::DontSave: return true;
+    case SaveChoice::Cancel: return false;
+    }
+    return false;
+}
+
+// 上書き保存 without its own question (保存 was the answer already), with the
+// checks of the input and the refusals of a save; false when nothing was saved.
+bool FileCommands::SaveBeforeDiscard() {
+    const std::string current = context_.state.CurrentFile;
+    if (current == NewProjectName) {
+        const std::optional<std::string> path = AskSaveFile();
+        return path && SaveFile(*path, true);
+    }
+    return SaveFile(current, false);
 }
 
 void FileCommands::New() {

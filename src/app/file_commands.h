@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "common/ui/message_service.h"
+
 namespace zolk {
 class ProjectSession;
 }
@@ -46,8 +48,14 @@ public:
     // Writes the settings file: data folder, current file, recent files.
     void WriteSettings();
 
+    // Before the project is replaced or the program ends: with unsaved changes,
+    // asks `question` with 保存 / 保存しない / キャンセル. 保存 saves as 上書き保存
+    // does (名前を付けて保存 for a project without a file yet). True when the
+    // caller may go on: nothing to lose, saved, or 保存しない.
+    bool AskDiscardChanges(const QString& question, const QString& title = TitleHalf);
+
 private:
-    bool AskDiscardChanges(const QString& question);
+    bool SaveBeforeDiscard();
     bool ReadFile(const std::string& path, bool fromDialog);
     bool SaveFile(const std::string& path, bool fromDialog);
     void AfterFileDone(const std::string& path, bool fromDialog);

@@ -246,6 +246,8 @@ void InputAreaView::SetBeamCommandsEnabled(bool enabled) {
 
 void InputAreaView::FocusBeamList() { c_.list1->setFocus(); }
 
+bool InputAreaView::FieldCheckRefused() const { return area_.fields().busy(); }
+
 void InputAreaView::FocusMemberName() { c_.text7[0]->setFocus(); }
 
 void InputAreaView::SetChangeEnabled(bool enabled) { c_.changeButton->setEnabled(enabled); }

@@ -41,6 +41,7 @@ public:
     void SetCommandState(int state) override;
     void SetBeamCommandsEnabled(bool enabled) override;
     void FocusBeamList() override;
+    bool FieldCheckRefused() const override;
     void FocusMemberName() override;
     void RefreshTitle() override;
     void SetChangeEnabled(bool enabled) override;

@@ -403,10 +403,11 @@ void MainForm::ShowAbout() { ShowTavVer(this); }
 bool MainForm::ConfirmClose() {
     const ProgramState& state = context_.state;
     if (context_.Modified()) {
-        // Unsaved changes: the default answer keeps them.
-        return AskKeepingWork(QStringLiteral("データは変更されています。\r\r(") + Q(state.CurrentFile) +
-                                  QStringLiteral(")\r\rこのまま保存せず、終了しますか？"),
-                              TitleFull);
+        // Unsaved changes: saved first, or dropped, or the program stays.
+        return fileCommands_->AskDiscardChanges(QStringLiteral("データは変更されています。\r\r(") +
+                                                    Q(state.CurrentFile) +
+                                                    QStringLiteral(")\r\rこのまま保存せず、終了しますか？"),
+                                                TitleFull);
     }
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     return AskYesNo(QStringLiteral("『 ") + AppTitle() + QStringLiteral(" 』 を終了します"));

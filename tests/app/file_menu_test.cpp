@@ -218,7 +218,7 @@ private slots:
         QVERIFY(action);
         action->trigger();
         QCOMPARE(answers.texts(), QStringList{question.arg(path)});
-        QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
+        QCOMPARE(answers.asked[0].style, int(ui::StyleSaveDontSaveCancel));
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
         QVERIFY(answers.dialogs.empty());
         QCOMPARE(shell.context.Modified(), true);

@@ -223,6 +223,50 @@ private slots:
         QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(" | ")));
         QVERIFY(answers.allAnswered());
     }
+
+    // A bad span typed in, then a click on another beam: the box refuses to be
+    // left with one message, the click is undone and the list shows again the
+    // beam that the area shows.
+    void refusedSwitchShowsOneMessageAndKeepsTheSelection_data() {
+        QTest::addColumn<QString>("span");
+        QTest::newRow("not a number") << QStringLiteral("abc");
+        QTest::newRow("zero") << QStringLiteral("0");
+    }
+    void refusedSwitchShowsOneMessageAndKeepsTheSelection() {
+        QFETCH(QString, span);
+        QTemporaryDir dir;
+        test::ScriptedAnswers answers;
+        Run run(dir.path());
+        for (const char* name : {"G1", "G2"}) {
+            run.Press("Command4_2");
+            run.Type("Text7_0", QString::fromLatin1(name));
+            run.Type("Text7_1", "5.0");
+            run.Click("Option1_5");
+            const QStringList props{"12000", "800", "20", "60"};
+            for (int i = 0; i < 4; ++i) run.Type(qPrintable(QStringLiteral("Text10_%1").arg(i)), props[i]);
+            run.AddPointLoad("3000", "2.5");
+            run.Press("Command4_0");
+        }
+        QCOMPARE(run.Beams(), (QStringList{"G1", "G2"}));
+        QCOMPARE(run.form->beamList()->currentRow(), 1);
+        QVERIFY(answers.asked.empty());
+
+        run.Type("Text7_1", span);
+        answers.answer(ui::ResultOk);
+        run.ClickBeam(0);
+        QTest::qWait(50);  // the refusal's message comes from the event loop
+
+        QCOMPARE(int(answers.asked.size()), 1);
+        QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(" | ")));
+        QCOMPARE(run.context.CurrentBeam(), 2);
+        QCOMPARE(run.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G2"));
+        QCOMPARE(run.get<QLineEdit>("Text7_1")->text(), span);
+        QCOMPARE(run.form->beamList()->currentRow(), 1);
+        const QList<QListWidgetItem*> selected = run.form->beamList()->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front()->text(), QStringLiteral("G2"));
+        QCOMPARE(QApplication::focusWidget(), run.get<QLineEdit>("Text7_1"));
+    }
 };
 
 QTEST_MAIN(UserSessionTest)

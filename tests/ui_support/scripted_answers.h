@@ -26,6 +26,12 @@ public:
             }
             const int answer = answers_.front();
             answers_.pop_front();
+            // The save question replaced a Yes/No one whose Yes discarded the
+            // changes: a script written for that still means the same.
+            if (request.style == ui::StyleSaveDontSaveCancel) {
+                if (answer == ui::ResultYes) return int(ui::ResultDontSave);
+                if (answer == ui::ResultNo) return int(ui::ResultCancel);
+            }
             return answer;
         });
         previousDialog_ = ui::SetFileDialogHook([this](const ui::FileDialogRequest& request) {
@@ -83,6 +89,9 @@ private:
         case ui::StyleYesNoCancel:
         case ui::StyleYesNo: return ui::ResultYes;
         case ui::StyleRetryCancel: return ui::ResultRetry;
+        // Unscripted, the save question goes on without saving, as the Yes of
+        // the question it replaced did.
+        case ui::StyleSaveDontSaveCancel: return ui::ResultDontSave;
         default: return ui::ResultOk;
         }
     }

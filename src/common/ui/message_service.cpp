@@ -32,6 +32,8 @@ std::vector<ButtonSpec> ButtonsOf(int style) {
         return {{"はい(&Y)", ResultYes}, {"いいえ(&N)", ResultNo}, {"キャンセル", ResultCancel}};
     case StyleYesNo: return {{"はい(&Y)", ResultYes}, {"いいえ(&N)", ResultNo}};
     case StyleRetryCancel: return {{"再試行(&R)", ResultRetry}, {"キャンセル", ResultCancel}};
+    case StyleSaveDontSaveCancel:
+        return {{"保存(&S)", ResultSave}, {"保存しない(&N)", ResultDontSave}, {"キャンセル", ResultCancel}};
     default: return {};
     }
 }
@@ -104,6 +106,16 @@ bool AskKeepingWork(const QString& text, const QString& title) {
     MessageRequest request{MessageRequest::Box, text, title, StyleYesNo, false};
     request.defaultResult = ResultNo;
     return (Answerer() ? Answerer()(request) : RunBox(request)) == ResultYes;
+}
+
+SaveChoice AskSaveChanges(const QString& text, const QString& title) {
+    MessageRequest request{MessageRequest::Box, text, title, StyleSaveDontSaveCancel, false};
+    request.defaultResult = ResultCancel;
+    switch (Answerer() ? Answerer()(request) : RunBox(request)) {
+    case ResultSave: return SaveChoice::Save;
+    case ResultDontSave: return SaveChoice::DontSave;
+    default: return SaveChoice::Cancel;
+    }
 }
 
 bool AskYesNo(const QString& text) { return ShowMessage(text, StyleYesNo, TitleFull) == ResultYes; }

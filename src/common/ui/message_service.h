@@ -23,6 +23,8 @@ enum MessageStyle : int {
     StyleYesNoCancel = 3,
     StyleYesNo = 4,
     StyleRetryCancel = 5,
+    // 保存(&S) / 保存しない(&N) / キャンセル: only through AskSaveChanges.
+    StyleSaveDontSaveCancel = 6,
 };
 
 // Button results as the platform box returns them.
@@ -34,6 +36,8 @@ enum MessageResult : int {
     ResultIgnore = 5,
     ResultYes = 6,
     ResultNo = 7,
+    ResultSave = 8,
+    ResultDontSave = 9,
 };
 
 // What a message or question asks; a scripted answerer sees exactly this.
@@ -68,6 +72,11 @@ int ShowMessage(const QString& text, MessageStyle style, const QString& title, i
 // belongs to no beam): No, which keeps the work, is the default button and
 // the answer of Esc. True for Yes.
 bool AskKeepingWork(const QString& text, const QString& title);
+
+// The question before unsaved changes are discarded: 保存, 保存しない or
+// キャンセル, which keeps the work, is the default button and Esc's answer.
+enum class SaveChoice { Save, DontSave, Cancel };
+SaveChoice AskSaveChanges(const QString& text, const QString& title);
 
 // Yes/No box titled "確認メッセージ": true for Yes.
 bool AskYesNo(const QString& text);

@@ -18,13 +18,14 @@ void SetCommandState(QWidget* anyWidget, int state, const ProjectSession& sessio
         if (auto* a = window->findChild<QAction*>(QLatin1String(name))) a->setEnabled(on);
     };
     bool loadCommands = false;
-    if (state == InputState) {
+    if (state != BeamState) {
         const auto* list = window->findChild<QListWidget*>(QStringLiteral("List2"));
         loadCommands = list && list->count() > 0;
     }
     enable("Command5_1", loadCommands);
     enable("Command5_3", loadCommands);
-    enable("Label18", loadCommands);
+    // The hint tells how to get the locked commands back: only while they are locked.
+    enable("Label18", loadCommands && state == InputState);
     const EnabledCommands allowed = session.Enabled(state == InputState);
     enable("Command1_1", allowed.report);
     enable("Command1_2", allowed.change);

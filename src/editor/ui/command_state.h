@@ -2,7 +2,10 @@
 // input state (0) the load's 変更 and 削除 and the hint Label18 are enabled when
 // List2 has lines, and the beam commands 計算書, 変更, 個別ﾁｪｯｸ and their menu
 // items are disabled, so a half-edited load never goes into a stored beam; the
-// beam state (1) turns all of that round.
+// beam state (1) turns all of that round. A listed load that is only shown
+// (selected, not yet edited: state 2) has its 変更 and 削除 enabled and leaves
+// the beam commands as in the beam state, since the boxes hold nothing that the
+// list does not.
 #pragma once
 
 class QWidget;
@@ -13,7 +16,7 @@ class ProjectSession;
 
 namespace zolk::ui {
 
-enum CommandState : int { InputState = 0, BeamState = 1 };
+enum CommandState : int { InputState = 0, BeamState = 1, LoadShownState = 2 };
 
 // Finds the controls by name (Command5_1, Command5_3, Label18, List2,
 // Command1_1..3, the actions MenuJob_Go and MenuJob_BuzaiCheck) in the window

@@ -154,7 +154,19 @@ LoadInput::LoadInput(ControlSet& controls, ProjectSession& context, const InputF
     for (int k = 0; k < 6; ++k) {
         typeGroup_->addButton(controls_.get<QRadioButton>(QStringLiteral("Option2_%1").arg(k)), k);
     }
-    connect(typeGroup_, &QButtonGroup::idClicked, this, &LoadInput::ChooseLoadType);
+    // A type chosen with texts in the boxes makes of them a load the list does not hold.
+    connect(typeGroup_, &QButtonGroup::idClicked, this, [this](int k) {
+        ChooseLoadType(k);
+        for (int i = 0; i < LoadBoxCount(k + 1); ++i) {
+            if (!box(k + 1, i)->text().isEmpty()) {
+                BoxEdited();
+                break;
+            }
+        }
+    });
+    for (const auto& boxes : boxes_) {
+        for (QLineEdit* edit : boxes) connect(edit, &QLineEdit::textChanged, this, &LoadInput::BoxEdited);
+    }
 
     for (int i = 0; i < 4; ++i) commands_[static_cast<std::size_t>(i)] = controls_.get<QPushButton>(QStringLiteral("Command5_%1").arg(i));
     wholeSpan_ = controls_.get<QPushButton>(QStringLiteral("Command6"));
@@ -165,7 +177,11 @@ LoadInput::LoadInput(ControlSet& controls, ProjectSession& context, const InputF
     connect(wholeSpan_, &QPushButton::clicked, this, &LoadInput::WholeSpan);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) LoadSelected();
+        if (row < 0) return;
+        // Tabbing onto the list makes its first line current without selecting
+        // it; the line whose load the boxes show is always drawn selected.
+        if (QListWidgetItem* item = list_->item(row); item && !item->isSelected()) item->setSelected(true);
+        LoadSelected();
     });
     // A click on the line already selected shows it again, as any click does.
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -358,6 +374,7 @@ std::vector<std::string> LoadInput::listLines() const {
 
 void LoadInput::ChooseLoadType(int k) {
     if (k < 0 || k > 5) return;
+    const ProgramWrite writing(programWrites_);
     LoadPicture* picture = pictures_[static_cast<std::size_t>(k)];
     for (LoadPicture* other : pictures_) {
         if (other != picture) other->hide();
@@ -429,6 +446,12 @@ void LoadInput::LoadSelected() {
     highlightIndex_ = row;
     DrawLoad(row, true);
     ShowLoadFromList();
+    // Only shown: the boxes hold the listed load, which the beam has already.
+    SetCommandState(list_, LoadShownState, context_);
+}
+
+void LoadInput::BoxEdited() {
+    if (programWrites_ > 0 || fill_.active()) return;
     SetCommandState(list_, InputState, context_);
 }
 
@@ -438,6 +461,7 @@ void LoadInput::ShowLoadFromList() {
     const std::string line = U8(list_->item(row)->text());
     const LoadLineRead load = ReadLoadLine(line);
     if (load.type < 1 || load.type > 6) return;
+    const ProgramWrite writing(programWrites_);
     if (load.type != shownType_ + 1) ChooseLoadType(load.type - 1);
     const LoadBoxTexts texts = LoadLineBoxTexts(line);
     for (int i = 0; i < LoadBoxCount(load.type); ++i) {
@@ -546,6 +570,7 @@ void LoadInput::WholeSpan() {
 }
 
 void LoadInput::ClearLoadFields() {
+    const ProgramWrite writing(programWrites_);
     const int type = shownType_ + 1;
     for (int i = 0; i < LoadBoxCount(type); ++i) ClearBox(box(type, i), i);
 }

@@ -144,6 +144,18 @@ private:
     QString SpanText() const;
     void SelectRow(int row);  // by program, then the click handler
     void MarkChanged();
+    // A load box's text changed: by the user it enters the editing state.
+    void BoxEdited();
+
+    // Held while the block itself writes into its boxes (a listed load shown,
+    // a type chosen, the boxes cleared): no edit of the user.
+    struct ProgramWrite {
+        explicit ProgramWrite(int& depth) : depth_(depth) { ++depth_; }
+        ~ProgramWrite() { --depth_; }
+        ProgramWrite(const ProgramWrite&) = delete;
+        ProgramWrite& operator=(const ProgramWrite&) = delete;
+        int& depth_;
+    };
 
     ControlSet& controls_;
     ProjectSession& context_;
@@ -163,6 +175,7 @@ private:
     int highlightIndex_ = 0;
     int supportType_ = 0;
     int pressRow_ = -2;
+    int programWrites_ = 0;
     QString pictureFolder_;
 
 protected:

@@ -284,17 +284,19 @@ private slots:
         QVERIFY(!a.get("Command5_1")->isEnabled());  // the beam state again
         QVERIFY(!a.get("Label18")->isEnabled());
 
-        // Selecting shows the load in its boxes and enters the input state.
+        // Selecting shows the load in its boxes and enables its 変更 and 削除;
+        // the first edit enters the input state with its hint.
         a.chooseType(type == 1 ? 4 : 1);
         a.clickLine(0);
         QCOMPARE(a.loads->currentType(), type);
         for (int i = 0; i < texts.size(); ++i) QCOMPARE(a.box(type, i)->text(), texts[i]);
         QVERIFY(a.get("Command5_1")->isEnabled());
         QVERIFY(a.get("Command5_3")->isEnabled());
-        QVERIFY(a.get("Label18")->isEnabled());
+        QVERIFY(!a.get("Label18")->isEnabled());
 
         // Change: asked with the line, and the line is replaced.
         a.box(type, 0)->setText("-100");
+        QVERIFY(a.get("Label18")->isEnabled());
         answers.answer(ResultOk);
         a.click("Command5_1");
         QCOMPARE(answers.lastText(), QString("荷重データ No.1  を変更します。\r\r[ " + line + " ]"));
@@ -714,7 +716,11 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QTRY_VERIFY(!a.area->fields().busy());
-        for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // Typing entered the editing state: 削除 and 変更 have no line to act on
+        // and are passed over.
+        QVERIFY(!a.get("Command5_3")->isEnabled());
+        QVERIFY(!a.get("Command5_1")->isEnabled());
+        for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), a.get("Command5_0"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(a.list()->count(), 1);

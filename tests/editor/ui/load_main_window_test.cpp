@@ -1,5 +1,5 @@
 // The load block inside the real main window: the beam commands are locked
-// while a load is being edited, and the loads of every type go into a beam
+// while a load is being edited (not while a listed load is only shown), and the loads of every type go into a beam
 // and come back from it as the same lines and the same diagram.
 #include <QAction>
 #include <QLabel>
@@ -86,7 +86,8 @@ private slots:
         const std::vector<std::string> lines = w.loads->listLines();
         QCOMPARE(lines.size(), std::size_t(6));
 
-        // Editing a load locks the beam commands and shows the hint.
+        // Showing a listed load leaves the beam commands alone; editing it locks
+        // them and shows the hint.
         w.click("Command4_0");  // 梁追加
         QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(" | ")));
         QCOMPARE(w.context.state.project.Settings.BeamCount, int16_t(1));
@@ -94,10 +95,13 @@ private slots:
         QCOMPARE(w.loads->listLines(), lines);  // the new beam shown with its loads
         QVERIFY(w.beamCommandsEnabled());
         w.clickLine(4);
-        QVERIFY(w.beamCommandsDisabled());
-        QVERIFY(w.get("Label18")->isEnabled());
+        QVERIFY(w.beamCommandsEnabled());
+        QVERIFY(!w.get("Label18")->isEnabled());
         QVERIFY(w.get("Command5_1")->isEnabled());
         QCOMPARE(w.loads->currentType(), 5);
+        w.loads->box(5, 0)->setText("310");
+        QVERIFY(w.beamCommandsDisabled());
+        QVERIFY(w.get("Label18")->isEnabled());
         w.click("Command5_2");
         QVERIFY(w.beamCommandsEnabled());
         QVERIFY(!w.get("Label18")->isEnabled());
@@ -113,6 +117,75 @@ private slots:
             QCOMPARE(d->items()[i].p2, fromBeam[i].p2);
             QCOMPARE(d->items()[i].penColor, fromBeam[i].penColor);
         }
+    }
+
+    // However a line is reached, its load is shown in the boxes, the line is
+    // drawn selected, and 計算書 / 変  更 / 個 別ﾁｪｯｸ stay as they were; the
+    // first edit of the shown load locks them until ｷｬﾝｾﾙ/ｸﾘｱｰ.
+    void reachingALineLocksNothingUntilItIsEdited_data() {
+        QTest::addColumn<QString>("reach");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("row");
+        QTest::newRow("click, typed") << "click" << "type" << 2;
+        QTest::newRow("tab, typed") << "tab" << "type" << 0;
+        QTest::newRow("tab and down, typed") << "down" << "type" << 1;
+        QTest::newRow("click, 全ｽﾊﾟﾝ") << "click" << "whole span" << 3;
+        QTest::newRow("click, another type") << "click" << "other type" << 0;
+    }
+    void reachingALineLocksNothingUntilItIsEdited() {
+        QFETCH(QString, reach);
+        QFETCH(QString, edit);
+        QFETCH(int, row);
+        Window w;
+        test::ScriptedAnswers answers;
+        w.get<QLineEdit>("Text7_0")->setText("G1");
+        w.get<QLineEdit>("Text7_1")->setText("6");
+        w.addLoads();
+        w.click("Command4_0");  // 梁追加: the beam shown again, no line selected
+        QVERIFY(w.beamCommandsEnabled());
+        QListWidget* list = w.loads->list();
+        QCOMPARE(list->currentRow(), -1);
+
+        if (reach == "click") {
+            w.clickLine(row);
+        } else {
+            w.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+            list->setFocus(Qt::TabFocusReason);
+            QVERIFY(list->hasFocus());
+            if (reach == "down") QTest::keyClick(list, Qt::Key_Down);
+        }
+        QCOMPARE(list->currentRow(), row);
+        QVERIFY(list->item(row)->isSelected());
+        QCOMPARE(list->selectedItems().size(), 1);
+        const int type = row + 1;  // the loads were added in type order
+        QCOMPARE(w.loads->currentType(), type);
+        QCOMPARE(w.loads->box(type, 0)->text().toDouble(), kLoads[row][0].toDouble());
+        QVERIFY(w.beamCommandsEnabled());
+        QVERIFY(w.get("Command5_1")->isEnabled());
+        QVERIFY(w.get("Command5_3")->isEnabled());
+        QVERIFY(!w.get("Label18")->isEnabled());
+
+        if (edit == "type") {
+            w.loads->box(type, 0)->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w.loads->box(type, 0), "5");
+        } else if (edit == "whole span") {
+            w.click("Command6");  // the length is the span already: nothing asked
+        } else {
+            QTest::mouseClick(w.get<QRadioButton>("Option2_3"), Qt::LeftButton);
+        }
+        QVERIFY(w.beamCommandsDisabled());
+        QVERIFY(w.get("Label18")->isEnabled());
+        QVERIFY(w.get("Command5_1")->isEnabled());
+
+        // Another line shown again is only shown; ｷｬﾝｾﾙ/ｸﾘｱｰ also ends the editing.
+        w.clickLine(5);
+        QVERIFY(w.beamCommandsEnabled());
+        QTest::keyClicks(w.loads->box(6, 1), "1");
+        QVERIFY(w.beamCommandsDisabled());
+        w.click("Command5_2");
+        QVERIFY(w.beamCommandsEnabled());
+        QVERIFY(answers.unexpected.isEmpty());
     }
 };
 
