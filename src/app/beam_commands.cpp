@@ -69,6 +69,26 @@ void BeamCommands::Refresh(const Changes& c) {
         ClearBeamListSelection();
     }
     if (c.title || c.modified) view_.RefreshTitle();
+    view_.RefreshUndo();
+}
+
+bool BeamCommands::Undo() { return Step(true); }
+
+bool BeamCommands::Redo() { return Step(false); }
+
+bool BeamCommands::Step(bool undo) {
+    if (!(undo ? session_.CanUndo() : session_.CanRedo())) return false;
+    // The step shows the beam as it was: what is typed in the area would be lost.
+    if (session_.InputEdited()) {
+        const QString text = QStringLiteral("入力エリアで編集中のデータは破棄されます。\r\r") +
+                             (undo ? QStringLiteral("元に戻してもよろしいですか？")
+                                   : QStringLiteral("やり直してもよろしいですか？"));
+        if (!AskKeepingWork(text, TitleHalf)) return false;
+    }
+    const CommandResult r = undo ? session_.Undo() : session_.Redo();
+    QScopedValueRollback<bool> guard(switching_, true);
+    Refresh(r.changes);
+    return r.ok();
 }
 
 bool BeamCommands::AddBeam() {

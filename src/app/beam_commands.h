@@ -47,6 +47,8 @@ public:
     virtual void RefreshTitle() {}
     // 変  更 alone: off while the input belongs to no stored beam.
     virtual void SetChangeEnabled(bool enabled) { (void)enabled; }
+    // 元に戻す and やり直し: on while the session has a step to undo or redo.
+    virtual void RefreshUndo() {}
     // True while a box of the area, left with a faulty value, has refused the
     // move of the focus and is about to show its own message.
     virtual bool FieldCheckRefused() const { return false; }
@@ -78,6 +80,10 @@ public:
     bool ClearInputArea();
     // 上げる (-1) and 下げる (+1).
     void MoveBeam(int direction);
+    // 元に戻す and やり直し of the beam commands; edits in the input area are
+    // dropped only with consent. False: nothing was done.
+    bool Undo();
+    bool Redo();
     // Command1(1) 計算書, (2) 変  更, (3) 個 別ﾁｪｯｸ; (4) 応力図, which tries the input as 個 別ﾁｪｯｸ does.
     void RunBeamCommand(int command);
     // Before a save: applies the input area to the current beam when it was
@@ -95,6 +101,7 @@ public:
 private:
     bool LeaveInput(bool ask);
     bool AskDropDetached();
+    bool Step(bool undo);
     void ClearBeamListSelection();
     // List1 selects the beam the area shows (none for input of no beam).
     void ReselectShownBeam();

@@ -19,6 +19,7 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     view_ = std::make_unique<InputAreaView>(session, area, form.controls(),
                                             [&form](const QString& name) { return form.action(name); });
     view_->refreshTitle = [&form] { form.UpdateTitle(); };
+    view_->refreshUndo = [&form] { form.UpdateUndoCommands(); };
     commands_ = std::make_unique<BeamCommands>(session, *view_, &form);
     BeamCommands* c = commands_.get();
 
@@ -31,6 +32,8 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     connect(&form, &MainForm::deleteBeamRequested, this, [c] { c->DeleteBeam(); });
     connect(&form, &MainForm::clearInputRequested, this, [c] { c->ClearInputArea(); });
     connect(&form, &MainForm::moveBeamRequested, this, [c](int direction) { c->MoveBeam(direction); });
+    connect(&form, &MainForm::undoRequested, this, [c] { c->Undo(); });
+    connect(&form, &MainForm::redoRequested, this, [c] { c->Redo(); });
     connect(&form, &MainForm::reportRequested, this, [c] { c->RunBeamCommand(1); });
     connect(&form, &MainForm::changeRequested, this, [c] { c->RunBeamCommand(2); });
     connect(&form, &MainForm::beamCheckRequested, this, [c] { c->RunBeamCommand(3); });

@@ -32,6 +32,8 @@ public:
 
     // The window's title, after a change of the modified mark or the file.
     std::function<void()> refreshTitle;
+    // The undo and redo commands' enabling.
+    std::function<void()> refreshUndo;
 
     InputAreaSnapshot ReadInput() override;
     void ShowStoredBeam(const ShownBeam& shown, const BeamRecord& beam) override;
@@ -44,6 +46,9 @@ public:
     bool FieldCheckRefused() const override;
     void FocusMemberName() override;
     void RefreshTitle() override;
+    void RefreshUndo() override {
+        if (refreshUndo) refreshUndo();
+    }
     void SetChangeEnabled(bool enabled) override;
 
     // The note of a stored name that the current list does not hold.

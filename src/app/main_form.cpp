@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFont>
@@ -183,6 +185,17 @@ void MainForm::BuildMenus() {
     addSeparator(fileMenu_, "MenuFile_Sep2");  // the recent files go in above this line
     QAction* end = AddAction(fileMenu_, "MemuFile_End", "終了(&X)");
 
+    // Undo and redo of the beam commands.
+    QMenu* edit = addMenu("MenuEdit", "編集(&E)");
+    QAction* undo = AddAction(edit, "MenuEdit_Undo", "元に戻す(&U)");
+    QAction* redo = AddAction(edit, "MenuEdit_Redo", "やり直し(&R)");
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo, &QAction::triggered, this, [this] { UndoOrRedo(true); });
+    connect(redo, &QAction::triggered, this, [this] { UndoOrRedo(false); });
+
     QMenu* job = addMenu("MenuJob", "実行(&J)");
     QAction* go = AddAction(job, "MenuJob_Go", "計算書(&G)");
     QAction* check = AddAction(job, "MenuJob_BuzaiCheck", "部材個別ﾁｪｯｸ(&C)");
@@ -357,6 +370,24 @@ void MainForm::UpdateTitle() {
     // A "*" after the name while the project has unsaved changes.
     SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(context_.DisplayName()) +
                                (context_.Modified() ? QStringLiteral("*") : QString()));
+    UpdateUndoCommands();
+}
+
+void MainForm::UpdateUndoCommands() {
+    if (QAction* a = action(QStringLiteral("MenuEdit_Undo"))) a->setEnabled(context_.CanUndo());
+    if (QAction* a = action(QStringLiteral("MenuEdit_Redo"))) a->setEnabled(context_.CanRedo());
+}
+
+void MainForm::UndoOrRedo(bool undo) {
+    // In a text box the keys undo its typing, as everywhere else.
+    QWidget* focus = QApplication::focusWidget();
+    QLineEdit* box = qobject_cast<QLineEdit*>(focus);
+    if (auto* combo = qobject_cast<QComboBox*>(focus)) box = combo->lineEdit();
+    if (box && !box->isReadOnly() && isAncestorOf(box)) {
+        if (undo) box->undo(); else box->redo();
+        return;
+    }
+    if (undo) emit undoRequested(); else emit redoRequested();
 }
 
 void MainForm::FitToSmallScreen(int screenWidth) {

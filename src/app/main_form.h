@@ -83,6 +83,8 @@ public:
     // 計算書, 変  更, 個 別ﾁｪｯｸ and the two 実行 items: the beam state (on) or the
     // load-editing state (off).
     void SetBeamCommandsEnabled(bool enabled);
+    // 元に戻す and やり直し: on while the session has a step to undo or redo.
+    void UpdateUndoCommands();
     // Label11: CurrentBeam "/" BeamCount, empty when there is no beam.
     void ShowBeamPosition();
 
@@ -108,6 +110,8 @@ signals:
     void deleteBeamRequested();   // 梁削除
     void clearInputRequested();   // 入力ｴﾘｱ ｸﾘｱｰ
     void moveBeamRequested(int direction);  // 上げる[↑] -1, 下げる[↓] +1
+    void undoRequested();         // 元に戻す(&U)
+    void redoRequested();         // やり直し(&R)
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -119,6 +123,7 @@ private:
     void BuildToolbar();
     void BuildShellControls();
     QAction* AddAction(QMenu* menu, const char* name, const char* caption);
+    void UndoOrRedo(bool undo);
     void ToolbarOverWrite();
     void OpenHelp();
     void ShowAbout();

@@ -99,6 +99,12 @@ Changes ProjectSession::NoteInputEdit() {
 }
 
 Changes ProjectSession::NoteProjectChange() {
+    outsideChange_ = true;
+    return ProjectChanged();
+}
+
+Changes ProjectSession::ProjectChanged() {
+    revision_ = ++lastRevision_;
     Changes c;
     c.modified = c.title = !modified_;
     modified_ = true;
@@ -109,6 +115,8 @@ Changes ProjectSession::MarkClean() {
     Changes c;
     c.modified = c.title = modified_;
     modified_ = inputEdited_ = false;
+    savedRevision_ = revision_;
+    outsideChange_ = false;
     return c;
 }
 
@@ -142,11 +150,13 @@ CommandResult ProjectSession::AddBeam(const InputAreaSnapshot& input, bool nameM
         return InputRefused(code);
     }
     if (IsBlankText(input.texts.Text7[0]) && !nameMissingAgreed) return Refused(Outcome::NameMissing);
+    UndoStep before = Capture();
     // The slot may hold a deleted beam: the new beam is built from an empty one.
     const StoreOutcome stored = StoreInputInBeam(state, grades, input, count + 1, false, true);
     if (!stored.ok) return StoreRefused(stored.message);
+    Remember(std::move(before));
     state.project.Settings.BeamCount = static_cast<int16_t>(count + 1);
-    Changes c = NoteProjectChange();
+    Changes c = ProjectChanged();
     c |= ShowBeam(count + 1).changes;
     c.clearInput = true;
     return Done(c);
@@ -155,8 +165,9 @@ CommandResult ProjectSession::AddBeam(const InputAreaSnapshot& input, bool nameM
 CommandResult ProjectSession::DeleteBeam() {
     const int count = BeamCount();
     if (count == 0) return Refused(Outcome::Nothing);
+    Remember(Capture());
     inputEdited_ = false;
-    Changes c = NoteProjectChange();
+    Changes c = ProjectChanged();
     c.clearInput = true;
     c.list = c.commands = true;
     const int current = state.CurrentBeam;
@@ -181,6 +192,8 @@ CommandResult ProjectSession::DeleteBeam() {
 }
 
 CommandResult ProjectSession::ClearInput() {
+    // Only leaving a stored beam can be undone; typed input is not kept.
+    if (ShowsStoredBeam()) Remember(Capture());
     inputEdited_ = false;
     detached_ = true;
     Changes c;
@@ -192,10 +205,12 @@ CommandResult ProjectSession::StoreInput(const InputAreaSnapshot& input) {
     if (!ShowsStoredBeam()) return Refused(Outcome::Nothing);
     const int code = ValidateBeamInput(input.texts);
     if (code >= 91) return InputRefused(code);
+    UndoStep before = Capture();
     const StoreOutcome stored = StoreInputInBeam(state, grades, input, state.CurrentBeam, false, false);
     if (!stored.ok) return StoreRefused(stored.message);
+    Remember(std::move(before));
     inputEdited_ = false;
-    Changes c = NoteProjectChange();
+    Changes c = ProjectChanged();
     c.list = true;  // the member name may have changed
     return Done(c);
 }
@@ -221,9 +236,10 @@ CommandResult ProjectSession::MoveBeam(int direction) {
     const int other = current + (direction < 0 ? -1 : 1);
     if (count == 0 || current < 1 || current > count || other < 1 || other > count) return Refused(Outcome::Nothing);
     if (inputEdited_) return Refused(Outcome::Nothing);  // leave the input first
+    Remember(Capture());
     std::swap(state.project.Beam(current), state.project.Beam(other));
     std::swap(state.project.AuxOf(current), state.project.AuxOf(other));
-    Changes c = NoteProjectChange();
+    Changes c = ProjectChanged();
     c |= ShowBeam(other).changes;
     return Done(c);
 }
@@ -232,8 +248,67 @@ Changes ProjectSession::SetNoCalc(bool on) {
     if (!ShowsStoredBeam()) return {};
     int16_t& stored = state.project.Beam(state.CurrentBeam).NoCalc;
     if ((stored != 0) == on) return {};
+    Remember(Capture());
     stored = on ? 1 : 0;
-    return NoteProjectChange();
+    Changes c = ProjectChanged();
+    c.commands = true;  // there is a step to undo
+    return c;
+}
+
+ProjectSession::UndoStep ProjectSession::Capture() const {
+    UndoStep step;
+    step.beams = state.project.Beams;
+    step.aux = state.project.Aux;
+    step.beamCount = state.project.Settings.BeamCount;
+    step.currentBeam = state.CurrentBeam;
+    step.detached = detached_;
+    step.revision = revision_;
+    return step;
+}
+
+void ProjectSession::Remember(UndoStep step) {
+    undo_.push_back(std::move(step));
+    if (undo_.size() > MaxUndoSteps) undo_.pop_front();
+    redo_.clear();
+}
+
+Changes ProjectSession::Restore(const UndoStep& step) {
+    state.project.Beams = step.beams;
+    state.project.Aux = step.aux;
+    state.project.Settings.BeamCount = step.beamCount;
+    state.CurrentBeam = step.currentBeam;
+    revision_ = step.revision;
+    inputEdited_ = false;
+    modified_ = revision_ != savedRevision_ || outsideChange_;
+    Changes c;
+    c.clearInput = c.list = c.modified = c.title = c.commands = true;
+    detached_ = step.detached;
+    // ShowBeam binds the input to the beam; a detached step stays detached.
+    if (!step.detached && ShowsStoredBeam()) c |= ShowBeam(state.CurrentBeam).changes;
+    return c;
+}
+
+void ProjectSession::ForgetSteps() {
+    undo_.clear();
+    redo_.clear();
+    savedRevision_ = revision_;
+    outsideChange_ = false;
+}
+
+CommandResult ProjectSession::Undo() {
+    if (undo_.empty()) return Refused(Outcome::Nothing);
+    redo_.push_back(Capture());
+    const UndoStep step = std::move(undo_.back());
+    undo_.pop_back();
+    return Done(Restore(step));
+}
+
+CommandResult ProjectSession::Redo() {
+    if (redo_.empty()) return Refused(Outcome::Nothing);
+    undo_.push_back(Capture());
+    const UndoStep step = std::move(redo_.back());
+    redo_.pop_back();
+    return Done(Restore(step));
 }
 
 CommandResult ProjectSession::TryInput(const InputAreaSnapshot& input, TrialBeam& trial) const {
@@ -264,6 +339,7 @@ Changes ProjectSession::NewProject() {
     state.CurrentBeam = 1;
     ResetProjectSettings();
     modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
+    ForgetSteps();
     Changes c;
     c.list = c.modified = c.title = c.commands = true;
     return c;
@@ -282,6 +358,7 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     state.CurrentFile = path;
     state.CurrentBeam = 1;
     modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
+    ForgetSteps();
     r.changes.list = r.changes.modified = r.changes.title = r.changes.commands = true;
     // The input area held another project: it is left without storing.
     if (BeamCount() > 0) r.changes |= ShowBeam(1).changes;
@@ -301,6 +378,9 @@ CommandResult ProjectSession::SaveProject(const std::string& path) {
     state.CurrentFile = path;
     modified_ = keepMarked;
     inputEdited_ = keepMarked;
+    // The file holds the beams as they stand: undoing back to here is clean.
+    savedRevision_ = revision_;
+    outsideChange_ = false;
     return r;
 }
 

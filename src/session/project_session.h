@@ -5,6 +5,7 @@
 // happened and what changed, so that the window shows it in one place.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -153,6 +154,18 @@ public:
     CommandResult MoveBeam(int direction);
     // The この梁は計算しない tick of the shown beam.
     Changes SetNoCalc(bool on);
+    // --- undo and redo of the beam commands above (add, delete, store, move,
+    // the tick, clear). Each of them, when it changes something, remembers the
+    // beams and the binding as they were; Undo and Redo bring them back and the
+    // input area shows the current beam afresh (its edits are dropped: the
+    // caller asks first). Back at the saved point the modified mark goes, unless
+    // something the steps do not hold (units, report settings) changed since.
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+    CommandResult Undo();
+    CommandResult Redo();
+    static constexpr std::size_t MaxUndoSteps = 100;
+
     // 個 別ﾁｪｯｸ: the beam the input describes, checked in a copy of the
     // project (slot CurrentBeam when it is shown, else slot 1); the stored
     // project stays as it is. Faults as CheckInput.
@@ -177,7 +190,31 @@ public:
     void FinishStartUp();
 
 private:
+    // The beams and the binding as a beam command found them.
+    struct UndoStep {
+        std::array<BeamRecord, MaxBeams> beams;
+        std::array<BeamAuxRecord, MaxBeams> aux;
+        int16_t beamCount = 0;
+        int16_t currentBeam = 1;
+        bool detached = false;
+        long revision = 0;
+    };
     Changes ShownChanges();
+    // The project changed: a new revision, marked modified.
+    Changes ProjectChanged();
+    UndoStep Capture() const;
+    void Remember(UndoStep step);
+    Changes Restore(const UndoStep& step);
+    void ForgetSteps();
+
+    std::deque<UndoStep> undo_;
+    std::deque<UndoStep> redo_;
+    // Every change of the beams gets a new number; the saved file holds savedRevision_.
+    long revision_ = 0;
+    long lastRevision_ = 0;
+    long savedRevision_ = 0;
+    // A change the steps do not hold was made since the save.
+    bool outsideChange_ = false;
 
     bool modified_ = false;
     bool inputEdited_ = false;

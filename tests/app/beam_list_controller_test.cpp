@@ -290,6 +290,64 @@ private slots:
         QCOMPARE(w.context.Modified(), true);
     }
 
+    // Ctrl+Z on the beam list undoes the add, back to the saved state; in a
+    // text box it undoes the typing only.
+    void ctrlZUndoesTheAddAndCtrlYRedoesIt() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.TypeRolledBeam("G1", "7.2");
+        w.Click("Command4_0");
+        answers.file(w.dir.filePath("one.Tav"));
+        w.form->fileCommands().SaveAs();
+        QVERIFY(!w.form->windowTitle().endsWith('*'));
+        QVERIFY(!w.form->action("MenuEdit_Redo")->isEnabled());
+        w.TypeRolledBeam("G2", "6.0");
+        w.context.MarkClean();  // the helper marks the project; only the add should
+        w.Click("Command4_0");
+        QCOMPARE(w.ListEntries(), (QStringList{"G1", "G2"}));
+        QVERIFY(w.form->windowTitle().endsWith('*'));
+        QVERIFY(w.form->action("MenuEdit_Undo")->isEnabled());
+
+        w.list()->setFocus();
+        QTest::keyClick(w.list(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join("|")));
+        QCOMPARE(w.ListEntries(), QStringList{"G1"});
+        QCOMPARE(w.list()->currentRow(), 0);
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G1"));
+        QCOMPARE(w.get<QLabel>("Label11")->text(), QStringLiteral("1/1"));
+        QVERIFY2(!w.form->windowTitle().endsWith('*'), qPrintable(w.form->windowTitle()));
+        QVERIFY(w.form->action("MenuEdit_Redo")->isEnabled());
+
+        QTest::keyClick(w.list(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.ListEntries(), (QStringList{"G1", "G2"}));
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G2"));
+        QVERIFY(w.form->windowTitle().endsWith('*'));
+
+        auto* name = w.get<QLineEdit>("Text7_0");
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, "x");
+        QCOMPARE(name->text(), QStringLiteral("G2x"));
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(name->text(), QStringLiteral("G2"));
+        QCOMPARE(w.context.BeamCount(), 2);
+        QVERIFY(answers.asked.empty());
+
+        // The box was edited: the undo drops that only with consent, kept by default.
+        QVERIFY(w.context.InputEdited());
+        w.list()->setFocus();
+        answers.answer(ui::ResultNo);
+        QTest::keyClick(w.list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        QCOMPARE(w.context.BeamCount(), 2);
+        answers.answer(ui::ResultYes);
+        QTest::keyClick(w.list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.context.BeamCount(), 1);
+        QVERIFY(!w.context.InputEdited());
+    }
+
     // Saved, read again: the beams come back and beam 1 is shown.
     void saveAndReadAgain() {
         test::ScriptedAnswers answers;

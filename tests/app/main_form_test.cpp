@@ -70,8 +70,8 @@ private slots:
         Shell shell;
         QStringList menus;
         for (QAction* a : shell.form->menuBar()->actions()) menus << a->objectName() + QLatin1Char(' ') + a->text();
-        QCOMPARE(menus, (QStringList{"MenuFile ﾌｧｲﾙ(&F)", "MenuJob 実行(&J)", "MenuOption 設定(&S)",
-                                     "MenuHelp ﾍﾙﾌﾟ(&H)"}));
+        QCOMPARE(menus, (QStringList{"MenuFile ﾌｧｲﾙ(&F)", "MenuEdit 編集(&E)", "MenuJob 実行(&J)",
+                                     "MenuOption 設定(&S)", "MenuHelp ﾍﾙﾌﾟ(&H)"}));
         auto menu = [&](const char* name) { return shell.form->menuBar()->findChild<QMenu*>(name); };
         QCOMPARE(MenuItems(menu("MenuFile")),
                  (QStringList{"MenuFile_New 新規作成(&N)", "MenuFile_Read ﾃﾞｰﾀ読込み(&D)", "MenuFile_Sep0 -",
@@ -81,6 +81,8 @@ private slots:
         QCOMPARE(MenuItems(menu("MenuJob")),
                  (QStringList{"MenuJob_Go 計算書(&G)", "MenuJob_BuzaiCheck 部材個別ﾁｪｯｸ(&C)",
                               "MenuJob_Suggest 断面自動選定(&A)", "MenuJob_Diagram 応力図(&Z)"}));
+        QCOMPARE(MenuItems(menu("MenuEdit")),
+                 (QStringList{"MenuEdit_Undo 元に戻す(&U)", "MenuEdit_Redo やり直し(&R)"}));
         QCOMPARE(MenuItems(menu("MenuOption")), (QStringList{"MenuOption_Print 出力設定(&P)", "MenuOption_Bar1 -",
                                                              "MenuOption_Def ﾃﾞﾌｫﾙﾄ設定(&D)",
                                                              "MenuOption_Conditions 計算条件(&K)..."}));
@@ -93,8 +95,8 @@ private slots:
 
     void enablingAfterStartUp() {
         Shell shell;
-        for (const char* name :
-             {"MenuFile_OverWrite", "MenuFile_SaveAs", "MenuJob_Go", "MenuJob_BuzaiCheck", "MenuJob_Diagram"}) {
+        for (const char* name : {"MenuFile_OverWrite", "MenuFile_SaveAs", "MenuJob_Go", "MenuJob_BuzaiCheck",
+                                 "MenuJob_Diagram", "MenuEdit_Undo", "MenuEdit_Redo"}) {
             QVERIFY2(!shell.form->action(name)->isEnabled(), name);
         }
         for (const char* name : {"MenuFile_New", "MenuFile_Read", "MenuFile_Setup", "MemuFile_End",
@@ -119,6 +121,8 @@ private slots:
         QCOMPARE(keys("MenuFile_SaveAs"), QKeySequence("Ctrl+Shift+S"));
         QCOMPARE(keys("MemuFile_End"), QKeySequence("Ctrl+Q"));
         QCOMPARE(keys("MenuHelp_Mokuji"), QKeySequence("F1"));
+        QCOMPARE(keys("MenuEdit_Undo"), QKeySequence("Ctrl+Z"));
+        QCOMPARE(keys("MenuEdit_Redo"), QKeySequence("Ctrl+Y"));
     }
 
     void buttonsAtTheirPlaces_data() {

@@ -86,7 +86,7 @@ TEST(ProjectSessionCommands, WhatEachCommandChanges) {
         {"move down", [](ProjectSession& s) { return s.MoveBeam(+1).changes; }, false,
          {true, false, B::StoredBeam, 3, 3}, changes(false, true, true, true, true, true)},
         {"no calc", [](ProjectSession& s) { return s.SetNoCalc(true); }, false,
-         {true, false, B::StoredBeam, 2, 3}, changes(false, false, false, true, true, false)},
+         {true, false, B::StoredBeam, 2, 3}, changes(false, false, false, true, true, true)},
         {"new", [](ProjectSession& s) { return s.NewProject(); }, true,
          {false, false, B::Blank, 1, 0}, changes(false, false, true, true, true, true)},
     };
@@ -109,6 +109,116 @@ TEST(ProjectSessionCommands, WhatEachCommandChanges) {
         EXPECT_EQ(told.title, row.told.title);
         EXPECT_EQ(told.commands, row.told.commands);
     }
+}
+
+// What undo and redo bring back: the beams, the beam shown, the binding.
+struct BeamsState {
+    Project project;
+    int current;
+    InputBinding binding;
+    bool operator==(const BeamsState&) const = default;
+};
+
+BeamsState BeamsOf(const ProjectSession& s) { return {s.state.project, s.CurrentBeam(), s.Binding()}; }
+
+// Each beam command undone gives the state before it, clean again at the saved
+// point; redone, the state after it, modified.
+TEST(ProjectSessionCommands, UndoAndRedoOfEachBeamCommand) {
+    struct Row {
+        const char* command;
+        std::function<bool(ProjectSession&)> run;
+        bool editFirst;
+        int shown;  // the beam shown before the command
+    };
+    const std::vector<Row> rows = {
+        {"add", [](ProjectSession& s) { return s.AddBeam(test::RolledInput("G9")).ok(); }, true, 2},
+        {"delete", [](ProjectSession& s) { return s.DeleteBeam().ok(); }, false, 2},
+        {"delete the last", [](ProjectSession& s) { return s.DeleteBeam().ok(); }, false, 3},
+        {"change", [](ProjectSession& s) { return s.StoreInput(test::DirectInput("B2")).ok(); }, true, 2},
+        {"move up", [](ProjectSession& s) { return s.MoveBeam(-1).ok(); }, false, 2},
+        {"move down", [](ProjectSession& s) { return s.MoveBeam(+1).ok(); }, false, 2},
+        {"move the first down", [](ProjectSession& s) { return s.MoveBeam(+1).ok(); }, false, 1},
+        {"no calc", [](ProjectSession& s) { return s.SetNoCalc(true).any(); }, false, 2},
+        {"clear", [](ProjectSession& s) { return s.ClearInput().ok(); }, true, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        ProjectSession s = ThreeBeams();
+        // Steps before the save are kept: undo goes back past the saved point too.
+        ASSERT_TRUE(s.CanUndo());
+        ASSERT_TRUE(s.ShowBeam(row.shown).ok());
+        if (row.editFirst) s.NoteInputEdit();
+        const BeamsState before = BeamsOf(s);
+        ASSERT_TRUE(row.run(s));
+        const BeamsState after = BeamsOf(s);
+        ASSERT_FALSE(before == after) << "the command changed nothing";
+        EXPECT_FALSE(s.CanRedo());
+
+        CommandResult r = s.Undo();
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(BeamsOf(s), before);
+        EXPECT_FALSE(s.Modified()) << "back at the saved point";
+        EXPECT_FALSE(s.InputEdited());
+        EXPECT_TRUE(r.changes.clearInput && r.changes.list && r.changes.title && r.changes.commands);
+        EXPECT_TRUE(r.changes.shownBeam) << "the beam shown before is shown again";
+        EXPECT_TRUE(s.CanRedo());
+
+        r = s.Redo();
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(BeamsOf(s), after);
+        EXPECT_EQ(s.Modified(), row.command != std::string("clear")) << "a clear changes no beam";
+        EXPECT_FALSE(s.CanRedo());
+
+        // Undone, then a new command: the step undone cannot come back.
+        ASSERT_TRUE(s.Undo().ok());
+        ASSERT_TRUE(s.SetNoCalc(true).any() || s.SetNoCalc(false).any());
+        EXPECT_FALSE(s.CanRedo());
+    }
+}
+
+TEST(ProjectSessionCommands, TheSavedPointAndWhatUndoLeavesAlone) {
+    TempFolder dir;
+    ProjectSession s = ThreeBeams();
+    ASSERT_TRUE(s.MoveBeam(-1).ok());
+    ASSERT_TRUE(s.SaveProject(dir.File("moved.Tav")).ok());
+    ASSERT_TRUE(s.Undo().ok());
+    EXPECT_TRUE(s.Modified()) << "the file holds the moved beams";
+    ASSERT_TRUE(s.Redo().ok());
+    EXPECT_FALSE(s.Modified()) << "redone back to the saved point";
+
+    // A change the steps do not hold stays, and keeps the mark.
+    ASSERT_TRUE(s.DeleteBeam().ok());
+    s.state.project.Settings.ReportHeading = "new heading";
+    s.NoteProjectChange();
+    ASSERT_TRUE(s.Undo().ok());
+    EXPECT_EQ(s.BeamCount(), 3);
+    EXPECT_EQ(s.state.project.Settings.ReportHeading, "new heading");
+    EXPECT_TRUE(s.Modified()) << "the heading differs from the file";
+
+    // Nothing to undo or redo: refused, nothing changes.
+    ProjectSession fresh;
+    EXPECT_EQ(fresh.Undo().outcome, Outcome::Nothing);
+    EXPECT_EQ(fresh.Redo().outcome, Outcome::Nothing);
+
+    // A new project or a read starts without steps.
+    s.NewProject();
+    EXPECT_FALSE(s.CanUndo() || s.CanRedo());
+    ASSERT_TRUE(s.ReadProject(dir.File("moved.Tav")).ok());
+    EXPECT_FALSE(s.CanUndo() || s.CanRedo());
+    EXPECT_EQ(s.state.project.Beam(1).MemberName, "B1");
+}
+
+TEST(ProjectSessionCommands, UndoKeepsTheLastHundredSteps) {
+    ProjectSession s = ThreeBeams();
+    for (int n = 0; n < 150; ++n) ASSERT_TRUE(s.SetNoCalc(n % 2 == 0).any());
+    int undone = 0;
+    while (s.Undo().ok()) ++undone;
+    EXPECT_EQ(undone, static_cast<int>(ProjectSession::MaxUndoSteps));
+    EXPECT_TRUE(s.Modified()) << "the saved point fell off the list";
+    while (s.Redo().ok()) {
+    }
+    EXPECT_EQ(s.state.project.Beam(2).NoCalc, 0) << "150 ticks: off again";
+    EXPECT_TRUE(s.Modified());
 }
 
 TEST(ProjectSessionCommands, RefusalsChangeNothingStored) {

@@ -330,7 +330,7 @@ void OptionsPanel::Check1Clicked(int index) {
     // "この梁は計算しない" alone does not mark the input as edited; it goes into
     // the beam at once, and only into the beam the area shows.
     if (index == 0 && !area_.filling()) {
-        if (ctx_.SetNoCalc(check1_[0]->isChecked()).modified) emit projectChanged();
+        if (ctx_.SetNoCalc(check1_[0]->isChecked()).any()) emit projectChanged();
     }
 }
 
