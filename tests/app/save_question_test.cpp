@@ -1,4 +1,5 @@
-// The question before unsaved changes are lost (新規作成, ﾃﾞｰﾀ読込み, 終了):
+// The question before unsaved changes are lost (新規作成, ﾃﾞｰﾀ読込み, a dropped
+// file, 終了):
 // 保存 saves first and goes on only when the save succeeded, 保存しない goes on,
 // キャンセル keeps everything; the project and the file on disk after each.
 #include <QAction>
@@ -36,13 +37,13 @@ private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
 
     void savedDroppedOrKept_data() {
-        QTest::addColumn<QString>("command");  // new, read, close
+        QTest::addColumn<QString>("command");  // new, read, drop (a file on the window), close
         QTest::addColumn<bool>("named");       // the project has a file already
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("failure");  // "", "read-only" (file), "no name" (dialog cancelled)
         QTest::addColumn<bool>("goesOn");
         QTest::addColumn<bool>("saved");
-        for (const char* name : {"new", "read", "close"}) {
+        for (const char* name : {"new", "read", "drop", "close"}) {
             const QString command = QString::fromLatin1(name);
             const QString none;
             const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s %s", name, what); };
@@ -93,6 +94,7 @@ private slots:
         if (command == "read" && goesOn) answers.file(other);  // the open dialog
         if (command == "new") shell.form->action("MenuFile_New")->trigger();
         if (command == "read") shell.form->action("MenuFile_Read")->trigger();
+        if (command == "drop") shell.form->fileCommands().ReadDropped(other);
         if (command == "close") shell.form->close();
 
         QVERIFY(!answers.asked.empty());
@@ -132,7 +134,7 @@ private slots:
             QCOMPARE(shell.state().CurrentFile, std::string(NewProjectName));
             QCOMPARE(shell.context.Modified(), false);
             QVERIFY(shell.state().project.Beam(1).MemberName != Changed);
-        } else if (command == "read") {
+        } else if (command == "read" || command == "drop") {
             QCOMPARE(shell.state().CurrentFile, U8(other));
             QCOMPARE(shell.context.Modified(), false);
             QCOMPARE(shell.state().project.Beam(1).MemberName, FirstBeamNameOnDisk(other));
