@@ -143,6 +143,16 @@ def main():
             row("page turn / 200 % / 幅合わせ / 全体表示", " / ".join(f"{t:.0f}" for t in turns) + " ms", "—",
                 "≤ 30 ms each", max(turns) <= 30)
 
+            if xvfb and shutil.which("xdotool"):
+                seen = json.loads(subprocess.run(
+                    [sys.executable, str(ROOT / "bench" / "click_to_still.py"), "--build", str(build), "--json"],
+                    capture_output=True, text=True, check=True).stdout)
+                rw, cw = (statistics.median(seen[k][1:]) for k in ("report", "check"))
+                row("the same, seen from outside: a click on 計算書 under Xvfb until the screen is still",
+                    f"{seen['report'][0]:.0f} ms first, {rw:.0f} ms warm",
+                    f"a click on 個 別ﾁｪｯｸ until its window is still: {cw:.0f} ms warm, {seen['check'][0]:.0f} ms first",
+                    "report ≤ 150 ms warm; the check window ≤ 50 ms", rw <= 150 and cw <= 50)
+
             ccli = folder / "zolktav-cli"
             _, _, ratio = paired([ccli, "check", fifty], [ccli, "--version"], env, args.runs)
             row("`zolktav-cli check` of 50 beams / `--version`", f"{ratio:.2f}", "a bare start", "≤ 1.1",
