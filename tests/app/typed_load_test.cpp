@@ -131,11 +131,11 @@ private slots:
         // 変  更 of the load added asks its own question, after ours.
         const bool changeAsks = command == Change && answer == AddIt;
         if (changeAsks) answers.answer(ui::ResultOk);
-        // While a load is being typed the load block turns 変  更 and 個 別ﾁｪｯｸ
-        // off; the commands ask all the same when run (a menu item, a shortcut).
+        // A new load being typed leaves 変  更 and 個 別ﾁｪｯｸ free (only the edit
+        // of a listed load locks them): the commands ask before they drop it.
         if (command == Change || command == Check) {
-            QVERIFY(!w.get<QPushButton>("Command1_2")->isEnabled());
-            QVERIFY(!w.get<QPushButton>("Command1_3")->isEnabled());
+            QVERIFY(w.get<QPushButton>("Command1_2")->isEnabled());
+            QVERIFY(w.get<QPushButton>("Command1_3")->isEnabled());
         }
         switch (command) {
         case Change: w.shell.form->beams().commands().RunBeamCommand(2); break;

@@ -448,10 +448,13 @@ void LoadInput::LoadSelected() {
     ShowLoadFromList();
     // Only shown: the boxes hold the listed load, which the beam has already.
     SetCommandState(list_, LoadShownState, context_);
+    lineShown_ = true;
 }
 
 void LoadInput::BoxEdited() {
-    if (programWrites_ > 0 || fill_.active()) return;
+    // Only the edit of a listed load locks the beam commands; a new load being
+    // typed leaves them free, and they ask before they drop it.
+    if (programWrites_ > 0 || fill_.active() || !lineShown_) return;
     SetCommandState(list_, InputState, context_);
 }
 
@@ -511,6 +514,7 @@ bool LoadInput::AddOrChange(int mode) {
     DrawAllLoads();
     ClearLoadFields();
     SetCommandState(list_, BeamState, context_);
+    lineShown_ = false;
     return true;
 }
 
@@ -525,6 +529,7 @@ void LoadInput::CancelLoad() {
     DrawAllLoads();
     for (int i = 0; i < 5; ++i) remembered_[static_cast<std::size_t>(i)].clear();
     SetCommandState(list_, BeamState, context_);
+    lineShown_ = false;
 }
 
 void LoadInput::DeleteLoad() {
@@ -548,6 +553,7 @@ void LoadInput::DeleteLoad() {
     diagram_->DrawBeam(SpanValue());
     DrawAllLoads();
     SetCommandState(list_, BeamState, context_);
+    lineShown_ = false;
 }
 
 void LoadInput::WholeSpan() {
@@ -611,6 +617,7 @@ void LoadInput::SetLoadLines(const std::vector<std::string>& lines) {
 }
 
 void LoadInput::ClearLoadList() {
+    lineShown_ = false;
     ClearLoadFields();
     {
         const QSignalBlocker blocker(list_);

@@ -176,6 +176,7 @@ private:
     int supportType_ = 0;
     int pressRow_ = -2;
     int programWrites_ = 0;
+    bool lineShown_ = false;  // the boxes show a listed load (selected, maybe edited)
     QString pictureFolder_;
 
 protected:
