@@ -144,7 +144,7 @@ private slots:
         }
     }
 
-    // The real box: the spec's question with three buttons, キャンセル the
+    // The real box: the program's own question text with three buttons, キャンセル the
     // default and Esc's answer.
     void realBoxDefaultsToCancel() {
         QStringList captions;
