@@ -38,15 +38,7 @@ Loading SimpleBeamLoading(const BeamRecord& beam, const UnitFactors& factors) {
         const int16_t type = beam.LoadType[i];
         const auto& len = beam.LoadLengths[i];
         float x1 = 0, x2 = 0;
-        switch (type) {
-            case PointLoad: break;
-            case TriangleRisingRight: x1 = len[1]; break;
-            case TriangleRisingLeft: break;
-            case UniformLoad: x2 = len[1]; break;
-            case TrapezoidLoad: x1 = len[1]; x2 = len[2]; break;
-            case SymmetricTriangle: x1 = len[1] / 2; break;
-            default: continue;
-        }
+        if (!SimpleBeamLoadShape(type, len, x1, x2)) continue;  // not a load
         const float value = beam.LoadValue[i] / factors.LoadUnitFactor;
         const double s = len[0];
         if (type == PointLoad) {

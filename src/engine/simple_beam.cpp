@@ -23,6 +23,20 @@ int UsableLoadCount(const BeamRecord& beam) {
     return std::clamp<int>(beam.LoadCount, 0, MaxLoads);
 }
 
+bool SimpleBeamLoadShape(int16_t type, const std::array<float, 4>& len, float& x1, float& x2) {
+    x1 = 0;
+    x2 = 0;
+    switch (type) {
+        case PointLoad: return true;
+        case TriangleRisingRight: x1 = len[1]; return true;
+        case TriangleRisingLeft: return true;
+        case UniformLoad: x2 = len[1]; return true;
+        case TrapezoidLoad: x1 = len[1]; x2 = len[2]; return true;
+        case SymmetricTriangle: x1 = len[1] / 2; return true;
+        default: return false;
+    }
+}
+
 void AnalyzeSimpleBeam(const BeamRecord& beam, const UnitFactors& factors,
                        const CheckResults& results, ResultSums& sums) {
     calclib::CmqgirInput in;
@@ -35,15 +49,7 @@ void AnalyzeSimpleBeam(const BeamRecord& beam, const UnitFactors& factors,
         const int16_t type = beam.LoadType[i];
         const auto& len = beam.LoadLengths[i];
         float x1 = 0, x2 = 0;
-        switch (type) {
-            case PointLoad: break;
-            case TriangleRisingRight: x1 = len[1]; break;
-            case TriangleRisingLeft: break;
-            case UniformLoad: x2 = len[1]; break;
-            case TrapezoidLoad: x1 = len[1]; x2 = len[2]; break;
-            case SymmetricTriangle: x1 = len[1] / 2; break;
-            default: continue;  // not a load
-        }
+        if (!SimpleBeamLoadShape(type, len, x1, x2)) continue;  // not a load
         in.Start = len[0];
         in.LoadedLength = len[1] + len[2] + len[3];
         in.X1 = x1;
