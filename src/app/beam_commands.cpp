@@ -157,6 +157,8 @@ void BeamCommands::MoveBeam(int direction) {
     if (count == 0) return;
     if (direction < 0 && entry <= 0) return;
     if (direction > 0 && entry + 1 >= count) return;
+    // The moved beam takes the pending edits: a load typed but not added is asked about first.
+    if (SettleTypedLoad() == TypedLoad::Stop) return;
     QScopedValueRollback<bool> guard(switching_, true);
     // The edits go with the beam they belong to before it moves.
     if (!LeaveInput(false)) return;
@@ -310,6 +312,8 @@ void BeamCommands::RunBeamCommand(int command) {
 }
 
 bool BeamCommands::ApplyInputBeforeSave() {
+    // The shown beam takes the edits: a load typed but not added is asked about first.
+    if (session_.ShowsStoredBeam() && SettleTypedLoad() == TypedLoad::Stop) return false;
     if (!session_.InputEdited()) return true;
     // Input that belongs to no beam is not saved; the stored beams are.
     if (!session_.ShowsStoredBeam()) {

@@ -212,6 +212,35 @@ private slots:
         QCOMPARE(w.beams(), 0);
         QCOMPARE(w.listed(), 0);
     }
+    // A save and a move store the shown beam's edits too: they ask first, and
+    // the cancel stops them with the beam as stored.
+    void saveAndMoveAskAboutATypedLoad() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeBeam("G1");
+        w.Press("Command4_0");
+        w.TypeBeam("G2");
+        w.Press("Command4_0");
+        QCOMPARE(w.beams(), 2);
+        w.TypePointLoad();
+        auto& commands = w.shell.form->beams().commands();
+
+        answers.answer(CancelIt);
+        commands.MoveBeam(-1);
+        QCOMPARE(answers.texts().back(), ui::UnlistedLoadQuestion());
+        QCOMPARE(w.shell.state().project.Beam(2).MemberName, std::string("G2"));
+        QCOMPARE(int(w.loadsOf(2)), 0);
+
+        answers.answer(CancelIt);
+        QVERIFY(!commands.ApplyInputBeforeSave());
+        QCOMPARE(answers.texts().back(), ui::UnlistedLoadQuestion());
+        QCOMPARE(int(w.loadsOf(2)), 0);
+
+        answers.answer(AddIt);
+        QVERIFY(commands.ApplyInputBeforeSave());
+        QCOMPARE(int(w.loadsOf(2)), 1);
+        QVERIFY(answers.allAnswered());
+    }
 };
 
 QTEST_MAIN(TypedLoadTest)
