@@ -27,7 +27,7 @@ struct Segment {
     double lb = 0;
     MomentGradient gradient;
     double fb = 0;
-    Extreme largest;
+    BeamExtreme largest;
 };
 
 }  // namespace
@@ -72,31 +72,31 @@ std::vector<MemberNote> MemberConditionFaults(const BeamRecord& beam, const Memb
     return out;
 }
 
-std::array<double, 2> FixedEndMoments(const MemberLine& simple) {
-    if (!simple.Valid()) return {0, 0};
-    const double L = simple.L, tA = simple.SlopeAtLeft(), tB = simple.SlopeAtRight();
+std::array<double, 2> FixedEndMoments(const BeamAnalysis& simple) {
+    if (!simple.valid || simple.cantilever) return {0, 0};
+    const double L = simple.span, tA = simple.EISlopeAtStart(), tB = simple.EISlopeAtEnd();
     // End rotations of the simple beam and of the end moments cancel at both ends:
     //   tA + ML L/3 + MR L/6 = 0,  tB - ML L/6 - MR L/3 = 0.
     return {(-4 * tA - 2 * tB) / L, (4 * tB + 2 * tA) / L};
 }
 
-std::array<double, 2> LongEndMomentsOf(const MemberLine& simple, const MemberConditions& m,
+std::array<double, 2> LongEndMomentsOf(const BeamAnalysis& simple, const MemberConditions& m,
                                        const UnitFactors& factors) {
     if (m.LongEndMoments)
         return {(*m.LongEndMoments)[0] / factors.LoadUnitFactor, (*m.LongEndMoments)[1] / factors.LoadUnitFactor};
-    if (!simple.Valid()) return {0, 0};
-    const double L = simple.L;
+    if (!simple.valid || simple.cantilever) return {0, 0};
+    const double L = simple.span;
     std::array<double, 2> e{0, 0};
     switch (m.Ends) {
         case MemberEnds::FixedFixed: e = FixedEndMoments(simple); break;
-        case MemberEnds::FixedPin: e = {-3 * simple.SlopeAtLeft() / L, 0}; break;
-        case MemberEnds::PinFixed: e = {0, 3 * simple.SlopeAtRight() / L}; break;
+        case MemberEnds::FixedPin: e = {-3 * simple.EISlopeAtStart() / L, 0}; break;
+        case MemberEnds::PinFixed: e = {0, 3 * simple.EISlopeAtEnd() / L}; break;
         default: return e;
     }
     return {e[0] * m.Fixity, e[1] * m.Fixity};
 }
 
-MemberLine CaseLine(const MemberLine& simple, const MemberCheck& check, MemberCase c) {
+BeamAnalysis CaseAnalysis(const BeamAnalysis& simple, const MemberCheck& check, MemberCase c) {
     double ML = check.LongEndMoments[0], MR = check.LongEndMoments[1];
     if (c != MemberCase::Long && check.SeismicEndMoments) {
         const double s = c == MemberCase::SeismicPlus ? 1.0 : -1.0;
@@ -115,7 +115,7 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
         out.Notes.push_back({"Fixity", "ピン－ピンの梁では固定度は使いません",
                              "Fixity is ignored with pin-pin ends"});
 
-    const MemberLine simple = SimpleBeamLine(beam, factors);
+    const BeamAnalysis simple = AnalyseBeam(beam, factors);
     out.LongEndMoments = LongEndMomentsOf(simple, m, factors);
     if (m.SeismicEndMoments)
         out.SeismicEndMoments = std::array<double, 2>{(*m.SeismicEndMoments)[0] / factors.LoadUnitFactor,
@@ -135,19 +135,20 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
         cases.push_back(MemberCase::SeismicMinus);
     }
 
-    bool allOK = out.Faults.empty() && simple.Valid();
+    bool allOK = out.Faults.empty() && simple.valid && !simple.cantilever;
     for (MemberCase c : cases) {
         MemberCaseCheck cc;
         cc.Case = c;
         const bool shortTerm = c != MemberCase::Long || beam.ShortTerm;
         const double k = shortTerm ? 1.5 : 1.0;
         cc.Fs = beam.Allowables.Fs * k;
-        if (!simple.Valid()) {
+        if (!simple.valid || simple.cantilever) {
             cc.Qmax = cc.Tau = cc.TauRatio = NaN;
             out.Cases.push_back(cc);
             continue;
         }
-        const MemberLine line = CaseLine(simple, out, c);
+        const BeamAnalysis line = CaseAnalysis(simple, out, c);
+        const std::vector<double> places = MomentPlaces(line);
 
         // Unbraced segments; without braces the beam's Lb, C = 1, as the plain check.
         std::vector<Segment> segments;
@@ -157,7 +158,7 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
             s.b = L;
             s.lb = beam.BucklingLength;
             s.fb = beam.Allowables.Fb;
-            s.largest = line.MaxAbsMoment(0, L);
+            s.largest = LargestMomentBetween(line, places, 0, L);
             segments.push_back(s);
         } else {
             std::vector<double> edges{0.0};
@@ -168,7 +169,7 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
                 s.a = edges[i];
                 s.b = edges[i + 1];
                 s.lb = s.b - s.a;
-                s.largest = line.MaxAbsMoment(s.a, s.b);
+                s.largest = LargestMomentBetween(line, places, s.a, s.b);
                 const double Ma = line.M(s.a), Mb = line.M(s.b);
                 const bool inside = std::fabs(s.largest.value) > std::max(std::fabs(Ma), std::fabs(Mb)) * (1 + 1e-9);
                 s.gradient = MomentGradientOf(Ma, Mb, inside);
@@ -196,7 +197,7 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
             cc.Positions.push_back(p);
         };
         add("left", 0.0, line.M(0));
-        const Extreme sag = line.MaxMoment();
+        const BeamExtreme sag = LargestSagging(line, places);
         if (sag.value > 0 && sag.x > tol && sag.x < L - tol) add("span", sag.x, sag.value);
         add("right", L, line.M(L));
         // Every segment is judged at its own largest |M|.
@@ -209,7 +210,7 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
         std::stable_sort(cc.Positions.begin(), cc.Positions.end(),
                          [](const MemberPosition& a, const MemberPosition& b) { return a.x < b.x; });
 
-        const Extreme q = line.MaxAbsShear();
+        const BeamExtreme q = LargestShear(line);
         cc.Qmax = q.value;
         cc.xQ = q.x;
         cc.Tau = results.AsxEff > 0 ? std::fabs(q.value) / results.AsxEff : NaN;
@@ -219,7 +220,7 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
         allOK = allOK && cc.OK;
 
         if (c == MemberCase::Long) {
-            const Extreme d = line.MaxAbsPhi();
+            const BeamExtreme d = LargestEIDeflection(line);
             const double stiffness = results.E * results.IxEff;
             out.Delta.x = d.x;
             out.Delta.Value = stiffness > 0 ? d.value * 1.0e6 / stiffness : NaN;

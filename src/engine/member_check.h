@@ -11,7 +11,7 @@
 
 #include "engine/bracing_rule.h"
 #include "engine/check_options.h"
-#include "engine/member_line.h"
+#include "engine/member_analysis.h"
 #include "engine/unit_factors.h"
 #include "model/check_records.h"
 #include "model/member_conditions.h"
@@ -37,11 +37,11 @@ std::vector<MemberNote> MemberConditionFaults(const BeamRecord& beam, const Memb
 // ones, or those of its fixed ends under its loads by rotation compatibility
 // (both ends fixed: the fixed-end moments; one end fixed, the other free to
 // turn), times the fixity. Pin-pin ends give none.
-std::array<double, 2> LongEndMomentsOf(const MemberLine& simple, const MemberConditions& member,
+std::array<double, 2> LongEndMomentsOf(const BeamAnalysis& simple, const MemberConditions& member,
                                        const UnitFactors& factors);
 
 // The fixed-end moments CL, CR of a line with both ends held against turning.
-std::array<double, 2> FixedEndMoments(const MemberLine& simple);
+std::array<double, 2> FixedEndMoments(const BeamAnalysis& simple);
 
 enum class MemberCase { Long, SeismicPlus, SeismicMinus };
 const char* MemberCaseName(MemberCase c);  // "long", "seismic+", "seismic-"
@@ -108,6 +108,6 @@ MemberCheck CheckBeamWithMember(Project& project, int beamIndex, const DefaultsR
 
 // The line of one case: the simple beam with the long-term end moments, plus or
 // minus the seismic ones.
-MemberLine CaseLine(const MemberLine& simple, const MemberCheck& check, MemberCase c);
+BeamAnalysis CaseAnalysis(const BeamAnalysis& simple, const MemberCheck& check, MemberCase c);
 
 }  // namespace zolk

@@ -100,14 +100,14 @@ TEST(MemberCheck, EndMomentsOfFixedEndsAreTheTextbookOnes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto e = LongEndMomentsOf(SimpleBeamLine(*c.beam, {}), c.member, {});
+        const auto e = LongEndMomentsOf(AnalyseBeam(*c.beam, {}), c.member, {});
         EXPECT_NEAR(e[0], c.ML, 1e-9);
         EXPECT_NEAR(e[1], c.MR, 1e-9);
     }
     // Typed moments replace the computed ones, in the unit of the loads.
     MemberConditions typed = Ends(MemberEnds::FixedFixed, 0.5);
     typed.LongEndMoments = std::array<double, 2>{-98.0665, -49.03325};
-    const auto e = LongEndMomentsOf(SimpleBeamLine(uniform, {}), typed, SetUnitFactors(SiUnits, SiUnits));
+    const auto e = LongEndMomentsOf(AnalyseBeam(uniform, {}), typed, SetUnitFactors(SiUnits, SiUnits));
     EXPECT_NEAR(e[0], -10, 1e-5);
     EXPECT_NEAR(e[1], -5, 1e-5);
 }
@@ -509,7 +509,7 @@ TEST(MemberCheck, FixedEndMomentsAgreeWithTheLoadEffectRoutine) {
     test::AddLoad(beam, TrapezoidLoad, 1.5f, 0.5f, 1, 3, 2);
     test::AddLoad(beam, SymmetricTriangle, 2, 2, 4);
     test::AddLoad(beam, TriangleRisingLeft, 1, 4, 3.5f);
-    const auto e = FixedEndMoments(SimpleBeamLine(beam, {}));
+    const auto e = FixedEndMoments(AnalyseBeam(beam, {}));
     double CL = 0, CR = 0;
     for (int i = 0; i <= beam.LoadCount; ++i) {
         calclib::CmqgirInput in;
