@@ -6,7 +6,7 @@
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "cli/section_sizes.h"
-#include "editor/number_extractor.h"
+#include "draft/number_extractor.h"
 #include "engine/calclib/hs_buckling_constants.h"
 #include "engine/calclib/vf_hsprps.h"
 
