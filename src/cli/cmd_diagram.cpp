@@ -5,6 +5,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "cli/json_format.h"
 #include "common/cp932.h"
 #include "report/diagram_figure.h"
 #include "report/gui_application.h"
@@ -40,7 +41,7 @@ std::string Extreme(const DiagramExtreme& e) {
 }
 
 std::string DiagramJson(int number, const BeamRecord& beam, const BeamDiagramData& d) {
-    std::string out = "{\"number\": " + std::to_string(number) + ", \"MemberName\": " + JsonText(beam.MemberName) +
+    std::string out = "{" + JsonFormatMember() + ", \"number\": " + std::to_string(number) + ", \"MemberName\": " + JsonText(beam.MemberName) +
                       ", \"SupportType\": " + std::to_string(d.supportType) + ", \"Span\": " + Number(d.span) +
                       ",\n \"checked\": {\"xM\": " + Number(d.xM) + "},\n \"points\": [";
     for (std::size_t i = 0; i < d.points.size(); ++i) {
@@ -49,7 +50,7 @@ std::string DiagramJson(int number, const BeamRecord& beam, const BeamDiagramDat
                ", \"Q\": " + Number(p.Q) + ", \"delta\": " + Number(p.delta) + "}";
     }
     out += "],\n \"maxima\": {\"M\": " + Extreme(d.maxM) + ", \"Q\": " + Extreme(d.maxQ) +
-           ", \"delta\": " + Extreme(d.maxDelta) + "}}\n";
+           ", \"delta\": " + Extreme(d.maxDelta) + "},\n \"units\": " + DiagramUnitsJson() + "}\n";
     return out;
 }
 

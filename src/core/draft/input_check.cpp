@@ -139,6 +139,12 @@ int ValidateBeamInput(const BeamInputSnapshot& in) {
     return code;
 }
 
+int PointLoadBeyondSpanCode(const BeamInputSnapshot& in) {
+    if (in.LoadType != 1) return InputOk;
+    const float excess = Value(in.Text7[1]) - Value(in.LoadBoxes[1]);
+    return excess < 0 && std::fabs(excess) > kLengthTolerance ? MsgLoadBeyondSpan : InputOk;
+}
+
 std::string InputMessageText(int code) {
     if (code >= MsgNumberTextBeam && code < MsgNumberTextBeam + static_cast<int>(BeamNumberBoxCount)) {
         return NumberTextMessage(BeamNumberBoxName(code - MsgNumberTextBeam));

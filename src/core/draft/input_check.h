@@ -91,6 +91,11 @@ int ValidateBeamInput(const BeamInputSnapshot& input);
 // code, or 0. Also checked alone before a load is added, whatever the beam's boxes hold.
 int LoadNumberTextCode(const BeamInputSnapshot& input);
 
+// MsgLoadBeyondSpan when the chosen load is a point load placed beyond the
+// span, else 0. Adding or changing a load refuses it, as it refuses a
+// distributed load running past the end; a stored beam is not judged by it.
+int PointLoadBeyondSpanCode(const BeamInputSnapshot& input);
+
 // The message of a code, line breaks as "\r"; empty for an unknown code.
 std::string InputMessageText(int code);
 

@@ -187,6 +187,11 @@ QString ResultView_One::CopyText() const {
     }
     const QString reduced = text(QStringLiteral("LabelReduced"));
     if (!reduced.isEmpty()) lines << reduced;
+    // The notes under the figures belong to them: the largest moment beyond
+    // the judged one, the rules the check used.
+    for (const char* note : {"LabelMaxMoment", "LabelBasis"}) {
+        if (controls_.widget(QLatin1String(note))->isVisibleTo(this)) lines << text(QLatin1String(note)).split(QLatin1Char('\n'));
+    }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "common/ascii_digits.h"
 #include "common/leading_number.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
@@ -97,6 +98,19 @@ void FieldBehaviour::addField(QLineEdit* box, FieldOptions options, FieldCheck c
     if (options.trackChanges) {
         connect(box, &QLineEdit::textChanged, this, [this] {
             if (!fill_.active() && edited_) edited_();
+        });
+    }
+    if (!options.numberName.isEmpty()) {
+        // "７．２" typed or pasted is 7.2: the box holds the ASCII form, as an
+        // edit of its own that Ctrl+Z takes back. One character for one, so
+        // the caret stays where it was.
+        connect(box, &QLineEdit::textEdited, this, [box](const QString& text) {
+            const QString ascii = Q(AsciiDigits(U8(text)));
+            if (ascii == text || ascii.size() != text.size()) return;
+            const int caret = box->cursorPosition();
+            box->selectAll();
+            box->insert(ascii);
+            box->setCursorPosition(caret);
         });
     }
     connect(box, &QObject::destroyed, this, [this, box] { fields_.remove(box); });

@@ -483,6 +483,7 @@ bool LoadInput::AddOrChange(int mode) {
     const BeamInputSnapshot input = ReadInputTexts(list_->window(), type);
     int code = LoadNumberTextCode(input);
     if (code == 0) code = ValidateBeamInput(input);
+    if (code == 0) code = PointLoadBeyondSpanCode(input);
     // The load's own faults; those of the beam's boxes stop a store, not a load.
     if (code >= 1 && code < MsgSpanOverMaximum) {
         ShowMessage(Q(InputMessageText(code)), StyleOk, TitleHalf);

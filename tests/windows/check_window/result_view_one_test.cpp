@@ -172,6 +172,15 @@ private slots:
         QVERIFY(w.height() > plainHeight);
         QVERIFY(note->geometry().bottom() <= w.height());
         QCOMPARE(Text(w, "Label1_0"), QString::fromStdString(StressText(r.Sigma)));
+
+        // Ctrl+C takes the note with the figures, after them.
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::clipboard()->clear();
+        QTest::keySequence(&w, QKeySequence::Copy);
+        const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QVERIFY(copied.size() > 9);
+        QVERIFY(copied.at(8).startsWith(QStringLiteral("たわみスパン比\t")));
+        QCOMPARE(copied.at(9), note->text());
     }
 
     // 応力図 beside OK hands on the beam and the figures just checked; a beam
@@ -248,6 +257,11 @@ private slots:
         QVERIFY(note->isVisible() && under->isVisible());
         QVERIFY(under->geometry().top() >= note->geometry().bottom());
         QVERIFY(under->geometry().bottom() <= both.height());
+        // Ctrl+C: both notes follow the figures, in the window's order.
+        QVERIFY(QTest::qWaitForWindowExposed(&both));
+        QTest::keySequence(&both, QKeySequence::Copy);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.endsWith(note->text() + '\n' + under->text() + '\n'));
         both.resize(both.width() * 2, both.height() * 2);
         QCoreApplication::processEvents();
         QVERIFY(under->geometry().top() >= note->geometry().bottom());

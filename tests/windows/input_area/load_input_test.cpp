@@ -394,6 +394,10 @@ private slots:
         QTest::newRow("beyond span") << "6" << 5 << QStringList{"500", "1", "2", "2", "2", "1"}
                                      << "スパン長と荷重長さデータに矛盾があります。\r\r  ( スパン長 < 荷重長さの合計 )\r\r"
                                         "まず、荷重長さデータを修正してください。";
+        QTest::newRow("point beyond span") << "6" << 1 << QStringList{"20000", "6.01"}
+                                           << "スパン長と荷重長さデータに矛盾があります。\r\r  ( スパン長 < 荷重長さの合計 )\r\r"
+                                              "まず、荷重長さデータを修正してください。";
+        QTest::newRow("point at the end") << "6" << 1 << QStringList{"20000", "6"} << "";
         QTest::newRow("no span") << "" << 1 << QStringList{"", "1"} << "";
         // More than a number: "5,000" would be listed as 5, "7,2" as 7.
         const auto number = [](const char* name) { return QString::fromStdString(NumberTextMessage(name)); };
