@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "common/number_format.h"
 
 namespace zolk {
 namespace {
@@ -64,6 +67,39 @@ void VisitFaults(const BeamRecord& b, Report&& report) {
             return Texts{"断面の種類が不正です (" + v + ")", "section kind " + v + " is outside 0 to 5"};
         }))
         return;
+
+    // A section of plates needs plates: a size of 0 (or below, or too small to
+    // survive the change to cm) would otherwise be taken for a typed-in section,
+    // with fb = ft and a width-thickness ratio below 0 that passes.
+    if (b.SectionKind >= KindNarrow && b.SectionKind <= KindBuiltUp) {
+        struct Plate {
+            const char* english;
+            const char* japanese;
+            float value;
+            bool zeroAllowed;
+        };
+        const Plate plates[] = {
+            {"H", "梁せいＨ", b.H, false},        {"B", "フランジ幅Ｂ", b.B, false},
+            {"tw", "ウェブ厚tw", b.tw, false},    {"tf", "フランジ厚tf", b.tf, false},
+            {"r", "フィレット半径r", b.r, true},
+        };
+        for (const Plate& p : plates) {
+            if (!std::isfinite(p.value)) continue;  // named above
+            const bool sound = p.zeroAllowed
+                                   ? p.value >= 0
+                                   : p.value > 0 && p.value / 10.0f >= std::numeric_limits<float>::min();
+            if (sound) continue;
+            if (!report(BeamFaultCode::PlateSize, 0, [&] {
+                    const std::string v = FormatGeneral(p.value);
+                    return p.zeroAllowed
+                               ? Texts{std::string(p.japanese) + "が 0 未満です (" + v + ")",
+                                       std::string(p.english) + " = " + v + " is below 0"}
+                               : Texts{std::string(p.japanese) + "が 0 以下です (" + v + ")",
+                                       std::string(p.english) + " = " + v + " is not a plate size above 0"};
+                }))
+                return;
+        }
+    }
 
     if (b.SupportType != 0 && b.SupportType != 1 && !report(BeamFaultCode::SupportType, 0, [&] {
             const std::string v = std::to_string(b.SupportType);

@@ -18,6 +18,7 @@ enum class BeamFaultCode {
     LoadLength,          // one of Ｌ1..Ｌ4 not finite
     LoadHeight,          // the height Ｈ of a distributed load not finite
     SectionKind,         // a section kind outside 0..5
+    PlateSize,           // H, B, tw or tf not above 0, or r below 0, for a kind with plates
     SupportType,         // neither 0 (simple beam) nor 1 (cantilever)
     OwnSpanRatio,        // the n of the own limit L/n in use is 0 or less
     NotFinite,           // another value the check reads is not finite

@@ -104,6 +104,67 @@ TEST(BeamDataFaults, EachFaultIsNamedAndMakesTheBeamNg) {
     }
 }
 
+// A rolled or built-up section with a plate size of 0 or below (or one too small
+// to be a size in cm) is a fault, not a typed-in section: its stored
+// properties would pass on fb = ft and a width-thickness ratio below 0.
+TEST(BeamDataFaults, PlateSizesOfASectionOfPlatesMustBeAboveZero) {
+    struct Case {
+        int16_t kind;
+        std::function<void(BeamRecord&)> spoil;
+        const char* japanese;
+        const char* english;
+    } cases[] = {
+        {KindNarrow, [](BeamRecord& b) { b.H = 0; }, "梁せいＨが 0 以下です (0)", "H = 0 is not a plate size above 0"},
+        {KindMedium, [](BeamRecord& b) { b.H = -400; }, "梁せいＨが 0 以下です (-400)",
+         "H = -400 is not a plate size above 0"},
+        {KindWide, [](BeamRecord& b) { b.H = 1e-40f; }, nullptr, nullptr},
+        {KindConstantOuter, [](BeamRecord& b) { b.B = 0; }, "フランジ幅Ｂが 0 以下です (0)",
+         "B = 0 is not a plate size above 0"},
+        {KindBuiltUp, [](BeamRecord& b) { b.tw = -8; }, "ウェブ厚twが 0 以下です (-8)",
+         "tw = -8 is not a plate size above 0"},
+        {KindBuiltUp, [](BeamRecord& b) { b.tf = 0; }, "フランジ厚tfが 0 以下です (0)",
+         "tf = 0 is not a plate size above 0"},
+        {KindNarrow, [](BeamRecord& b) { b.r = -1; }, "フィレット半径rが 0 未満です (-1)", "r = -1 is below 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english ? c.english : "H = 1e-40");
+        BeamRecord beam = GoodBeam();
+        beam.SectionKind = c.kind;
+        beam.H = 400, beam.B = 200, beam.tw = 8, beam.tf = 13, beam.r = c.kind == KindBuiltUp ? 0 : 13;
+        ApplySectionProperties(beam);
+        ASSERT_TRUE(BeamDataFaults(beam).empty());
+        ASSERT_EQ(Judged(beam).DesignNG, 0);
+        c.spoil(beam);
+        const std::vector<BeamDataFault> faults = BeamDataFaults(beam);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].code, BeamFaultCode::PlateSize);
+        EXPECT_EQ(faults[0].load, 0);
+        if (c.japanese) {
+            EXPECT_EQ(faults[0].japanese, c.japanese);
+        }
+        if (c.english) {
+            EXPECT_EQ(faults[0].english, c.english);
+        } else {
+            EXPECT_EQ(faults[0].english.substr(0, 4), "H = ") << "the tiny H is named";
+        }
+        EXPECT_EQ(Judged(beam).DesignNG, 1);
+    }
+}
+
+// Sizes of 0 belong to a typed-in section, and a rolled shape without fillets is sound.
+TEST(BeamDataFaults, ZeroSizesOfATypedInSectionAreNoFault) {
+    BeamRecord typed = GoodBeam();
+    typed.H = typed.B = typed.tw = typed.tf = typed.r = 0;
+    EXPECT_TRUE(BeamDataFaults(typed).empty());
+    typed.H = -400;
+    EXPECT_TRUE(BeamDataFaults(typed).empty()) << "the sizes of a typed-in section are not read";
+
+    BeamRecord rolled = GoodBeam();
+    rolled.SectionKind = KindNarrow;
+    rolled.H = 400, rolled.B = 200, rolled.tw = 8, rolled.tf = 13, rolled.r = 0;
+    EXPECT_TRUE(BeamDataFaults(rolled).empty());
+}
+
 // What the check does not read is no fault: slots beyond the load count, the
 // height of a point load, the limits of the other load duration, the self
 // weight when it is ignored; an own deflection limit of 0 cm is strict, not wrong.

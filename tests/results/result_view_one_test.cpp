@@ -109,6 +109,7 @@ private slots:
     void edgesOfTheVerdict() {
         BeamRecord beam;
         beam.MemberName = "E";
+        beam.SectionKind = KindDirect;  // properties typed in: no plates to size
         CheckResults r;
         r.FbCheck = 1.6f;
         r.Sigma = 1.6f;
