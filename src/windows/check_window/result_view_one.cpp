@@ -155,6 +155,7 @@ ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::opt
         const ProgramState& s = context_.state;
         DiagramWindow window(this, shownBeam_, results_,
                              {s.InputUnit, s.OutputUnit, SetUnitFactors(s.InputUnit, s.OutputUnit)});
+        window.SetProjectFile(s.CurrentFile);
         window.exec();
     });
     ApplyWindowConventions(this, AppTitle());

@@ -14,6 +14,7 @@
 #include "common/number_format.h"
 #include "engine/check_beam.h"
 #include "common/path_utils.h"
+#include "shared/export_folder.h"
 #include "shared/file_dialogs.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
@@ -169,7 +170,8 @@ DiagramWindow::DiagramWindow(QWidget* owner, const BeamRecord& beam, const Check
       beam_(beam),
       units_(units),
       data_(BeamDiagrams(beam, units.factors, results)),
-      proposedName_(proposedName.isEmpty() ? Q(beam.MemberName) + QStringLiteral("_応力図") : proposedName) {
+      proposedName_(proposedName.isEmpty() ? Q(beam.MemberName) + QStringLiteral("_応力図") : proposedName),
+      nameGiven_(!proposedName.isEmpty()) {
     setObjectName(QStringLiteral("DiagramWindow"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     auto* layout = new QVBoxLayout(this);
@@ -231,6 +233,13 @@ QString DiagramWindow::ReadoutText() const {
            QStringLiteral("δ = ") + Q(report::DiagramDeflectionText(a.delta));
 }
 
+void DiagramWindow::SetProjectFile(const std::string& currentFile) {
+    projectFile_ = currentFile;
+    if (nameGiven_) return;
+    const QString stem = ProjectStem(currentFile);
+    proposedName_ = (stem.isEmpty() ? QString() : stem + QLatin1Char('_')) + Q(beam_.MemberName) + QStringLiteral("_応力図");
+}
+
 void DiagramWindow::UpdateReadout() { readout_->setText(ReadoutText()); }
 
 bool DiagramWindow::ExportPng() { return Export(Kind::Png); }
@@ -257,7 +266,7 @@ bool DiagramWindow::Export(Kind kind) {
             request.defaultSuffix = QStringLiteral("csv");
             break;
     }
-    request.initialPath = QDir::homePath() + QLatin1Char('/') + proposedName_ + QLatin1Char('.') + request.defaultSuffix;
+    request.initialPath = ExportStartPath(projectFile_, proposedName_ + QLatin1Char('.') + request.defaultSuffix);
     const QString path = AskFileName(this, request);
     if (path.isEmpty()) return false;
     if (FileExists(U8(path))) {
@@ -287,6 +296,7 @@ bool DiagramWindow::Export(Kind kind) {
                     TitleHalf);
         return false;
     }
+    RememberExportFolder(path);
     return true;
 }
 
@@ -301,6 +311,7 @@ void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam&
     // As the check window checks it, options and all.
     CheckBeam(project, n, s.defaults, factors, session.CheckOptionsInUse(), results, judgements);
     DiagramWindow window(owner, project.Beam(n), results, {s.InputUnit, s.OutputUnit, factors});
+    window.SetProjectFile(s.CurrentFile);
     window.exec();
 }
 

@@ -70,6 +70,10 @@ public:
     DiagramWindow(QWidget* owner, const BeamRecord& beam, const CheckResults& results,
                   const report::DiagramUnits& units, const QString& proposedName = QString());
 
+    // The open project: the exports start in its folder and, without a
+    // proposed name of the caller's, carry its name ("庁舎_G1_応力図").
+    void SetProjectFile(const std::string& currentFile);
+
     DiagramView* view() const { return view_; }
     QLabel* readout() const { return readout_; }
     const BeamDiagramData& data() const { return data_; }
@@ -90,7 +94,9 @@ private:
     const BeamRecord beam_;
     const report::DiagramUnits units_;
     const BeamDiagramData data_;
-    const QString proposedName_;
+    QString proposedName_;
+    const bool nameGiven_;
+    std::string projectFile_;
     DiagramView* view_ = nullptr;
     QLabel* readout_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "common/path_utils.h"
+#include "shared/export_folder.h"
 #include "shared/file_dialogs.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
@@ -21,17 +22,6 @@ QString ProposedPdfName(const std::string& currentFile) {
     return QStringLiteral("Tav_") + Q(BaseNameOfPath(currentFile).value_or(std::string()));
 }
 
-QString PdfStartFolder() {
-    const QString winboot = qEnvironmentVariable("winbootdir");
-    if (!winboot.isEmpty()) {
-        const QString desktop = winboot + QStringLiteral("/ﾃﾞｽｸﾄｯﾌﾟ");
-        if (QFileInfo(desktop).isDir()) return desktop;
-    }
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) return desktop;
-    return QDir::homePath();
-}
-
 std::vector<ProgramFile> FilesInUse(const std::string& currentFile, const std::string& defaultsPath,
                                     const std::string& settingsPath) {
     return {{currentFile, QStringLiteral("開いているデータファイル")},
@@ -45,7 +35,7 @@ PdfExportOutcome ExportReportPdf(QWidget* owner, const report::ReportDocument& d
     FileDialogRequest request;
     request.mode = FileDialogRequest::Save;
     request.title = QStringLiteral("『 ZOLK-Tav 計算書の PDF 出力 』");
-    request.initialPath = PdfStartFolder() + QLatin1Char('/') + ProposedPdfName(currentFile);
+    request.initialPath = ExportStartPath(currentFile, ProposedPdfName(currentFile));
     request.filter = QStringLiteral("PDF(*.pdf);;すべてのﾌｧｲﾙ(*.*)");
     request.defaultSuffix = QStringLiteral("pdf");
     const QString path = AskFileName(owner, request);
@@ -78,6 +68,7 @@ PdfExportOutcome ExportReportPdf(QWidget* owner, const report::ReportDocument& d
                     TitleHalf);
         return PdfExportOutcome::Failed;
     }
+    RememberExportFolder(path);
     if (AskYesNo(path + QStringLiteral("\n\nを作成しました。\n\n作成した PDF を表示しますか？")))
         OpenWithShell(owner, path);
     return PdfExportOutcome::Written;

@@ -17,9 +17,6 @@ namespace zolk::ui {
 // a project not saved yet).
 QString ProposedPdfName(const std::string& currentFile);
 
-// The dialog's first folder: "winbootdir" + "/ﾃﾞｽｸﾄｯﾌﾟ" when that exists, else
-// the desktop folder (the home folder when there is none).
-QString PdfStartFolder();
 
 enum class PdfExportOutcome { Cancelled, Written, Failed };
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/path_utils.h"
+#include "shared/export_folder.h"
 #include "shared/file_dialogs.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
@@ -20,10 +21,9 @@ bool ExportCheckResultsCsv(QWidget* owner, const Project& project, const Default
     FileDialogRequest request;
     request.mode = FileDialogRequest::Save;
     request.title = QStringLiteral("計算結果のCSV出力");
-    const QFileInfo current(Q(currentFile));
-    const QString folder = currentFile.empty() ? QDir::homePath() : current.absolutePath();
-    const QString stem = currentFile.empty() ? QStringLiteral("計算結果") : current.completeBaseName() + QStringLiteral("_計算結果");
-    request.initialPath = folder + QLatin1Char('/') + stem + QStringLiteral(".csv");
+    const QString stem = ProjectStem(currentFile);
+    request.initialPath = ExportStartPath(currentFile, (stem.isEmpty() ? QString() : stem + QLatin1Char('_')) +
+                                                           QStringLiteral("計算結果.csv"));
     request.filter = QStringLiteral("CSV(*.csv);;すべてのﾌｧｲﾙ(*.*)");
     request.defaultSuffix = QStringLiteral("csv");
     const QString path = AskFileName(owner, request);
@@ -43,6 +43,7 @@ bool ExportCheckResultsCsv(QWidget* owner, const Project& project, const Default
                     TitleHalf);
         return false;
     }
+    RememberExportFolder(path);
     return true;
 }
 
