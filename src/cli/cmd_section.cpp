@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "cli/json_format.h"
 #include "cli/section_sizes.h"
-#include "editor/number_extractor.h"
+#include "draft/number_extractor.h"
 #include "engine/calclib/hs_buckling_constants.h"
 #include "engine/calclib/vf_hsprps.h"
 

@@ -7,7 +7,7 @@
 
 #include "cli/cli_runner.h"
 #include "cli/section_sizes.h"
-#include "editor/number_extractor.h"
+#include "draft/number_extractor.h"
 #include "storage/section_tables.h"
 #include "engine/calclib/vf_hsprps.h"
 
