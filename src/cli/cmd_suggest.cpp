@@ -2,11 +2,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "cli/json_format.h"
 #include "cli/json_text.h"
 #include "common/number_format.h"
 #include "engine/beam_data_faults.h"
@@ -147,7 +149,16 @@ std::string ResultColumns(const CheckResults& r) {
     return out;
 }
 
-std::string Table(const std::vector<BeamSuggestion>& beams, const SuggestOptions& options) {
+// "; Ｈ形鋼(細幅)_New.TBL が見つかりません" for the searched tables that gave no
+// size, so that "no size fits" is not read as a verdict on the beam.
+std::string EmptyTablesText(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+    return text.empty() ? text : "; " + text + " が見つかりません";
+}
+
+std::string Table(const std::vector<BeamSuggestion>& beams, const SuggestOptions& options,
+                  const SectionCatalogue& catalogue) {
     std::string out;
     Append(out, "%3s  %s  %-24s %7s %8s %8s %10s %12s  %-6s %s\n", "No", Padded("Member", 18).c_str(), "Section",
            "kg/m", "sigma/fb", "tau/fs", "delta(cm)", "L/delta", "Result", "saved(kg/m)");
@@ -159,7 +170,8 @@ std::string Table(const std::vector<BeamSuggestion>& beams, const SuggestOptions
         // What in the beam's data the check cannot use fails every size as well.
         for (const BeamDataFault& f : BeamDataFaults(*b.beam)) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
         if (b.result.candidates.empty()) {
-            Append(out, "%3s  適合する断面なし (%s)\n", "", SearchedText(b.result, options).c_str());
+            Append(out, "%3s  適合する断面なし (%s%s)\n", "", SearchedText(b.result, options).c_str(),
+                   EmptyTablesText(EmptyTablesSearched(catalogue, b.result.series, b.result.edition)).c_str());
         }
         int rank = 0;
         for (const SectionCandidate& c : b.result.candidates) {
@@ -175,7 +187,8 @@ std::string Table(const std::vector<BeamSuggestion>& beams, const SuggestOptions
 }
 
 std::string Json(const std::string& path, const std::vector<BeamSuggestion>& beams) {
-    std::string out = "{\"file\": " + JsonText(path) + ", \"beams\": [";
+    std::string out = "{" + JsonFormatMember() + ", \"file\": " + JsonText(path) +
+                      ",\n \"units\": " + SuggestUnitsJson() + ",\n \"beams\": [";
     for (std::size_t i = 0; i < beams.size(); ++i) {
         const BeamSuggestion& b = beams[i];
         out += i ? ",\n" : "\n";
@@ -187,7 +200,8 @@ std::string Json(const std::string& path, const std::vector<BeamSuggestion>& bea
             const SectionCandidate& c = b.result.candidates[k];
             out += k ? ",\n    " : "\n    ";
             out += "{\"SectionName\": " + JsonText(c.beam.SectionName) +
-                   ", \"series\": " + JsonText(SeriesName(c.size.series)) +
+                   ", \"series\": \"" + SeriesWords[c.size.series] + "\"" +
+                   ", \"SeriesCaption\": " + JsonText(SeriesName(c.size.series)) +
                    ", \"edition\": \"" + EditionWord(c.size.edition) + "\"" +
                    ", \"weight\": " + JsonNumber(c.size.weight) +
                    ", \"SigmaRatio\": " + JsonNumber(SigmaRatio(c.results)) +
@@ -250,7 +264,14 @@ int RunSuggest(const Args& args) {
         if (s.result.candidates.empty()) someWithout = true;
         beams.push_back(std::move(s));
     }
-    const std::string out = parsed.json ? Json(path, beams) : Table(beams, request.options);
+    // A table that is not there is said once, on the error stream (JSON output too).
+    std::set<std::string> told;
+    for (const BeamSuggestion& b : beams)
+        for (const std::string& name : EmptyTablesSearched(catalogue, b.result.series, b.result.edition))
+            if (told.insert(name).second)
+                std::fprintf(stderr, "zolktav-cli %s: the section table %s is missing or empty in %s: its sizes were not searched\n",
+                             Command, name.c_str(), ProgramFolder().c_str());
+    const std::string out = parsed.json ? Json(path, beams) : Table(beams, request.options, catalogue);
     if (!WriteStandardOutput(Command, out)) return ExitError;
     return someWithout ? ExitNg : ExitOk;
 }

@@ -44,7 +44,7 @@ protected:
 };
 
 int SeriesKind(const std::string& name) {
-    const char* names[] = {"細幅", "中幅", "広幅", "外法一定"};
+    const char* names[] = {"narrow", "medium", "wide", "fixed"};
     for (int k = 0; k < 4; ++k)
         if (name == names[k]) return k;
     ADD_FAILURE() << name;
@@ -90,6 +90,8 @@ TEST_F(SuggestCommand, EverySuggestionRecheckedByTheCheckCommandGivesItsNumbers)
                 const std::string name = candidate["SectionName"];
                 ASSERT_EQ(std::sscanf(name.c_str(), "H-%fx%fx%fx%fx%f", &b.H, &b.B, &b.tw, &b.tf, &b.r), 5) << name;
                 b.SectionKind = static_cast<int16_t>(SeriesKind(candidate["series"]));
+                const char* captions[] = {"細幅", "中幅", "広幅", "外法一定"};
+                EXPECT_EQ(candidate["SeriesCaption"], captions[b.SectionKind]);
                 b.SectionName = name;
                 ApplySectionProperties(b);
                 EXPECT_EQ(b.SelfWeight * 1000, candidate["weight"].get<double>()) << name;
@@ -140,6 +142,42 @@ TEST_F(SuggestCommand, TableAndJsonSayWhenNoSizePasses) {
     EXPECT_EQ(j["beams"][0]["number"], 7);
     EXPECT_EQ(j["beams"][0]["current"]["ok"], false);
     EXPECT_TRUE(j["beams"][0]["candidates"].empty());
+}
+
+// A program folder without one series table: "no size fits" names the table,
+// once on the error stream, and the sizes of the other series are still found.
+TEST_F(SuggestCommand, AMissingSeriesTableIsNamed) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("zolk-suggest-folder-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::copy(ZOLK_BIN_DIR, folder, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(folder / "Ｈ形鋼(細幅)_New.TBL"));
+    auto run = [&](const std::vector<std::string>& options) {
+        std::string cmd = clitest::Quoted((folder / "zolktav-cli").string()) + " suggest " +
+                          clitest::Quoted(Example("office-floor")) + " --defaults " + clitest::Quoted(defaults_);
+        for (const std::string& o : options) cmd += " " + clitest::Quoted(o);
+        cmd += " >" + clitest::Quoted((folder / "out").string()) + " 2>" + clitest::Quoted((folder / "err").string());
+        const int status = std::system(cmd.c_str());
+        return clitest::Run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, clitest::ReadWhole(folder / "out"),
+                            clitest::ReadWhole(folder / "err")};
+    };
+    // G4 is a narrow H-250x125 of the new edition.
+    const clitest::Run narrow = run({"--beam", "7", "--series", "narrow", "--edition", "new"});
+    EXPECT_EQ(narrow.exitCode, 1);
+    EXPECT_NE(narrow.out.find("適合する断面なし (細幅, new; Ｈ形鋼(細幅)_New.TBL が見つかりません)"), std::string::npos)
+        << narrow.out;
+    EXPECT_NE(narrow.err.find("Ｈ形鋼(細幅)_New.TBL"), std::string::npos) << narrow.err;
+
+    const clitest::Run all = run({"--series", "all", "--edition", "new", "--json"});
+    EXPECT_EQ(all.exitCode, 0) << all.err;
+    const std::string named = "the section table Ｈ形鋼(細幅)_New.TBL";
+    ASSERT_NE(all.err.find(named), std::string::npos) << all.err;
+    EXPECT_EQ(all.err.find(named, all.err.find(named) + 1), std::string::npos) << "said once: " << all.err;
+
+    const clitest::Run old = run({"--beam", "7", "--series", "narrow", "--edition", "old"});
+    EXPECT_EQ(old.exitCode, 0) << old.err;
+    EXPECT_EQ(old.err, "");
+    fs::remove_all(folder);
 }
 
 TEST_F(SuggestCommand, ABeamTheCheckCannotUseHasNoSizeAndSaysWhy) {
