@@ -185,9 +185,9 @@ private slots:
         QApplication::clipboard()->clear();
         QTest::keySequence(&w, QKeySequence::Copy);
         const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-        QVERIFY(copied.size() > 9);
+        QVERIFY(copied.size() > 10);
         QVERIFY(copied.at(8).startsWith(QStringLiteral("たわみスパン比\t")));
-        QCOMPARE(copied.at(9), note->text());
+        QCOMPARE(copied.mid(9, lines.size()), lines);
     }
 
     // Two opposed point loads near mid-span of a typed-in section: the largest
