@@ -292,7 +292,7 @@ bool DiagramWindow::Export(Kind kind) {
             return false;
         }
         // The exported page has a size of its own, whatever the window's.
-        const report::DiagramFigure page = report::ComposeDiagramFigure(beam_, data_, units_);
+        const report::DiagramFigure page = report::ComposeDiagramFigureFor(U8(path), beam_, data_, units_);
         written = report::WriteDocumentPicture(page.document, U8(path), beam_.MemberName + " 応力図");
     }
     if (!written) {
