@@ -11,6 +11,7 @@
 #include "engine/result_sums.h"
 #include "engine/simple_beam.h"
 #include "engine/judge_beam.h"
+#include "engine/member_check.h"
 #include "engine/stresses.h"
 #include "engine/width_thickness.h"
 
@@ -42,6 +43,13 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
 void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
                BeamJudgementTable& judgements) {
+    CheckBeam(project, beamIndex, defaults, factors, options, results, judgements, nullptr);
+}
+
+void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
+               const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
+               BeamJudgementTable& judgements, MemberCheck* member) {
+    if (member) *member = MemberCheck{};
     if (beamIndex < 1 || beamIndex > MaxBeams) return;
     BeamRecord& beam = project.Beam(beamIndex);
     BeamJudgementRow& row = judgements[beamIndex - 1];
@@ -102,6 +110,15 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
     results.Largest = LargestValuesAlong(beam, factors, results);
     StressesAndRatios(beam, sums, results);
     JudgeBeam(beam, defaults, results, row);
+
+    // A simple beam with member conditions is judged by them; a cantilever
+    // keeps its own check.
+    const std::optional<MemberConditions>& conditions = project.AuxOf(beamIndex).Extension.Member;
+    if (conditions && beam.SupportType == SimpleSupport) {
+        MemberCheck check = CheckMember(beam, *conditions, defaults, factors, results, row);
+        ApplyMemberVerdict(check, results, row);
+        if (member) *member = std::move(check);
+    }
 }
 
 }  // namespace zolk

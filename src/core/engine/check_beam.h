@@ -8,6 +8,8 @@
 
 namespace zolk {
 
+struct MemberCheck;
+
 // Checks beam `beamIndex` (1..50) of the project: fills `results`, the beam's row
 // of `judgements` and the beam's stored allowable stresses (nothing else changes).
 void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
@@ -21,6 +23,14 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
 void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
                BeamJudgementTable& judgements);
+
+// The same, and a simple beam with member conditions (its beam extension's
+// Member) judged by them: every case and position, the verdict in `results`
+// and its row (see ApplyMemberVerdict), and the whole member check in
+// `member` when given (Applied false for a beam without conditions).
+void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
+               const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
+               BeamJudgementTable& judgements, MemberCheck* member);
 
 // Where |M| of a simple beam is largest, as its MomentPos: exactly mid-span
 // (Span / 2) when |M| there is as large, so a symmetric beam keeps its place;
