@@ -40,6 +40,13 @@ const char* const HelpText =
     "      without --beam): by default of the beam's own series (all four for a built-up or\n"
     "      typed-in section) and JIS edition, 5 sizes. Exit 0 every beam has a passing size,\n"
     "      1 some beam has none, 2 unreadable file or bad option.\n"
+    "  zolktav-cli export-beams PROJECT.Tav -o BEAMS.csv|- [--encoding utf-8|cp932]\n"
+    "      The beams' input as a table for spreadsheets: one row a beam with its first\n"
+    "      load, a row for each further load; Japanese headings, the project's input unit.\n"
+    "  zolktav-cli import-beams BEAMS.csv|- -o OUT.Tav|- [--append-to PROJECT.Tav] [--defaults FILE]\n"
+    "      A project of the beams of such a table (UTF-8 or CP932), or PROJECT.Tav with them\n"
+    "      added after its beams. Every row is checked as typed input; any refused row\n"
+    "      (named by line and column on stderr) writes nothing.\n"
     "  zolktav-cli --help | --version\n"
     "\n"
     "Check options (all off by default: the results the program always gave):\n"
@@ -122,6 +129,8 @@ int main(int argc, char** argv) {
     if (command == "section") return zolk::cli::RunSection(args);
     if (command == "diagram") return zolk::cli::RunDiagram(args);
     if (command == "suggest") return zolk::cli::RunSuggest(args);
+    if (command == "export-beams") return zolk::cli::RunExportBeams(args);
+    if (command == "import-beams") return zolk::cli::RunImportBeams(args);
     std::fprintf(stderr, "zolktav-cli: unknown command '%s' (see --help)\n", command.c_str());
     return 2;
 }
