@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "app/ui_setup.h"
+#include "main_window/ui_setup.h"
 #include "engine/check_beam.h"
 #include "model/units.h"
-#include "results/diagram_window.h"
+#include "diagram_window/diagram_window.h"
 #include "storage/defaults_file.h"
 #include "storage/project_file.h"
 

@@ -19,10 +19,10 @@
 
 #include "session/project_session.h"
 #include "bench_projects.h"
-#include "common/ui/message_service.h"
-#include "app/ui_setup.h"
-#include "report/ui/prt_paper.h"
-#include "report/ui/report_preview.h"
+#include "shared/message_service.h"
+#include "main_window/ui_setup.h"
+#include "report_window/prt_paper.h"
+#include "report_window/report_preview.h"
 #include "storage/defaults_file.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The display patterns and the number extractor run thousands of times per report.
 #include "common/number_format.h"
-#include "editor/number_extractor.h"
+#include "draft/number_extractor.h"
 
 #include <benchmark/benchmark.h>
 

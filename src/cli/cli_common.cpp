@@ -1,6 +1,8 @@
 #include "cli/cli_common.h"
 
+#include <fcntl.h>
 #include <getopt.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -18,6 +20,44 @@
 
 namespace zolk::cli {
 namespace {
+
+bool g_brokenPipe = false;
+
+// How the messages name an input or output that is a stream.
+std::string StreamName(const std::string& path) { return path == "-" ? std::string("standard input") : path; }
+
+// Writes `text` into the stream `path` (opened for writing, never created or
+// replaced). A write that stops part-way says how far it got: what went into a
+// stream cannot be taken back.
+bool WriteToStream(const std::string& command, const std::string& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        std::fprintf(stderr, "zolktav-cli %s: %s: cannot be written (%s)\n", command.c_str(), path.c_str(),
+                     std::strerror(errno));
+        return false;
+    }
+    std::size_t done = 0;
+    int err = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (done == text.size()) return true;
+    if (err == EPIPE) {
+        g_brokenPipe = true;
+        return false;
+    }
+    std::fprintf(stderr, "zolktav-cli %s: %s: cannot write the output (%s) after %zu of %zu bytes\n",
+                 command.c_str(), path.c_str(), std::strerror(err), done, text.size());
+    return false;
+}
+
 
 // The options of the allowed list ("-o --defaults --json ..."), "-o?" being an
 // output that may be left out.
@@ -169,7 +209,15 @@ void CheckOptionsOf(const ParsedArgs& parsed, CliCheckOptions& out) {
 }
 
 bool LoadProject(const std::string& path, Project& out, ProjectTexts texts) {
-    FileResult r = ReadProjectFile(path, out, texts);
+    FileResult r;
+    if (IsStream(path)) {
+        std::string bytes, message;
+        const ReadStatus status = ReadInput(path, MaxProjectFileBytes, bytes, message);
+        r = status == ReadStatus::Ok ? ParseProject(bytes, StreamName(path), out, texts)
+                                     : ReadFailure(status, StreamName(path), message);
+    } else {
+        r = ReadProjectFile(path, out, texts);
+    }
     if (!r) std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
     return r.ok;
 }
@@ -211,23 +259,77 @@ bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out) {
 }
 
 bool WriteStandardOutput(const std::string& command, std::string_view text) {
+    if (g_brokenPipe) return false;
     errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (written && std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
     const int err = errno;
+    if (err == EPIPE) {
+        g_brokenPipe = true;
+        return false;
+    }
     std::fprintf(stderr, "zolktav-cli %s: cannot write the output%s%s%s\n", command.c_str(),
                  err ? " (" : "", err ? std::strerror(err) : "", err ? ")" : "");
     return false;
 }
 
-OutputFile::OutputFile(std::string command, const std::string& output)
-    : command_(std::move(command)), path_(output), toStdout_(output == "-") {
+bool BrokenPipe() { return g_brokenPipe; }
+
+bool IsStream(const std::string& path) {
+    if (path == "-") return true;
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+ReadStatus ReadInput(const std::string& path, std::size_t maxBytes, std::string& out, std::string& message) {
+    if (!IsStream(path)) return ReadWholeFile(path, maxBytes, out, message);
+    const std::string name = StreamName(path);
+    const int fd = path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        message = name + ": cannot be read (" + std::strerror(errno) + ")";
+        return ReadStatus::Unreadable;
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    ReadStatus status = ReadStatus::Ok;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            message = name + ": cannot be read (" + std::strerror(errno) + ")";
+            status = ReadStatus::Unreadable;
+            break;
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+            message = name + ": longer than " + std::to_string(maxBytes) + " bytes";
+            status = ReadStatus::TooLarge;
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (fd != STDIN_FILENO) ::close(fd);
+    if (status == ReadStatus::Ok) out = std::move(bytes);
+    return status;
+}
+
+bool WriteOutputText(const std::string& command, const std::string& output, std::string_view text) {
+    if (output == "-") return WriteStandardOutput(command, text);
+    if (IsStream(output)) return WriteToStream(command, output, text);
+    const FileResult r = WriteFileAtomically(output, text);
+    if (!r) std::fprintf(stderr, "zolktav-cli %s: %s\n", command.c_str(), r.message.c_str());
+    return r.ok;
+}
+
+OutputFile::OutputFile(std::string command, const std::string& output, const std::string& suffix)
+    : command_(std::move(command)), path_(output), toStdout_(IsStream(output)) {
     if (!toStdout_) return;
+    target_ = output;
     std::error_code ec;
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "zolktav-cli-XXXXXX").string();
     if (mkdtemp(pattern.data())) {
         folder_ = pattern;
-        path_ = folder_ + "/output";
+        path_ = folder_ + "/output" + suffix;
     }
 }
 
@@ -244,7 +346,7 @@ bool OutputFile::Finish() {
         std::fprintf(stderr, "zolktav-cli %s: %s\n", command_.c_str(), message.c_str());
         return false;
     }
-    return WriteStandardOutput(command_, bytes);
+    return target_ == "-" ? WriteStandardOutput(command_, bytes) : WriteToStream(command_, target_, bytes);
 }
 
 bool OutputIsAnInput(const std::string& command, const std::string& output,

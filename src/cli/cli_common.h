@@ -12,6 +12,7 @@
 #include "engine/check_options.h"
 #include "engine/plate_strength.h"
 #include "model/records.h"
+#include "storage/file_io.h"
 #include "storage/project_file.h"
 
 namespace zolk::cli {
@@ -72,15 +73,36 @@ std::string DefaultsFileRead(const std::optional<std::string>& path);
 bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out);
 
 // Writes `text` to standard output and flushes it; prints a message naming the
-// command and returns false when not all of it got out (a full disk, a closed pipe).
+// command and returns false when not all of it got out (a full disk). A reader
+// that went away (a pipe into head) gets no message: BrokenPipe() says so.
 bool WriteStandardOutput(const std::string& command, std::string_view text);
 
-// The file a command writes its output to: `output` itself, or for "-" a
-// temporary file whose bytes go to standard output once it is complete (and is
-// removed then). Finish says whether they all got out.
+// True once a write found its reader gone; the program then ends quietly with
+// ExitBrokenPipe, as a program killed by SIGPIPE would.
+bool BrokenPipe();
+
+// True for "-" (standard input or output) and for a path that names something
+// other than a regular file or folder: a FIFO, /dev/stdin, a <(...) of the shell.
+bool IsStream(const std::string& path);
+
+// Reads an input whole: a regular file as ReadWholeFile does, "-" and other
+// streams (see IsStream) by reading them to their end. More than `maxBytes` is
+// TooLarge. `message` names the input and the fault.
+ReadStatus ReadInput(const std::string& path, std::size_t maxBytes, std::string& out, std::string& message);
+
+// Writes a whole text output: "-" to standard output, another stream straight
+// into it, a regular file through WriteFileAtomically (so a failure keeps the
+// old file). Prints the message and returns false on a failure.
+bool WriteOutputText(const std::string& command, const std::string& output, std::string_view text);
+
+// The file a command writes its output to: `output` itself, or for a stream
+// ("-", a FIFO, /dev/stdout, a >(...)) a temporary file whose bytes go into the
+// stream once it is complete (and is removed then), so a failed command writes
+// nothing there. `suffix` (".svg") ends the temporary file's name for writers that
+// go by it. Finish says whether the bytes all got out.
 class OutputFile {
 public:
-    OutputFile(std::string command, const std::string& output);
+    OutputFile(std::string command, const std::string& output, const std::string& suffix = "");
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -93,7 +115,8 @@ public:
 private:
     std::string command_;
     std::string path_;
-    std::string folder_;  // the temporary folder for "-"
+    std::string target_;  // the stream
+    std::string folder_;  // the temporary folder for a stream
     bool toStdout_ = false;
 };
 
@@ -107,5 +130,6 @@ bool OutputIsAnInput(const std::string& command, const std::string& output,
 constexpr int ExitOk = 0;
 constexpr int ExitNg = 1;
 constexpr int ExitError = 2;
+constexpr int ExitBrokenPipe = 141;  // 128 + SIGPIPE, what a shell shows for a killed writer
 
 }  // namespace zolk::cli

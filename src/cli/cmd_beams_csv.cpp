@@ -2,8 +2,6 @@
 // table of beam input (docs/beams-csv.md).
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -34,19 +32,6 @@ bool EncodingOf(const char* command, const ParsedArgs& parsed, CsvEncoding& enco
     return false;
 }
 
-// The file's bytes, or standard input for "-".
-bool ReadInput(const char* command, const std::string& path, std::string& bytes) {
-    if (path == "-") {
-        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        if (bytes.size() > MaxCsvBytes) return Refuse(command, "-: too large for a beam table") == ExitOk;
-        return true;
-    }
-    std::string message;
-    if (ReadWholeFile(path, MaxCsvBytes, bytes, message) == ReadStatus::Ok) return true;
-    Refuse(command, message);
-    return false;
-}
-
 }  // namespace
 
 // zolktav-cli export-beams PROJECT.Tav -o BEAMS.csv [--encoding utf-8|cp932]
@@ -63,10 +48,7 @@ int RunExportBeams(const Args& args) {
     int16_t inputUnit = 0, outputUnit = 0;
     DecodeUnitMode(project->Settings.UnitMode, inputUnit, outputUnit);
     const std::string text = WriteBeamCsv(*project, inputUnit, encoding);
-    OutputFile output(command, *parsed.output);
-    const FileResult r = WriteFileAtomically(output.path(), text);
-    if (!r) return Refuse(command, r.message);
-    return output.Finish() ? ExitOk : ExitError;
+    return WriteOutputText(command, *parsed.output, text) ? ExitOk : ExitError;
 }
 
 // zolktav-cli import-beams BEAMS.csv -o OUT.Tav [--append-to PROJECT.Tav] [--defaults FILE]
@@ -91,8 +73,8 @@ int RunImportBeams(const Args& args) {
     auto project = std::make_unique<Project>();
     if (appendTo && !LoadProject(*appendTo, *project)) return ExitError;
 
-    std::string bytes;
-    if (!ReadInput(command, input, bytes)) return ExitError;
+    std::string bytes, message;
+    if (ReadInput(input, MaxCsvBytes, bytes, message) != ReadStatus::Ok) return Refuse(command, message);
     const BeamCsvRead read = ReadBeamCsv(bytes, context);
     if (!read.ok()) {
         for (const BeamCsvFault& f : read.faults)

@@ -9,6 +9,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "cli/json_format.h"
 #include "common/cp932.h"
 #include "common/number_format.h"
 #include "engine/beam_data_faults.h"
@@ -199,8 +200,8 @@ std::string OptionsText(const CheckOptions& o) {
 std::string OptionsJson(const CheckOptions& o) {
     Object options;
     options.Add("FbRule", o.fbRule == FbRule::Aij2005 ? "\"2005\"" : "\"classic\"")
-        .Num("ThickPlateF", o.thickPlateF ? 1 : 0)
-        .Num("SiCodeF", o.siCodeF ? 1 : 0);
+        .Add("ThickPlateF", o.thickPlateF ? "true" : "false")
+        .Add("SICodeF", o.siCodeF ? "true" : "false");
     return options.Str();
 }
 
@@ -249,10 +250,10 @@ int RunCheck(const Args& args) {
         if (!WriteStandardOutput("check", CheckResultsCsv(rows, defaults, factors, outputUnit, encoding)))
             return ExitError;
     } else if (parsed.json) {
-        std::string out = "{\"file\": " + Text(path) +
+        std::string out = "{" + JsonFormatMember() + ", \"file\": " + Text(path) +
                           ", \"UnitMode\": " + std::to_string(project.Settings.UnitMode) +
                           (options.AllOff() ? std::string() : ", \"Options\": " + OptionsJson(options)) +
-                          ", \"beams\": [";
+                          ",\n \"units\": " + CheckUnitsJson() + ",\n \"beams\": [";
         for (std::size_t i = 0; i < checks.size(); ++i)
             out += (i ? ",\n" : "\n") + BeamJson(checks[i]);
         out += checks.empty() ? "]}\n" : "\n]}\n";

@@ -5,6 +5,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "cli/json_format.h"
 #include "common/cp932.h"
 #include "report/diagram_figure.h"
 #include "report/gui_application.h"
@@ -40,7 +41,7 @@ std::string Extreme(const DiagramExtreme& e) {
 }
 
 std::string DiagramJson(int number, const BeamRecord& beam, const BeamDiagramData& d) {
-    std::string out = "{\"number\": " + std::to_string(number) + ", \"MemberName\": " + JsonText(beam.MemberName) +
+    std::string out = "{" + JsonFormatMember() + ", \"number\": " + std::to_string(number) + ", \"MemberName\": " + JsonText(beam.MemberName) +
                       ", \"SupportType\": " + std::to_string(d.supportType) + ", \"Span\": " + Number(d.span) +
                       ",\n \"checked\": {\"xM\": " + Number(d.xM) + "},\n \"points\": [";
     for (std::size_t i = 0; i < d.points.size(); ++i) {
@@ -49,7 +50,7 @@ std::string DiagramJson(int number, const BeamRecord& beam, const BeamDiagramDat
                ", \"Q\": " + Number(p.Q) + ", \"delta\": " + Number(p.delta) + "}";
     }
     out += "],\n \"maxima\": {\"M\": " + Extreme(d.maxM) + ", \"Q\": " + Extreme(d.maxQ) +
-           ", \"delta\": " + Extreme(d.maxDelta) + "}}\n";
+           ", \"delta\": " + Extreme(d.maxDelta) + "},\n \"units\": " + DiagramUnitsJson() + "}\n";
     return out;
 }
 
@@ -102,24 +103,47 @@ int WritePicture(const std::string& path, const BeamRecord& beam, const BeamDiag
 int RunDiagram(const Args& args) {
     ParsedArgs parsed;
     if (!ParseArgs("diagram", args,
-                   std::string("--beam --points --csv --json --encoding -o? --defaults ") + CheckOptionNames, 1, parsed))
+                   std::string("--beam --points --csv --json --format --encoding -o? --defaults ") + CheckOptionNames,
+                   1, parsed))
         return ExitError;
     CsvEncoding encoding = CsvEncoding::Utf8WithBom;
-    if (!CheckCsvOptions("diagram", parsed, encoding)) return ExitError;
+    if (!parsed.Value("--format") && !CheckCsvOptions("diagram", parsed, encoding)) return ExitError;
     const std::optional<std::string> beamText = parsed.Value("--beam"), pointsText = parsed.Value("--points");
     if (!beamText) return Error("missing --beam N (see --help)");
     int intervals = DiagramOptions{}.intervals;
     if (pointsText && !ReadCount(*pointsText, 1, 100000, intervals))
         return Error("--points takes a whole number of intervals from 1 to 100000, not '" + *pointsText + "'");
-    if (parsed.output && (parsed.csv || parsed.json))
-        return Error("-o writes the picture; --csv and --json go to standard output");
+    // --format names what is written (and wins over its short forms --csv and
+    // --json); without it -o writes the picture its extension names.
+    const std::optional<std::string> formatText = parsed.Value("--format");
+    std::string format = parsed.csv ? "csv" : "json";
+    if (formatText) {
+        format = *formatText;
+        if (format != "svg" && format != "png" && format != "pdf" && format != "csv" && format != "json")
+            return Error("--format takes svg, png, pdf, csv or json, not '" + format + "'");
+        if (format != "csv" && parsed.Value("--encoding")) return Error("--encoding goes with the csv format");
+    } else if (parsed.output && (parsed.csv || parsed.json)) {
+        return Error("-o writes the picture; --csv and --json go to standard output (or use --format)");
+    } else if (parsed.output && *parsed.output != "-") {
+        const report::PictureFormat picture = report::PictureFormatOf(*parsed.output);
+        if (picture == report::PictureFormat::Unknown)
+            return Error(*parsed.output + ": the picture is written as .svg, .png or .pdf (or give --format)");
+        format = picture == report::PictureFormat::Svg ? "svg" : picture == report::PictureFormat::Png ? "png" : "pdf";
+    } else if (parsed.output) {
+        return Error("-o - writes to standard output in the --format given (svg, png, pdf, csv or json)");
+    }
+    if (format == "csv" && formatText) {
+        encoding = CsvEncoding::Utf8WithBom;
+        if (const auto name = parsed.Value("--encoding"); name && !ParseCsvEncoding(*name, encoding))
+            return Error("unknown encoding '" + *name + "' (utf-8 or cp932)");
+    }
+    const bool picture = format == "svg" || format == "png" || format == "pdf";
+    const std::string output = parsed.output ? *parsed.output : "-";
     const std::string& path = parsed.positional[0];
     if (parsed.output) {
         std::vector<std::string> inputs = {path};
         if (parsed.defaults) inputs.push_back(*parsed.defaults);
         if (OutputIsAnInput("diagram", *parsed.output, inputs)) return ExitError;
-        if (report::PictureFormatOf(*parsed.output) == report::PictureFormat::Unknown)
-            return Error(*parsed.output + ": the picture is written as .svg, .png or .pdf");
     }
 
     Project project;
@@ -147,9 +171,22 @@ int RunDiagram(const Args& args) {
     if (!d.valid)
         return Error(path + ": beam " + std::to_string(number) + " has no span to draw along");
 
-    if (parsed.output) return WritePicture(*parsed.output, beam, d, {inputUnit, outputUnit, factors});
-    const std::string text = parsed.csv ? DiagramCsv(d, factors, outputUnit, encoding) : DiagramJson(number, beam, d);
-    return WriteStandardOutput("diagram", text) ? ExitOk : ExitError;
+    if (picture) {
+        // A picture for a stream or a file of another extension is drawn into a
+        // temporary file named for the format, then copied.
+        const bool direct = !IsStream(output) && report::PictureFormatOf(output) != report::PictureFormat::Unknown &&
+                            output.substr(output.size() - format.size()) == format;
+        OutputFile file("diagram", direct ? output : "-", "." + format);
+        const int code = WritePicture(file.path(), beam, d, {inputUnit, outputUnit, factors});
+        if (code != ExitOk) return code;
+        if (direct) return ExitOk;
+        if (output == "-") return file.Finish() ? ExitOk : ExitError;
+        std::string bytes, message;
+        if (ReadWholeFile(file.path(), std::size_t(1) << 31, bytes, message) != ReadStatus::Ok) return Error(message);
+        return WriteOutputText("diagram", output, bytes) ? ExitOk : ExitError;
+    }
+    const std::string text = format == "csv" ? DiagramCsv(d, factors, outputUnit, encoding) : DiagramJson(number, beam, d);
+    return WriteOutputText("diagram", output, text) ? ExitOk : ExitError;
 }
 
 }  // namespace zolk::cli

@@ -31,7 +31,7 @@ int RunLoad(const Args& args) {
     if (OutputIsAnInput("load", *parsed.output, {input})) return ExitError;
 
     std::string text, message;
-    if (ReadWholeFile(input, MaxJsonBytes, text, message) != ReadStatus::Ok) return Refuse(message);
+    if (ReadInput(input, MaxJsonBytes, text, message) != ReadStatus::Ok) return Refuse(message);
     Json json;
     if (!ParseProjectJson(text, json, message)) return Refuse(input + ": not valid JSON (" + message + ")");
     text = std::string();

@@ -5,8 +5,9 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "cli/json_format.h"
 #include "cli/section_sizes.h"
-#include "editor/number_extractor.h"
+#include "draft/number_extractor.h"
 #include "engine/calclib/hs_buckling_constants.h"
 #include "engine/calclib/vf_hsprps.h"
 
@@ -54,13 +55,14 @@ int RunSection(const Args& args) {
 
     // The constants of lateral-torsional buckling (the 2005 rule): Iy cm4, Iw cm6, J cm4.
     const calclib::HsBucklingConstants k = calclib::HsBucklingConstantsOf(in);
-    const std::string json = "{\"A\": " + Number(out.Ao) + ", \"weight\": " + Number(out.Weight) +
+    const std::string json = "{" + JsonFormatMember() + ", \"A\": " + Number(out.Ao) + ", \"weight\": " + Number(out.Weight) +
                              ", \"As\": " + Number(out.Aso) + ", \"Ix\": " + Number(out.Io) +
                              ", \"iy\": " + Number(out.ib) + ", \"SectionConstant\": " +
                              Number(out.SectionConstant) + ", \"Zx\": " + Number(out.Zo) +
                              ", \"Iy\": " + Number(static_cast<float>(k.Iy)) +
                              ", \"Iw\": " + Number(static_cast<float>(k.Iw)) +
-                             ", \"J\": " + Number(static_cast<float>(k.J)) + "}\n";
+                             ", \"J\": " + Number(static_cast<float>(k.J)) +
+                             ", \"units\": " + SectionUnitsJson() + "}\n";
     return WriteStandardOutput("section", json) ? ExitOk : ExitError;
 }
 

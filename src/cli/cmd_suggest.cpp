@@ -7,6 +7,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "cli/json_format.h"
 #include "cli/json_text.h"
 #include "common/number_format.h"
 #include "engine/beam_data_faults.h"
@@ -175,7 +176,8 @@ std::string Table(const std::vector<BeamSuggestion>& beams, const SuggestOptions
 }
 
 std::string Json(const std::string& path, const std::vector<BeamSuggestion>& beams) {
-    std::string out = "{\"file\": " + JsonText(path) + ", \"beams\": [";
+    std::string out = "{" + JsonFormatMember() + ", \"file\": " + JsonText(path) +
+                      ",\n \"units\": " + SuggestUnitsJson() + ",\n \"beams\": [";
     for (std::size_t i = 0; i < beams.size(); ++i) {
         const BeamSuggestion& b = beams[i];
         out += i ? ",\n" : "\n";
@@ -187,7 +189,8 @@ std::string Json(const std::string& path, const std::vector<BeamSuggestion>& bea
             const SectionCandidate& c = b.result.candidates[k];
             out += k ? ",\n    " : "\n    ";
             out += "{\"SectionName\": " + JsonText(c.beam.SectionName) +
-                   ", \"series\": " + JsonText(SeriesName(c.size.series)) +
+                   ", \"series\": \"" + SeriesWords[c.size.series] + "\"" +
+                   ", \"SeriesCaption\": " + JsonText(SeriesName(c.size.series)) +
                    ", \"edition\": \"" + EditionWord(c.size.edition) + "\"" +
                    ", \"weight\": " + JsonNumber(c.size.weight) +
                    ", \"SigmaRatio\": " + JsonNumber(SigmaRatio(c.results)) +

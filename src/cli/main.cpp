@@ -20,9 +20,12 @@ const char* const HelpText =
     "      The check as a table for spreadsheets: one row a beam, a Japanese header row,\n"
     "      values in the output unit; UTF-8 with a byte-order mark unless cp932.\n"
     "  zolktav-cli diagram PROJECT.Tav --beam N [--points K] [--csv [--encoding E]|--json]\n"
-    "                      [-o OUT.svg|OUT.png|OUT.pdf] [--defaults FILE] [CHECK OPTIONS]\n"
+    "                      [--format svg|png|pdf|csv|json] [-o OUT.svg|OUT.png|OUT.pdf]\n"
+    "                      [--defaults FILE] [CHECK OPTIONS]\n"
     "      Bending moment, shear and deflection along beam N: JSON in the units of\n"
     "      check --json (m, t*m, t, cm), CSV in the output unit, or the picture.\n"
+    "      --format chooses (standard output without -o); --csv and --json are its\n"
+    "      short forms; with -o and no --format the extension names the picture.\n"
     "      K intervals of the uniform sampling (200); exact maxima, load edges and\n"
     "      the check's points are always included.\n"
     "  zolktav-cli report PROJECT.Tav -o OUT.pdf|- [--defaults FILE] [CHECK OPTIONS]\n"
@@ -58,8 +61,12 @@ const char* const HelpText =
 const char* const GnuText =
     "\n"
     "Options may come before or after the arguments, as --option=value or --option value;\n"
-    "\"--\" ends the options (a file whose name starts with \"-\" follows it), and \"-\" as\n"
-    "the output of report or load (-o, --output) writes to standard output.\n"
+    "\"--\" ends the options (a file whose name starts with \"-\" follows it). \"-\" as an\n"
+    "input reads standard input, as the output of report, load or diagram (-o, --output)\n"
+    "writes to standard output; FIFOs, /dev/stdin and the shell's <(...) and >(...) are\n"
+    "read and written as streams. JSON outputs carry \"format\": 1 and a \"units\" object.\n"
+    "Exit status: 0 done, 1 some beam NG (check) or without a passing size (suggest),\n"
+    "2 error, 141 standard output closed by its reader (nothing said).\n"
     "zolktav-cli COMMAND --help shows the usage of one command.\n";
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -98,30 +105,11 @@ bool AsksForHelp(int argc, char** argv) {
     return false;
 }
 
-}  // namespace
+int Written(bool ok) {
+    return ok ? zolk::cli::ExitOk : zolk::cli::BrokenPipe() ? zolk::cli::ExitBrokenPipe : zolk::cli::ExitError;
+}
 
-int main(int argc, char** argv) {
-    // A reader that went away (a pipe into head) is a failed write that the
-    // output check reports, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
-    if (argc < 2) {
-        std::fputs(HelpText, stderr);
-        return 2;
-    }
-    std::string command = argv[1];
-    if (command == "--help" || command == "-h" || command == "help") {
-        return zolk::cli::WriteStandardOutput("--help", std::string(HelpText) + GnuText) ? 0 : 2;
-    }
-    if (AsksForHelp(argc, argv)) {
-        const std::string usage = CommandHelp(command);
-        if (!usage.empty()) return zolk::cli::WriteStandardOutput(command, usage + GnuText) ? 0 : 2;
-    }
-    if (command == "--version") {
-        return zolk::cli::WriteStandardOutput("--version", std::string("zolktav-cli ") + zolk::VersionText() + "\n")
-                   ? 0
-                   : 2;
-    }
-    zolk::cli::Args args(argv + 2, argv + argc);
+int Run(const std::string& command, const zolk::cli::Args& args) {
     if (command == "check") return zolk::cli::RunCheck(args);
     if (command == "report") return zolk::cli::RunReport(args);
     if (command == "dump") return zolk::cli::RunDump(args);
@@ -133,4 +121,32 @@ int main(int argc, char** argv) {
     if (command == "import-beams") return zolk::cli::RunImportBeams(args);
     std::fprintf(stderr, "zolktav-cli: unknown command '%s' (see --help)\n", command.c_str());
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A reader that went away (a pipe into head) is a failed write: the command
+    // stops there, removes its temporary files and ends with ExitBrokenPipe.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (argc < 2) {
+        std::fputs(HelpText, stderr);
+        return 2;
+    }
+    std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        return Written(zolk::cli::WriteStandardOutput("--help", std::string(HelpText) + GnuText));
+    }
+    if (AsksForHelp(argc, argv)) {
+        const std::string usage = CommandHelp(command);
+        if (!usage.empty()) return Written(zolk::cli::WriteStandardOutput(command, usage + GnuText));
+    }
+    if (command == "--version") {
+        return Written(
+            zolk::cli::WriteStandardOutput("--version", std::string("zolktav-cli ") + zolk::VersionText() + "\n"));
+    }
+    const int code = Run(command, zolk::cli::Args(argv + 2, argv + argc));
+    // A reader that went away wanted no more: no message, the status a shell
+    // shows for a writer SIGPIPE ended (as git does).
+    return zolk::cli::BrokenPipe() ? zolk::cli::ExitBrokenPipe : code;
 }

@@ -1,4 +1,5 @@
 #include "cli/project_json.h"
+#include "cli/json_format.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,6 +12,7 @@
 #include <set>
 
 #include "common/cp932.h"
+#include "model/units.h"
 
 namespace zolk::cli {
 namespace {
@@ -576,6 +578,7 @@ bool JsonNumberAsFloat(double number, float& value) {
 
 Json ProjectToJson(const Project& p) {
     Json j;
+    j["format"] = JsonFormat;
     j["header"] = Json{{"VersionText", TextJson(p.Header.VersionText)},
                        {"ProductText", TextJson(p.Header.ProductText)}};
     j["settings"] = Json{{"BeamCount", p.Settings.BeamCount},
@@ -583,6 +586,9 @@ Json ProjectToJson(const Project& p) {
                          {"ReportHeading", TextJson(p.Settings.ReportHeading)},
                          {"PageNumbering", p.Settings.PageNumbering},
                          {"FirstPageNumber", p.Settings.FirstPageNumber}};
+    int16_t inputUnit = 0, outputUnit = 0;
+    DecodeUnitMode(p.Settings.UnitMode, inputUnit, outputUnit);
+    j["units"] = Json::parse(DumpUnitsJson(inputUnit));
     Json beams = Json::array(), aux = Json::array();
     for (const BeamRecord& b : p.Beams) beams.push_back(BeamJson(b));
     for (const BeamAuxRecord& a : p.Aux) aux.push_back(AuxJson(a));
@@ -595,7 +601,13 @@ bool ProjectFromJson(const Json& json, Project& out, std::vector<std::string>& e
     errors.clear();
     Reader rd(errors);
     auto p = std::make_unique<Project>();
-    if (!rd.Object(&json, "", {"header", "settings", "beams", "aux"})) return false;
+    if (!rd.Object(&json, "", {"format", "header", "settings", "units", "beams", "aux"})) return false;
+    // A dump written before the format was numbered has none; "units" only describes.
+    if (const auto f = json.find("format"); f != json.end() && *f != Json(JsonFormat)) {
+        errors.push_back("format " + f->dump() + " is not one this program reads (it reads format " +
+                         std::to_string(JsonFormat) + ")");
+        return false;
+    }
 
     if (const Json* h = rd.Member(json, "header", ""); rd.Object(h, "header", {"VersionText", "ProductText"})) {
         rd.Text(rd.Member(*h, "VersionText", "header"), "header.VersionText", p->Header.VersionText);
@@ -642,11 +654,13 @@ bool ParseProjectJson(std::string_view text, Json& out, std::string& error) {
 bool WriteProjectJson(const Project& p, const std::function<bool(std::string_view)>& sink) {
     // The text JsonText(ProjectToJson(p)) gives, made one slot at a time: a
     // project of long texts would otherwise be held three times over.
-    std::string out = "{\n  \"header\": ";
+    std::string out = "{\n  " + JsonFormatMember() + ",\n  \"header\": ";
     const Json whole = ProjectToJson(Project{p.Header, p.Settings, {}, {}});
     Write(whole["header"], 1, out);
     out += ",\n  \"settings\": ";
     Write(whole["settings"], 1, out);
+    out += ",\n  \"units\": ";
+    Write(whole["units"], 1, out);
     auto slots = [&](const char* name, const auto& records, auto toJson) {
         out += ",\n  \"";
         out += name;

@@ -89,7 +89,7 @@ TEST_F(CheckOptionsCommand, JsonSaysWhichRuleAndF) {
     const auto run = Check({"--json", "--fb-rule", "2005", "--thick-plate-f", "--si-code-f"});
     ASSERT_NE(run.exitCode, 2) << run.err;
     const json doc = json::parse(run.out);
-    EXPECT_EQ(doc["Options"], json::parse(R"({"FbRule": "2005", "ThickPlateF": 1, "SiCodeF": 1})"));
+    EXPECT_EQ(doc["Options"], json::parse(R"({"FbRule": "2005", "ThickPlateF": true, "SICodeF": true})"));
     const json& beams = doc["beams"];
     ASSERT_EQ(beams.size(), 3u);
     // 21 mm plates: the code's 325 N/mm2 of SI units; 50 mm: the step to 295.

@@ -7,7 +7,7 @@
 
 #include "cli/cli_runner.h"
 #include "cli/section_sizes.h"
-#include "editor/number_extractor.h"
+#include "draft/number_extractor.h"
 #include "storage/section_tables.h"
 #include "engine/calclib/vf_hsprps.h"
 
@@ -40,7 +40,8 @@ TEST(SectionCommand, ReportsTheSectionRoutine) {
         in.Mode = c.mode;
         calclib::HsprpsOutput s;
         calclib::VF_HSPRPS(in, s);
-        EXPECT_EQ(doc.size(), 10u);
+        EXPECT_EQ(doc.size(), 12u);  // with "format" and "units"
+        EXPECT_EQ(doc["format"], 1);
         EXPECT_EQ(doc["A"].get<float>(), s.Ao);
         EXPECT_EQ(doc["weight"].get<float>(), s.Weight);
         EXPECT_EQ(doc["As"].get<float>(), s.Aso);

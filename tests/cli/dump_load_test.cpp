@@ -227,6 +227,41 @@ TEST(DumpLoad, DumpThenLoadReproducesTheFileByteForByte) {
     }
 }
 
+// A dump carries its format number; one written before the number existed has
+// none and still loads; a number this program does not know is refused by name.
+TEST(DumpLoad, LoadTakesFormatOneAndDumpsWithoutAFormat) {
+    TempFolder dir;
+    const std::string tav = dir.File("p.Tav"), out = dir.File("out.Tav");
+    Project sample = SampleProject();
+    ASSERT_TRUE(WriteProjectFile(tav, sample));
+    const Json dumped = Json::parse(RunCli({"dump", tav}).out);
+    ASSERT_EQ(dumped.begin().key(), "format");
+    EXPECT_EQ(dumped["format"], 1);
+    Json older = dumped;
+    older.erase("format");
+    older.erase("units");
+    Json later = dumped;
+    later["format"] = 2;
+    Json worded = dumped;
+    worded["format"] = "1";
+    for (const Json& accepted : {dumped, older}) {
+        WriteBytes(dir.File("in.json"), JsonText(accepted));
+        const clitest::Run r = RunCli({"load", dir.File("in.json"), "-o", out});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(ReadBytes(out), ReadBytes(tav));
+    }
+    const std::pair<Json, const char*> refused[] = {{later, "format 2 is not one this program reads"},
+                                                    {worded, "format \"1\" is not one"}};
+    for (const auto& [doc, message] : refused) {
+        WriteBytes(out, "old contents");
+        WriteBytes(dir.File("in.json"), JsonText(doc));
+        const clitest::Run r = RunCli({"load", dir.File("in.json"), "-o", out});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_EQ(ReadBytes(out), "old contents");
+    }
+}
+
 TEST(DumpLoad, DumpShowsTextsAsUtf8AndFloatsShortest) {
     TempFolder dir;
     Project p = SampleProject();
@@ -288,7 +323,7 @@ TEST(DumpLoad, LoadRefusesBadDocumentsAndLeavesTheOutputAlone) {
     // The span of beam 3 as a number beyond any double.
     std::string overflowSpan = JsonText(good);
     const std::string span = "\"Span\": ";
-    std::size_t at = 0;
+    std::size_t at = overflowSpan.find("\"beams\"");
     for (int n = 0; n <= 2; ++n) at = overflowSpan.find(span, at) + span.size();
     overflowSpan.replace(at, overflowSpan.find(',', at) - at, "-1e999");
     std::string deep(9, '[');

@@ -73,28 +73,44 @@ TEST(OutputFaults, AnOutputThatIsAnInputIsRefusedAndKeepsTheInput) {
     }
 }
 
-// A reader that went away before the output came (a pipe into head) is a failed
-// write with its message, not a silent death by signal.
-TEST(OutputFaults, AClosedPipeIsAnError) {
+// A reader that went away before the output came (a pipe into head) wanted no
+// more: the command ends quietly with the status of a writer SIGPIPE ended, as
+// git does, whatever it writes and however it writes it.
+TEST(OutputFaults, AClosedPipeEndsQuietlyWith141) {
     TempFolder dir;
     const std::string project = dir.File("p.Tav");
     Project sample = testing::SampleProject();
     ASSERT_TRUE(WriteProjectFile(project, sample));
+    const std::string json = dir.File("p.json");
+    WriteBytes(json, clitest::RunCli({"dump", project}).out);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     ::close(fds[0]);
     for (const std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {"dump", project}, {"check", project, "--json"}, {"--help"}}) {
-        SCOPED_TRACE(args[0]);
+             {"dump", project},
+             {"check", project, "--json"},
+             {"check", project},
+             {"--help"},
+             {"load", json, "-o", "-"},
+             {"load", json, "-o", "/dev/stdout"},
+             {"diagram", project, "--beam", "1", "--format", "svg"},
+             {"section", "H-400x200x8x13x13"}}) {
+        SCOPED_TRACE(args[0] + " " + args.back());
         std::string cmd = clitest::Quoted(std::string(ZOLK_BIN_DIR) + "/zolktav-cli");
         for (const auto& a : args) cmd += " " + clitest::Quoted(a);
         cmd += " 2>" + clitest::Quoted(dir.File("err")) + " >&" + std::to_string(fds[1]);
         const int status = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "status " << status;
-        const std::string err = ReadBytes(dir.File("err"));
-        EXPECT_NE(err.find("cannot write the output (Broken pipe)"), std::string::npos) << err;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 141) << "status " << status;
+        EXPECT_EQ(ReadBytes(dir.File("err")), "");
     }
     ::close(fds[1]);
+    // As a shell user meets it: the head of a long output, the pipeline's status.
+    const std::string line = "set -o pipefail; " + clitest::Quoted(std::string(ZOLK_BIN_DIR) + "/zolktav-cli") +
+                             " dump " + clitest::Quoted(project) + " 2>" + clitest::Quoted(dir.File("err")) +
+                             " | head -c 10 >/dev/null";
+    const int status = std::system(("bash -c " + clitest::Quoted(line)).c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 141) << "status " << status;
+    EXPECT_EQ(ReadBytes(dir.File("err")), "");
 }
 
 // Without --defaults the report reads the program's own defaults file: that

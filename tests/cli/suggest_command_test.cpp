@@ -44,7 +44,7 @@ protected:
 };
 
 int SeriesKind(const std::string& name) {
-    const char* names[] = {"細幅", "中幅", "広幅", "外法一定"};
+    const char* names[] = {"narrow", "medium", "wide", "fixed"};
     for (int k = 0; k < 4; ++k)
         if (name == names[k]) return k;
     ADD_FAILURE() << name;
@@ -90,6 +90,8 @@ TEST_F(SuggestCommand, EverySuggestionRecheckedByTheCheckCommandGivesItsNumbers)
                 const std::string name = candidate["SectionName"];
                 ASSERT_EQ(std::sscanf(name.c_str(), "H-%fx%fx%fx%fx%f", &b.H, &b.B, &b.tw, &b.tf, &b.r), 5) << name;
                 b.SectionKind = static_cast<int16_t>(SeriesKind(candidate["series"]));
+                const char* captions[] = {"細幅", "中幅", "広幅", "外法一定"};
+                EXPECT_EQ(candidate["SeriesCaption"], captions[b.SectionKind]);
                 b.SectionName = name;
                 ApplySectionProperties(b);
                 EXPECT_EQ(b.SelfWeight * 1000, candidate["weight"].get<double>()) << name;

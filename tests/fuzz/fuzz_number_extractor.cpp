@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/leading_number.h"
-#include "editor/number_extractor.h"
+#include "draft/number_extractor.h"
 #include "fuzz_support.h"
 
 using namespace zolk;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The layers the build keeps: an include that runs the wrong way fails.
-#   - app/ is the top floor: nothing outside src/app includes it;
-#   - the core (model, common, editor, engine, storage, sizing, session) and
-#     the report's display list include no window folder, and the core no Qt;
-#   - common/ui, the floor every window stands on, includes no report or storage;
+#   - windows/main_window is the top floor: nothing outside it includes it;
+#   - the core (src/core: model, common, draft, engine, storage, sizing,
+#     session) and the report's display list (src/report) include no window
+#     folder, and the core no Qt;
+#   - windows/shared, the floor every window stands on, includes no report or storage;
 #   - the report window includes no dialogs.
 # Usage: check_includes.sh SOURCE_DIR   (prints every offending line, exit 1 on any)
 set -u
@@ -20,17 +21,19 @@ offend() {  # $1 rule, then grep output lines
     done <<<"$*"
 }
 
-files_in() {  # the sources directly in the given folders (not their ui/ subfolders)
+files_in() {  # the sources directly in the given folders
     for folder in "$@"; do
         [ -d "$src/$folder" ] && find "$src/$folder" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \)
     done
 }
 
-windows='"(app|editor/ui|results|report/ui|dialogs|common/ui)/'
+window_folders=$(cd "$src/windows" && find . -mindepth 1 -maxdepth 1 -type d -printf '%f|')
+windows="\"(${window_folders%|})/"
 
-offend "app/ outside src/app" "$(grep -rnE '#include "app/' "$src" --include='*.h' --include='*.cpp' | grep -v "^$src/app/")"
+offend "main_window/ outside src/windows/main_window" \
+    "$(grep -rnE '#include "main_window/' "$src" --include='*.h' --include='*.cpp' | grep -v "^$src/windows/main_window/")"
 
-core=$(files_in model common editor engine engine/calclib storage sizing session)
+core=$(files_in core/model core/common core/draft core/engine core/engine/calclib core/storage core/sizing core/session)
 if [ -n "$core" ]; then
     offend "core -> windows" "$(grep -nE "#include $windows" $core)"
     offend "core -> report" "$(grep -nE '#include "report/' $core)"
@@ -40,11 +43,11 @@ fi
 report=$(files_in report)
 [ -n "$report" ] && offend "report -> windows" "$(grep -nE "#include $windows" $report)"
 
-common_ui=$(files_in common/ui)
-[ -n "$common_ui" ] && offend "common/ui -> report or storage" "$(grep -nE '#include "(report|storage)/' $common_ui)"
+shared=$(files_in windows/shared)
+[ -n "$shared" ] && offend "shared -> report or storage" "$(grep -nE '#include "(report|storage)/' $shared)"
 
-report_ui=$(files_in report/ui)
-[ -n "$report_ui" ] && offend "report/ui -> dialogs" "$(grep -nE '#include "dialogs/' $report_ui)"
+report_window=$(files_in windows/report_window)
+[ -n "$report_window" ] && offend "report_window -> dialogs" "$(grep -nE '#include "dialogs/' $report_window)"
 
 [ "$status" -eq 0 ] && echo "layers kept"
 exit "$status"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/ui/file_dialogs.h"
-#include "common/ui/message_service.h"
-#include "common/ui/window_helpers.h"
+#include "shared/file_dialogs.h"
+#include "shared/message_service.h"
+#include "shared/window_helpers.h"
 
 namespace zolk::test {
 

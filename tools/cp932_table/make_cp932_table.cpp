@@ -1,4 +1,4 @@
-// Writes the CP932 decode table that src/common/cp932.cpp is built with: for
+// Writes the CP932 decode table that src/core/common/cp932.cpp is built with: for
 // every single byte 0x00..0xFF that is no lead byte and every pair of a lead
 // byte (0x81..0x9F, 0xE0..0xFC) and any second byte, the UTF-8 bytes iconv
 // decodes it to, where those come back from iconv as the same bytes; else

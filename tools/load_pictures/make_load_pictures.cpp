@@ -1,6 +1,6 @@
 // Draws the twelve load pictures of the load panels (six load types, simple
 // beam and cantilever) as JPEG files at twice the panel's pixel size, from the
-// figures the panels draw themselves (src/editor/ui/load_figure_drawing.h).
+// figures the panels draw themselves (src/windows/input_area/load_figure_drawing.h).
 //   make_load_pictures OUTPUT_FOLDER
 #include <QDir>
 #include <QGuiApplication>
@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "editor/ui/load_figure_drawing.h"
-#include "editor/ui/load_figure_layout.h"
+#include "input_area/load_figure_drawing.h"
+#include "input_area/load_figure_layout.h"
 
 namespace lf = zolk::loadfig;
 

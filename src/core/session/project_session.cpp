@@ -1,0 +1,409 @@
+#include "session/project_session.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "common/leading_number.h"
+#include "common/path_utils.h"
+#include "draft/input_check.h"
+#include "draft/load_line.h"
+#include "model/units.h"
+#include "session/record_transfer.h"
+#include "storage/project_file.h"
+
+namespace zolk {
+
+namespace {
+
+CommandResult Refused(Outcome outcome) {
+    CommandResult r;
+    r.outcome = outcome;
+    return r;
+}
+
+CommandResult InputRefused(int code) {
+    CommandResult r = Refused(Outcome::InputFault);
+    r.inputCode = code;
+    return r;
+}
+
+CommandResult StoreRefused(std::string message) {
+    CommandResult r = Refused(Outcome::StoreFault);
+    r.message = std::move(message);
+    return r;
+}
+
+CommandResult Done(const Changes& changes) {
+    CommandResult r;
+    r.changes = changes;
+    return r;
+}
+
+}  // namespace
+
+Changes& Changes::operator|=(const Changes& o) {
+    clearInput |= o.clearInput;
+    shownBeam |= o.shownBeam;
+    list |= o.list;
+    modified |= o.modified;
+    title |= o.title;
+    commands |= o.commands;
+    return *this;
+}
+
+int ProjectSession::BeamCount() const { return std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams); }
+
+std::string ProjectSession::DisplayName() const {
+    if (state.CurrentFile == NewProjectName) return std::string(NewProjectName);
+    return FileNameOfPath(state.CurrentFile).value_or(state.CurrentFile);
+}
+
+InputBinding ProjectSession::Binding() const {
+    if (detached_) return InputBinding::Detached;
+    const int n = state.CurrentBeam;
+    return n >= 1 && n <= BeamCount() ? InputBinding::StoredBeam : InputBinding::Blank;
+}
+
+bool ProjectSession::ShowsStoredBeam() const { return Binding() == InputBinding::StoredBeam; }
+
+std::string ProjectSession::NameAndNumber() const {
+    const int n = state.CurrentBeam;
+    const std::string name = n >= 1 && n <= MaxBeams ? state.project.Beam(n).MemberName : std::string();
+    return "[ " + name + " ] (Data No." + std::to_string(n) + ")";
+}
+
+EnabledCommands ProjectSession::Enabled(bool loadEditing) const {
+    EnabledCommands e;
+    const bool beams = BeamCount() > 0;
+    e.report = !loadEditing;
+    e.check = !loadEditing;
+    // There must be a stored beam for the input to change.
+    e.change = !loadEditing && ShowsStoredBeam();
+    e.listCommands = beams;
+    e.save = beams;
+    return e;
+}
+
+LeaveStep ProjectSession::PlanLeave() const {
+    if (!inputEdited_) return LeaveStep::Free;
+    return detached_ ? LeaveStep::DropDetached : LeaveStep::StoreEdits;
+}
+
+Changes ProjectSession::NoteInputEdit() {
+    Changes c;
+    c.modified = c.title = !modified_;
+    modified_ = true;
+    inputEdited_ = true;
+    return c;
+}
+
+Changes ProjectSession::NoteProjectChange() {
+    outsideChange_ = true;
+    return ProjectChanged();
+}
+
+Changes ProjectSession::ProjectChanged() {
+    revision_ = ++lastRevision_;
+    Changes c;
+    c.modified = c.title = !modified_;
+    modified_ = true;
+    return c;
+}
+
+Changes ProjectSession::MarkClean() {
+    Changes c;
+    c.modified = c.title = modified_;
+    modified_ = inputEdited_ = false;
+    savedRevision_ = revision_;
+    outsideChange_ = false;
+    return c;
+}
+
+Changes ProjectSession::KeepInputMarked() {
+    keepMarkedOnSave_ = true;
+    return {};
+}
+
+CommandResult ProjectSession::CheckInput(const InputAreaSnapshot& input) const {
+    const int code = ValidateBeamInput(input.texts);
+    if (code >= 91) return InputRefused(code);
+    const int line = CheckLoadExtents(LeadingSingle(input.texts.Text7[1]), input.LoadLines);
+    if (line > 0) return StoreRefused(LoadExtentsMessage(line, input.LoadLines[static_cast<std::size_t>(line - 1)]));
+    return Done({});
+}
+
+Changes ProjectSession::ShownChanges() {
+    Changes c;
+    c.shownBeam = c.list = c.commands = true;
+    return c;
+}
+
+CommandResult ProjectSession::AddBeam(const InputAreaSnapshot& input, bool nameMissingAgreed) {
+    const int count = BeamCount();
+    if (count >= MaxBeams) return Refused(Outcome::Full);
+    const int code = ValidateBeamInput(input.texts);
+    if (code >= 91) {
+        // The input was meant as a new beam: a later switch must not write it
+        // into the current one without asking.
+        detached_ = true;
+        return InputRefused(code);
+    }
+    if (IsBlankText(input.texts.Text7[0]) && !nameMissingAgreed) return Refused(Outcome::NameMissing);
+    UndoStep before = Capture();
+    // The slot may hold a deleted beam: the new beam is built from an empty one.
+    const StoreOutcome stored = StoreInputInBeam(state, grades, input, count + 1, false, true);
+    if (!stored.ok) return StoreRefused(stored.message);
+    Remember(std::move(before));
+    state.project.Settings.BeamCount = static_cast<int16_t>(count + 1);
+    Changes c = ProjectChanged();
+    c |= ShowBeam(count + 1).changes;
+    c.clearInput = true;
+    return Done(c);
+}
+
+CommandResult ProjectSession::DeleteBeam() {
+    const int count = BeamCount();
+    if (count == 0) return Refused(Outcome::Nothing);
+    Remember(Capture());
+    inputEdited_ = false;
+    Changes c = ProjectChanged();
+    c.clearInput = true;
+    c.list = c.commands = true;
+    const int current = state.CurrentBeam;
+    if (current >= 1 && current <= count) {
+        for (int i = current + 1; i <= count; ++i) {
+            state.project.Beam(i - 1) = state.project.Beam(i);
+            state.project.AuxOf(i - 1) = state.project.AuxOf(i);
+        }
+        // The last slot keeps its content with no loads.
+        state.project.Beam(count).LoadCount = 0;
+    }
+    const int left = count - 1;
+    state.project.Settings.BeamCount = static_cast<int16_t>(left);
+    if (left > 0) {
+        if (left < state.CurrentBeam) state.CurrentBeam = static_cast<int16_t>(left);
+        c |= ShowBeam(state.CurrentBeam).changes;
+        return Done(c);
+    }
+    detached_ = false;
+    state.CurrentBeam = 1;
+    return Done(c);
+}
+
+CommandResult ProjectSession::ClearInput() {
+    // Only leaving a stored beam can be undone; typed input is not kept.
+    if (ShowsStoredBeam()) Remember(Capture());
+    inputEdited_ = false;
+    detached_ = true;
+    Changes c;
+    c.clearInput = true;
+    return Done(c);
+}
+
+CommandResult ProjectSession::StoreInput(const InputAreaSnapshot& input) {
+    if (!ShowsStoredBeam()) return Refused(Outcome::Nothing);
+    const int code = ValidateBeamInput(input.texts);
+    if (code >= 91) return InputRefused(code);
+    UndoStep before = Capture();
+    const StoreOutcome stored = StoreInputInBeam(state, grades, input, state.CurrentBeam, false, false);
+    if (!stored.ok) return StoreRefused(stored.message);
+    Remember(std::move(before));
+    inputEdited_ = false;
+    Changes c = ProjectChanged();
+    c.list = true;  // the member name may have changed
+    return Done(c);
+}
+
+Changes ProjectSession::DropInput() {
+    inputEdited_ = false;
+    return {};
+}
+
+CommandResult ProjectSession::ShowBeam(int number) {
+    if (number < 1 || number > BeamCount()) return Refused(Outcome::Nothing);
+    detached_ = false;
+    inputEdited_ = false;
+    state.CurrentBeam = static_cast<int16_t>(number);
+    const int lastType = FillLoadList(state.project.Beam(number)).lastType;
+    if (lastType > 0) state.CurrentLoadType = static_cast<int16_t>(lastType);
+    return Done(ShownChanges());
+}
+
+CommandResult ProjectSession::MoveBeam(int direction) {
+    const int count = BeamCount();
+    const int current = state.CurrentBeam;
+    const int other = current + (direction < 0 ? -1 : 1);
+    if (count == 0 || current < 1 || current > count || other < 1 || other > count) return Refused(Outcome::Nothing);
+    if (inputEdited_) return Refused(Outcome::Nothing);  // leave the input first
+    Remember(Capture());
+    std::swap(state.project.Beam(current), state.project.Beam(other));
+    std::swap(state.project.AuxOf(current), state.project.AuxOf(other));
+    Changes c = ProjectChanged();
+    c |= ShowBeam(other).changes;
+    return Done(c);
+}
+
+Changes ProjectSession::SetNoCalc(bool on) {
+    if (!ShowsStoredBeam()) return {};
+    int16_t& stored = state.project.Beam(state.CurrentBeam).NoCalc;
+    if ((stored != 0) == on) return {};
+    Remember(Capture());
+    stored = on ? 1 : 0;
+    Changes c = ProjectChanged();
+    c.commands = true;  // there is a step to undo
+    return c;
+}
+
+ProjectSession::UndoStep ProjectSession::Capture() const {
+    UndoStep step;
+    step.beams = state.project.Beams;
+    step.aux = state.project.Aux;
+    step.beamCount = state.project.Settings.BeamCount;
+    step.currentBeam = state.CurrentBeam;
+    step.detached = detached_;
+    step.revision = revision_;
+    return step;
+}
+
+void ProjectSession::Remember(UndoStep step) {
+    undo_.push_back(std::move(step));
+    if (undo_.size() > MaxUndoSteps) undo_.pop_front();
+    redo_.clear();
+}
+
+Changes ProjectSession::Restore(const UndoStep& step) {
+    state.project.Beams = step.beams;
+    state.project.Aux = step.aux;
+    state.project.Settings.BeamCount = step.beamCount;
+    state.CurrentBeam = step.currentBeam;
+    revision_ = step.revision;
+    inputEdited_ = false;
+    modified_ = revision_ != savedRevision_ || outsideChange_;
+    Changes c;
+    c.clearInput = c.list = c.modified = c.title = c.commands = true;
+    detached_ = step.detached;
+    // ShowBeam binds the input to the beam; a detached step stays detached.
+    if (!step.detached && ShowsStoredBeam()) c |= ShowBeam(state.CurrentBeam).changes;
+    return c;
+}
+
+void ProjectSession::ForgetSteps() {
+    undo_.clear();
+    redo_.clear();
+    savedRevision_ = revision_;
+    outsideChange_ = false;
+}
+
+CommandResult ProjectSession::Undo() {
+    if (undo_.empty()) return Refused(Outcome::Nothing);
+    redo_.push_back(Capture());
+    const UndoStep step = std::move(undo_.back());
+    undo_.pop_back();
+    return Done(Restore(step));
+}
+
+CommandResult ProjectSession::Redo() {
+    if (redo_.empty()) return Refused(Outcome::Nothing);
+    undo_.push_back(Capture());
+    const UndoStep step = std::move(redo_.back());
+    redo_.pop_back();
+    return Done(Restore(step));
+}
+
+CommandResult ProjectSession::TryInput(const InputAreaSnapshot& input, TrialBeam& trial) const {
+    const int current = state.CurrentBeam;
+    const bool slotInUse = current >= 1 && current <= BeamCount();
+    trial.number = slotInUse ? current : 1;
+    // An unedited stored beam is checked as it is stored.
+    trial.stored = ShowsStoredBeam() && !inputEdited_;
+    if (trial.stored) return Done({});
+    CommandResult checked = CheckInput(input);
+    if (!checked.ok()) return checked;
+    ProgramState copy;
+    copy.project = state.project;
+    copy.InputUnit = state.InputUnit;
+    // A slot behind the last beam may hold a deleted one: the trial starts from an empty record.
+    const StoreOutcome outcome = StoreInputInBeam(copy, grades, input, trial.number, false, !slotInUse);
+    if (!outcome.ok) return StoreRefused(outcome.message);
+    trial.project = std::move(copy.project);
+    return Done({});
+}
+
+Changes ProjectSession::NewProject() {
+    state.CurrentFile = std::string(NewProjectName);
+    // A new project holds no beams: nothing of the old one is saved with it.
+    state.project.Beams = {};
+    state.project.Aux = {};
+    state.project.Settings.BeamCount = 0;
+    state.CurrentBeam = 1;
+    ResetProjectSettings();
+    modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
+    ForgetSteps();
+    Changes c;
+    c.list = c.modified = c.title = c.commands = true;
+    return c;
+}
+
+CommandResult ProjectSession::ReadProject(const std::string& path) {
+    auto read = std::make_unique<Project>();
+    CommandResult r;
+    r.file = ReadProjectFile(path, *read);
+    if (!r.file) {
+        r.outcome = Outcome::FileFault;
+        return r;
+    }
+    state.project = std::move(*read);
+    DecodeUnitMode(state.project.Settings.UnitMode, state.InputUnit, state.OutputUnit);
+    state.CurrentFile = path;
+    state.CurrentBeam = 1;
+    modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
+    ForgetSteps();
+    r.changes.list = r.changes.modified = r.changes.title = r.changes.commands = true;
+    // The input area held another project: it is left without storing.
+    if (BeamCount() > 0) r.changes |= ShowBeam(1).changes;
+    return r;
+}
+
+CommandResult ProjectSession::SaveProject(const std::string& path) {
+    CommandResult r;
+    r.file = WriteProjectFile(path, state.project);
+    const bool keepMarked = std::exchange(keepMarkedOnSave_, false);
+    r.changes.modified = r.changes.title = true;
+    if (!r.file) {
+        r.outcome = Outcome::FileFault;
+        modified_ = true;
+        return r;
+    }
+    state.CurrentFile = path;
+    modified_ = keepMarked;
+    inputEdited_ = keepMarked;
+    // The file holds the beams as they stand: undoing back to here is clean.
+    savedRevision_ = revision_;
+    outsideChange_ = false;
+    return r;
+}
+
+void ProjectSession::ResetProjectSettings() {
+    const DefaultsRecord& d = state.defaults;
+    DecodeUnitMode(d.UnitModeDefault, state.InputUnit, state.OutputUnit);
+    state.project.Settings.UnitMode = d.UnitModeDefault;
+    state.project.Settings.ReportHeading = d.ReportHeadingDefault;
+    state.project.Settings.PageNumbering = d.PageNumberingDefault;
+    state.project.Settings.FirstPageNumber = d.FirstPageDefault;
+}
+
+void ProjectSession::StartValues() {
+    state.CurrentBeam = 1;
+    state.CurrentLoadType = 1;
+    state.project.Settings.BeamCount = 0;
+    state.JisTableType = 1;
+}
+
+void ProjectSession::FinishStartUp() {
+    MarkClean();
+    detached_ = false;
+    SetMaterialConstants(state.project.Beam(1).Material, state.InputUnit);
+}
+
+}  // namespace zolk

@@ -1,0 +1,318 @@
+#include "diagram_window/diagram_window.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_format.h"
+#include "engine/check_beam.h"
+#include "common/path_utils.h"
+#include "shared/export_folder.h"
+#include "shared/file_dialogs.h"
+#include "shared/message_service.h"
+#include "shared/qt_text.h"
+#include "shared/window_helpers.h"
+#include "engine/result_tables.h"
+#include "report/report_font_check.h"
+#include "report/report_painter.h"
+#include "storage/file_io.h"
+#include "storage/file_result.h"
+
+namespace zolk::ui {
+namespace {
+
+// The figure is composed in twips at the screen's logical size: 15 to the pixel.
+constexpr double TwipsPerPixel = 15;
+
+constexpr QColor CursorColour(60, 60, 60);
+
+}  // namespace
+
+DiagramView::DiagramView(const BeamRecord& beam, const BeamDiagramData& data, const report::DiagramUnits& units,
+                         QWidget* parent)
+    : QWidget(parent), beam_(beam), data_(data), units_(units) {
+    setObjectName(QStringLiteral("DiagramView"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(560, 640);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("応力図"));
+    for (int i = 0; i < static_cast<int>(data_.points.size()); ++i) {
+        const double x = data_.points[static_cast<std::size_t>(i)].x;
+        if (!places_.empty() && places_.back().x == x) places_.back().last = i;
+        else places_.push_back({x, i, i});
+    }
+    // The cursor starts where the moment is largest.
+    for (int p = 0; p < placeCount(); ++p)
+        if (places_[static_cast<std::size_t>(p)].x == data_.maxM.x) {
+            cursor_ = p;
+            break;
+        }
+    Compose();
+}
+
+void DiagramView::Compose() {
+    figure_ = report::ComposeDiagramFigure(beam_, data_, units_, static_cast<report::Twips>(width() * TwipsPerPixel),
+                                           static_cast<report::Twips>(height() * TwipsPerPixel));
+}
+
+double DiagramView::PixelOf(double x) const { return figure_.XOf(x) / TwipsPerPixel; }
+
+double DiagramView::cursorX() const { return places_.empty() ? 0 : places_[static_cast<std::size_t>(cursor_)].x; }
+
+const DiagramPoint& DiagramView::leftAtCursor() const {
+    static const DiagramPoint none;
+    if (places_.empty()) return none;
+    return data_.points[static_cast<std::size_t>(places_[static_cast<std::size_t>(cursor_)].first)];
+}
+
+const DiagramPoint& DiagramView::rightAtCursor() const {
+    static const DiagramPoint none;
+    if (places_.empty()) return none;
+    return data_.points[static_cast<std::size_t>(places_[static_cast<std::size_t>(cursor_)].last)];
+}
+
+void DiagramView::setCursor(int place) {
+    if (places_.empty()) return;
+    place = std::clamp(place, 0, placeCount() - 1);
+    if (place == cursor_) return;
+    cursor_ = place;
+    update();
+    emit cursorMoved();
+}
+
+void DiagramView::resizeEvent(QResizeEvent* event) {
+    Compose();
+    QWidget::resizeEvent(event);
+}
+
+void DiagramView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    report::PaintReportPage(p, figure_.document, 0, QRectF(0, 0, width(), height()));
+    if (places_.empty()) return;
+
+    // The cursor: a line through the three diagrams and a mark on each curve.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double px = PixelOf(cursorX());
+    const double top = figure_.bands[0].top / TwipsPerPixel - 6;
+    const double bottom = figure_.bands[2].bottom / TwipsPerPixel + 6;
+    QPen pen(CursorColour, 1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.drawLine(QPointF(px, top), QPointF(px, bottom));
+    const DiagramPoint& a = leftAtCursor();
+    const DiagramPoint& b = rightAtCursor();
+    p.setBrush(Qt::white);
+    for (int band = 0; band < 3; ++band) {
+        const report::DiagramBand& f = figure_.bands[static_cast<std::size_t>(band)];
+        for (const DiagramPoint* point : {&a, &b}) {
+            const double v = band == 0 ? point->M : band == 1 ? point->Q : point->delta;
+            if (!std::isfinite(v)) continue;
+            p.drawEllipse(QPointF(px, f.YOf(v) / TwipsPerPixel), 3.5, 3.5);
+        }
+    }
+    if (hasFocus()) {
+        QPen focus(CursorColour, 1, Qt::DotLine);
+        p.setPen(focus);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+}
+
+void DiagramView::MoveTo(double pixelX) {
+    if (places_.empty()) return;
+    const double x = figure_.XAt(static_cast<report::Twips>(pixelX * TwipsPerPixel));
+    // The nearest place that has a point.
+    auto it = std::lower_bound(places_.begin(), places_.end(), x, [](const Place& p, double v) { return p.x < v; });
+    int index = static_cast<int>(it - places_.begin());
+    if (index >= placeCount()) index = placeCount() - 1;
+    if (index > 0 && std::fabs(places_[static_cast<std::size_t>(index - 1)].x - x) <=
+                         std::fabs(places_[static_cast<std::size_t>(index)].x - x))
+        --index;
+    setCursor(index);
+}
+
+void DiagramView::mouseMoveEvent(QMouseEvent* event) {
+    const double y = event->position().y() * TwipsPerPixel;
+    // Over the diagrams only; the beam picture above them is not a place to read.
+    if (y >= figure_.bands[0].top - 300 && y <= figure_.bands[2].bottom + 300) MoveTo(event->position().x());
+    QWidget::mouseMoveEvent(event);
+}
+
+void DiagramView::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    MoveTo(event->position().x());
+    QWidget::mousePressEvent(event);
+}
+
+void DiagramView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left: setCursor(cursor_ - 1); break;
+        case Qt::Key_Right: setCursor(cursor_ + 1); break;
+        case Qt::Key_Home: setCursor(0); break;
+        case Qt::Key_End: setCursor(placeCount() - 1); break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+DiagramWindow::DiagramWindow(QWidget* owner, const BeamRecord& beam, const CheckResults& results,
+                             const report::DiagramUnits& units, const QString& proposedName)
+    : QDialog(owner),
+      beam_(beam),
+      units_(units),
+      data_(BeamDiagrams(beam, units.factors, results)),
+      proposedName_(proposedName.isEmpty() ? Q(beam.MemberName) + QStringLiteral("_応力図") : proposedName),
+      nameGiven_(!proposedName.isEmpty()) {
+    setObjectName(QStringLiteral("DiagramWindow"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    view_ = new DiagramView(beam_, data_, units_, this);
+    layout->addWidget(view_, 1);
+
+    readout_ = new QLabel(this);
+    readout_->setObjectName(QStringLiteral("Readout"));
+    readout_->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPointSizeF(10);
+    readout_->setFont(font);
+    readout_->setFrameShape(QFrame::Panel);
+    readout_->setFrameShadow(QFrame::Sunken);
+    readout_->setMinimumHeight(24);
+    layout->addWidget(readout_);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const QString& text, const char* name) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    QPushButton* png = button(QStringLiteral("PNG 出力(&P)"), "ExportPng");
+    QPushButton* pdf = button(QStringLiteral("PDF 出力(&D)"), "ExportPdf");
+    QPushButton* csv = button(QStringLiteral("CSV 出力(&C)"), "ExportCsv");
+    buttons->addStretch(1);
+    QPushButton* close = button(QStringLiteral("閉じる"), "Close");
+    layout->addLayout(buttons);
+    connect(png, &QPushButton::clicked, this, [this] { ExportPng(); });
+    connect(pdf, &QPushButton::clicked, this, [this] { ExportPdf(); });
+    connect(csv, &QPushButton::clicked, this, [this] { ExportCsv(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(view_, &DiagramView::cursorMoved, this, &DiagramWindow::UpdateReadout);
+
+    ApplyWindowConventions(this, QStringLiteral("応力図 - [ ") + Q(beam.MemberName) + QStringLiteral(" ]"));
+    resize(760, 900);
+    FitWindowToScreen(this, 0.6f, 0.9f);
+    view_->setFocus();
+    UpdateReadout();
+}
+
+QString DiagramWindow::ReadoutText() const {
+    if (!data_.valid) return QStringLiteral("スパンがありません");
+    const DiagramPoint& a = view_->leftAtCursor();
+    const DiagramPoint& b = view_->rightAtCursor();
+    const QString gap = QStringLiteral("    ");
+    QString q = Q(report::DiagramForceText(a.Q, units_));
+    if (b.Q != a.Q) {
+        // Both sides of a point load: left / right.
+        q = Q(FormatFixed(a.Q * units_.factors.OutputUnitFactor, 3)) + QStringLiteral(" / ") +
+            Q(report::DiagramForceText(b.Q, units_));
+    }
+    return QStringLiteral("x = ") + Q(FormatFixed(a.x, 3)) + QStringLiteral(" m") + gap + QStringLiteral("M = ") +
+           Q(report::DiagramMomentText(a.M, units_)) + gap + QStringLiteral("Q = ") + q + gap +
+           QStringLiteral("δ = ") + Q(report::DiagramDeflectionText(a.delta));
+}
+
+void DiagramWindow::SetProjectFile(const std::string& currentFile) {
+    projectFile_ = currentFile;
+    if (nameGiven_) return;
+    const QString stem = ProjectStem(currentFile);
+    proposedName_ = (stem.isEmpty() ? QString() : stem + QLatin1Char('_')) + Q(beam_.MemberName) + QStringLiteral("_応力図");
+}
+
+void DiagramWindow::UpdateReadout() { readout_->setText(ReadoutText()); }
+
+bool DiagramWindow::ExportPng() { return Export(Kind::Png); }
+bool DiagramWindow::ExportPdf() { return Export(Kind::Pdf); }
+bool DiagramWindow::ExportCsv() { return Export(Kind::Csv); }
+
+bool DiagramWindow::Export(Kind kind) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Save;
+    switch (kind) {
+        case Kind::Png:
+            request.title = QStringLiteral("応力図の PNG 出力");
+            request.filter = QStringLiteral("PNG 画像(*.png);;すべてのﾌｧｲﾙ(*.*)");
+            request.defaultSuffix = QStringLiteral("png");
+            break;
+        case Kind::Pdf:
+            request.title = QStringLiteral("応力図の PDF 出力");
+            request.filter = QStringLiteral("PDF(*.pdf);;すべてのﾌｧｲﾙ(*.*)");
+            request.defaultSuffix = QStringLiteral("pdf");
+            break;
+        case Kind::Csv:
+            request.title = QStringLiteral("応力図の CSV 出力");
+            request.filter = QStringLiteral("CSV(*.csv);;すべてのﾌｧｲﾙ(*.*)");
+            request.defaultSuffix = QStringLiteral("csv");
+            break;
+    }
+    request.initialPath = ExportStartPath(projectFile_, proposedName_ + QLatin1Char('.') + request.defaultSuffix);
+    const QString path = AskFileName(this, request);
+    if (path.isEmpty()) return false;
+    if (FileExists(U8(path))) {
+        const QString ask = path.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか。");
+        if (ShowMessage(ask, StyleOkCancel, TitleHalf) == ResultCancel) return false;
+    }
+    FileResult written;
+    if (kind == Kind::Csv) {
+        written = WriteFileAtomically(U8(path), DiagramCsv(data_, units_.factors, units_.outputUnit,
+                                                           CsvEncoding::Utf8WithBom));
+    } else {
+        const std::string fontFault = report::MissingReportFontText();
+        if (!fontFault.empty()) {
+            ShowMessage(Q(fontFault), StyleOk, TitleHalf);
+            return false;
+        }
+        // The exported page has a size of its own, whatever the window's.
+        const report::DiagramFigure page = report::ComposeDiagramFigure(beam_, data_, units_);
+        std::string file = U8(path);
+        // The writer picks the format by the name; a name without one gets the chosen kind's.
+        if (report::PictureFormatOf(file) != (kind == Kind::Png ? report::PictureFormat::Png : report::PictureFormat::Pdf))
+            file += kind == Kind::Png ? ".png" : ".pdf";
+        written = report::WriteDocumentPicture(page.document, file, beam_.MemberName + " 応力図");
+    }
+    if (!written) {
+        ShowMessage(path + QStringLiteral("\r\rに書き込めませんでした。\r\r") + Q(FileFaultReason(written)), StyleOk,
+                    TitleHalf);
+        return false;
+    }
+    RememberExportFolder(path);
+    return true;
+}
+
+void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam& trial) {
+    const ProgramState& s = session.state;
+    const int n = trial.number;
+    if (n < 1 || n > MaxBeams) return;
+    Project project = trial.stored ? s.project : trial.project;
+    const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
+    CheckResults results;
+    BeamJudgementTable judgements{};
+    // As the check window checks it, options and all.
+    CheckBeam(project, n, s.defaults, factors, session.CheckOptionsInUse(), results, judgements);
+    DiagramWindow window(owner, project.Beam(n), results, {s.InputUnit, s.OutputUnit, factors});
+    window.SetProjectFile(s.CurrentFile);
+    window.exec();
+}
+
+}  // namespace zolk::ui

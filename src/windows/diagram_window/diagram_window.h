@@ -1,0 +1,109 @@
+// The diagram window: bending moment, shear and deflection of one beam over
+// its span, with the value under the pointer and exports to PNG, PDF and CSV.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <vector>
+
+#include "engine/beam_diagrams.h"
+#include "model/records.h"
+#include "report/diagram_figure.h"
+#include "session/project_session.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zolk::ui {
+
+// The picture of the figure (the report's painter, so the screen shows what
+// the exports hold) with a cursor: a vertical line through the three diagrams
+// at one place of the beam, moved by the pointer or the arrow keys.
+class DiagramView : public QWidget {
+    Q_OBJECT
+public:
+    DiagramView(const BeamRecord& beam, const BeamDiagramData& data, const report::DiagramUnits& units,
+                QWidget* parent = nullptr);
+
+    // Places along the beam the cursor stops at: every distinct x of the points.
+    int placeCount() const { return static_cast<int>(places_.size()); }
+    int cursor() const { return cursor_; }
+    void setCursor(int place);
+    double cursorX() const;
+    // The points at the cursor: two where a point load makes Q jump.
+    const DiagramPoint& leftAtCursor() const;
+    const DiagramPoint& rightAtCursor() const;
+    // The widget x (logical pixels) of a place along the beam.
+    double PixelOf(double x) const;
+    const report::DiagramFigure& figure() const { return figure_; }
+
+signals:
+    void cursorMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Place {
+        double x;
+        int first, last;  // indices into the points
+    };
+    void Compose();
+    void MoveTo(double pixelX);
+
+    const BeamRecord beam_;
+    const BeamDiagramData data_;
+    const report::DiagramUnits units_;
+    report::DiagramFigure figure_;
+    std::vector<Place> places_;
+    int cursor_ = 0;
+};
+
+class DiagramWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `proposedName` is the stem the export dialogs offer ("G1_応力図").
+    DiagramWindow(QWidget* owner, const BeamRecord& beam, const CheckResults& results,
+                  const report::DiagramUnits& units, const QString& proposedName = QString());
+
+    // The open project: the exports start in its folder and, without a
+    // proposed name of the caller's, carry its name ("庁舎_G1_応力図").
+    void SetProjectFile(const std::string& currentFile);
+
+    DiagramView* view() const { return view_; }
+    QLabel* readout() const { return readout_; }
+    const BeamDiagramData& data() const { return data_; }
+
+    // Each asks for a file and writes it; false when cancelled or failed (said so).
+    bool ExportPng();
+    bool ExportPdf();
+    bool ExportCsv();
+
+    // "x = 1.200 m   M = 4.800 t･m   Q = 4.000 / -1.000 t   δ = 0.512 cm"
+    QString ReadoutText() const;
+
+private:
+    enum class Kind { Png, Pdf, Csv };
+    bool Export(Kind kind);
+    void UpdateReadout();
+
+    const BeamRecord beam_;
+    const report::DiagramUnits units_;
+    const BeamDiagramData data_;
+    QString proposedName_;
+    const bool nameGiven_;
+    std::string projectFile_;
+    DiagramView* view_ = nullptr;
+    QLabel* readout_ = nullptr;
+};
+
+// Checks the beam tried from the input (or the stored beam it names) on a
+// copy, nothing of the project changes, and shows its diagrams modally over
+// `owner`, in the output unit.
+void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam& trial);
+
+}  // namespace zolk::ui

@@ -1,0 +1,33 @@
+// The 計算条件 dialog: the check options beyond the original rules, kept in the
+// settings file (never in the project file).
+#pragma once
+
+#include <QDialog>
+
+#include "shared/control_table.h"
+
+namespace zolk {
+class ProjectSession;
+}
+
+namespace zolk::ui {
+
+class CheckConditions : public QDialog {
+    Q_OBJECT
+public:
+    // Built and filled from context.checkOptions; centred over its owner.
+    CheckConditions(QWidget* owner, ProjectSession& context);
+
+    const ControlSet& controls() const { return controls_; }
+
+private:
+    void confirm();
+
+    ProjectSession& context_;
+    ControlSet controls_;
+};
+
+// Shows CheckConditions modally over `owner`.
+void ShowCheckConditions(QWidget* owner, ProjectSession& context);
+
+}  // namespace zolk::ui

@@ -1,0 +1,26 @@
+#include "dialogs/defaults_note.h"
+
+#include "session/project_session.h"
+#include "shared/message_service.h"
+#include "shared/qt_text.h"
+#include "storage/defaults_check.h"
+
+namespace zolk::ui {
+
+bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context) {
+    (void)owner;  // the message service finds the window the box is modal to
+    // A file that is no defaults record gave the built-in values for every field;
+    // it is left as it is until the user sets defaults.
+    const FileResult& read = context.defaultsRead;
+    if (!read.ok) {
+        ShowMessage(Q(UnreadableDefaultsNote(read.path)), StyleOk, TitleHalf);
+        return true;
+    }
+    const auto fields = ReplaceUnusableDefaults(context.state.defaults);
+    if (fields.empty()) return false;
+    context.defaultsChanged = true;
+    ShowMessage(Q(UnusableDefaultsNote(fields, context.state.DefaultsPath)), StyleOk, TitleHalf);
+    return true;
+}
+
+}  // namespace zolk::ui

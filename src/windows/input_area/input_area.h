@@ -1,0 +1,80 @@
+// The input area of the main window: section block, beam diagram, load list,
+// load input, the option tabs and the two unit frames, placed on the scrolling
+// content of the main window at their twips positions.
+//
+// The area is made of panels, each building and handling its own controls;
+// all of them register their text boxes with the one field behaviour and find
+// each other's controls by control name through controls().
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "shared/control_table.h"
+#include "input_area/field_behaviour.h"
+#include "input_area/input_fill.h"
+
+namespace zolk {
+class ProjectSession;
+}
+
+namespace zolk::ui {
+
+class BeamDiagram;
+class LoadInput;
+class OptionsPanel;
+class SectionPanel;
+
+class InputArea : public QObject {
+    Q_OBJECT
+public:
+    InputArea(QWidget* host, ProjectSession& context);
+
+    ControlSet& controls() { return controls_; }
+    // The shared behaviour of every text box of the area; each panel registers its boxes.
+    FieldBehaviour& fields() { return fields_; }
+    ProjectSession& context() { return context_; }
+    QWidget* host() const { return host_; }
+
+    BeamDiagram* diagram() const { return diagram_; }  // drwPaper
+    LoadInput* loads() const { return loads_; }        // load input and List2
+    SectionPanel& section() { return *section_; }      // section block of Frame1
+    OptionsPanel& options() { return *options_; }      // name, span, Lb, tabs, units
+
+    // True while the area shows the stored beam CurrentBeam (not a cleared or
+    // detached input).
+    bool ShowsStoredBeam() const;
+
+    // Held while the program writes into the controls: nothing counts as edited.
+    InputFill& fill() { return fill_; }
+    bool filling() const { return fill_.active(); }
+    // A change the user made: the session marks the input edited (not while filling).
+    void NoteEdit();
+
+
+    // Puts the area into its state for a new project.
+    void ResetInputArea();
+    // The area's steps of the program start: tables and grades from the
+    // program folder, ResetInputArea, the first entry of the list and grade.
+    void StartUp(const std::string& programFolder);
+
+signals:
+    // The user changed the input (the modified mark may have changed with it).
+    void inputEdited();
+
+private:
+    void SetTabOrder();
+
+    ProjectSession& context_;
+    QWidget* host_;
+    ControlSet controls_;
+    InputFill fill_;
+    FieldBehaviour fields_;
+    BeamDiagram* diagram_ = nullptr;
+    LoadInput* loads_ = nullptr;
+    SectionPanel* section_ = nullptr;
+    OptionsPanel* options_ = nullptr;
+};
+
+}  // namespace zolk::ui

@@ -1,0 +1,52 @@
+#include "input_area/input_texts.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "shared/qt_text.h"
+
+namespace zolk::ui {
+
+namespace {
+
+std::string Text(const QWidget* root, const QString& name) {
+    const auto* box = root->findChild<QLineEdit*>(name);
+    return box ? U8(box->text()) : std::string();
+}
+
+bool Checked(const QWidget* root, const QString& name) {
+    const auto* button = root->findChild<QAbstractButton*>(name);
+    return button && button->isChecked();
+}
+
+template <std::size_t N>
+void ReadArray(const QWidget* root, const char* array, std::array<std::string, N>& into) {
+    for (std::size_t i = 0; i < N; ++i) {
+        into[i] = Text(root, QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i));
+    }
+}
+
+}  // namespace
+
+BeamInputSnapshot ReadInputTexts(const QWidget* root, int loadType) {
+    BeamInputSnapshot in;
+    if (!root) return in;
+    ReadArray(root, "Text7", in.Text7);
+    in.Text8 = Text(root, QStringLiteral("Text8"));
+    ReadArray(root, "Text9", in.Text9);
+    ReadArray(root, "Text10", in.Text10);
+    ReadArray(root, "Text11", in.Text11);
+    ReadArray(root, "Text12", in.Text12);
+    in.LoadType = loadType;
+    if (loadType >= 1 && loadType <= 6) {
+        ReadArray(root, ("Text" + std::to_string(loadType)).c_str(), in.LoadBoxes);
+    }
+    in.BuiltUp = Checked(root, QStringLiteral("Option1_4"));
+    in.Check3 = Checked(root, QStringLiteral("Check3"));
+    in.SupportType = Checked(root, QStringLiteral("Option5_1")) ? 1 : 0;
+    in.MomentPosMode = Checked(root, QStringLiteral("Option6_1")) ? 1 : 0;
+    return in;
+}
+
+}  // namespace zolk::ui

@@ -1,0 +1,186 @@
+// The load block of the input area: the six load types with their panels over
+// the load pictures (frame "荷重入力"), the load list List2 with its headings
+// and the hint Label18 (frame "荷重データリスト"), and the load commands.
+// The controls carry their control names (Option2_0, Picture2_3, Text5_4,
+// Command5_0, Command6, List2, Label17, Label18, ...).
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "shared/control_table.h"
+#include "input_area/input_fill.h"
+#include "draft/load_line.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace zolk {
+class ProjectSession;
+}
+
+namespace zolk::ui {
+
+class BeamDiagram;
+class FieldBehaviour;
+
+// A load panel Picture2(k): its picture painted over the whole panel.
+class LoadPicture : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    // The picture file of load figure `type` (1..6); the panel draws that
+    // figure itself, sharp at the screen's pixel ratio, when the file could be
+    // read. Type 0: the file's picture as it is.
+    void setPicture(const QPixmap& picture, int type = 0, bool cantilever = false) {
+        picture_ = picture;
+        type_ = type;
+        cantilever_ = cantilever;
+        update();
+    }
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+    int type_ = 0;
+    bool cantilever_ = false;
+};
+
+// The load picture files missing from `folder` (empty: the program folder).
+QStringList MissingLoadPictures(const QString& folder = QString());
+
+// The message of a failed lost-focus check of a load box, or empty when the
+// text passes: lengths and heights (box 1 and above) must not be negative.
+QString LoadBoxCheckMessage(int type, int box, const QString& text);
+
+class LoadInput : public QObject {
+    Q_OBJECT
+signals:
+    // The user changed the load list.
+    void edited();
+
+public:
+    // Builds the controls into the frames Frame5 and Frame6 of `controls` and
+    // adds them to it. `diagram` is drwPaper; `fill` is held while the program
+    // writes into the input area.
+    LoadInput(ControlSet& controls, ProjectSession& context, const InputFill& fill, BeamDiagram* diagram);
+
+    // Connects to the support options Option5_0/1 of the options block when
+    // they exist (the picture and the diagram follow them).
+    void ConnectInputAreaControls();
+    // Gives every load box the shared field behaviour (got focus, Esc) and the
+    // check of negative lengths and heights; typing in them is no change of the beam.
+    void RegisterFields(FieldBehaviour& fields);
+
+    // Option2 click: the load type of index k (0..5) is chosen.
+    void ChooseLoadType(int k);
+    // Shows the picture of the current type for the support type, and the unit label.
+    void ShowLoadPicture();
+    // Where the pictures are read from (empty: the program folder).
+    void SetPictureFolder(const QString& folder);
+    // The value box's unit label after the input unit (state.InputUnit).
+    void UpdateUnitLabel();
+    // The support type changed (0 simple beam, 1 cantilever): the picture
+    // follows; with the loading flag off the beam is redrawn with the loads of
+    // the list on screen (the stored beam is not touched).
+    void SetSupportType(int type);
+
+    void LoadSelected();  // List2 click
+    void ShowLoadFromList();
+    bool AddLoad() { return AddOrChange(1); }  // Command5(0); false when refused
+    void ChangeLoad() { AddOrChange(2); }      // Command5(1)
+    void CancelLoad();                     // Command5(2)
+    void DeleteLoad();                     // Command5(3)
+    void WholeSpan();                      // Command6
+    void ClearLoadFields();
+
+    // DrawBeam with the span of Text7(1), then every load of the list (after
+    // the span or Lb box was left with valid values).
+    void RedrawFromList();
+    // The note naming the listed loads that reach past `span`; empty when none
+    // does (after the span box was left with a valid span).
+    QString BeyondSpanNote(float span) const;
+    // The load of List2 line i (i < 0 taken as 0; past the end draws nothing).
+    void DrawLoad(int index, bool highlight);
+    void DrawAllLoads();
+
+    // Empties the list, the boxes of the current type and Label17; the load
+    // type is kept (ClearInputArea, and the first step of ResetInputArea).
+    void ClearLoadList();
+    // FillLoadList's screen side: the lines into List2 (replacing what it
+    // held), then the type of the last line chosen.
+    void SetLoadLines(const std::vector<std::string>& lines);
+    // The support type changed; `redraw` false while the program fills the area.
+    void SupportTypeChanged(int type, bool redraw);
+
+    int currentType() const { return shownType_ + 1; }
+    int highlightIndex() const { return highlightIndex_; }
+    std::vector<std::string> listLines() const;
+    const std::array<QString, 6>& rememberedTexts() const { return remembered_; }
+
+    QButtonGroup* loadTypeGroup() const { return typeGroup_; }
+    QLineEdit* box(int type, int index) const;
+    QListWidget* list() const { return list_; }
+    BeamDiagram* diagram() const { return diagram_; }
+
+private:
+    void BuildPanels(QWidget* frame5);
+    void BuildList(QWidget* frame6);
+    void PlaceHeadings();
+    bool AddOrChange(int mode);
+    LoadBoxTexts BoxTexts(int type) const;
+    float SpanValue() const;
+    QString SpanText() const;
+    void SelectRow(int row);  // by program, then the click handler
+    void MarkChanged();
+    // A load box's text changed: by the user it enters the editing state.
+    void BoxEdited();
+
+    // Held while the block itself writes into its boxes (a listed load shown,
+    // a type chosen, the boxes cleared): no edit of the user.
+    struct ProgramWrite {
+        explicit ProgramWrite(int& depth) : depth_(depth) { ++depth_; }
+        ~ProgramWrite() { --depth_; }
+        ProgramWrite(const ProgramWrite&) = delete;
+        ProgramWrite& operator=(const ProgramWrite&) = delete;
+        int& depth_;
+    };
+
+    ControlSet& controls_;
+    ProjectSession& context_;
+    const InputFill& fill_;
+    BeamDiagram* diagram_;
+    QButtonGroup* typeGroup_ = nullptr;
+    std::array<LoadPicture*, 6> pictures_{};
+    std::array<std::vector<QLineEdit*>, 6> boxes_;
+    std::array<QLabel*, 6> unitLabels_{};
+    std::array<QPushButton*, 4> commands_{};
+    QPushButton* wholeSpan_ = nullptr;
+    QListWidget* list_ = nullptr;
+    std::array<QLabel*, 7> headings_{};
+    QLabel* position_ = nullptr;  // Label17
+    std::array<QString, 6> remembered_;
+    int shownType_ = 0;
+    int highlightIndex_ = 0;
+    int supportType_ = 0;
+    int pressRow_ = -2;
+    int programWrites_ = 0;
+    bool lineShown_ = false;  // the boxes show a listed load (selected, maybe edited)
+    QString pictureFolder_;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace zolk::ui

@@ -1,0 +1,421 @@
+#include "input_area/options_panel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include "session/project_session.h"
+#include "common/leading_number.h"
+#include "common/number_format.h"
+#include "shared/message_service.h"
+#include "shared/qt_text.h"
+#include "draft/input_check.h"
+#include "shared/window_helpers.h"
+#include "draft/member_name.h"
+#include "draft/span_check.h"
+#include "input_area/field_behaviour.h"
+#include "input_area/input_area.h"
+#include "model/units.h"
+
+namespace zolk::ui {
+
+namespace {
+
+// Twips, relative to the named parent.
+const ControlSpec kMemberControls[] = {
+    {"Label1", ControlKind::Label, "部 材 名", 90, 210, 1500, 210, "Frame1"},
+    {"Text7_0", ControlKind::TextBox, "部 材 名", 90, 420, 1500, 300, "Frame1", "最大文字数： 18文字 (必ず半角)"},
+    {"Label2_0", ControlKind::Label, "ｽﾊﾟﾝ長(m)", 1680, 210, 840, 210, "Frame1"},
+    {"Text7_1", ControlKind::TextBox, "ｽﾊﾟﾝ長(m)", 1680, 420, 780, 300, "Frame1", "最大スパン長： 50(m)"},
+    {"Label2_1", ControlKind::Label, "Lb(m)", 2550, 210, 780, 210, "Frame1"},
+    {"Text7_2", ControlKind::TextBox, "Lb(m)", 2550, 420, 780, 300, "Frame1", "指定がない場合: Lb = スパン長"},
+    {"Frame2", ControlKind::Frame, "梁ﾀｲﾌﾟ", 3480, 210, 1065, 885, "Frame1"},
+    {"Option5_0", ControlKind::Option, "単純梁", 120, 270, 885, 270, "Frame2"},
+    {"Option5_1", ControlKind::Option, "片持梁", 120, 570, 885, 270, "Frame2"},
+};
+
+const ControlSpec kTabPageControls[] = {
+    {"Label7_0", ControlKind::Label, "断面二次モーメント(Ix)", 120, 30, 2400, 240, "Picture1_0"},
+    {"Text9_0", ControlKind::TextBox, "断面二次モーメント(Ix)", 2580, 0, 600, 285, "Picture1_0"},
+    {"Label7_3", ControlKind::Label, "%", 3240, 30, 300, 240, "Picture1_0"},
+    {"Label7_1", ControlKind::Label, "断面係数(Zx)", 120, 330, 2400, 240, "Picture1_0"},
+    {"Text9_1", ControlKind::TextBox, "断面係数(Zx)", 2580, 300, 600, 285, "Picture1_0"},
+    {"Label7_4", ControlKind::Label, "%", 3240, 330, 300, 240, "Picture1_0"},
+    {"Label7_2", ControlKind::Label, "せん断断面積(Asx)", 120, 630, 2400, 240, "Picture1_0"},
+    {"Text9_2", ControlKind::TextBox, "せん断断面積(Asx)", 2580, 600, 600, 285, "Picture1_0"},
+    {"Label7_5", ControlKind::Label, "%", 3240, 630, 300, 240, "Picture1_0"},
+
+    {"Check3", ControlKind::Check, "たわみﾁｪｯｸに以下の判定値を使う", 60, 0, 3855, 270, "Picture1_1",
+     "たわみチェック時の判定値を個別指定する場合、チェックを付け数値を指定して下さい"},
+    {"Label22_0", ControlKind::Label, "長期δ=", 120, 330, 720, 240, "Picture1_1"},
+    {"Text12_0", ControlKind::TextBox, "長期δ=", 840, 300, 480, 285, "Picture1_1"},
+    {"Label22_4", ControlKind::Label, "(cm)", 1350, 330, 450, 240, "Picture1_1"},
+    {"Label22_2", ControlKind::Label, "長期変形角 L/", 1860, 330, 1260, 240, "Picture1_1"},
+    {"Text12_2", ControlKind::TextBox, "長期変形角 L/", 3120, 300, 480, 285, "Picture1_1"},
+    {"Label22_1", ControlKind::Label, "短期δ=", 120, 630, 720, 240, "Picture1_1"},
+    {"Text12_1", ControlKind::TextBox, "短期δ=", 840, 600, 480, 285, "Picture1_1"},
+    {"Label22_5", ControlKind::Label, "(cm)", 1350, 630, 450, 240, "Picture1_1"},
+    {"Label22_3", ControlKind::Label, "短期変形角 L/", 1860, 630, 1260, 240, "Picture1_1"},
+    {"Text12_3", ControlKind::TextBox, "短期変形角 L/", 3120, 600, 480, 285, "Picture1_1"},
+
+    {"Check1_0", ControlKind::Check, "この梁は計算しない", 60, 0, 1900, 270, "Picture3_0",
+     "２次小梁等で最終的に計算が必要でない場合にチェックして下さい"},
+    {"Check1_1", ControlKind::Check, "短期荷重として計算", 1980, 0, 1900, 270, "Picture3_0",
+     "入力荷重を短期荷重として検討します(許容応力度は、長期の 1.5倍)"},
+    {"Check1_2", ControlKind::Check, "梁自重を考慮しない", 60, 285, 1900, 270, "Picture3_0",
+     "チェックをつけると断面検討時に梁自重を考慮しません"},
+
+    {"Option6_0", ControlKind::Option, "梁中央", 60, 0, 900, 270, "Picture3_1",
+     "設計用曲げモーメントの算定位置を指定してください."},
+    {"Option6_1", ControlKind::Option, "任意位置(梁左端から)", 1000, 0, 2800, 270, "Picture3_1",
+     "設計用曲げモーメントの算定位置を指定してください"},
+    {"Label16", ControlKind::Label, "片持梁では指定できません", 60, 300, 2280, 240, "Picture3_1"},
+    {"Text8", ControlKind::TextBox, "任意位置(梁左端から)", 2400, 270, 720, 285, "Picture3_1"},
+    {"Label13", ControlKind::Label, "(m)", 3180, 300, 400, 240, "Picture3_1"},
+
+    {"Check2_0", ControlKind::Check, "ﾃﾞｰﾀ変更時のﾒｯｾｰｼﾞを表示しない", 60, 0, 3800, 270, "Picture3_2",
+     "ﾁｪｯｸ付けると 確認無しにデータを変更します"},
+    {"Check2_1", ControlKind::Check, "ﾌﾟﾚﾋﾞｭｰ終了時のﾒｯｾｰｼﾞを表示しない", 60, 285, 3800, 270, "Picture3_2",
+     "ﾁｪｯｸ付けると 確認無しにﾌﾟﾚﾋﾞｭｰを終了します"},
+};
+
+const ControlSpec kUnitControls[] = {
+    {"Option7_0", ControlKind::Option, "従来", 120, 240, 780, 255, "Frame9_1"},
+    {"Option7_1", ControlKind::Option, "ＳＩ", 1020, 240, 780, 255, "Frame9_1"},
+    {"Option4_0", ControlKind::Option, "従来", 120, 240, 780, 255, "Frame9_0", "出力時の単位を [ｋｇ，ｔ ] で行います"},
+    {"Option4_1", ControlKind::Option, "ＳＩ", 1020, 240, 780, 255, "Frame9_0", "出力時の単位を [Ｎ，ｋＮ] で行います"},
+};
+
+constexpr int kMemberNameLength = 18;
+
+const QColor kLightGrey(192, 192, 192);
+
+void SetBase(QWidget* widget, const QColor& base) {
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, base);
+    }
+    widget->setPalette(palette);
+}
+
+QButtonGroup* Group(QObject* owner, ControlSet& set, const QString& stem, int count) {
+    auto* group = new QButtonGroup(owner);
+    for (int i = 0; i < count; ++i) group->addButton(set.get<QRadioButton>(stem.arg(i)), i);
+    return group;
+}
+
+void CheckUnderBlocker(QButtonGroup* group, int id) {
+    QAbstractButton* button = group->button(id);
+    if (!button) return;
+    const QSignalBlocker blocker(group);
+    button->setChecked(true);
+}
+
+FieldCheckResult Failed(const std::string& text) { return FieldCheckResult::Failed(Q(text)); }
+
+}  // namespace
+
+OptionsPanel::OptionsPanel(InputArea& area) : QObject(&area), area_(area), ctx_(area.context()) { build(); }
+
+void OptionsPanel::buildTabStrip(const char* name, const QStringList& tabs, const QStringList& pages) {
+    ControlSet& set = area_.controls();
+    QWidget* strip = set.widget(QLatin1String(name));
+    if (!strip) return;
+    auto* bar = new QTabBar(strip);
+    bar->setObjectName(QLatin1String(name) + QStringLiteral("_Tabs"));
+    bar->setAccessibleName(tabs.join(QLatin1Char('/')));
+    bar->setDrawBase(false);
+    bar->setExpanding(false);
+    for (const QString& tab : tabs) bar->addTab(tab);
+    bar->setGeometry(0, 0, strip->width(), TwipsToPixels(345));
+    auto* stack = new QStackedWidget(strip);
+    stack->setObjectName(QLatin1String(name) + QStringLiteral("_Pages"));
+    stack->setFrameShape(QFrame::StyledPanel);
+    const int top = TwipsToPixels(330);
+    stack->setGeometry(0, top, strip->width(), strip->height() - top);
+    set.add(bar);
+    set.add(stack);
+    for (const QString& pageName : pages) {
+        auto* page = new QWidget(stack);
+        page->setObjectName(pageName);
+        stack->addWidget(page);
+        set.add(page);
+    }
+    const int strip_ = QLatin1String(name) == QLatin1String("TabStrip1") ? 1 : 2;
+    connect(bar, &QTabBar::currentChanged, this, [this, strip_](int tab) { TabChosen(strip_, tab); });
+}
+
+void OptionsPanel::build() {
+    ControlSet& set = area_.controls();
+    QWidget* host = area_.host();
+    BuildControls(host, kMemberControls, set);
+    buildTabStrip("TabStrip1", {QStringLiteral("有効率"), QStringLiteral("たわみ許容値")},
+                  {QStringLiteral("Picture1_0"), QStringLiteral("Picture1_1")});
+    buildTabStrip("TabStrip2",
+                  {QStringLiteral("計算フラグ"), QStringLiteral("曲げＭ算定位置"), QStringLiteral("確認ﾒｯｾｰｼﾞ")},
+                  {QStringLiteral("Picture3_0"), QStringLiteral("Picture3_1"), QStringLiteral("Picture3_2")});
+    BuildControls(host, kTabPageControls, set);
+    BuildControls(host, kUnitControls, set);
+
+    support_ = Group(this, set, QStringLiteral("Option5_%1"), 2);
+    moment_ = Group(this, set, QStringLiteral("Option6_%1"), 2);
+    inputUnit_ = Group(this, set, QStringLiteral("Option7_%1"), 2);
+    outputUnit_ = Group(this, set, QStringLiteral("Option4_%1"), 2);
+    for (int i = 0; i < 3; ++i) text7_[i] = set.get<QLineEdit>(QStringLiteral("Text7_%1").arg(i));
+    text8_ = set.get<QLineEdit>("Text8");
+    for (int i = 0; i < 3; ++i) text9_[i] = set.get<QLineEdit>(QStringLiteral("Text9_%1").arg(i));
+    for (int i = 0; i < 4; ++i) text12_[i] = set.get<QLineEdit>(QStringLiteral("Text12_%1").arg(i));
+    for (int i = 0; i < 3; ++i) check1_[i] = set.get<QCheckBox>(QStringLiteral("Check1_%1").arg(i));
+    for (int i = 0; i < 2; ++i) check2_[i] = set.get<QCheckBox>(QStringLiteral("Check2_%1").arg(i));
+    check3_ = set.get<QCheckBox>("Check3");
+    label16_ = set.get<QLabel>("Label16");
+
+    set.get<QLabel>("Label1")->setBuddy(text7_[0]);
+    set.get<QLabel>("Label2_0")->setBuddy(text7_[1]);
+    set.get<QLabel>("Label2_1")->setBuddy(text7_[2]);
+    for (int i = 0; i < 3; ++i) set.get<QLabel>(QStringLiteral("Label7_%1").arg(i))->setBuddy(text9_[i]);
+    for (int i = 0; i < 4; ++i) set.get<QLabel>(QStringLiteral("Label22_%1").arg(i))->setBuddy(text12_[i]);
+
+    // Numbers only: right-aligned, no input method, the lengths of the boxes.
+    const auto numeric = [](QLineEdit* box, int length) {
+        box->setMaxLength(length);
+        box->setAlignment(Qt::AlignRight);
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    };
+    numeric(text7_[1], 6);
+    numeric(text7_[2], 6);
+    numeric(text8_, 6);
+    for (QLineEdit* box : text9_) numeric(box, 3);
+    for (QLineEdit* box : text12_) numeric(box, 3);
+    // No maximum length on the name: it would cut a longer stored name on display.
+    connect(text7_[0], &QLineEdit::textEdited, this, [this](const QString& text) { memberNameEdited(text); });
+    connect(text7_[0], &QLineEdit::textChanged, this, [this] {
+        // The box's text, not the signal's: a refused keystroke has been undone by then.
+        memberNameBefore_ = text7_[0]->text();
+    });
+
+    registerFields();
+
+    connect(support_, &QButtonGroup::idClicked, this, [this](int id) { SupportTypeChosen(id); });
+    connect(moment_, &QButtonGroup::idClicked, this, [this](int id) { MomentPositionChosen(id); });
+    connect(inputUnit_, &QButtonGroup::idClicked, this, [this](int id) { InputUnitChosen(id); });
+    connect(outputUnit_, &QButtonGroup::idClicked, this, [this](int id) { OutputUnitChosen(id); });
+    for (int i = 0; i < 3; ++i) connect(check1_[i], &QCheckBox::clicked, this, [this, i] { Check1Clicked(i); });
+    for (int i = 0; i < 2; ++i) connect(check2_[i], &QCheckBox::clicked, this, [this, i] { Check2Clicked(i); });
+    connect(check3_, &QCheckBox::clicked, this, [this] { Check3Clicked(); });
+}
+
+void OptionsPanel::registerFields() {
+    FieldBehaviour& fields = area_.fields();
+    QLineEdit* span = text7_[1];
+    QLineEdit* lb = text7_[2];
+    const auto spanAndLb = [this, span, lb](const FocusMove& move) {
+        const int code = CheckSpanAndLb(U8(span->text()), U8(lb->text()));
+        if (code == LbBeyondSpan && (move.next == span || move.next == lb)) {
+            // Moving between the two boxes: the user is about to correct one of them.
+            return FieldCheckResult::Passed();
+        }
+        if (code != SpanOk) return Failed(SpanCheckMessage(code));
+        return FieldCheckResult::Passed();
+    };
+    const auto redraw = [this, span](const FocusMove& move) {
+        const float value = LeadingSingle(U8(span->text()));
+        emit spanAccepted(value);
+        // Loads that now reach past the span are named; the focus stays (a load may be shortened next).
+        if (move.box == span && loadExtentsNote && value > 0) {
+            const QString note = loadExtentsNote(value);
+            if (!note.isEmpty()) ShowMessage(note, StyleOk, TitleHalf);
+        }
+    };
+    fields.addField(text7_[0], {.caretAtStart = true});
+    const auto number = [](int box) { return Q(BeamNumberBoxName(box)); };
+    fields.addField(span, {.numberName = number(BoxSpan)}, spanAndLb, redraw);
+    fields.addField(lb, {.caretAtStart = true, .numberName = number(BoxLb)}, spanAndLb, redraw);
+    fields.addField(text8_, {.numberName = number(BoxMomentPos)}, [this](const FocusMove& move) {
+        const std::string message = CheckMomentPosition(U8(move.box->text()), U8(text7_[1]->text()));
+        return message.empty() ? FieldCheckResult::Passed() : Failed(message);
+    });
+    for (int i = 0; i < 3; ++i) {
+        fields.addField(text9_[i], {.numberName = number(BoxRatioIx + i)}, [](const FocusMove& move) {
+            return EffectiveRatioFaulty(U8(move.box->text())) ? Failed(std::string(EffectiveRatioMessage))
+                                                              : FieldCheckResult::Passed();
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        fields.addField(text12_[i], {.numberName = number(BoxDeflLong + i)}, [i](const FocusMove& move) {
+            return DeflectionLimitFaulty(i, U8(move.box->text())) ? Failed(std::string(DeflectionLimitMessage))
+                                                                  : FieldCheckResult::Passed();
+        });
+    }
+}
+
+void OptionsPanel::memberNameEdited(const QString& text) {
+    std::string accepted;
+    const NameEditVerdict verdict = ReviewNameEdit(U8(memberNameBefore_), U8(text), kMemberNameLength, accepted);
+    if (verdict == NameEditVerdict::Accepted) return;
+    QLineEdit* box = text7_[0];
+    const int cursor = box->cursorPosition();
+    const int grown = static_cast<int>(text.size() - memberNameBefore_.size());
+    box->setText(Q(accepted));
+    if (verdict == NameEditVerdict::Substituted) {
+        box->setCursorPosition(cursor);
+        return;
+    }
+    // Refused: the text and the caret as they were before the keystroke.
+    box->setCursorPosition(std::max(0, cursor - std::max(grown, 0)));
+    if (verdict == NameEditVerdict::NotStorable) {
+        ShowMessage(Q(NotStorableNote), StyleOk, TitleHalf);
+    } else {
+        Beep();
+    }
+}
+
+void OptionsPanel::markChanged() {
+    area_.NoteEdit();
+}
+
+void OptionsPanel::setText8Enabled(bool enabled) {
+    text8_->setEnabled(enabled);
+    SetBase(text8_, enabled ? QColor(Qt::white) : kLightGrey);
+}
+
+void OptionsPanel::SupportTypeChosen(int type) {
+    if (type < 0 || type > 1) return;
+    markChanged();
+    QAbstractButton* midSpan = moment_->button(0);
+    QAbstractButton* given = moment_->button(1);
+    supportType_ = type;
+    if (type == 0) {
+        midSpan->setEnabled(true);
+        given->setEnabled(true);
+        label16_->hide();
+        CheckUnderBlocker(moment_, momentMode_);
+        MomentPositionChosen(momentMode_);
+    } else {
+        midSpan->setEnabled(false);
+        given->setEnabled(false);
+        label16_->show();
+        setText8Enabled(false);
+    }
+    // The picture follows; unless the program fills the area, the diagram is
+    // redrawn from the load list on screen (the beam record is not written).
+    emit supportTypeChanged(type, !area_.filling());
+}
+
+void OptionsPanel::MomentPositionChosen(int mode) {
+    if (mode < 0 || mode > 1) return;
+    markChanged();
+    momentMode_ = mode;
+    if (mode == 0) {
+        setText8Enabled(false);
+        label16_->setEnabled(false);
+        return;
+    }
+    if (supportType_ != 0) return;
+    setText8Enabled(true);
+    label16_->setEnabled(true);
+    if (!area_.filling()) text8_->setFocus(Qt::OtherFocusReason);
+}
+
+void OptionsPanel::Check1Clicked(int index) {
+    if (index == 1 || index == 2) {
+        markChanged();
+        return;
+    }
+    // "この梁は計算しない" alone does not mark the input as edited; it goes into
+    // the beam at once, and only into the beam the area shows.
+    if (index == 0 && !area_.filling()) {
+        if (ctx_.SetNoCalc(check1_[0]->isChecked()).any()) emit projectChanged();
+    }
+}
+
+void OptionsPanel::Check2Clicked(int index) {
+    if (index < 0 || index > 1) return;
+    ctx_.state.MessageSuppression[static_cast<size_t>(index)] = check2_[index]->isChecked() ? 1 : 0;
+}
+
+void OptionsPanel::Check3Clicked() {
+    markChanged();
+    const bool on = check3_->isChecked();
+    const QColor face = text12_[0]->palette().color(QPalette::Active, QPalette::Button);
+    for (QLineEdit* box : text12_) {
+        box->setEnabled(on);
+        SetBase(box, on ? QColor(Qt::white) : face);
+    }
+}
+
+void OptionsPanel::InputUnitChosen(int unit) {
+    if (unit < 0 || unit > 1) return;
+    if (unit == ctx_.state.InputUnit) return;
+    // The stored loads are kept as typed: they are read in the new unit, not converted.
+    if (!area_.filling() && ctx_.state.project.Settings.BeamCount > 0) {
+        const int answer = ShowMessage(QStringLiteral("入力済みの全部材の荷重値は換算されず、新しい単位で読み替えられます。"),
+                                       StyleYesNo, TitleHalf);
+        if (answer != ResultYes) {
+            CheckUnderBlocker(inputUnit_, ctx_.state.InputUnit);
+            return;
+        }
+    }
+    ctx_.state.InputUnit = static_cast<int16_t>(unit);
+    ctx_.state.project.Settings.UnitMode = EncodeUnitMode(ctx_.state.InputUnit, ctx_.state.OutputUnit);
+    if (!area_.filling()) {
+        ctx_.NoteProjectChange();
+        emit projectChanged();
+    }
+    emit inputUnitChanged(unit);
+}
+
+void OptionsPanel::OutputUnitChosen(int unit) {
+    if (unit < 0 || unit > 1) return;
+    const bool changed = unit != ctx_.state.OutputUnit;
+    ctx_.state.OutputUnit = static_cast<int16_t>(unit);
+    ctx_.state.project.Settings.UnitMode = EncodeUnitMode(ctx_.state.InputUnit, ctx_.state.OutputUnit);
+    if (changed && !area_.filling()) {
+        ctx_.NoteProjectChange();
+        emit projectChanged();
+    }
+}
+
+void OptionsPanel::TabChosen(int strip, int tab) {
+    ControlSet& set = area_.controls();
+    auto* stack = set.get<QStackedWidget>(strip == 1 ? QStringLiteral("TabStrip1_Pages") : QStringLiteral("TabStrip2_Pages"));
+    auto* bar = set.get<QTabBar>(strip == 1 ? QStringLiteral("TabStrip1_Tabs") : QStringLiteral("TabStrip2_Tabs"));
+    if (!stack || tab < 0 || tab >= stack->count()) return;
+    stack->setCurrentIndex(tab);
+    if (bar && bar->currentIndex() != tab) {
+        const QSignalBlocker blocker(bar);
+        bar->setCurrentIndex(tab);
+    }
+}
+
+void OptionsPanel::ResetInputArea() {
+    ProgramState& s = ctx_.state;
+    const DefaultsRecord& d = s.defaults;
+    for (QLineEdit* box : text7_) box->clear();
+    text9_[0]->setText(Q(FormatGeneral(static_cast<double>(d.IxPercentDefault))));
+    text9_[1]->setText(Q(FormatGeneral(static_cast<double>(d.ZxPercentDefault))));
+    text9_[2]->setText(Q(FormatGeneral(static_cast<double>(d.AsxPercentDefault))));
+    for (QCheckBox* box : check1_) box->setChecked(false);
+    check3_->setChecked(false);
+    CheckUnderBlocker(support_, 0);
+    SupportTypeChosen(0);
+    CheckUnderBlocker(moment_, 0);
+    MomentPositionChosen(0);
+    text8_->clear();
+    text12_[0]->setText(Q(FormatFixed(d.SimpleDeflLong, 1)));
+    text12_[1]->setText(Q(FormatFixed(d.SimpleDeflShort, 1)));
+    text12_[2]->setText(Q(FormatGeneral(static_cast<double>(d.SimpleRatioLong))));
+    text12_[3]->setText(Q(FormatGeneral(static_cast<double>(d.SimpleRatioShort))));
+    Check3Clicked();
+    DecodeUnitMode(d.UnitModeDefault, s.InputUnit, s.OutputUnit);
+    CheckUnderBlocker(inputUnit_, s.InputUnit);
+    CheckUnderBlocker(outputUnit_, s.OutputUnit);
+    emit inputUnitChanged(s.InputUnit);
+}
+
+}  // namespace zolk::ui

@@ -1,0 +1,490 @@
+#include "input_area/section_panel.h"
+
+#include <QAbstractItemView>
+#include <algorithm>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "session/project_session.h"
+#include "common/leading_number.h"
+#include "common/number_format.h"
+#include "shared/message_service.h"
+#include "shared/content_scaler.h"
+#include "shared/qt_text.h"
+#include "draft/input_check.h"
+#include "shared/window_helpers.h"
+#include "draft/section_check.h"
+#include "input_area/field_behaviour.h"
+#include "input_area/input_area.h"
+#include "engine/calclib/vf_hsprps.h"
+#include "common/program_paths.h"
+
+namespace zolk::ui {
+
+namespace {
+
+// Twips inside Frame1. On screen "断面性能" comes first; the control index is
+// the section kind code.
+const ControlSpec kSectionControls[] = {
+    {"Label20", ControlKind::Label, "ＪＩＳﾀｲﾌﾟ", 90, 810, 900, 210, "Frame1"},
+    {"Option3_0", ControlKind::Option, "旧ＪＩＳ", 990, 780, 900, 270, "Frame1"},
+    {"Option3_1", ControlKind::Option, "G3192-2000", 1890, 780, 1560, 270, "Frame1"},
+    {"Option1_5", ControlKind::Option, "断面性能", 90, 1110, 1110, 270, "Frame1"},
+    {"Option1_0", ControlKind::Option, "細幅", 1230, 1110, 1110, 270, "Frame1"},
+    {"Option1_1", ControlKind::Option, "中幅", 2370, 1110, 900, 270, "Frame1"},
+    {"Option1_2", ControlKind::Option, "広幅", 90, 1380, 1110, 270, "Frame1"},
+    {"Option1_3", ControlKind::Option, "外法一定", 1230, 1380, 1110, 270, "Frame1"},
+    {"Option1_4", ControlKind::Option, "ＢＨ", 2370, 1380, 900, 270, "Frame1"},
+    // Reaches further left than the layout's 3480 (the two-character kinds need
+    // less room): the IPA fonts clip the longer grades such as SM490YA there.
+    {"Combo2", ControlKind::Combo, "材質", 3300, 1140, 1245, 315, "Frame1"},
+    {"Combo1", ControlKind::Combo, "断面", 90, 1740, 3315, 345, "Frame1"},
+    // The built-up row; its places are set when the kind is switched to ＢＨ.
+    {"Label14_0", ControlKind::Label, "BH-", 90, 1890, 375, 210, "Frame1"},
+    {"Label15_0", ControlKind::Label, "H", 0, 0, 300, 210, "Frame1"},
+    {"Text11_0", ControlKind::TextBox, "H", 0, 0, 465, 285, "Frame1"},
+    {"Label14_1", ControlKind::Label, "x", 0, 0, 120, 210, "Frame1"},
+    {"Label15_1", ControlKind::Label, "B", 0, 0, 300, 210, "Frame1"},
+    {"Text11_1", ControlKind::TextBox, "B", 0, 0, 465, 285, "Frame1"},
+    {"Label14_2", ControlKind::Label, "x", 0, 0, 120, 210, "Frame1"},
+    {"Label15_2", ControlKind::Label, "tw", 0, 0, 300, 210, "Frame1"},
+    {"Text11_2", ControlKind::TextBox, "tw", 0, 0, 465, 285, "Frame1"},
+    {"Label14_3", ControlKind::Label, "x", 0, 0, 120, 210, "Frame1"},
+    {"Label15_3", ControlKind::Label, "tf", 0, 0, 300, 210, "Frame1"},
+    {"Text11_3", ControlKind::TextBox, "tf", 0, 0, 465, 285, "Frame1"},
+    {"Label14_4", ControlKind::Label, "x", 0, 0, 120, 210, "Frame1"},
+    {"Label15_4", ControlKind::Label, "r", 0, 0, 300, 210, "Frame1"},
+    {"Text11_4", ControlKind::TextBox, "r", 0, 0, 465, 285, "Frame1"},
+    // Wider than the layout's 615 twips: the IPA fonts clip "I,Z,A表示" there.
+    {"Command3", ControlKind::Button, "I,Z,A表示", 3480, 1560, 1065, 525, "Frame1",
+     "入力したＢＨ材の断面性能を算定します"},
+    {"Label21_0", ControlKind::Label, "Io", 90, 2190, 390, 240, "Frame1"},
+    {"Text10_0", ControlKind::TextBox, "Io", 480, 2160, 1200, 285, "Frame1"},
+    {"Label23_0", ControlKind::Label, "(cm4)", 1710, 2190, 600, 240, "Frame1"},
+    {"Label21_1", ControlKind::Label, "Zo", 2340, 2190, 390, 240, "Frame1"},
+    {"Text10_1", ControlKind::TextBox, "Zo", 2730, 2160, 1200, 285, "Frame1"},
+    {"Label23_1", ControlKind::Label, "(cm3)", 3960, 2190, 600, 240, "Frame1"},
+    {"Label21_2", ControlKind::Label, "Aso", 90, 2490, 390, 240, "Frame1"},
+    {"Text10_2", ControlKind::TextBox, "Aso", 480, 2460, 1200, 285, "Frame1"},
+    {"Label23_2", ControlKind::Label, "(cm2)", 1710, 2490, 600, 240, "Frame1"},
+    {"Label21_3", ControlKind::Label, "Ao", 2340, 2490, 390, 240, "Frame1"},
+    {"Text10_3", ControlKind::TextBox, "Ao", 2730, 2460, 1200, 285, "Frame1"},
+    {"Label23_3", ControlKind::Label, "(cm2)", 3960, 2490, 600, 240, "Frame1"},
+};
+
+void SetColours(QWidget* widget, const QColor& text, const QColor& base) {
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Button, base);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Window, base);
+    }
+    widget->setPalette(palette);
+}
+
+QString Fixed(double value, int decimals) { return Q(FormatFixed(value, decimals)); }
+
+constexpr float kPropertyCap = 1e10f;
+
+}  // namespace
+
+SectionPanel::SectionPanel(InputArea& area)
+    : QObject(&area), area_(area), ctx_(area.context()), tableFolder_(ProgramFolder()) {
+    build();
+}
+
+void SectionPanel::build() {
+    ControlSet& set = area_.controls();
+    BuildControls(area_.host(), kSectionControls, set);
+
+    kinds_ = new QButtonGroup(this);
+    for (int i = 0; i < 6; ++i) kinds_->addButton(set.get<QRadioButton>(QStringLiteral("Option1_%1").arg(i)), i);
+    editions_ = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) editions_->addButton(set.get<QRadioButton>(QStringLiteral("Option3_%1").arg(i)), i);
+    combo1_ = set.get<QComboBox>("Combo1");
+    combo2_ = set.get<QComboBox>("Combo2");
+    command3_ = set.get<QPushButton>("Command3");
+    for (int i = 0; i < 4; ++i) text10_[i] = set.get<QLineEdit>(QStringLiteral("Text10_%1").arg(i));
+    for (int i = 0; i < 5; ++i) {
+        text11_[i] = set.get<QLineEdit>(QStringLiteral("Text11_%1").arg(i));
+        label14_[i] = set.get<QLabel>(QStringLiteral("Label14_%1").arg(i));
+        label15_[i] = set.get<QLabel>(QStringLiteral("Label15_%1").arg(i));
+    }
+    for (int i = 0; i < 4; ++i) set.get<QLabel>(QStringLiteral("Label21_%1").arg(i))->setBuddy(text10_[i]);
+    // Tab order as on screen: "断面性能" first.
+    QWidget::setTabOrder(set.widget("Option3_1"), set.widget("Option1_5"));
+    QWidget::setTabOrder(set.widget("Option1_5"), set.widget("Option1_0"));
+
+    // The list is editable: a typed designation is read like a table entry, and
+    // typing filters the list ("588" finds H-588x300x12x20x13).
+    combo1_->setEditable(true);
+    // Its typing box is read by the list's caption too.
+    combo1_->lineEdit()->setAccessibleName(combo1_->accessibleName());
+    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->setMaxVisibleItems(20);
+    auto* completer = new QCompleter(combo1_->model(), combo1_);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    combo1_->setCompleter(completer);
+    combo1_->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    for (QLineEdit* box : text11_) {
+        box->setMaxLength(4);
+        box->setAlignment(Qt::AlignRight);
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+    for (QLineEdit* box : text10_) box->setAlignment(Qt::AlignRight);
+    for (QLabel* label : label15_) label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    FieldBehaviour& fields = area_.fields();
+    for (int i = 0; i < 5; ++i) {
+        fields.addField(text11_[i], {.numberName = Q(BeamNumberBoxName(BoxBuiltUpH + i))}, [i](const FocusMove& move) {
+            const QString text = move.box->text();
+            if (text.trimmed().isEmpty()) return FieldCheckResult::Passed();
+            const float value = LeadingSingle(U8(text));
+            // The weld size r may be 0 (the store-time check accepts it); every other size must be positive.
+            const bool faulty = i == 4 ? !(value >= 0) : !(value > 0);
+            if (faulty) return FieldCheckResult::Failed(QStringLiteral("断面サイズの数値に誤りがあります。"));
+            if ((i == 2 || i == 3) && value > PlateThicknessLimit) {
+                return FieldCheckResult::Failed(Q(ThickPlateMessage));
+            }
+            return FieldCheckResult::Passed();
+        });
+    }
+    // The property boxes only track changes and take numbers: no got-focus step, no check of their own.
+    for (int i = 0; i < 4; ++i) {
+        fields.addField(text10_[i], {.focusSteps = false, .numberName = Q(BeamNumberBoxName(BoxIo + i))});
+    }
+
+    connect(kinds_, &QButtonGroup::idClicked, this, [this](int) { SectionKindChosen(); });
+    connect(editions_, &QButtonGroup::idClicked, this, [this](int id) { JisTypeChosen(id); });
+    connect(combo1_, &QComboBox::activated, this, [this](int) { DesignationChosen(true); });
+    connect(combo1_, &QComboBox::editTextChanged, this, [this] {
+        if (!filling_) markChanged();
+    });
+    connect(combo1_->lineEdit(), &QLineEdit::editingFinished, this, [this] { typedDesignation(); });
+    connect(combo2_, &QComboBox::activated, this, [this](int) { markChanged(); });
+    connect(command3_, &QPushButton::clicked, this, [this] { Command3Clicked(); });
+}
+
+void SectionPanel::markChanged() {
+    area_.NoteEdit();
+}
+
+void SectionPanel::LoadSectionTables() {
+    ctx_.tables = zolk::LoadSectionTables(tableFolder_, ctx_.state.JisTableType);
+}
+
+void SectionPanel::FillSectionList() {
+    const int kind = ctx_.state.CurrentSectionKind;
+    filling_ = true;
+    {
+        const QSignalBlocker blocker(combo1_);
+        combo1_->clear();
+        if (kind >= 0 && kind <= 3) {
+            for (const std::string& entry : ctx_.tables[static_cast<size_t>(kind)]) {
+                combo1_->addItem(QLatin1Char(' ') + Q(entry));
+            }
+        }
+    }
+    filling_ = false;
+    // The old tables of the narrow, medium and wide series show inverted.
+    const bool inverted = kind <= 2 && ctx_.state.JisTableType == 0;
+    const QColor text = inverted ? Qt::white : Qt::black;
+    const QColor base = inverted ? Qt::black : Qt::white;
+    SetColours(combo1_, text, base);
+    SetColours(combo1_->lineEdit(), text, base);
+    SetColours(combo1_->view(), text, base);
+}
+
+void SectionPanel::LoadSteelGradeTable() {
+    ctx_.grades = zolk::LoadSteelGradeTable(tableFolder_);
+    const QSignalBlocker blocker(combo2_);
+    combo2_->clear();
+    for (const std::string& name : ctx_.grades.Names) combo2_->addItem(Q(name));
+}
+
+void SectionPanel::StartUp() {
+    const InputFill::Guard filling(area_.fill());
+    SelectJisType(ctx_.state.JisTableType);
+    const int kind = ctx_.state.CurrentSectionKind;
+    if (kind <= 3 && combo1_->count() > 0) {
+        const int type = ctx_.state.JisTableType;
+        const int index = std::clamp(rememberedIndex_[kind][type], 0, combo1_->count() - 1);
+        const QSignalBlocker blocker(combo1_);
+        combo1_->setCurrentIndex(index);
+        rememberedText_[kind][type] = combo1_->itemText(index).trimmed();
+    }
+    LoadSteelGradeTable();
+    if (combo2_->count() > 0) {
+        const QSignalBlocker blocker(combo2_);
+        combo2_->setCurrentIndex(0);
+    }
+}
+
+void SectionPanel::setPropertyBoxesLocked(bool locked) {
+    for (QLineEdit* box : text10_) {
+        box->setReadOnly(locked);
+        SetColours(box, locked ? Qt::white : Qt::black, locked ? Qt::black : Qt::white);
+        box->setFocusPolicy(locked ? Qt::NoFocus : Qt::StrongFocus);
+    }
+}
+
+void SectionPanel::SectionKindChosen() {
+    markChanged();
+    const int kind = kinds_->checkedId();
+    if (kind < 0) return;
+    ctx_.state.CurrentSectionKind = static_cast<int16_t>(kind);
+    // The edition matters only for the narrow, medium and wide series.
+    for (QAbstractButton* button : editions_->buttons()) button->setEnabled(kind <= 2);
+    if (kind == KindBuiltUp) {
+        showBuiltUpRow();
+    } else if (kind == KindDirect) {
+        showDirectRow();
+    } else {
+        showRolledRow();
+    }
+}
+
+void SectionPanel::showBuiltUpRow() {
+    for (QLineEdit* box : text10_) box->clear();
+    setPropertyBoxesLocked(true);
+    label14_[0]->setText(QStringLiteral("BH-"));
+    combo1_->hide();
+    command3_->show();
+
+    // The row takes Combo1's place: "BH-" [H] x [B] x [tw] x [tf] x [r]; the
+    // offsets grow with the window.
+    const auto px = [scale = ContentScale(combo1_)](int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips) * scale)); };
+    const QRect combo = combo1_->geometry();
+    const int gap = px(30);
+    label14_[0]->adjustSize();
+    label14_[0]->move(combo.left(), combo.top() + px(150));
+    const int boxTop = combo.top() + px(105);
+    int left = label14_[0]->geometry().right() + 1 + gap;
+    for (int k = 0; k < 5; ++k) {
+        QLineEdit* box = text11_[k];
+        if (k > 0) {
+            const QRect previous = text11_[k - 1]->geometry();
+            left = previous.right() + 1 + px(150);
+            label14_[k]->move(previous.right() + 1 + gap / 2, boxTop + gap);
+        }
+        box->move(left, boxTop);
+        label15_[k]->setGeometry(left + px(240) - label15_[k]->width() / 2, boxTop - label15_[k]->height(),
+                                 label15_[k]->width(), label15_[k]->height());
+    }
+    for (int k = 0; k < 5; ++k) {
+        text11_[k]->show();
+        label14_[k]->show();
+        label15_[k]->show();
+    }
+    ShowSectionProperties(BuiltUpDesignationText());
+}
+
+void SectionPanel::showDirectRow() {
+    combo1_->hide();
+    label14_[0]->setText(QStringLiteral("断面性能を入力してください。"));
+    label14_[0]->adjustSize();
+    const auto px = [scale = ContentScale(combo1_)](int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips) * scale)); };
+    const QRect combo = combo1_->geometry();
+    label14_[0]->move(combo.left(), combo.top() + px(150));
+    label14_[0]->show();
+    for (int k = 0; k < 5; ++k) {
+        text11_[k]->hide();
+        label15_[k]->hide();
+        if (k > 0) label14_[k]->hide();
+    }
+    for (QLineEdit* box : text10_) box->clear();
+    setPropertyBoxesLocked(false);
+    command3_->hide();
+    fillDirectPropertiesFromBeam();
+}
+
+void SectionPanel::fillDirectPropertiesFromBeam() {
+    // Only the beam the area shows: another beam's properties would be stored into this one.
+    if (!area_.ShowsStoredBeam()) return;
+    const BeamRecord& beam = ctx_.state.project.Beam(ctx_.state.CurrentBeam);
+    box10(0)->setText(Fixed(beam.Ix, 1));
+    box10(1)->setText(Fixed(beam.Zx, 1));
+    box10(2)->setText(Fixed(beam.Asx, 2));
+    box10(3)->setText(Fixed(beam.A, 2));
+}
+
+void SectionPanel::showRolledRow() {
+    setPropertyBoxesLocked(true);
+    for (int k = 0; k < 5; ++k) {
+        text11_[k]->hide();
+        label14_[k]->hide();
+        label15_[k]->hide();
+    }
+    command3_->hide();
+    FillSectionList();
+    const int kind = ctx_.state.CurrentSectionKind;
+    const int type = ctx_.state.JisTableType;
+    const int count = combo1_->count();
+    int index = count > 0 ? std::clamp(rememberedIndex_[kind][type], 0, count - 1) : -1;
+    {
+        const QSignalBlocker blocker(combo1_);
+        combo1_->setCurrentIndex(index);
+    }
+    // Setting the index runs the designation handler, as a click would.
+    DesignationChosen(false);
+    rememberedText_[kind][type] = index >= 0 ? combo1_->itemText(index).trimmed() : QString();
+    combo1_->show();
+}
+
+void SectionPanel::JisTypeChosen(int type) {
+    if (type < 0 || type > 1) return;
+    ctx_.state.JisTableType = static_cast<int16_t>(type);
+    LoadSectionTables();
+    {
+        const QSignalBlocker blocker(editions_);
+        editions_->button(type)->setChecked(true);
+    }
+    SectionKindChosen();
+    const int kind = ctx_.state.CurrentSectionKind;
+    if (kind <= 3 && combo1_->count() > 0) {
+        const int index = std::clamp(rememberedIndex_[kind][type], 0, combo1_->count() - 1);
+        const QSignalBlocker blocker(combo1_);
+        combo1_->setCurrentIndex(index);
+        rememberedText_[kind][type] = combo1_->itemText(index).trimmed();
+    }
+}
+
+void SectionPanel::SelectKind(int kind) {
+    QAbstractButton* button = kinds_->button(kind);
+    if (!button) return;
+    if (button->isChecked()) return;
+    {
+        const QSignalBlocker blocker(kinds_);
+        button->setChecked(true);
+    }
+    SectionKindChosen();
+}
+
+void SectionPanel::SelectJisType(int type) {
+    QAbstractButton* button = editions_->button(type);
+    if (!button || button->isChecked()) return;
+    JisTypeChosen(type);
+}
+
+void SectionPanel::DesignationChosen(bool userChoice) {
+    markChanged();
+    const int kind = ctx_.state.CurrentSectionKind;
+    if (kind < 0 || kind > 3) return;
+    const int type = ctx_.state.JisTableType;
+    const QString designation = combo1_->currentText().trimmed();
+    rememberedText_[kind][type] = designation;
+    rememberedIndex_[kind][type] = static_cast<int>(std::max(combo1_->currentIndex(), 0));
+    ShowSectionProperties(designation);
+    // The grade's F holds for plates up to 40 mm; the wide series has thicker ones.
+    if (userChoice && !area_.filling() && HasThickPlates(U8(designation))) {
+        ShowMessage(Q(ThickPlateMessage), StyleOk, TitleHalf);
+    }
+}
+
+void SectionPanel::ChooseRolledSize(int kind, int type, int index) {
+    if (kind < KindNarrow || kind > KindConstantOuter || type < 0 || type > 1) return;
+    SelectJisType(type);
+    SelectKind(kind);
+    if (index < 0 || index >= combo1_->count()) return;
+    {
+        const QSignalBlocker blocker(combo1_);
+        combo1_->setCurrentIndex(index);
+    }
+    DesignationChosen(true);
+}
+
+void SectionPanel::typedDesignation() {
+    if (combo1_->isHidden() || area_.filling()) return;
+    const QString typed = combo1_->currentText().trimmed();
+    const int kind = ctx_.state.CurrentSectionKind;
+    const int type = ctx_.state.JisTableType;
+    if (kind > 3 || typed == rememberedText_[kind][type]) return;
+    // A typed designation that names a list entry selects it; any other is read as it stands.
+    const int match = combo1_->findText(QLatin1Char(' ') + typed);
+    if (match >= 0) {
+        const QSignalBlocker blocker(combo1_);
+        combo1_->setCurrentIndex(match);
+    } else {
+        const QSignalBlocker blocker(combo1_);
+        combo1_->setEditText(QLatin1Char(' ') + typed);
+    }
+    DesignationChosen(true);
+}
+
+QString SectionPanel::BuiltUpDesignationText() const {
+    std::string boxes[5];
+    for (int i = 0; i < 5; ++i) boxes[i] = U8(text11_[i]->text());
+    return Q(BuiltUpDesignation(boxes));
+}
+
+bool SectionPanel::CheckBuiltUpSection(const QString& designation) {
+    std::string message;
+    if (zolk::CheckBuiltUpSection(U8(designation), &message) == 0) return false;
+    ShowMessage(Q(message), StyleOk, TitleHalf);
+    return true;
+}
+
+void SectionPanel::ShowSectionProperties(const QString& designation) {
+    const SectionSizes s = SizesOfDesignation(U8(designation));
+    float area = 0, shearArea = 0, ix = 0, zx = 0;
+    const bool builtUp = ctx_.state.CurrentSectionKind == KindBuiltUp;
+    if (s.H * s.B * s.tw * s.tf > 0) {
+        if (builtUp && CheckBuiltUpSection(designation)) return;
+        calclib::HsprpsInput in;
+        in.H = s.H;
+        in.B = s.B;
+        in.tw = s.tw;
+        in.tf = s.tf;
+        in.r = s.r;
+        in.Mode = builtUp ? calclib::BuiltUpShape : calclib::RolledShape;
+        calclib::HsprpsOutput out;
+        calclib::VF_HSPRPS(in, out);
+        area = out.Ao;
+        shearArea = out.Aso;
+        ix = out.Io;
+        zx = out.Zo;
+    }
+    if (!(ix < kPropertyCap)) ix = kPropertyCap;
+    if (!(zx < kPropertyCap)) zx = kPropertyCap;
+    box10(0)->setText(Fixed(ix, 1));
+    box10(1)->setText(Fixed(zx, 1));
+    box10(2)->setText(Fixed(shearArea, 2));
+    box10(3)->setText(Fixed(area, 2));
+}
+
+void SectionPanel::Command3Clicked() {
+    const QString designation = BuiltUpDesignationText();
+    rememberedText_[KindBuiltUp][ctx_.state.JisTableType] = designation;
+    if (!CheckBuiltUpSection(designation)) ShowSectionProperties(designation);
+}
+
+void SectionPanel::ResetInputArea() {
+    for (QLineEdit* box : text11_) box->clear();
+    if (ctx_.state.CurrentSectionKind == KindBuiltUp) {
+        for (QLineEdit* box : text10_) box->clear();
+    }
+    ctx_.state.CurrentSectionKind = KindNarrow;
+    SelectKind(KindNarrow);
+    for (int k = 0; k < 5; ++k) {
+        text11_[k]->hide();
+        label14_[k]->hide();
+        label15_[k]->hide();
+    }
+    combo1_->show();
+    command3_->hide();
+}
+
+}  // namespace zolk::ui

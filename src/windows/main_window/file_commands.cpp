@@ -1,0 +1,284 @@
+#include "main_window/file_commands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <algorithm>
+#include <set>
+#include <QStandardPaths>
+
+#include "session/check_options_settings.h"
+#include "session/project_session.h"
+#include "main_window/main_form.h"
+#include "main_window/beam_commands.h"
+#include "main_window/recent_files_menu.h"
+#include "common/cp932.h"
+#include "session/start_up.h"
+#include "common/path_utils.h"
+#include "shared/file_dialogs.h"
+#include "shared/message_service.h"
+#include "shared/window_helpers.h"
+#include "shared/qt_text.h"
+#include "input_area/input_area.h"
+#include "engine/beam_data_faults.h"
+#include "storage/project_io.h"
+#include "storage/settings_file.h"
+#include "storage/settings_merge.h"
+
+namespace zolk::ui {
+
+namespace {
+
+QString Trimmed(const std::string& text) { return Q(text).trimmed(); }
+
+std::string FolderOf(const std::string& path) {
+    return U8(QFileInfo(Q(path)).absolutePath());
+}
+
+// The beams of the project holding values that are not numbers (NaN, Inf), as
+// "No.n name" lines; empty when there are none. The check refuses such beams, and
+// their boxes would show "NaN" without a word.
+QString BeamsWithValuesThatAreNotNumbers(const Project& project) {
+    QStringList lines;
+    for (int n = 1; n <= project.Settings.BeamCount && n <= MaxBeams; ++n) {
+        for (const BeamDataFault& fault : BeamDataFaults(project.Beam(n))) {
+            if (fault.code != BeamFaultCode::NotFinite && fault.code != BeamFaultCode::LoadValue &&
+                fault.code != BeamFaultCode::LoadLength && fault.code != BeamFaultCode::LoadHeight)
+                continue;
+            const QString name = Q(project.Beam(n).MemberName).trimmed();
+            lines << (name.isEmpty() ? QStringLiteral("No.%1").arg(n) : QStringLiteral("No.%1 %2").arg(n).arg(name));
+            break;
+        }
+    }
+    return lines.join(QStringLiteral("\r"));
+}
+
+// Before any project was read or saved: the user's documents folder, else home.
+QString FirstDialogFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+}  // namespace
+
+QString ProjectFileFilter() {
+    return QStringLiteral("ZOLK-Tav ﾃﾞｰﾀﾌｧｲﾙ(*.Tav *.TAV *.tav);;すべてのﾌｧｲﾙ(*.*)");
+}
+
+FileCommands::FileCommands(MainForm& form, ProjectSession& session, BeamCommands& beams)
+    : QObject(&form), form_(form), context_(session), beams_(beams) {}
+
+QString FileCommands::DialogInitialPath() const {
+    ProgramState& state = context_.state;
+    if (state.DataFolder.empty()) state.DataFolder = U8(FirstDialogFolder());
+    return Q(state.DataFolder) + QLatin1Char('/') + Q(context_.DisplayName());
+}
+
+std::optional<std::string> FileCommands::AskOpenFile() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Open;
+    request.title = QStringLiteral("『 ZOLK-Tav ﾃﾞｰﾀ読込み 』");
+    request.initialPath = DialogInitialPath();
+    request.filter = ProjectFileFilter();
+    request.defaultSuffix = QStringLiteral("Tav");
+    const QString chosen = AskFileName(&form_, request);
+    if (chosen.isEmpty()) return std::nullopt;
+    const std::string path = U8(chosen);
+    if (const std::string refusal = ProjectHeaderRefusal(path); !refusal.empty()) {
+        ShowMessage(Q(refusal), StyleOk, TitleHalf);
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::optional<std::string> FileCommands::AskSaveFile() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Save;
+    request.title = QStringLiteral("『 ZOLK-Tav ﾃﾞｰﾀ保存 』");
+    request.initialPath = DialogInitialPath();
+    request.filter = ProjectFileFilter();
+    request.defaultSuffix = QStringLiteral("Tav");
+    QString chosen = AskFileName(&form_, request);
+    if (chosen.isEmpty()) return std::nullopt;
+    if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".Tav");
+    const std::string path = U8(chosen);
+    if (FileExists(path)) {
+        const QString question = chosen.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r") +
+                                 QStringLiteral("上書きしてもよろしいですか？");
+        if (ShowMessage(question, StyleYesNo, TitleHalf) == ResultNo) return std::nullopt;
+    }
+    return path;
+}
+
+bool FileCommands::AskDiscardChanges(const QString& question, const QString& title) {
+    if (!context_.Modified()) return true;
+    switch (AskSaveChanges(question, title)) {
+    case SaveChoice::Save: return SaveBeforeDiscard();
+    case SaveChoice::DontSave: return true;
+    case SaveChoice::Cancel: return false;
+    }
+    return false;
+}
+
+// 上書き保存 without its own question (保存 was the answer already), with the
+// checks of the input and the refusals of a save; false when nothing was saved.
+bool FileCommands::SaveBeforeDiscard() {
+    const std::string current = context_.state.CurrentFile;
+    if (current == NewProjectName) {
+        const std::optional<std::string> path = AskSaveFile();
+        return path && SaveFile(*path, true);
+    }
+    return SaveFile(current, false);
+}
+
+void FileCommands::New() {
+    ProgramState& state = context_.state;
+    const QString question = QStringLiteral("現在、入力中のデータは、変更されています。\r\r(") +
+                             Q(state.CurrentFile) + QStringLiteral(")\r\rこのまま、新規データを作成しますか？");
+    if (!AskDiscardChanges(question)) return;
+
+    const Changes changes = context_.NewProject();
+    form_.inputArea()->ResetInputArea();
+    beams_.ShowProjectChanges(changes);
+    if (auto* name = form_.controls().get<QLineEdit>(QStringLiteral("Text7_0"))) name->setFocus();
+}
+
+void FileCommands::Read() {
+    ProgramState& state = context_.state;
+    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
+                             QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
+    if (!AskDiscardChanges(question)) return;
+    const std::optional<std::string> path = AskOpenFile();
+    if (!path) return;
+    ReadFile(*path, true);
+}
+
+void FileCommands::ReadRecent(int k, const QString& path) {
+    (void)k;
+    ProgramState& state = context_.state;
+    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
+                             QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
+    if (!AskDiscardChanges(question)) return;
+    // A file that is gone (or on a drive not mounted now) is refused by the read
+    // and keeps its entry.
+    ReadFile(RecentEntryFile(U8(path.trimmed())), false);
+}
+
+void FileCommands::ReadDropped(const QString& path) {
+    ProgramState& state = context_.state;
+    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
+                             QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
+    if (!AskDiscardChanges(question)) return;
+    // Chosen as in the dialog: its folder becomes the data folder.
+    ReadFile(U8(QFileInfo(path).absoluteFilePath()), true);
+}
+
+bool FileCommands::OpenAtStart(const QString& path) {
+    return OpenAtStart(U8(QFileInfo(path).absoluteFilePath()));
+}
+
+bool FileCommands::OpenAtStart(const std::string& file) {
+    if (const std::string refusal = ProjectHeaderRefusal(file); !refusal.empty()) {
+        ShowMessage(Q(refusal), StyleOk, TitleHalf);
+        return false;
+    }
+    return ReadFile(file, true);
+}
+
+bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
+    CommandResult result;
+    {
+        WaitCursor wait;
+        result = context_.ReadProject(path);
+    }
+    if (!result.ok()) {
+        ShowMessage(Q(FileResultText(result.file)), StyleOk, TitleHalf);
+        return false;
+    }
+    AfterFileDone(path, fromDialog);
+    beams_.ShowProjectChanges(result.changes);
+    const QString notNumbers = BeamsWithValuesThatAreNotNumbers(context_.state.project);
+    if (!notNumbers.isEmpty())
+        ShowMessage(QStringLiteral("次の梁には、数値ではない値 (NaN, Inf) があります。\r"
+                                   "これらの梁は計算できません。値を入力し直してください。\r\r") +
+                        notNumbers,
+                    StyleOk, TitleHalf);
+    return true;
+}
+
+void FileCommands::OverWrite() {
+    ProgramState& state = context_.state;
+    if (state.CurrentFile == NewProjectName) {
+        SaveAs();
+        return;
+    }
+    const QString question = QStringLiteral("入力データを上書き保存します｡\r\r( ") + Trimmed(state.CurrentFile) +
+                             QStringLiteral(" )\r\rよろしいですか？");
+    if (ShowMessage(question, StyleYesNo, TitleHalf) == ResultNo) return;
+    SaveFile(state.CurrentFile, false);
+}
+
+void FileCommands::SaveAs() {
+    const std::optional<std::string> path = AskSaveFile();
+    if (!path) return;
+    SaveFile(*path, true);
+}
+
+bool FileCommands::SaveFile(const std::string& path, bool fromDialog) {
+    if (!beams_.ApplyInputBeforeSave()) return false;
+    CommandResult result;
+    {
+        WaitCursor wait;
+        result = context_.SaveProject(path);
+    }
+    if (!result.ok()) {
+        ShowMessage(Q(FileResultText(result.file)), StyleOk, TitleHalf);
+        return false;
+    }
+    AfterFileDone(path, fromDialog);
+    return true;
+}
+
+// What a read or save that succeeded changes: the data folder (for a file
+// chosen in a dialog), the recent files, the settings file and the title.
+void FileCommands::AfterFileDone(const std::string& path, bool fromDialog) {
+    ProgramState& state = context_.state;
+    if (fromDialog) state.DataFolder = FolderOf(path);
+    form_.recentFiles().Update(state.CurrentFile);
+    WriteSettings();
+    form_.UpdateTitle();
+}
+
+void FileCommands::WriteSettings() {
+    const ProgramState& state = context_.state;
+    if (state.IniPath.empty()) return;
+    SettingsData data;
+    data.DataFolder = state.DataFolder;
+    data.CurrentFile = state.CurrentFile;
+    data.RecentFiles = form_.recentFiles().entries();
+    data.CheckOptions = SettingsFromCheckOptions(context_.checkOptions);
+    // Write errors are not reported: the settings are a convenience. The recent
+    // files of another running copy are kept, and shown here too.
+    const FileResult written = MergeAndWriteSettingsFile(state.IniPath, data);
+    if (data.RecentFiles != form_.recentFiles().entries()) form_.recentFiles().SetEntries(data.RecentFiles);
+    // A recent file the settings file cannot hold (a line break in its name) would
+    // drop out of the list at the next start: the user is told so, once for each.
+    static std::set<std::string> told;
+    std::vector<std::string> lost;
+    if (written.fault == FileFault::CannotStore) {
+        SettingsData back;
+        ReadSettingsFile(state.IniPath, back);
+        for (const std::string& entry : data.RecentFiles)
+            if (std::find(back.RecentFiles.begin(), back.RecentFiles.end(), entry) == back.RecentFiles.end() &&
+                told.insert(entry).second)
+                lost.push_back(entry);
+    }
+    if (!lost.empty()) ShowMessage(UnstorableRecentFilesNote(lost), StyleOk, TitleHalf);
+}
+
+}  // namespace zolk::ui

@@ -1,0 +1,413 @@
+// The section block: kinds and editions, the rolled-section list and its
+// remembered choices, the grades, the built-up row and the typed-in properties.
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+
+#include "main_window/ui_setup.h"
+#include "draft/input_check.h"
+#include "input_area/section_panel.h"
+#include "input_area_fixture.h"
+#include "ui_support/scripted_answers.h"
+
+using namespace zolk;
+using test::AreaFixture;
+
+class SectionPanelTest : public QObject {
+    Q_OBJECT
+
+    static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static QRadioButton* option(const AreaFixture& f, const QString& name) { return f.get<QRadioButton>(name); }
+    static QRadioButton* option1(const AreaFixture& f, int kind) {
+        return option(f, QStringLiteral("Option1_%1").arg(kind));
+    }
+
+private slots:
+    void startUpState() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        QVERIFY(option(f, "Option1_0")->isChecked());
+        QVERIFY(option(f, "Option3_1")->isChecked());
+        auto* combo1 = f.get<QComboBox>("Combo1");
+        QCOMPARE(combo1->currentIndex(), 0);
+        QCOMPARE(combo1->currentText(), QStringLiteral(" H-100x50x5x7x8"));
+        QCOMPARE(combo1->count(), 28);
+        auto* combo2 = f.get<QComboBox>("Combo2");
+        QCOMPARE(combo2->currentText(), QStringLiteral("SS400"));
+        QCOMPARE(f.ctx.grades.F.at(0), 2.4f);
+        QCOMPARE(f.ctx.Modified(), false);
+        QCOMPARE(f.ctx.InputEdited(), false);
+        QCOMPARE(f.area->section().rememberedText(0, 1), QStringLiteral("H-100x50x5x7x8"));
+        // The first entry's properties are shown, locked white on black.
+        QVERIFY(f.box("Text10_0")->isReadOnly());
+        QVERIFY(f.properties().at(0).toDouble() > 0);
+        QCOMPARE(f.box("Text10_0")->palette().color(QPalette::Base), QColor(Qt::black));
+        QVERIFY(!f.get("Command3")->isVisible());
+        QVERIFY(!f.box("Text11_0")->isVisible());
+        QVERIFY(answers.asked.empty());
+    }
+
+    void kindsEnableTheEditions_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("editions");
+        QTest::addColumn<bool>("combo");
+        for (int kind = 0; kind < 6; ++kind) {
+            QTest::addRow("kind %d", kind) << kind << (kind <= 2) << (kind <= 3);
+        }
+    }
+    void kindsEnableTheEditions() {
+        QFETCH(int, kind);
+        QFETCH(bool, editions);
+        QFETCH(bool, combo);
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        f.clearFlags();
+        click(option(f, QStringLiteral("Option1_%1").arg(kind == 0 ? 1 : kind)));
+        if (kind == 0) click(option(f, "Option1_0"));
+        QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(kind));
+        QCOMPARE(option(f, "Option3_0")->isEnabled(), editions);
+        QCOMPARE(option(f, "Option3_1")->isEnabled(), editions);
+        QCOMPARE(f.get("Combo1")->isVisible(), combo);
+        QCOMPARE(f.get("Command3")->isVisible(), kind == 4);
+        QCOMPARE(f.box("Text11_2")->isVisible(), kind == 4);
+        QCOMPARE(f.box("Text10_0")->isReadOnly(), kind != 5);
+        QCOMPARE(f.ctx.Modified(), true);
+        QCOMPARE(f.ctx.InputEdited(), true);
+    }
+
+    void rememberedChoicePerKindAndEdition() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        auto* combo1 = f.get<QComboBox>("Combo1");
+        const auto choose = [&](int index) {
+            combo1->setCurrentIndex(index);
+            emit combo1->activated(index);
+        };
+        choose(5);
+        const QString narrowFive = combo1->currentText();
+        click(option(f, "Option1_1"));
+        choose(2);
+        const QString mediumTwo = combo1->currentText();
+        click(option(f, "Option1_0"));
+        QCOMPARE(combo1->currentText(), narrowFive);
+        QCOMPARE(f.area->section().rememberedIndex(0, 1), 5);
+        // The old edition keeps its own choice.
+        click(option(f, "Option3_0"));
+        QCOMPARE(f.ctx.state.JisTableType, int16_t(0));
+        QCOMPARE(combo1->currentIndex(), 0);
+        QCOMPARE(combo1->currentText(), QStringLiteral(" H-100x50x5x7x8"));
+        choose(3);
+        click(option(f, "Option3_1"));
+        QCOMPARE(combo1->currentText(), narrowFive);
+        click(option(f, "Option1_1"));
+        QCOMPARE(combo1->currentText(), mediumTwo);
+        click(option(f, "Option3_0"));
+        click(option(f, "Option1_0"));
+        QCOMPARE(combo1->currentIndex(), 3);
+        QCOMPARE(f.area->section().rememberedText(0, 0), combo1->itemText(3).trimmed());
+    }
+
+    void oldTablesShowInverted_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("inverted");
+        QTest::newRow("old narrow") << 0 << 0 << true;
+        QTest::newRow("old wide") << 0 << 2 << true;
+        QTest::newRow("old constant outer") << 0 << 3 << false;
+        QTest::newRow("new narrow") << 1 << 0 << false;
+        QTest::newRow("new constant outer") << 1 << 3 << false;
+    }
+    void oldTablesShowInverted() {
+        QFETCH(int, edition);
+        QFETCH(int, kind);
+        QFETCH(bool, inverted);
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        click(option(f, QStringLiteral("Option3_%1").arg(edition)));
+        click(option(f, QStringLiteral("Option1_%1").arg(kind)));
+        auto* combo1 = f.get<QComboBox>("Combo1");
+        QCOMPARE(combo1->lineEdit()->palette().color(QPalette::Base), inverted ? QColor(Qt::black) : QColor(Qt::white));
+        QCOMPARE(combo1->lineEdit()->palette().color(QPalette::Text), inverted ? QColor(Qt::white) : QColor(Qt::black));
+    }
+
+    // Typing filters the list; a typed designation is read like a table entry.
+    void typingFiltersAndReads() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        click(option(f, "Option1_1"));
+        auto* combo1 = f.get<QComboBox>("Combo1");
+        QCompleter* completer = combo1->completer();
+        QVERIFY(completer);
+        completer->setCompletionPrefix(QStringLiteral("588"));
+        QCOMPARE(completer->completionCount(), 1);
+        QCOMPARE(completer->currentCompletion(), QStringLiteral(" H-588x300x12x20x13"));
+
+        f.clearFlags();
+        combo1->lineEdit()->setFocus(Qt::MouseFocusReason);
+        combo1->lineEdit()->selectAll();
+        QTest::keyClicks(combo1->lineEdit(), QStringLiteral("H-400x200x8x13x13"));
+        QTest::keyClick(combo1->lineEdit(), Qt::Key_Return);
+        QCOMPARE(f.area->section().rememberedText(1, 1), QStringLiteral("H-400x200x8x13x13"));
+        QCOMPARE(f.ctx.InputEdited(), true);
+        QVERIFY(f.properties().at(0).toDouble() > 23000);  // about 23700 cm4 for this size
+        QVERIFY(f.properties().at(0).toDouble() < 24500);
+        // A typed name of a list entry selects that entry.
+        combo1->lineEdit()->selectAll();
+        QTest::keyClicks(combo1->lineEdit(), QStringLiteral("H-588x300x12x20x13"));
+        QTest::keyClick(combo1->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo1->itemText(combo1->currentIndex()), QStringLiteral(" H-588x300x12x20x13"));
+        QCOMPARE(f.area->section().rememberedIndex(1, 1), combo1->currentIndex());
+    }
+
+    void thickRolledPlatesGetANote() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        click(option(f, "Option1_2"));
+        auto* combo1 = f.get<QComboBox>("Combo1");
+        const int thick = combo1->findText(QStringLiteral(" H-498x432x45x70x22"));
+        QVERIFY(thick >= 0);
+        combo1->setCurrentIndex(thick);
+        emit combo1->activated(thick);
+        QCOMPARE(answers.texts(), QStringList{QStringLiteral("板厚が 40mm を超えています。")});
+        const int thin = combo1->findText(QStringLiteral(" H-400x400x13x21x22"));
+        QVERIFY(thin >= 0);
+        combo1->setCurrentIndex(thin);
+        emit combo1->activated(thin);
+        QCOMPARE(answers.asked.size(), size_t(1));
+    }
+
+    void gradeChoiceMarksTheInput() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        f.clearFlags();
+        auto* combo2 = f.get<QComboBox>("Combo2");
+        const int sm490 = combo2->findText(QStringLiteral("SM490A"));
+        combo2->setCurrentIndex(sm490);
+        emit combo2->activated(sm490);
+        QCOMPARE(f.ctx.InputEdited(), true);
+        QCOMPARE(f.ctx.grades.F.at(static_cast<size_t>(sm490)), 3.3f);
+    }
+
+    void builtUpRowAndCommand3() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        click(option(f, "Option1_4"));
+        QCOMPARE(f.get<QLabel>("Label14_0")->text(), QStringLiteral("BH-"));
+        QCOMPARE(f.properties(), (QStringList{"0.0", "0.0", "0.00", "0.00"}));
+        // The row lies where Combo1 was, boxes 150 twips apart, in order.
+        const QRect combo = f.get("Combo1")->geometry();
+        QCOMPARE(f.box("Text11_0")->y(), combo.top() + ui::TwipsToPixels(105));
+        for (int k = 1; k < 5; ++k) {
+            QCOMPARE(f.box(QStringLiteral("Text11_%1").arg(k))->x(),
+                     f.box(QStringLiteral("Text11_%1").arg(k - 1))->geometry().right() + 1 + ui::TwipsToPixels(150));
+        }
+        const QStringList sizes{"400", "200", "9", "12", "0"};
+        for (int k = 0; k < 5; ++k) f.box(QStringLiteral("Text11_%1").arg(k))->setText(sizes[k]);
+        QCOMPARE(f.area->section().BuiltUpDesignationText(), QStringLiteral("BH-400x200x9x12x0"));
+        click(f.get<QPushButton>("Command3"));
+        QVERIFY(answers.asked.empty());
+        QCOMPARE(f.area->section().rememberedText(4, 1), QStringLiteral("BH-400x200x9x12x0"));
+        const QStringList good = f.properties();
+        QVERIFY(good.at(0).toDouble() > 20000);
+        QCOMPARE(good.at(2), QStringLiteral("33.84"));  // (400 - 24) x 9 mm2
+
+        // A faulty size: the rule's message, the shown properties stay.
+        f.box("Text11_4")->setText("96");
+        click(f.get<QPushButton>("Command3"));
+        QCOMPARE(answers.texts(), QStringList{QStringLiteral("フィレット値(r)に矛盾があります。\r\rB ＞ 2･r + tw にして下さい。")});
+        QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
+        QCOMPARE(f.properties(), good);
+    }
+
+    void builtUpBoxesLostFocus_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString size = QStringLiteral("断面サイズの数値に誤りがあります。");
+        const QString thick = QStringLiteral("板厚が 40mm を超えています。");
+        QTest::newRow("H zero") << "Text11_0" << "0" << size;
+        QTest::newRow("B text") << "Text11_1" << "x" << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ B"));
+        QTest::newRow("H decimal comma") << "Text11_0" << "40,5" << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ H"));
+        QTest::newRow("r negative") << "Text11_4" << "-1" << size;
+        QTest::newRow("empty passes") << "Text11_0" << "" << "";
+        QTest::newRow("tw 40 passes") << "Text11_2" << "40" << "";
+        QTest::newRow("tw 40.5") << "Text11_2" << "40.5" << thick;
+        QTest::newRow("tf 41") << "Text11_3" << "41" << thick;
+        QTest::newRow("H 50 passes") << "Text11_0" << "50" << "";
+        QTest::newRow("r 50 passes") << "Text11_4" << "50" << "";
+        QTest::newRow("r 0 passes") << "Text11_4" << "0" << "";
+    }
+    void builtUpBoxesLostFocus() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        click(option(f, "Option1_4"));
+        f.type(box, text);
+        f.leave(box, "Text7_0");
+        QCOMPARE(answers.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        if (!message.isEmpty()) {
+            QVERIFY(f.box(box)->hasFocus());
+            QCOMPARE(f.box(box)->selectedText(), text);
+        }
+        QCOMPARE(f.box(box)->text(), text);
+    }
+
+    void directPropertiesFromTheShownBeamOnly() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        BeamRecord& beam = f.ctx.state.project.Beam(1);
+        beam.Ix = 23700;
+        beam.Zx = 1190.456;
+        beam.Asx = 30.125;
+        beam.A = 84.12;
+        // No stored beam shown: the boxes stay empty.
+        click(option(f, "Option1_5"));
+        QCOMPARE(f.properties(), (QStringList{"", "", "", ""}));
+        QVERIFY(!f.box("Text10_0")->isReadOnly());
+        QCOMPARE(f.box("Text10_0")->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(f.get<QLabel>("Label14_0")->text(), QStringLiteral("断面性能を入力してください。"));
+        QVERIFY(!f.get("Command3")->isVisible());
+        click(option(f, "Option1_0"));
+        f.ctx.state.project.Settings.BeamCount = 1;
+        click(option(f, "Option1_5"));
+        QCOMPARE(f.properties(), (QStringList{"23700.0", "1190.5", "30.13", "84.12"}));
+        // Typing marks the input; there is no lost-focus check.
+        f.clearFlags();
+        f.type("Text10_0", "-5");
+        f.leave("Text10_0", "Text10_1");
+        QVERIFY(answers.asked.empty());
+        QCOMPARE(f.ctx.InputEdited(), true);
+        // The input belongs to no stored beam.
+        f.ctx.ClearInput();
+        click(option(f, "Option1_0"));
+        click(option(f, "Option1_5"));
+        QCOMPARE(f.properties(), (QStringList{"", "", "", ""}));
+    }
+
+    void hugePropertiesAreCapped() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        click(option(f, "Option1_4"));
+        f.area->section().ShowSectionProperties(QStringLiteral("BH-9999x9999x10x1000x0"));
+        QVERIFY(answers.asked.empty());
+        QCOMPARE(f.box("Text10_0")->text(), QStringLiteral("10000000000.0"));
+        f.area->section().ShowSectionProperties(QStringLiteral("H-0x0x0x0x0"));
+        QCOMPARE(f.properties(), (QStringList{"0.0", "0.0", "0.00", "0.00"}));
+    }
+
+    void programSelectionDoesNotMark() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        {
+        const auto filling = f.area->fill().Hold();
+        f.area->section().SelectKind(2);
+        f.area->section().SelectJisType(0);
+        }
+        QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(2));
+        QCOMPARE(f.ctx.Modified(), false);
+        QCOMPARE(f.ctx.InputEdited(), false);
+    }
+
+    void handPointerFileReads() {
+        QImageReader reader(QStringLiteral(ZOLK_BIN_DIR "/Hand_point.cur"));
+        const QImage image = reader.read();
+        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);   // transparent around the hand
+        QCOMPARE(image.pixelColor(6, 5), QColor(Qt::white));  // inside the index finger
+    }
+
+    // Keyboard alone: the arrow keys walk the kinds (their handler runs), the
+    // plate boxes are typed and Command3 is pressed with the space bar.
+    void builtUpByKeyboard() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        // From the checked button, as Tab enters a group.
+        option(f, "Option1_0")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(option(f, "Option1_0"), Qt::Key_Down);
+        QVERIFY(option(f, "Option1_3")->isChecked());
+        QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(3));
+        QTest::keyClick(option(f, "Option1_3"), Qt::Key_Right);
+        QVERIFY(option(f, "Option1_4")->isChecked());
+        QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(4));
+        QVERIFY(f.box("Text11_0")->isVisible());
+        f.box("Text11_0")->setFocus(Qt::TabFocusReason);
+        const QStringList sizes{"400", "200", "9", "12", "0"};
+        for (int k = 0; k < 5; ++k) {
+            QLineEdit* box = f.box(QStringLiteral("Text11_%1").arg(k));
+            QVERIFY(box->hasFocus());
+            QTest::keyClicks(box, sizes[k]);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        QVERIFY(f.get("Command3")->hasFocus());
+        QTest::keyClick(f.get("Command3"), Qt::Key_Space);
+        QVERIFY(f.properties().at(0).toDouble() > 20000);
+        QVERIFY(answers.asked.empty());
+    }
+
+    void accessibleNames() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        QCOMPARE(f.get("Combo1")->accessibleName(), QStringLiteral("断面"));
+        QCOMPARE(f.get("Combo2")->accessibleName(), QStringLiteral("材質"));
+        const QStringList plates{"H", "B", "tw", "tf", "r"};
+        for (int k = 0; k < 5; ++k) QCOMPARE(f.box(QStringLiteral("Text11_%1").arg(k))->accessibleName(), plates[k]);
+        const QStringList props{"Io", "Zo", "Aso", "Ao"};
+        for (int k = 0; k < 4; ++k) QCOMPARE(f.box(QStringLiteral("Text10_%1").arg(k))->accessibleName(), props[k]);
+        QCOMPARE(f.get("Command3")->toolTip(), QStringLiteral("入力したＢＨ材の断面性能を算定します"));
+    }
+
+    // A picture of the main window's input area for each section kind, for people to look at.
+    void screenshotsOfEachKind() {
+        ui::SetUpApplication(*qApp);
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        QDir().mkpath(QStringLiteral("screenshots"));
+        const char* names[] = {"narrow", "medium", "wide", "constant_outer", "built_up", "direct"};
+        for (int kind = 0; kind < 6; ++kind) {
+            click(option(f, QStringLiteral("Option1_%1").arg(kind == 0 ? 1 : kind)));
+            if (kind == 0) click(option(f, "Option1_0"));
+            if (kind == 4) {
+                const QStringList sizes{"400", "200", "9", "12", "0"};
+                for (int k = 0; k < 5; ++k) f.box(QStringLiteral("Text11_%1").arg(k))->setText(sizes[k]);
+                click(f.get<QPushButton>("Command3"));
+            }
+            const QString path = QStringLiteral("screenshots/section_kind_%1_%2.png").arg(kind).arg(names[kind]);
+            QVERIFY(f.host.grab().save(path));
+        }
+        QVERIFY(answers.asked.empty());
+    }
+
+    // Every grade name reads whole in Combo2 and every kind's caption beside its
+    // button, in the window font (the IPA fonts are wider than the layout's).
+    void gradeNamesAndKindCaptionsFit() {
+        ui::SetUpApplication(*qApp);
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        auto* combo2 = f.get<QComboBox>("Combo2");
+        QStyleOptionComboBox option;
+        option.initFrom(combo2);
+        option.editable = combo2->isEditable();
+        const QRect field =
+            combo2->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo2);
+        QVERIFY(combo2->count() > 10);
+        for (int i = 0; i < combo2->count(); ++i) {
+            const QString grade = combo2->itemText(i);
+            QVERIFY2(combo2->fontMetrics().horizontalAdvance(grade) <= field.width(), qPrintable(grade));
+        }
+        for (int kind = 0; kind < 6; ++kind) {
+            auto* button = option1(f, kind);
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+            QVERIFY2(!button->geometry().intersects(combo2->geometry()), qPrintable(button->text()));
+        }
+    }
+};
+
+QTEST_MAIN(SectionPanelTest)
+#include "section_panel_test.moc"

@@ -1,0 +1,407 @@
+// The beam commands in the real main window: List1 clicks, the command
+// buttons, the load block, the combo boxes, saving and reading.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "session/project_session.h"
+#include "main_window/beam_list_controller.h"
+#include "main_window/file_commands.h"
+#include "main_window/input_area_view.h"
+#include "main_window/main_form.h"
+#include "shared/qt_text.h"
+#include "main_window/ui_setup.h"
+#include "storage/project_file.h"
+#include "ui_support/scripted_answers.h"
+
+using namespace zolk;
+using ui::Q;
+using ui::U8;
+
+namespace {
+
+struct Window {
+    QTemporaryDir dir;
+    ProjectSession context;
+    std::unique_ptr<ui::MainForm> form;
+    Window() {
+        form = std::make_unique<ui::MainForm>(context);
+        form->StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
+        EnsureSectionControls();
+    }
+    ui::ControlSet& controls() { return form->controls(); }
+    template <class T>
+    T* get(const QString& name) {
+        T* control = controls().get<T>(name);
+        if (!control) qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+    QListWidget* list() { return form->beamList(); }
+    ProgramState& state() { return context.state; }
+
+    // Controls of the section and option blocks, for as long as the window
+    // does not build them itself; each family of options on its own parent.
+    void EnsureSectionControls() {
+        auto ensure = [this](const QString& name, auto* made) {
+            using T = std::remove_pointer_t<decltype(made)>;
+            if (controls().get<T>(name)) {
+                delete made;
+                return;
+            }
+            made->setObjectName(name);
+            controls().add(made);
+        };
+        auto family = [this, ensure](const char* prefix, int count) {
+            auto* parent = new QWidget(form->content());
+            parent->hide();
+            for (int i = 0; i < count; ++i)
+                ensure(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i), new QRadioButton(parent));
+        };
+        family("Option3", 2);
+        family("Option1", 6);
+        family("Option5", 2);
+        family("Option6", 2);
+        auto* parent = new QWidget(form->content());
+        parent->hide();
+        for (const auto& [prefix, count] : std::vector<std::pair<const char*, int>>{
+                 {"Text7", 3}, {"Text9", 3}, {"Text10", 4}, {"Text11", 5}, {"Text12", 4}}) {
+            for (int i = 0; i < count; ++i)
+                ensure(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i), new QLineEdit(parent));
+        }
+        ensure(QStringLiteral("Text8"), new QLineEdit(parent));
+        for (int i = 0; i < 3; ++i) ensure(QStringLiteral("Check1_%1").arg(i), new QCheckBox(parent));
+        ensure(QStringLiteral("Check3"), new QCheckBox(parent));
+        auto* combo1 = new QComboBox(parent);
+        combo1->addItems({"H-400x200x8x13x13", "H-500x200x10x16x13"});
+        ensure(QStringLiteral("Combo1"), combo1);
+        auto* combo2 = new QComboBox(parent);
+        for (const std::string& name : context.grades.Names) combo2->addItem(Q(name));
+        ensure(QStringLiteral("Combo2"), combo2);
+    }
+
+    void Type(const char* name, const QString& text) {
+        auto* box = get<QLineEdit>(QString::fromLatin1(name));
+        box->setText(text);
+    }
+    void Choose(const char* name) { get<QRadioButton>(QString::fromLatin1(name))->click(); }
+    void ChooseInCombo(const char* name, const QString& text) {
+        auto* combo = get<QComboBox>(QString::fromLatin1(name));
+        // The section list shows its entries after a blank and takes a typed designation too.
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i).trimmed() == text) {
+                combo->setCurrentIndex(i);
+                return;
+            }
+        }
+        if (combo->isEditable()) {
+            combo->setEditText(text);
+        } else {
+            combo->setCurrentIndex(-1);
+        }
+    }
+    // A rolled beam with one uniform load, typed in and its load added.
+    void TypeRolledBeam(const QString& name, const QString& span) {
+        Type("Text7_0", name);
+        Type("Text7_1", span);
+        Type("Text7_2", "");
+        for (int i = 0; i < 3; ++i) get<QLineEdit>(QStringLiteral("Text9_%1").arg(i))->setText("100");
+        const QStringList props{"23500.0", "1170.0", "31.92", "84.12"};
+        for (int i = 0; i < 4; ++i) get<QLineEdit>(QStringLiteral("Text10_%1").arg(i))->setText(props[i]);
+        const QStringList limits{"2.0", "3.0", "300", "250"};
+        for (int i = 0; i < 4; ++i) get<QLineEdit>(QStringLiteral("Text12_%1").arg(i))->setText(limits[i]);
+        Choose("Option3_1");
+        Choose("Option1_1");
+        ChooseInCombo("Combo1", "H-400x200x8x13x13");
+        Choose("Option5_0");
+        Choose("Option6_0");
+        get<QListWidget>("List2")->clear();
+        get<QRadioButton>("Option2_3")->click();  // uniform load
+        Type("Text4_0", "500");
+        Type("Text4_1", "0");
+        Type("Text4_2", span);
+        Type("Text4_3", "3");
+        get<QPushButton>("Command5_0")->click();
+        context.NoteInputEdit();
+        context.NoteProjectChange();
+    }
+    void Click(const char* name) { get<QPushButton>(QString::fromLatin1(name))->click(); }
+    QStringList ListEntries() {
+        QStringList out;
+        for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
+        return out;
+    }
+};
+
+}  // namespace
+
+class BeamListControllerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
+
+    // A beam typed in before any is stored: 計算書 and 個 別ﾁｪｯｸ may run on it,
+    // 変  更 has no beam to change; nothing stored can be moved or deleted.
+    void nothingToChangeBeforeTheFirstBeam() {
+        test::ScriptedAnswers answers;
+        Window w;
+        for (const char* name : {"Command4_1", "Command2_0", "Command2_1", "Command1_2"})
+            QVERIFY2(!w.get<QPushButton>(name)->isEnabled(), name);
+        w.TypeRolledBeam("G1", "7.2");  // its load added: the beam state
+        QVERIFY(w.get<QPushButton>("Command1_1")->isEnabled());
+        QVERIFY(w.get<QPushButton>("Command1_3")->isEnabled());
+        QVERIFY(w.form->action("MenuJob_BuzaiCheck")->isEnabled());
+        QVERIFY(!w.get<QPushButton>("Command1_2")->isEnabled());
+        for (const char* name : {"Command4_1", "Command2_0", "Command2_1"})
+            QVERIFY2(!w.get<QPushButton>(name)->isEnabled(), name);
+        w.Click("Command4_0");
+        QVERIFY(w.get<QPushButton>("Command1_2")->isEnabled());
+        QVERIFY(w.get<QPushButton>("Command4_1")->isEnabled());
+    }
+
+    void addSwitchChangeMoveDeleteInTheWindow() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeRolledBeam("G1", "7.2");
+        w.Click("Command4_0");
+        QCOMPARE(w.ListEntries(), QStringList{"G1"});
+        QCOMPARE(w.list()->currentRow(), 0);
+        QCOMPARE(w.get<QLabel>("Label11")->text(), QStringLiteral("1/1"));
+        QCOMPARE(w.get<QListWidget>("List2")->count(), 1);
+        QCOMPARE(w.state().project.Beam(1).LoadCount, int16_t(1));
+        QCOMPARE(w.state().project.AuxOf(1).TableType, 1);
+        QVERIFY(w.form->action("MenuFile_OverWrite")->isEnabled());
+        QVERIFY(w.get<QPushButton>("Command4_1")->isEnabled());
+
+        w.TypeRolledBeam("G2", "6.0");
+        w.Click("Command4_0");
+        w.TypeRolledBeam("G3", "5.0");
+        w.Click("Command4_0");
+        QCOMPARE(w.ListEntries(), (QStringList{"G1", "G2", "G3"}));
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G3"));
+
+        // A click shows the beam with its loads, listed once.
+        w.list()->setCurrentRow(0);
+        QCOMPARE(w.state().CurrentBeam, int16_t(1));
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G1"));
+        QCOMPARE(w.get<QLineEdit>("Text7_1")->text(), QStringLiteral("7.2"));
+        QCOMPARE(w.get<QListWidget>("List2")->count(), 1);
+        QVERIFY(w.get<QRadioButton>("Option2_3")->isChecked());
+
+        // Edited, then another click: asked, and the edit goes into beam 1.
+        w.Type("Text7_0", "G1b");
+        w.context.NoteInputEdit();
+        answers.answer(ui::ResultYes);
+        w.list()->setCurrentRow(2);
+        QCOMPARE(w.ListEntries(), (QStringList{"G1b", "G2", "G3"}));
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G3"));
+
+        // A refused click puts the selection back and keeps the typing.
+        w.Type("Text7_1", "");
+        w.context.NoteInputEdit();
+        answers.answer(ui::ResultOk);
+        w.list()->setCurrentRow(1);
+        QCOMPARE(answers.lastText(), QStringLiteral("スパン長が入力されていないか、数値に誤りがあります。"));
+        QCOMPARE(w.list()->currentRow(), 2);
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G3"));
+        QVERIFY(w.get<QLineEdit>("Text7_1")->text().isEmpty());
+        w.Type("Text7_1", "5.0");
+
+        // 変  更 and 上げる.
+        w.Type("Text7_0", "G3b");
+        w.context.NoteInputEdit();
+        answers.answer(ui::ResultOk);
+        w.Click("Command1_2");
+        QCOMPARE(w.state().project.Beam(3).MemberName, std::string("G3b"));
+        w.Click("Command2_0");
+        QCOMPARE(w.ListEntries(), (QStringList{"G1b", "G3b", "G2"}));
+        QCOMPARE(w.list()->currentRow(), 1);
+
+        // 梁削除 of the moved beam.
+        answers.answer(ui::ResultOk);
+        w.Click("Command4_1");
+        QCOMPARE(w.ListEntries(), (QStringList{"G1b", "G2"}));
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G2"));
+        QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join('|')));
+        QVERIFY(answers.allAnswered());
+    }
+
+    // A stored grade the list does not hold is shown as an extra entry with a
+    // note, never as the previous beam's grade.
+    void storedNameMissingFromTheListIsShownWithANote() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeRolledBeam("G1", "7.2");
+        w.Click("Command4_0");
+        w.TypeRolledBeam("G2", "7.2");
+        w.Click("Command4_0");
+        w.state().project.Beam(1).GradeName = "SN490X";
+        w.list()->setCurrentRow(0);
+        auto* combo = w.get<QComboBox>("Combo2");
+        QCOMPARE(combo->currentText(), QStringLiteral("SN490X"));
+        QCOMPARE(combo->toolTip(), ui::InputAreaView::MissingEntryNote());
+        w.list()->setCurrentRow(1);
+        QVERIFY(combo->currentText() != QStringLiteral("SN490X"));
+    }
+
+    // A rolled beam of the old JIS tables shown after a ＢＨ (whose JIS
+    // options are locked) comes back with its own edition and list entry.
+    void editionOfARolledBeamAfterABuiltUpOne() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeRolledBeam("OLD", "7.2");
+        w.Choose("Option3_0");
+        w.get<QComboBox>("Combo1")->setCurrentIndex(2);  // an entry of the old tables
+        w.context.NoteInputEdit();
+        w.Click("Command4_0");
+        QCOMPARE(w.state().project.AuxOf(1).TableType, 0);
+        const std::string size = w.state().project.Beam(1).SizeText;
+        w.Click("Command4_2");
+        w.TypeRolledBeam("BH", "7.2");
+        w.Choose("Option1_4");
+        const QStringList plates{"600", "250", "12", "22", ""};
+        for (int i = 0; i < 5; ++i) w.Type(qPrintable(QStringLiteral("Text11_%1").arg(i)), plates[i]);
+        w.Click("Command3");
+        w.Click("Command4_0");
+        QCOMPARE(w.ListEntries(), (QStringList{"OLD", "BH"}));
+        w.list()->setCurrentRow(0);
+        QVERIFY(w.get<QRadioButton>("Option3_0")->isChecked());
+        QVERIFY(w.get<QRadioButton>("Option1_1")->isChecked());
+        auto* combo = w.get<QComboBox>("Combo1");
+        QCOMPARE(U8(combo->currentText()), size);
+        QVERIFY(combo->toolTip().isEmpty());  // an entry of the list, not an extra one
+        QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join('|')));
+    }
+
+    // The NoCalc tick is stored at once and marks the project, not the input.
+    void noCalcTickGoesStraightIntoTheBeam() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeRolledBeam("G1", "7.2");
+        w.Click("Command4_0");
+        w.context.MarkClean();
+        w.get<QCheckBox>("Check1_0")->click();
+        QCOMPARE(w.state().project.Beam(1).NoCalc, int16_t(1));
+        QCOMPARE(w.context.Modified(), true);
+    }
+
+    // Ctrl+Z on the beam list undoes the add, back to the saved state; in a
+    // text box it undoes the typing only.
+    void ctrlZUndoesTheAddAndCtrlYRedoesIt() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.TypeRolledBeam("G1", "7.2");
+        w.Click("Command4_0");
+        answers.file(w.dir.filePath("one.Tav"));
+        w.form->fileCommands().SaveAs();
+        QVERIFY(!w.form->windowTitle().endsWith('*'));
+        QVERIFY(!w.form->action("MenuEdit_Redo")->isEnabled());
+        w.TypeRolledBeam("G2", "6.0");
+        w.context.MarkClean();  // the helper marks the project; only the add should
+        w.Click("Command4_0");
+        QCOMPARE(w.ListEntries(), (QStringList{"G1", "G2"}));
+        QVERIFY(w.form->windowTitle().endsWith('*'));
+        QVERIFY(w.form->action("MenuEdit_Undo")->isEnabled());
+
+        w.list()->setFocus();
+        QTest::keyClick(w.list(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join("|")));
+        QCOMPARE(w.ListEntries(), QStringList{"G1"});
+        QCOMPARE(w.list()->currentRow(), 0);
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G1"));
+        QCOMPARE(w.get<QLabel>("Label11")->text(), QStringLiteral("1/1"));
+        QVERIFY2(!w.form->windowTitle().endsWith('*'), qPrintable(w.form->windowTitle()));
+        QVERIFY(w.form->action("MenuEdit_Redo")->isEnabled());
+
+        QTest::keyClick(w.list(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.ListEntries(), (QStringList{"G1", "G2"}));
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G2"));
+        QVERIFY(w.form->windowTitle().endsWith('*'));
+
+        auto* name = w.get<QLineEdit>("Text7_0");
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, "x");
+        QCOMPARE(name->text(), QStringLiteral("G2x"));
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(name->text(), QStringLiteral("G2"));
+        QCOMPARE(w.context.BeamCount(), 2);
+        QVERIFY(answers.asked.empty());
+
+        // The box was edited: the undo drops that only with consent, kept by default.
+        QVERIFY(w.context.InputEdited());
+        w.list()->setFocus();
+        answers.answer(ui::ResultNo);
+        QTest::keyClick(w.list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        QCOMPARE(w.context.BeamCount(), 2);
+        answers.answer(ui::ResultYes);
+        QTest::keyClick(w.list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.context.BeamCount(), 1);
+        QVERIFY(!w.context.InputEdited());
+    }
+
+    // Saved, read again: the beams come back and beam 1 is shown.
+    void saveAndReadAgain() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeRolledBeam("G1", "7.2");
+        w.Click("Command4_0");
+        w.TypeRolledBeam("G2", "6.0");
+        w.Click("Command4_0");
+        w.Type("Text7_0", "G2s");
+        w.context.NoteInputEdit();
+        const QString path = w.dir.filePath("three.Tav");
+        answers.file(path);
+        w.form->fileCommands().SaveAs();
+        QCOMPARE(w.state().project.Beam(2).MemberName, std::string("G2s"));
+        QVERIFY(QFileInfo::exists(path));
+
+        Window again;
+        answers.file(path);
+        again.form->fileCommands().Read();
+        QCOMPARE(again.ListEntries(), (QStringList{"G1", "G2s"}));
+        QCOMPARE(again.list()->currentRow(), 0);
+        QCOMPARE(again.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G1"));
+        QCOMPARE(again.get<QListWidget>("List2")->count(), 1);
+        QCOMPARE(again.context.Binding() == InputBinding::Detached, false);
+        QVERIFY(again.state().project.Beam(2) == w.state().project.Beam(2));
+    }
+
+    // A name longer than the box takes (older files hold up to 65535 bytes):
+    // the list shows its first 18 characters, the box and the file the whole.
+    void longNameIsShortInTheListOnly() {
+        test::ScriptedAnswers answers;
+        Project project;
+        const std::string longName = "大梁ｽﾊﾟﾝ中央G" + std::string(3000, 'x');
+        const std::string names[] = {longName, "G2"};
+        for (int n = 1; n <= 2; ++n) project.Beam(n).MemberName = names[n - 1];
+        project.Settings.BeamCount = 2;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.Tav");
+        QVERIFY(WriteProjectFile(U8(path), project).ok);
+        Window w;
+        answers.file(path);
+        w.form->fileCommands().Read();
+        const QString shown = QStringLiteral("大梁ｽﾊﾟﾝ中央Gxxxxxxxxx");
+        QCOMPARE(shown.size(), 18);
+        QCOMPARE(w.ListEntries(), (QStringList{shown, "G2"}));
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), Q(longName));
+        QCOMPARE(w.state().project.Beam(1).MemberName, longName);
+        // Switching beams fills the list again the same way.
+        w.list()->setCurrentRow(1);
+        w.list()->setCurrentRow(0);
+        QCOMPARE(w.ListEntries(), (QStringList{shown, "G2"}));
+        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), Q(longName));
+    }
+};
+
+QTEST_MAIN(BeamListControllerTest)
+#include "beam_list_controller_test.moc"

@@ -1,0 +1,129 @@
+// Verdicts at a glance: the beam list draws the beams the check judges NG in
+// bold red, as zolktav-cli check judges them, and follows a stored change.
+#include <QListWidget>
+#include <QProcess>
+#include <QtTest>
+
+#include "main_window/beam_verdict_marks.h"
+#include "engine/check_beam.h"
+#include "main_window/shell_fixture.h"
+#include "main_window/ui_setup.h"
+#include "ui_support/scripted_answers.h"
+
+using namespace zolk;
+
+namespace {
+
+// The rows zolktav-cli check judges NG (0-based).
+QList<int> NgRowsOfTheCommandLine(const QString& file) {
+    QProcess cli;
+    cli.start(QStringLiteral(ZOLK_BIN_DIR "/zolktav-cli"), {"check", file});
+    if (!cli.waitForFinished(30000)) return {-1};
+    QList<int> rows;
+    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
+    for (const QString& line : lines.mid(1)) {
+        const QStringList cells = line.simplified().split(' ');
+        if (cells.size() > 2 && cells.last() == QStringLiteral("NG")) rows << cells.first().toInt() - 1;
+    }
+    return rows;
+}
+
+bool RowHasRed(QListWidget* list, int row) {
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect rect = list->visualItemRect(list->item(row)) & image.rect();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 90 && c.blue() < 90) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class BeamVerdictMarksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
+
+    void ngBeamsStandOutAsTheCheckJudgesThem() {
+        test::Shell shell;
+        const QString file = shell.copyExample("office-floor.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(file);
+        shell.form->action("MenuFile_Read")->trigger();
+        shell.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shell.form.get()));
+        QListWidget* list = shell.form->beamList();
+        auto* marks = qobject_cast<ui::BeamVerdictMarks*>(list->itemDelegate());
+        QVERIFY(marks);
+
+        const QList<int> expected = NgRowsOfTheCommandLine(file);
+        QVERIFY(!expected.isEmpty() && expected != QList<int>{-1});
+        for (int row = 0; row < list->count(); ++row) {
+            QCOMPARE(marks->IsMarked(row), expected.contains(row));
+        }
+        list->clearSelection();
+        list->setCurrentRow(-1);
+        const int ng = expected.first();
+        const int ok = ng == 0 ? 1 : 0;
+        QVERIFY(RowHasRed(list, ng));
+        QVERIFY(!RowHasRed(list, ok));
+        // A screen reader hears it too.
+        QTRY_COMPARE(list->item(ng)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("設計不可"));
+        QVERIFY(!list->item(ok)->data(Qt::AccessibleDescriptionRole).isValid());
+
+        // A beam stored with ten times its loads is NG at the next click; marked
+        // "この梁は計算しない" it is not judged.
+        BeamRecord& beam = shell.state().project.Beam(ok + 1);
+        for (float& value : beam.LoadValue) value *= 10;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(1, list->viewport()->height() - 2));
+        QTRY_VERIFY(RowHasRed(list, ok));
+        QVERIFY(marks->IsMarked(ok));
+        beam.NoCalc = 1;
+        QVERIFY(!marks->IsMarked(ok));
+        QVERIFY(!marks->IsMarked(list->count()));
+    }
+
+    // The list judges as the check window does: under the check options of
+    // 計算条件, including after they were changed with the list already drawn.
+    void marksFollowTheCheckOptions() {
+        test::Shell shell;
+        const QString file = shell.copyExample("office-floor.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(file);
+        shell.form->action("MenuFile_Read")->trigger();
+        QListWidget* list = shell.form->beamList();
+        auto* marks = qobject_cast<ui::BeamVerdictMarks*>(list->itemDelegate());
+        QVERIFY(marks);
+
+        // G5 with 10 % more load: OK by the classic fb, NG by the 2005 rule.
+        const int row = 7;
+        BeamRecord& beam = shell.state().project.Beam(row + 1);
+        QCOMPARE(QString::fromStdString(beam.MemberName), QStringLiteral("G5"));
+        for (float& value : beam.LoadValue) value *= 1.1f;
+        const auto judgedNg = [&](const CheckOptions& options) {
+            Project copy = shell.state().project;
+            CheckResults results;
+            BeamJudgementTable judgements{};
+            CheckBeam(copy, row + 1, shell.state().defaults,
+                      SetUnitFactors(shell.state().InputUnit, shell.state().OutputUnit), options, results,
+                      judgements);
+            return judgements[static_cast<std::size_t>(row)].DesignNG != 0;
+        };
+        CheckOptions rule2005;
+        rule2005.fbRule = FbRule::Aij2005;
+        QVERIFY(!judgedNg(CheckOptions{}));
+        QVERIFY(judgedNg(rule2005));
+
+        QVERIFY(!marks->IsMarked(row));
+        shell.context.checkOptions = rule2005;
+        QVERIFY(marks->IsMarked(row));
+        shell.context.checkOptions = CheckOptions{};
+        QVERIFY(!marks->IsMarked(row));
+    }
+};
+
+QTEST_MAIN(BeamVerdictMarksTest)
+#include "beam_verdict_marks_test.moc"

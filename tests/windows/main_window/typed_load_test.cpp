@@ -1,0 +1,247 @@
+// A load typed into the load boxes but never added (荷重追加 not pressed): the
+// beam commands ask first, in the real main window, instead of storing or
+// checking the beam without it.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "main_window/beam_list_controller.h"
+#include "main_window/ui_setup.h"
+#include "shell_fixture.h"
+#include "ui_support/scripted_answers.h"
+
+using namespace zolk;
+
+namespace {
+
+enum Answer { AddIt = 0, DropIt = 1, CancelIt = 2 };
+enum Command { AddBeam, Check, Switch, Change };
+
+struct Window {
+    test::Shell shell;
+    int checks = 0;
+    int checkedLoads = -1;  // loads of the beam the check window saw
+
+    Window() {
+        shell.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shell.form.get()));
+        shell.form->beams().commands().openCheckView = [this](const TrialBeam& trial) {
+            ++checks;
+            const BeamRecord& b = trial.stored ? shell.state().project.Beam(trial.number) : trial.project.Beam(trial.number);
+            checkedLoads = b.LoadCount;
+        };
+    }
+    template <class T>
+    T* get(const char* name) {
+        T* control = shell.form->controls().get<T>(QString::fromLatin1(name));
+        if (!control) qFatal("no control %s", name);
+        return control;
+    }
+    void Type(const char* name, const QString& text) {
+        auto* box = get<QLineEdit>(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+    void Click(const char* name) {
+        QWidget* w = shell.form->controls().widget(QString::fromLatin1(name));
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+    }
+    void Press(const char* name) { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
+    void ClickBeam(int row) {
+        QListWidget* list = shell.form->beamList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    // A rolled beam of span 7.2 in the input area, no load yet.
+    void TypeBeam(const QString& name) {
+        Type("Text7_0", name);
+        Type("Text7_1", "7.2");
+        Click("Option1_1");
+        auto* combo1 = get<QComboBox>("Combo1");
+        if (combo1->currentIndex() < 0) combo1->setCurrentIndex(0);
+    }
+    // A uniform load over the whole span, typed; `add`: 荷重追加 pressed.
+    void TypeUniformLoad(bool add) {
+        Click("Option2_3");
+        Type("Text4_0", "500");
+        Type("Text4_1", "0");
+        Type("Text4_2", "7.2");
+        Type("Text4_3", "3");
+        if (add) Press("Command5_0");
+    }
+    void TypePointLoad() {
+        Click("Option2_0");
+        Type("Text1_0", "3000");
+        Type("Text1_1", "2.5");
+    }
+    int beams() { return shell.state().project.Settings.BeamCount; }
+    int loadsOf(int n) { return shell.state().project.Beam(n).LoadCount; }
+    int listed() { return get<QListWidget>("List2")->count(); }
+};
+
+}  // namespace
+
+class TypedLoadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::SetUpApplication(*qApp); }
+
+    // Each command meets a typed load; the answer decides what it stores or checks.
+    void commandsAskAboutATypedLoad_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("answer");
+        for (auto [command, name] : {std::pair{AddBeam, "梁追加"}, {Check, "個 別ﾁｪｯｸ"}, {Switch, "beam switch"},
+                                     {Change, "変  更"}}) {
+            for (auto [answer, caption] : {std::pair{AddIt, "追加する"}, {DropIt, "破棄する"}, {CancelIt, "キャンセル"}}) {
+                QTest::addRow("%s %s", name, caption) << int(command) << int(answer);
+            }
+        }
+    }
+    void commandsAskAboutATypedLoad() {
+        QFETCH(int, command);
+        QFETCH(int, answer);
+        test::ScriptedAnswers answers;
+        Window w;
+        // Beams G1 and G2, each with one listed load; G2 is shown.
+        if (command != AddBeam) {
+            for (const char* name : {"G1", "G2"}) {
+                if (w.beams() > 0) w.Press("Command4_2");
+                w.TypeBeam(QString::fromLatin1(name));
+                w.TypeUniformLoad(true);
+                w.Press("Command4_0");
+            }
+            QCOMPARE(w.beams(), 2);
+            QCOMPARE(w.loadsOf(2), int16_t(1));
+            QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join(" | ")));
+        }
+
+        const char* firstBox = "Text1_0";
+        if (command == AddBeam) {
+            w.TypeBeam("G1");
+            w.TypeUniformLoad(false);
+            firstBox = "Text4_0";
+        } else {
+            w.TypePointLoad();
+        }
+        const int listedBefore = w.listed();
+        const QString typed = w.get<QLineEdit>(firstBox)->text();
+        answers.answer(answer);
+        // 変  更 of the load added asks its own question, after ours.
+        const bool changeAsks = command == Change && answer == AddIt;
+        if (changeAsks) answers.answer(ui::ResultOk);
+        // A new load being typed leaves 変  更 and 個 別ﾁｪｯｸ free (only the edit
+        // of a listed load locks them): the commands ask before they drop it.
+        if (command == Change || command == Check) {
+            QVERIFY(w.get<QPushButton>("Command1_2")->isEnabled());
+            QVERIFY(w.get<QPushButton>("Command1_3")->isEnabled());
+        }
+        switch (command) {
+        case Change: w.shell.form->beams().commands().RunBeamCommand(2); break;
+        case AddBeam: w.Press("Command4_0"); break;
+        case Check: w.shell.form->beams().commands().RunBeamCommand(3); break;
+        case Switch: w.ClickBeam(0); break;
+        }
+        QVERIFY2(!answers.asked.empty(), "nothing was asked");
+
+        // One question, with our buttons, and nothing else asked.
+        QCOMPARE(answers.texts().front(), ui::UnlistedLoadQuestion());
+        QCOMPARE(answers.texts().size(), changeAsks ? 2 : 1);
+        QCOMPARE(answers.asked.front().kind, ui::MessageRequest::Choice);
+        QCOMPARE(answers.asked.front().buttons, (QStringList{"追加する", "破棄する", "キャンセル"}));
+        QVERIFY(answers.allAnswered());
+
+        // The boxes: emptied by both 追加する and 破棄する, kept by the cancel.
+        QCOMPARE(w.get<QLineEdit>(firstBox)->text(), answer == CancelIt ? typed : QString());
+        const int added = answer == AddIt ? 1 : 0;
+        switch (command) {
+        case AddBeam:
+            QCOMPARE(w.beams(), answer == CancelIt ? 0 : 1);
+            if (answer != CancelIt) QCOMPARE(int(w.loadsOf(1)), added);
+            QCOMPARE(w.listed(), listedBefore + added);
+            break;
+        case Check:
+            QCOMPARE(w.checks, answer == CancelIt ? 0 : 1);
+            if (answer != CancelIt) QCOMPARE(w.checkedLoads, 1 + added);
+            QCOMPARE(int(w.loadsOf(2)), 1);  // the check never stores
+            QCOMPARE(w.listed(), listedBefore + added);
+            break;
+        case Change:
+            QCOMPARE(int(w.loadsOf(2)), 1 + added);
+            QCOMPARE(w.listed(), listedBefore + added);
+            break;
+        case Switch:
+            // G2 keeps the added load; the cancel stays on G2 with its list.
+            QCOMPARE(int(w.loadsOf(2)), 1 + added);
+            QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), answer == CancelIt ? QStringLiteral("G2") : QStringLiteral("G1"));
+            QCOMPARE(w.shell.form->beamList()->currentRow(), answer == CancelIt ? 1 : 0);
+            if (answer == CancelIt) QCOMPARE(w.listed(), listedBefore);
+            break;
+        }
+    }
+
+    // A listed load shown again by a click on its line is no typed load.
+    void aListedLoadShownAgainAsksNothing() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeBeam("G1");
+        w.TypeUniformLoad(true);
+        auto* list = w.get<QListWidget>("List2");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(w.get<QLineEdit>("Text4_0")->text().isEmpty(), false);
+        w.Press("Command4_0");
+        QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join(" | ")));
+        QCOMPARE(w.beams(), 1);
+        QCOMPARE(int(w.loadsOf(1)), 1);
+    }
+
+    // 追加する runs 荷重追加 with its checks: a refused load stops the command.
+    void aRefusedLoadStopsTheCommand() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeBeam("G1");
+        w.Click("Option2_0");
+        w.Type("Text1_0", "3000");  // no position a: refused as 荷重追加 refuses it
+        w.get<QLineEdit>("Text1_1")->setText("abc");
+        answers.answer(AddIt);
+        w.Press("Command4_0");
+        QVERIFY2(!answers.asked.empty(), "nothing was asked");
+        QCOMPARE(answers.asked.front().text, ui::UnlistedLoadQuestion());
+        QVERIFY(answers.asked.size() >= 2);  // the load's own message after the question
+        QCOMPARE(w.beams(), 0);
+        QCOMPARE(w.listed(), 0);
+    }
+    // A save and a move store the shown beam's edits too: they ask first, and
+    // the cancel stops them with the beam as stored.
+    void saveAndMoveAskAboutATypedLoad() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeBeam("G1");
+        w.Press("Command4_0");
+        w.TypeBeam("G2");
+        w.Press("Command4_0");
+        QCOMPARE(w.beams(), 2);
+        w.TypePointLoad();
+        auto& commands = w.shell.form->beams().commands();
+
+        answers.answer(CancelIt);
+        commands.MoveBeam(-1);
+        QCOMPARE(answers.texts().back(), ui::UnlistedLoadQuestion());
+        QCOMPARE(w.shell.state().project.Beam(2).MemberName, std::string("G2"));
+        QCOMPARE(int(w.loadsOf(2)), 0);
+
+        answers.answer(CancelIt);
+        QVERIFY(!commands.ApplyInputBeforeSave());
+        QCOMPARE(answers.texts().back(), ui::UnlistedLoadQuestion());
+        QCOMPARE(int(w.loadsOf(2)), 0);
+
+        answers.answer(AddIt);
+        QVERIFY(commands.ApplyInputBeforeSave());
+        QCOMPARE(int(w.loadsOf(2)), 1);
+        QVERIFY(answers.allAnswered());
+    }
+};
+
+QTEST_MAIN(TypedLoadTest)
+#include "typed_load_test.moc"
