@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,7 +149,16 @@ std::string ResultColumns(const CheckResults& r) {
     return out;
 }
 
-std::string Table(const std::vector<BeamSuggestion>& beams, const SuggestOptions& options) {
+// "; Ｈ形鋼(細幅)_New.TBL が見つかりません" for the searched tables that gave no
+// size, so that "no size fits" is not read as a verdict on the beam.
+std::string EmptyTablesText(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+    return text.empty() ? text : "; " + text + " が見つかりません";
+}
+
+std::string Table(const std::vector<BeamSuggestion>& beams, const SuggestOptions& options,
+                  const SectionCatalogue& catalogue) {
     std::string out;
     Append(out, "%3s  %s  %-24s %7s %8s %8s %10s %12s  %-6s %s\n", "No", Padded("Member", 18).c_str(), "Section",
            "kg/m", "sigma/fb", "tau/fs", "delta(cm)", "L/delta", "Result", "saved(kg/m)");
@@ -160,7 +170,8 @@ std::string Table(const std::vector<BeamSuggestion>& beams, const SuggestOptions
         // What in the beam's data the check cannot use fails every size as well.
         for (const BeamDataFault& f : BeamDataFaults(*b.beam)) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
         if (b.result.candidates.empty()) {
-            Append(out, "%3s  適合する断面なし (%s)\n", "", SearchedText(b.result, options).c_str());
+            Append(out, "%3s  適合する断面なし (%s%s)\n", "", SearchedText(b.result, options).c_str(),
+                   EmptyTablesText(EmptyTablesSearched(catalogue, b.result.series, b.result.edition)).c_str());
         }
         int rank = 0;
         for (const SectionCandidate& c : b.result.candidates) {
@@ -253,7 +264,14 @@ int RunSuggest(const Args& args) {
         if (s.result.candidates.empty()) someWithout = true;
         beams.push_back(std::move(s));
     }
-    const std::string out = parsed.json ? Json(path, beams) : Table(beams, request.options);
+    // A table that is not there is said once, on the error stream (JSON output too).
+    std::set<std::string> told;
+    for (const BeamSuggestion& b : beams)
+        for (const std::string& name : EmptyTablesSearched(catalogue, b.result.series, b.result.edition))
+            if (told.insert(name).second)
+                std::fprintf(stderr, "zolktav-cli %s: the section table %s is missing or empty in %s: its sizes were not searched\n",
+                             Command, name.c_str(), ProgramFolder().c_str());
+    const std::string out = parsed.json ? Json(path, beams) : Table(beams, request.options, catalogue);
     if (!WriteStandardOutput(Command, out)) return ExitError;
     return someWithout ? ExitNg : ExitOk;
 }

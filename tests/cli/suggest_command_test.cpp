@@ -144,6 +144,42 @@ TEST_F(SuggestCommand, TableAndJsonSayWhenNoSizePasses) {
     EXPECT_TRUE(j["beams"][0]["candidates"].empty());
 }
 
+// A program folder without one series table: "no size fits" names the table,
+// once on the error stream, and the sizes of the other series are still found.
+TEST_F(SuggestCommand, AMissingSeriesTableIsNamed) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("zolk-suggest-folder-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::copy(ZOLK_BIN_DIR, folder, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(folder / "Ｈ形鋼(細幅)_New.TBL"));
+    auto run = [&](const std::vector<std::string>& options) {
+        std::string cmd = clitest::Quoted((folder / "zolktav-cli").string()) + " suggest " +
+                          clitest::Quoted(Example("office-floor")) + " --defaults " + clitest::Quoted(defaults_);
+        for (const std::string& o : options) cmd += " " + clitest::Quoted(o);
+        cmd += " >" + clitest::Quoted((folder / "out").string()) + " 2>" + clitest::Quoted((folder / "err").string());
+        const int status = std::system(cmd.c_str());
+        return clitest::Run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, clitest::ReadWhole(folder / "out"),
+                            clitest::ReadWhole(folder / "err")};
+    };
+    // G4 is a narrow H-250x125 of the new edition.
+    const clitest::Run narrow = run({"--beam", "7", "--series", "narrow", "--edition", "new"});
+    EXPECT_EQ(narrow.exitCode, 1);
+    EXPECT_NE(narrow.out.find("適合する断面なし (細幅, new; Ｈ形鋼(細幅)_New.TBL が見つかりません)"), std::string::npos)
+        << narrow.out;
+    EXPECT_NE(narrow.err.find("Ｈ形鋼(細幅)_New.TBL"), std::string::npos) << narrow.err;
+
+    const clitest::Run all = run({"--series", "all", "--edition", "new", "--json"});
+    EXPECT_EQ(all.exitCode, 0) << all.err;
+    const std::string named = "the section table Ｈ形鋼(細幅)_New.TBL";
+    ASSERT_NE(all.err.find(named), std::string::npos) << all.err;
+    EXPECT_EQ(all.err.find(named, all.err.find(named) + 1), std::string::npos) << "said once: " << all.err;
+
+    const clitest::Run old = run({"--beam", "7", "--series", "narrow", "--edition", "old"});
+    EXPECT_EQ(old.exitCode, 0) << old.err;
+    EXPECT_EQ(old.err, "");
+    fs::remove_all(folder);
+}
+
 TEST_F(SuggestCommand, ABeamTheCheckCannotUseHasNoSizeAndSaysWhy) {
     Project p;
     ASSERT_TRUE(ReadProjectFile(Example("office-floor"), p).ok);

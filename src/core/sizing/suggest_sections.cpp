@@ -22,6 +22,7 @@ SectionCatalogue BuildSectionCatalogue(const std::array<SectionTables, 2>& table
     for (int edition = 0; edition < 2; ++edition) {
         for (int series = 0; series < RolledSeriesCount; ++series) {
             const std::vector<std::string>& table = tablesByEdition[edition][static_cast<std::size_t>(series)];
+            bool anySize = false;
             for (std::size_t i = 0; i < table.size(); ++i) {
                 // The weight and sizes as the beam will hold them once the entry is chosen.
                 BeamRecord probe;
@@ -40,7 +41,9 @@ SectionCatalogue BuildSectionCatalogue(const std::array<SectionTables, 2>& table
                 size.weight = probe.SelfWeight * 1000;
                 size.placed = std::move(probe);
                 catalogue.sizes.push_back(std::move(size));
+                anySize = true;
             }
+            catalogue.emptyTables[static_cast<std::size_t>(edition)][static_cast<std::size_t>(series)] = !anySize;
         }
     }
     std::stable_sort(catalogue.sizes.begin(), catalogue.sizes.end(), [](const RolledSize& a, const RolledSize& b) {
@@ -52,6 +55,16 @@ SectionCatalogue BuildSectionCatalogue(const std::array<SectionTables, 2>& table
 
 SectionCatalogue LoadSectionCatalogue(const std::string& folder) {
     return BuildSectionCatalogue({LoadSectionTables(folder, 0), LoadSectionTables(folder, 1)});
+}
+
+std::vector<std::string> EmptyTablesSearched(const SectionCatalogue& tables,
+                                             const std::array<bool, RolledSeriesCount>& series, int edition) {
+    std::vector<std::string> names;
+    const int e = edition == 0 ? 0 : 1;
+    for (int s = 0; s < RolledSeriesCount; ++s)
+        if (series[static_cast<std::size_t>(s)] && tables.emptyTables[static_cast<std::size_t>(e)][static_cast<std::size_t>(s)])
+            names.push_back(SectionTableFileName(s, e));
+    return names;
 }
 
 std::array<bool, RolledSeriesCount> SeriesSearched(const BeamRecord& beam, const SuggestOptions& options) {

@@ -34,6 +34,8 @@ struct RolledSize {
 // cannot be read (a size of zero) is left out.
 struct SectionCatalogue {
     std::vector<RolledSize> sizes;
+    // [edition][series]: the table gave no size (its file missing, unreadable or empty).
+    std::array<std::array<bool, RolledSeriesCount>, 2> emptyTables{};
 };
 SectionCatalogue BuildSectionCatalogue(const std::array<SectionTables, 2>& tablesByEdition);
 // Both editions' tables read from `folder` (the program folder).
@@ -104,6 +106,11 @@ struct SuggestResult {
 // in a project of `unitMode`.
 SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const DefaultsRecord& defaults,
                               int unitMode, const SectionCatalogue& tables, const SuggestOptions& options);
+
+// The file names of the tables a search of `series` in `edition` would read
+// that gave no size, in series order; empty when every one was there.
+std::vector<std::string> EmptyTablesSearched(const SectionCatalogue& tables,
+                                             const std::array<bool, RolledSeriesCount>& series, int edition);
 
 // "細幅", "中幅", "広幅", "外法一定".
 const char* SeriesName(int series);
