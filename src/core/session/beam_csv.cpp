@@ -709,6 +709,25 @@ BeamCsvRead ReadBeamCsv(std::string_view bytes, const BeamCsvContext& context) {
     return out;
 }
 
+std::string BeamCsvUnitMessage(int16_t tableUnit, int16_t projectUnit) {
+    auto unit = [](int16_t u) { return u == SiUnits ? std::string("ＳＩ (N)") : std::string("従来 (kg)"); };
+    return "CSVファイルの荷重の単位は " + unit(tableUnit) + " で、このデータの入力単位 " + unit(projectUnit) +
+           " と違います。\r\r入力単位を合わせてから読み込んでください。";
+}
+
+std::string BeamCsvFaultsMessage(const std::vector<BeamCsvFault>& faults, std::size_t shown) {
+    std::string text = "CSVファイルに誤りがあるため、梁は追加しませんでした。\r";
+    for (std::size_t i = 0; i < faults.size() && i < shown; ++i) text += "\r" + BeamCsvFaultText(faults[i], false);
+    if (faults.size() > shown) text += "\r\rほか " + std::to_string(faults.size() - shown) + " 件";
+    return text;
+}
+
+std::string BeamCsvAppendQuestion(int inFile, int added, int current) {
+    std::string text = "CSVファイルの梁 " + std::to_string(inFile) + " 本";
+    if (added < inFile) text += "のうち " + std::to_string(added) + " 本 (最大 " + std::to_string(MaxBeams) + " 本まで)";
+    return text + "を、現在の " + std::to_string(current) + " 本の後に追加します。\r\rよろしいですか。";
+}
+
 std::string BeamCsvFaultText(const BeamCsvFault& f, bool english) {
     std::string where;
     if (english) {

@@ -77,4 +77,14 @@ std::string BeamCsvFaultText(const BeamCsvFault& fault, bool english);
 // The name of an input unit in the table's headings: "kg" or "N".
 std::string BeamCsvUnitName(int16_t inputUnit);
 
+// The refusal of a table whose loads are in another unit than the project's input.
+std::string BeamCsvUnitMessage(int16_t tableUnit, int16_t projectUnit);
+
+// The message listing the refused rows ("\r" line breaks), the first `shown` of them.
+std::string BeamCsvFaultsMessage(const std::vector<BeamCsvFault>& faults, std::size_t shown = 15);
+
+// The question before `added` of the table's `inFile` beams go after the
+// project's `current` ones.
+std::string BeamCsvAppendQuestion(int inFile, int added, int current);
+
 }  // namespace zolk

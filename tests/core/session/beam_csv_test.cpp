@@ -18,6 +18,7 @@
 #include "engine/check_beam.h"
 #include "engine/unit_factors.h"
 #include "model/units.h"
+#include "session/project_session.h"
 #include "session/record_transfer.h"
 #include "storage/project_file.h"
 
@@ -435,6 +436,28 @@ TEST(BeamCsv, FiftyOneBeamsAreRefused) {
     ASSERT_EQ(read.faults.size(), 1u);
     EXPECT_EQ(read.faults[0].line, 52);
     EXPECT_TRUE(read.beams.empty());
+}
+
+TEST(BeamCsv, AppendingGoesThroughTheSessionAsOneStep) {
+    ProjectSession s;
+    s.state.InputUnit = ConventionalUnits;
+    const BeamCsvRead si = ReadBeamCsv(Headings(SiUnits) + Row(G1Row()), Context());
+    const CommandResult refused = s.AppendBeams(si);
+    EXPECT_EQ(refused.outcome, Outcome::StoreFault);
+    EXPECT_NE(refused.message.find("ＳＩ (N)"), std::string::npos);
+    EXPECT_EQ(s.BeamCount(), 0);
+
+    // An empty project shows the first beam added, bound to it and unedited.
+    const BeamCsvRead kg = ReadBeamCsv(Headings(ConventionalUnits) + Row(G1Row()), Context());
+    const CommandResult added = s.AppendBeams(kg);
+    ASSERT_TRUE(added.ok());
+    EXPECT_TRUE(added.changes.shownBeam);
+    EXPECT_EQ(s.BeamCount(), 1);
+    EXPECT_TRUE(s.ShowsStoredBeam());
+    EXPECT_FALSE(s.InputEdited());
+    EXPECT_TRUE(s.Modified());
+    ASSERT_TRUE(s.Undo().ok());
+    EXPECT_EQ(s.BeamCount(), 0);
 }
 
 }  // namespace
