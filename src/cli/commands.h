@@ -16,6 +16,7 @@ int RunLoad(const Args& args);
 int RunSection(const Args& args);
 int RunDiagram(const Args& args);
 int RunSuggest(const Args& args);
+int RunCmq(const Args& args);
 int RunExportBeams(const Args& args);
 int RunImportBeams(const Args& args);
 

@@ -242,7 +242,7 @@ void MainForm::BuildMenus() {
         const ProgramState& s = context_.state;
         ExportCheckResultsCsv(this, s.project, s.defaults, s.InputUnit, s.OutputUnit,
                               s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile,
-                              context_.CheckOptionsInUse());
+                              context_.CheckOptionsInUse(), FilesInUse(s, true));
     });
     connect(beamsCsv, &QAction::triggered, this, [this] { ExportBeamsCsv(this, context_); });
     connect(readCsv, &QAction::triggered, this, &MainForm::beamsCsvImportRequested);
