@@ -23,8 +23,11 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
                BeamJudgementTable& judgements) {
     if (beamIndex < 1 || beamIndex > MaxBeams) return;
-    BeamRecord& beam = project.Beam(beamIndex);
-    BeamJudgementRow& row = judgements[beamIndex - 1];
+    CheckBeam(project.Beam(beamIndex), defaults, factors, options, results, judgements[beamIndex - 1]);
+}
+
+void CheckBeam(BeamRecord& beam, const DefaultsRecord& defaults, const UnitFactors& factors,
+               const CheckOptions& options, CheckResults& results, BeamJudgementRow& row) {
     results = CheckResults{};
 
     const CheckBasis basis = StrengthBasisOf(beam, options, factors);

@@ -22,4 +22,10 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
                BeamJudgementTable& judgements);
 
+// The same on one beam record and its judgement row, which the two above run on
+// slot `beamIndex`. Callers outside the engine go through the check service
+// (engine/check_service.h), which checks a copy.
+void CheckBeam(BeamRecord& beam, const DefaultsRecord& defaults, const UnitFactors& factors,
+               const CheckOptions& options, CheckResults& results, BeamJudgementRow& row);
+
 }  // namespace zolk

@@ -1,0 +1,32 @@
+// The checks the windows show (the check and diagram windows, the marks of the
+// beam list), each run again only when its beam or the setting changed: a beam
+// is looked at far more often than it changes.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/check_service.h"
+#include "model/records.h"
+
+namespace zolk {
+
+class CheckCache {
+public:
+    // The check of `beam` under `setting`, kept in place `slot` (any number:
+    // the stored beams and a trial use places of their own).
+    const BeamCheck& Of(std::size_t slot, const BeamRecord& beam, int number, const CheckSetting& setting);
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        bool valid = false;
+        int number = 0;
+        BeamRecord beam;  // as checked, without its allowables
+        BeamCheck check;
+    };
+    CheckSetting setting_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace zolk
