@@ -21,5 +21,8 @@ install(FILES ${ZOLK_PACKAGING_DIR}/man/zolktav.1 ${ZOLK_PACKAGING_DIR}/man/zolk
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${ZOLK_PACKAGING_DIR}/man/ja/zolktav.1 ${ZOLK_PACKAGING_DIR}/man/ja/zolktav-cli.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
+# The JSON Schema of every JSON document zolktav-cli writes (format 1).
+file(GLOB ZOLK_SCHEMA_FILES ${ZOLK_PACKAGING_DIR}/schema/*.schema.json)
+install(FILES ${ZOLK_SCHEMA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/zolktav/schema)
 install(FILES ${ZOLK_PACKAGING_DIR}/bash-completion/zolktav-cli
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)

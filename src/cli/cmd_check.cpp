@@ -14,6 +14,8 @@
 #include "common/number_format.h"
 #include "engine/beam_data_faults.h"
 #include "engine/beam_diagrams.h"
+#include "engine/beam_maxima.h"
+#include "engine/check_notes.h"
 #include "engine/result_tables.h"
 #include "engine/check_display.h"
 #include "engine/check_service.h"
@@ -116,6 +118,32 @@ std::string MaxMomentJson(const BeamCheck& c) {
     return "     \"MaxMoment\": " + m.Str() + ",\n";
 }
 
+// "MaxShear" and "MaxDeflection" where the largest |Q| exceeds the reactions
+// and the largest |δ| the judged δ; "LateralBuckling" for a typed-in section.
+std::string ResultNotesJson(const BeamCheck& c) {
+    const CheckResults& r = c.results;
+    std::string out;
+    auto place = [](Object& o, double x) {
+        if (static_cast<double>(static_cast<float>(x)) == x) o.Num("x", static_cast<float>(x));
+        else o.Num("x", x);
+    };
+    if (MaxShearExceedsReactions(r)) {
+        Object q;
+        place(q, r.Largest.ShearX);
+        q.Num("value", r.Largest.Shear);
+        out += "     \"MaxShear\": " + q.Str() + ",\n";
+    }
+    if (MaxDeflectionExceedsChecked(r)) {
+        Object d;
+        place(d, r.Largest.DeltaX);
+        d.Num("value", r.Largest.Delta);
+        out += "     \"MaxDeflection\": " + d.Str() + ",\n";
+    }
+    if (c.beam->SectionKind == KindDirect)
+        out += "     \"LateralBuckling\": " + Text("not considered (section properties typed in)") + ",\n";
+    return out;
+}
+
 std::string BeamJson(const BeamCheck& c) {
     const BeamRecord& b = *c.beam;
     const CheckResults& r = c.results;
@@ -142,7 +170,7 @@ std::string BeamJson(const BeamCheck& c) {
            ", \"NoCalc\": " + std::to_string(b.NoCalc ? 1 : 0) +
            ", \"SectionName\": " + Text(b.SectionName) + ",\n" +
            "     \"Allowables\": " + allowables.Str() + ",\n" +
-           "     \"CheckResults\": " + results.Str() + ",\n" + MaxMomentJson(c) +
+           "     \"CheckResults\": " + results.Str() + ",\n" + MaxMomentJson(c) + ResultNotesJson(c) +
            "     \"BeamJudgement\": " + judgement.Str() + ",\n" +
            (r.Basis.Stated ? "     \"Basis\": " + BasisJson(r.Basis) + ",\n" : std::string()) +
            "     \"faults\": " + faults + "}";
@@ -182,6 +210,7 @@ std::string Table(const std::vector<BeamCheck>& checks, const std::string& optio
         if (MaxMomentExceedsChecked(c.diagrams))
             Append(out, "%3s  note: largest moment M = %.3f t*m at x = %.3f m, beyond the checked M = %.3f t*m\n", "",
                    c.diagrams.maxM.value, c.diagrams.maxM.x, CheckedMomentInDiagram(c.diagrams));
+        for (const std::string& line : ResultNotesEnglish(*c.beam, r)) Append(out, "%3s  note: %s\n", "", line.c_str());
     }
     return out;
 }

@@ -90,7 +90,7 @@ int WritePicture(const std::string& path, const BeamRecord& beam, const BeamDiag
     std::unique_ptr<QGuiApplication> app = report::EnsureGuiApplication();
     const std::string fontFault = report::MissingReportFontText();
     if (!fontFault.empty()) return Error(fontFault);
-    const report::DiagramFigure figure = report::ComposeDiagramFigure(beam, d, units);
+    const report::DiagramFigure figure = report::ComposeDiagramFigureFor(path, beam, d, units);
     const FileResult written = report::WriteDocumentPicture(figure.document, path, beam.MemberName + " 応力図");
     if (!written) return Error(written.message);
     return ExitOk;

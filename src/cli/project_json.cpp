@@ -13,6 +13,7 @@
 
 #include "common/cp932.h"
 #include "model/units.h"
+#include "storage/beam_extension_text.h"
 
 namespace zolk::cli {
 namespace {
@@ -161,6 +162,8 @@ Json AuxJson(const BeamAuxRecord& a) {
     Json texts = Json::array();
     for (const std::string& t : a.ReservedTexts) texts.push_back(TextJson(t));
     j["ReservedTexts"] = std::move(texts);
+    // The extension's own text is empty in ReservedTexts; its fields stand here.
+    for (const BeamExtensionFieldValue& f : BeamExtensionFields(a.Extension)) j[f.name] = Json::parse(f.json);
     return j;
 }
 
@@ -187,12 +190,14 @@ public:
 
     // True when `j` is an object holding exactly the members `names`; notes what is wrong.
     bool Object(const Json* j, const std::string& path, std::initializer_list<const char*> names) {
+        return Object(j, path, std::set<std::string>(names.begin(), names.end()));
+    }
+    bool Object(const Json* j, const std::string& path, const std::set<std::string>& known) {
         if (!j) return false;
         if (!j->is_object()) {
             Fail(path, "must be an object");
             return false;
         }
-        std::set<std::string> known(names.begin(), names.end());
         for (auto it = j->begin(); it != j->end(); ++it)
             if (!known.count(it.key())) Fail(Join(path, it.key().c_str()), "unknown field");
         return true;
@@ -369,14 +374,27 @@ void ReadBeam(Reader& rd, const Json& j, const std::string& path, BeamRecord& b)
     }
 }
 
-void ReadAux(Reader& rd, const Json& j, const std::string& path, BeamAuxRecord& a) {
-    if (!rd.Object(&j, path, {"TableType", "Reserved", "ReservedTexts"})) return;
+// `inUse`: the slot belongs to a beam within BeamCount.
+void ReadAux(Reader& rd, const Json& j, const std::string& path, bool inUse, BeamAuxRecord& a) {
+    std::set<std::string> known{"TableType", "Reserved", "ReservedTexts"};
+    for (const std::string& name : BeamExtensionFieldNames()) known.insert(name);
+    if (!rd.Object(&j, path, known)) return;
     rd.Int(rd.Member(j, "TableType", path), Reader::Join(path, "TableType"), a.TableType);
     rd.ReservedBytes(rd.Member(j, "Reserved", path), Reader::Join(path, "Reserved"), a.Reserved);
     std::string tp = Reader::Join(path, "ReservedTexts");
-    if (const Json* texts = rd.Array(rd.Member(j, "ReservedTexts", path), tp, a.ReservedTexts.size()))
-        for (std::size_t k = 0; k < a.ReservedTexts.size(); ++k)
-            rd.Text(&(*texts)[k], Reader::Index(tp, k), a.ReservedTexts[k]);
+    const Json* texts = rd.Array(rd.Member(j, "ReservedTexts", path), tp, a.ReservedTexts.size());
+    if (!texts) return;
+    for (std::size_t k = 0; k < a.ReservedTexts.size(); ++k)
+        rd.Text(&(*texts)[k], Reader::Index(tp, k), a.ReservedTexts[k]);
+    // An extension text given among the texts is read as the file reader reads
+    // it; the fields, where given, win over it.
+    if (BeamExtensionError e; !TakeBeamExtension(a, inUse, e)) rd.Fail(tp, e.english);
+    for (const std::string& name : BeamExtensionFieldNames()) {
+        auto it = j.find(name);
+        if (it == j.end()) continue;
+        std::string error;
+        if (!SetBeamExtensionField(a.Extension, name, it->dump(), error)) rd.Fail(Reader::Join(path, name.c_str()), error);
+    }
 }
 
 // ---- parsing ---------------------------------------------------------------
@@ -625,7 +643,8 @@ bool ProjectFromJson(const Json& json, Project& out, std::vector<std::string>& e
     if (const Json* beams = rd.Array(rd.Member(json, "beams", ""), "beams", MaxBeams))
         for (std::size_t n = 0; n < MaxBeams; ++n) ReadBeam(rd, (*beams)[n], Reader::Index("beams", n), p->Beams[n]);
     if (const Json* aux = rd.Array(rd.Member(json, "aux", ""), "aux", MaxBeams))
-        for (std::size_t n = 0; n < MaxBeams; ++n) ReadAux(rd, (*aux)[n], Reader::Index("aux", n), p->Aux[n]);
+        for (std::size_t n = 0; n < MaxBeams; ++n)
+            ReadAux(rd, (*aux)[n], Reader::Index("aux", n), static_cast<int>(n) < p->Settings.BeamCount, p->Aux[n]);
 
     if (rd.Failed()) return false;
     out = std::move(*p);

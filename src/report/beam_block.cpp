@@ -9,6 +9,7 @@
 #include "common/number_format.h"
 #include "engine/beam_data_faults.h"
 #include "engine/check_display.h"
+#include "engine/check_notes.h"
 #include "engine/check_strength.h"
 #include "engine/width_thickness.h"
 #include "report/report_fonts.h"
@@ -145,6 +146,7 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     const std::string maxMoment =
         MaxMomentNote(BeamDiagrams(b, data.units.factors, c, LargestValuesOnly), data.units.factors, data.units.outputUnit);
     if (!maxMoment.empty()) notes += "\n " + maxMoment;
+    for (const std::string& line : ResultNotes(b, c, data.units.factors, data.units.outputUnit)) notes += "\n " + line;
     // A beam the check cannot judge is NG whatever its rows show: say why.
     const std::vector<BeamDataFault> faults = BeamDataFaults(b);
     for (const BeamDataFault& fault : faults) notes += "\n NG: " + fault.japanese;

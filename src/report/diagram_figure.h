@@ -41,6 +41,10 @@ struct DiagramUnits {
 constexpr Twips DiagramPageWidth = 10206;
 constexpr Twips DiagramPageHeight = 13608;
 
+// A PDF of the diagrams is an A4 page (portrait), to be printed as it is.
+constexpr Twips DiagramPdfWidth = 11906;
+constexpr Twips DiagramPdfHeight = 16838;
+
 // Needs a QGuiApplication (text is measured for its place).
 DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData& d, const DiagramUnits& units,
                                    Twips width = DiagramPageWidth, Twips height = DiagramPageHeight);
@@ -63,6 +67,11 @@ enum class PictureFormat { Unknown, Svg, Png, Pdf };
 
 // By the file name's ending, in any case.
 PictureFormat PictureFormatOf(const std::string& path);
+
+// The figure for a file of the format its name gives: A4 for a PDF, the
+// default page for the pictures.
+DiagramFigure ComposeDiagramFigureFor(const std::string& path, const BeamRecord& beam, const BeamDiagramData& d,
+                                      const DiagramUnits& units);
 
 // Page 1 of the document as SVG, PNG (200 dpi) or vector PDF, written whole or
 // not at all (an earlier file stays as it was). Needs a QGuiApplication.

@@ -25,6 +25,12 @@ PictureFormat PictureFormatOf(const std::string& path) {
     return PictureFormat::Unknown;
 }
 
+DiagramFigure ComposeDiagramFigureFor(const std::string& path, const BeamRecord& beam, const BeamDiagramData& d,
+                                      const DiagramUnits& units) {
+    if (PictureFormatOf(path) == PictureFormat::Pdf) return ComposeDiagramFigure(beam, d, units, DiagramPdfWidth, DiagramPdfHeight);
+    return ComposeDiagramFigure(beam, d, units);
+}
+
 FileResult WriteDocumentPicture(const ReportDocument& document, const std::string& path, const std::string& title) {
     auto failed = [&](const std::string& why) {
         return FileResult::Fail(FileFault::CannotWrite, FileOperation::Save, path, path + ": " + why);

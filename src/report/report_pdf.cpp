@@ -7,10 +7,52 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+
 #include "report/report_painter.h"
 #include "storage/file_io.h"
 
 namespace zolk::report {
+namespace {
+
+// SOURCE_DATE_EPOCH as a number of seconds, if it is one.
+std::optional<long long> SourceDateEpoch() {
+    const char* text = std::getenv("SOURCE_DATE_EPOCH");
+    if (!text || !*text) return std::nullopt;
+    long long seconds = 0;
+    const char* end = text + std::strlen(text);
+    const auto r = std::from_chars(text, end, seconds);
+    if (r.ec != std::errc() || r.ptr != end || seconds < 0) return std::nullopt;
+    return seconds;
+}
+
+}  // namespace
+
+bool SetPdfCreationDate(std::string& pdf, long long epochSeconds) {
+    const std::string key = "/CreationDate (D:";
+    const std::size_t at = pdf.find(key);
+    if (at == std::string::npos) return false;
+    const std::size_t from = at + key.size(), close = pdf.find(')', from);
+    if (close == std::string::npos) return false;
+    const std::string old = pdf.substr(from, close - from);
+    const std::time_t t = static_cast<std::time_t>(epochSeconds);
+    std::tm utc{};
+    if (!gmtime_r(&t, &utc)) return false;
+    char digits[32];
+    if (std::strftime(digits, sizeof digits, "%Y%m%d%H%M%S", &utc) != 14) return false;
+    // The same length as the writer's own ("Z", or an offset "+09'00'"), so the
+    // cross-reference table still points at every object.
+    std::string date = digits;
+    if (old.size() == 15 && old.back() == 'Z') date += "Z";
+    else if (old.size() == 21) date += "+00'00'";
+    else if (old.size() != 14) return false;
+    pdf.replace(from, old.size(), date);
+    return true;
+}
 
 FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const std::string& path,
                           const PdfInfo& info) {
@@ -47,7 +89,9 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
         painter.end();
     }
     file.close();
-    FileResult saved = WriteFileAtomically(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    std::string bytes(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    if (const std::optional<long long> epoch = SourceDateEpoch()) SetPdfCreationDate(bytes, *epoch);
+    FileResult saved = WriteFileAtomically(path, bytes);
     if (!saved) saved.message += " (the PDF file)";
     return saved;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "cli/cli_runner.h"
@@ -24,6 +25,27 @@ TEST(Examples, StoredSectionsAreTheSectionRoutines) {
             BeamRecord again = p.Beam(n);
             ApplySectionProperties(again);
             EXPECT_EQ(again, p.Beam(n)) << p.Beam(n).MemberName;
+        }
+    }
+}
+
+// Their loads act downward: the shear check reads the larger reaction, to the
+// bit, as before the largest |Q| along the member counted.
+TEST(Examples, ShearFromTheReactions) {
+    for (const char* name : {"office-floor", "workshop-conventional"}) {
+        SCOPED_TRACE(name);
+        Project p;
+        ASSERT_TRUE(ReadProjectFile(std::string(ZOLK_SOURCE_DIR) + "/examples/" + name + ".Tav", p).ok);
+        int16_t in = 0, out = 0;
+        DecodeUnitMode(p.Settings.UnitMode, in, out);
+        BeamJudgementTable table{};
+        for (int n = 1; n <= p.Settings.BeamCount; ++n) {
+            const BeamRecord& b = p.Beam(n);
+            for (int i = 0; i < b.LoadCount; ++i) ASSERT_GE(b.LoadValue[i], 0) << b.MemberName;
+            CheckResults r;
+            CheckBeam(p, n, BuiltInDefaults(), SetUnitFactors(in, out), r, table);
+            const float reactions = std::fmax(std::fabs(r.QL), std::fabs(r.QR));
+            EXPECT_EQ(r.Tau, static_cast<float>(reactions / r.AsxEff)) << b.MemberName;
         }
     }
 }

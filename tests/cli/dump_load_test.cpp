@@ -391,5 +391,95 @@ TEST(DumpLoad, LoadReportsEveryFaultUpToALimit) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.Tav")));
 }
 
+// ---- the beam extension ------------------------------------------------------
+
+Project WithExtensions() {
+    Project p = SampleProject();
+    p.AuxOf(1).Extension.MomentAtMax = true;
+    p.AuxOf(2).Extension.LbGiven = false;
+    p.AuxOf(2).Extension.CheckOptions = {true, true, false};
+    return p;
+}
+
+TEST(DumpLoad, TheExtensionIsShownAsItsFieldsAndItsTextEmpty) {
+    TempFolder dir;
+    Project p = WithExtensions();
+    ASSERT_TRUE(WriteProjectFile(dir.File("p.Tav"), p));
+    clitest::Run dump = RunCli({"dump", dir.File("p.Tav")});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const Json j = Json::parse(dump.out);
+    const Json& a1 = j["aux"][0];
+    const Json& a2 = j["aux"][1];
+    EXPECT_EQ(a1["MomentAtMax"], true);
+    EXPECT_FALSE(a1.contains("LbGiven"));
+    EXPECT_FALSE(a1.contains("CheckOptions"));
+    EXPECT_EQ(a2["LbGiven"], false);
+    EXPECT_EQ(a2["CheckOptions"], Json::parse(R"({"FbRule": "2005", "ThickPlateF": true, "SICodeF": false})"));
+    // Slot 3 has none; the sample's text 20 is taken, so the extension went to 19, shown empty.
+    EXPECT_FALSE(j["aux"][2].contains("MomentAtMax"));
+    EXPECT_EQ(a1["ReservedTexts"][18], "");
+    EXPECT_EQ(a1["ReservedTexts"][19], "x");
+    EXPECT_EQ(a1["ReservedTexts"][3], "予備");
+
+    // dump then load reproduces the file.
+    WriteBytes(dir.File("p.json"), dump.out);
+    clitest::Run load = RunCli({"load", dir.File("p.json"), "-o", dir.File("again.Tav")});
+    ASSERT_EQ(load.exitCode, 0) << load.err;
+    EXPECT_EQ(ReadBytes(dir.File("again.Tav")), ReadBytes(dir.File("p.Tav")));
+}
+
+TEST(DumpLoad, LoadTakesTheFieldsInOneCanonicalForm) {
+    TempFolder dir;
+    Project want = WithExtensions();
+    ASSERT_TRUE(WriteProjectFile(dir.File("want.Tav"), want));
+    Json j = ProjectToJson(SampleProject());
+    j["aux"][0]["MomentAtMax"] = true;
+    j["aux"][0]["LbGiven"] = nullptr;  // null: not set
+    j["aux"][1]["CheckOptions"] = Json::parse(R"({"SICodeF": false, "ThickPlateF": true, "FbRule": "2005"})");
+    j["aux"][1]["LbGiven"] = false;
+    // An extension typed as a reserved text is read as a file's is; the fields win over it.
+    j["aux"][1]["ReservedTexts"][0] = "ZOLKTAV-EXT/1 {\"MomentAtMax\":false,\"LbGiven\":true}";
+    WriteBytes(dir.File("in.json"), JsonText(j));
+    clitest::Run load = RunCli({"load", dir.File("in.json"), "-o", dir.File("out.Tav")});
+    ASSERT_EQ(load.exitCode, 0) << load.err;
+    EXPECT_EQ(ReadBytes(dir.File("out.Tav")), ReadBytes(dir.File("want.Tav")));
+}
+
+TEST(DumpLoad, LoadRefusesIllTypedExtensionFieldsByName) {
+    TempFolder dir;
+    Json j = ProjectToJson(SampleProject());
+    j["aux"][0]["MomentAtMax"] = 1;
+    j["aux"][1]["CheckOptions"] = Json::parse(R"({"FbRule": "2005"})");
+    j["aux"][2]["Moment"] = true;
+    j["aux"][3]["ReservedTexts"][5] = "ZOLKTAV-EXT/7 {}";
+    WriteBytes(dir.File("in.json"), JsonText(j));
+    clitest::Run r = RunCli({"load", dir.File("in.json"), "-o", dir.File("out.Tav")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("aux[0].MomentAtMax: must be true or false"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("aux[1].CheckOptions: \"ThickPlateF\" is missing"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("aux[2].Moment: unknown field"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("aux[3].ReservedTexts: its extension is of version 7"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.Tav")));
+}
+
+TEST(DumpLoad, DumpRefusesADamagedExtensionNamingTheBeam) {
+    TempFolder dir;
+    std::string bytes;
+    ASSERT_TRUE(SerializeProject(SampleProject(), bytes));
+    // Reserved text 20 of slot 1 is "x" in the sample: make it a broken extension of the same length.
+    const std::string x = std::string("\x01\x00", 2) + "x";
+    // Each auxiliary slot: 164 bytes, 18 empty texts, "予備" (4 bytes) and "x".
+    const std::size_t at = bytes.find(x, bytes.size() - 50 * (164 + 18 * 2 + 6 + 3));
+    ASSERT_NE(at, std::string::npos);
+    const std::string broken = "ZOLKTAV-EXT/1 {";
+    bytes.replace(at, x.size(), std::string(1, char(broken.size())) + '\0' + broken);
+    WriteBytes(dir.File("bad.Tav"), bytes);
+    clitest::Run r = RunCli({"dump", dir.File("bad.Tav")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("damaged project file: beam 1 (大梁Ｇ1): its extension is damaged"), std::string::npos)
+        << r.err;
+}
+
 }  // namespace
 }  // namespace zolk::cli

@@ -103,6 +103,29 @@ TEST_F(ReportCommand, WritesThePdfOfEveryComputedBeam) {
     EXPECT_EQ(text.find("- 5 -"), std::string::npos);  // two pages only
 }
 
+// With SOURCE_DATE_EPOCH the report is a reproducible file: its creation date
+// is that time (1700000000 s is 2023-11-14 22:13:20 UTC) and two runs, whenever
+// made, give the same bytes.
+TEST_F(ReportCommand, SourceDateEpochMakesTheReportReproducible) {
+    const fs::path project = WriteProject({Beam("G1", 6), Beam("G2", 7)});
+    std::string first;
+    for (const char* name : {"one.pdf", "two.pdf"}) {
+        const fs::path pdf = dir / name;
+        clitest::Run o = RunReportCli({project.string(), "-o", pdf.string()}, "env SOURCE_DATE_EPOCH=1700000000");
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        const std::string bytes = clitest::ReadWhole(pdf);
+        EXPECT_NE(bytes.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
+        if (first.empty()) first = bytes;
+        else EXPECT_TRUE(bytes == first) << "the two runs differ";
+    }
+    // Another time gives another date, the rest of the file the same.
+    const fs::path later = dir / "later.pdf";
+    ASSERT_EQ(RunReportCli({project.string(), "-o", later.string()}, "env SOURCE_DATE_EPOCH=0").exitCode, 0);
+    const std::string bytes = clitest::ReadWhole(later);
+    EXPECT_NE(bytes.find("/CreationDate (D:19700101000000Z)"), std::string::npos);
+    EXPECT_EQ(bytes.size(), first.size());
+}
+
 TEST_F(ReportCommand, RunsWithoutADisplay) {
     const fs::path project = WriteProject({Beam("G1", 6)});
     const fs::path pdf = dir / "headless.pdf";

@@ -46,6 +46,9 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' | grep -v '/$' | sort >"
   for png in "$source"/packaging/icons/hicolor/*/apps/zolktav.png; do
     echo "/usr/share/icons/${png#"$source/packaging/icons/"}"
   done
+  for f in "$source"/packaging/schema/*.schema.json; do
+    echo "/usr/share/zolktav/schema/${f##*/}"
+  done
   for f in "$source"/data/*; do
     case $f in */CMakeLists.txt) ;; *) echo "/usr/share/zolktav/${f##*/}" ;; esac
   done

@@ -35,6 +35,18 @@ for user in a b; do
   [ -d "$scratch/home-$user/.config/zolktav" ] || fail "no settings folder of user $user"
 done
 "$root/usr/bin/zolktav" --version | grep -q "^zolktav 2" || fail "zolktav --version"
+# The settings are each user's own.
+[ "$(stat -c %a "$scratch/home-a/.config/zolktav")" = 700 ] || fail "~/.config/zolktav is not 0700"
+[ "$(stat -c %a "$scratch/home-a/.config")" = 700 ] || fail "~/.config made by the program is not 0700"
+
+# --portable does not write into the package's folder (a purge would leave
+# the file there), even for a user who could.
+status=0
+HOME=$scratch/home-a QT_QPA_PLATFORM=offscreen ZOLKTAV_STARTUP_PROBE=1 timeout 60 "$root/usr/bin/zolktav" --portable \
+  >/dev/null 2>"$scratch/portable.err" || status=$?
+[ "$status" = 2 ] || fail "zolktav --portable from /usr/bin exited $status"
+grep -q "^zolktav: --portable: .* is under /usr" "$scratch/portable.err" || fail "--portable: $(cat "$scratch/portable.err")"
+[ -z "$(find "$root/usr" -name ZOLKTav.INI)" ] || fail "--portable wrote into /usr"
 
 # Nothing but what the package holds is in the scratch root.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#; s#/$##' | grep -v '^/\?$' | sed "s#^#$root#" >"$scratch/packed"

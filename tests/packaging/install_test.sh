@@ -40,6 +40,10 @@ for page in man1/zolktav.1 man1/zolktav-cli.1 ja/man1/zolktav.1 ja/man1/zolktav-
   [ -f "$prefix/share/man/$page" ] || fail "no manual page $page"
 done
 [ -f "$prefix/share/bash-completion/completions/zolktav-cli" ] || fail "no bash completion"
+for s in check suggest diagram section dump cmq; do
+  python3 -c 'import json,sys; json.load(open(sys.argv[1]))' "$data/schema/zolktav-$s.schema.json" ||
+    fail "no JSON schema of $s in share/zolktav/schema"
+done
 bash -c "source /usr/share/bash-completion/bash_completion 2>/dev/null || _filedir() { :; }
          source '$prefix/share/bash-completion/completions/zolktav-cli'
          COMP_WORDS=(zolktav-cli rep); COMP_CWORD=1; _zolktav_cli; [ \"\${COMPREPLY[*]}\" = report ]" ||

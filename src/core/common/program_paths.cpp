@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <fstream>
 #include <cstdlib>
 #include <filesystem>
 
@@ -46,7 +48,63 @@ std::string WithoutTrailingSlash(std::string folder) {
     return folder;
 }
 
+// Creates `folder` and its missing parents with mode 0700: settings and the
+// recent-file list are the user's own (as the XDG folders are). Folders that
+// exist keep their modes.
+void CreatePrivateFolders(const std::string& folder) {
+    std::string path;
+    std::size_t at = 0;
+    while (at < folder.size()) {
+        const std::size_t next = folder.find('/', at + 1);
+        path = folder.substr(0, next == std::string::npos ? folder.size() : next);
+        at = next == std::string::npos ? folder.size() : next;
+        if (path.empty() || path == "/") continue;
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0) continue;
+        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
+// The package that lists `path` among its files in the dpkg database under
+// `info` (its *.list files), empty for none.
+std::string OwningPackage(const std::filesystem::path& info, const std::string& path) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(info, ec)) {
+        if (entry.path().extension() != ".list") continue;
+        std::ifstream list(entry.path());
+        for (std::string line; std::getline(list, line);) {
+            if (line == path) {
+                std::string name = entry.path().stem().string();
+                return name.substr(0, name.find(':'));
+            }
+        }
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string PortableFolderRefusal(const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, ec);
+    const std::string path = ec ? folder : WithoutTrailingSlash(canonical.string());
+    // The nearest folder above that holds a dpkg database is the root it manages.
+    for (std::filesystem::path root = path;; root = root.parent_path()) {
+        const std::filesystem::path info = root / "var/lib/dpkg/info";
+        const bool managed = std::filesystem::is_directory(info, ec);
+        std::string inside = root.string() == "/" ? path : path.substr(root.string().size());
+        if (inside.empty()) inside = "/";
+        if (inside == "/usr" || inside.rfind("/usr/", 0) == 0)
+            if (managed || root.string() == "/")
+                return path + " is under /usr, which belongs to the system's packages";
+        if (managed) {
+            const std::string package = OwningPackage(info, inside);
+            if (!package.empty()) return path + " belongs to the package " + package;
+            return "";
+        }
+        if (!root.has_parent_path() || root == root.parent_path()) return "";
+    }
+}
 
 std::string ExecutableFolder() {
     std::error_code ec;
@@ -136,8 +194,7 @@ std::string ProgramFileForWritingFor(const std::string& executableFolder, const 
     if (IsBuildTreeFolder(executableFolder) && !IsFile(folder + "/" + fileName) &&
         IsWritableFolder(executableFolder))
         return executableFolder + "/" + fileName;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    CreatePrivateFolders(folder);
     return folder + "/" + fileName;
 }
 

@@ -31,6 +31,12 @@ std::string ProgramFolderFor(const std::string& executableFolder);
 // Makes this run portable whatever its folder holds (--portable).
 void SetPortable(bool portable);
 
+// Why a portable run may not keep its files in `folder`, empty when it may: a
+// folder under /usr, or one that a package of the system (or of a root that
+// dpkg --root manages above it) lists as its own, belongs to the package
+// manager, and what a program writes there is left behind by a purge.
+std::string PortableFolderRefusal(const std::string& folder);
+
 // Whether the settings of an executable in `executableFolder` are kept in that folder.
 bool IsPortableFolder(const std::string& executableFolder);
 
@@ -55,7 +61,8 @@ std::string ProgramFileForReading(const std::string& fileName);
 std::string ProgramFileForReadingFor(const std::string& executableFolder, const std::string& fileName);
 
 // Path to write it to: where it is read from, but never a system folder; a
-// settings folder is created when needed.
+// settings folder is created when needed, with its missing parents, readable
+// by its user alone (0700).
 std::string ProgramFileForWriting(const std::string& fileName);
 std::string ProgramFileForWritingFor(const std::string& executableFolder, const std::string& fileName);
 

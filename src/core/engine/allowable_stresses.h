@@ -10,4 +10,9 @@ namespace zolk {
 // the judgement treats as NG.
 AllowableSet AllowableStresses(const BeamRecord& beam);
 
+// fb of the classic rule for an unbraced length `lb` (m) and the moment-gradient
+// factor C: fb1 = (1 - 0.4 (lb/i)^2 / (C Λ^2)) ft, fb2 = 900 / (lb h / Af),
+// the larger, at most ft. With lb = Lb and C = 1 it is the fb above, to the bit.
+float ClassicFbOf(const BeamRecord& beam, double lb, double C);
+
 }  // namespace zolk

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/allowable_stresses.h"
+#include "engine/beam_maxima.h"
 #include "engine/cantilever.h"
 #include "engine/check_strength.h"
 #include "engine/result_sums.h"
@@ -73,6 +74,7 @@ void CheckBeam(BeamRecord& beam, const DefaultsRecord& defaults, const UnitFacto
         AnalyzeCantilever(beam, factors, results, sums);
     else
         AnalyzeSimpleBeam(beam, factors, results, sums);
+    results.Largest = LargestValuesAlong(beam, factors, results);
     StressesAndRatios(beam, sums, results);
     JudgeBeam(beam, defaults, results, row);
 }

@@ -49,10 +49,14 @@ CheckBasis StrengthBasisOf(const BeamRecord& beam, const CheckOptions& options, 
 }
 
 LateralBuckling2005 Fb2005Of(const BeamRecord& beam, double F) {
+    return Fb2005Of(beam, F, beam.BucklingLength, 1.0, 0.3);
+}
+
+LateralBuckling2005 Fb2005Of(const BeamRecord& beam, double F, double lbMetres, double C, double pLambda) {
     constexpr double pi = std::numbers::pi;
     const calclib::HsBucklingConstants k = calclib::HsBucklingConstantsOf(SectionInputOf(beam));
     const double E = beam.Material.E, G = beam.Material.G;
-    const double lb = beam.BucklingLength * 100.0;  // cm
+    const double lb = lbMetres * 100.0;  // cm
     const double My = F * beam.Zx;                  // t cm
 
     LateralBuckling2005 r;
@@ -62,11 +66,11 @@ LateralBuckling2005 Fb2005Of(const BeamRecord& beam, double F) {
     }
     if (lb > 0) {
         const double lb2 = lb * lb;
-        const double Me = std::sqrt(pi * pi * pi * pi * E * k.Iy * E * k.Iw / (lb2 * lb2) +
+        const double Me = C * std::sqrt(pi * pi * pi * pi * E * k.Iy * E * k.Iw / (lb2 * lb2) +
                                     pi * pi * E * k.Iy * G * k.J / lb2);
         r.LambdaB = std::sqrt(My / Me);
     }
-    const double eLambda = 1.0 / std::sqrt(0.6), pLambda = 0.3;
+    const double eLambda = 1.0 / std::sqrt(0.6);
     const double q = r.LambdaB / eLambda;
     r.Nu = 1.5 + 2.0 / 3.0 * q * q;
     if (r.LambdaB <= pLambda)

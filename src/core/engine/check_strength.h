@@ -34,6 +34,11 @@ struct LateralBuckling2005 {
 };
 LateralBuckling2005 Fb2005Of(const BeamRecord& beam, double F);
 
+// The same rule for an unbraced length `lbMetres` under a moment gradient: Me
+// times C, and p_lambda_b = 0.6 + 0.3 (M2/M1) for a linear gradient (0.3 where
+// the largest moment lies inside the length). Lb, 1 and 0.3 give the above.
+LateralBuckling2005 Fb2005Of(const BeamRecord& beam, double F, double lbMetres, double C, double pLambda);
+
 // The lines the report's 備考 and the check window add, in Japanese; none when
 // nothing is stated. F in the output unit (t/cm2 or kN/cm2).
 std::vector<std::string> CheckBasisNotes(const CheckBasis& basis, const UnitFactors& factors);

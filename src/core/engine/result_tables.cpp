@@ -7,6 +7,7 @@
 #include "common/cp932.h"
 #include "common/number_format.h"
 #include "engine/check_display.h"
+#include "engine/check_notes.h"
 #include "engine/judge_beam.h"
 
 namespace zolk {
@@ -99,6 +100,7 @@ std::string CheckResultsCsv(const std::vector<CheckedBeam>& beams, const Default
         if (b.ShortTerm) note("短期荷重として算定");
         const std::string maxNote = MaxMomentNote(c.diagrams, factors, outputUnit);
         if (!maxNote.empty()) note(maxNote);
+        for (const std::string& line : ResultNotes(b, r, factors, outputUnit)) note(line);
         const float span = std::fabs(r.SpanRatio);
         Row(out, {std::to_string(c.number), b.MemberName,
                   b.SectionKind == KindDirect ? "[断面性能 直接入力]" : b.SectionName, b.GradeName,

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/beam_maxima.h"
+
 namespace zolk {
 
 void StressesAndRatios(const BeamRecord& beam, const ResultSums& sums, CheckResults& results) {
@@ -13,7 +15,8 @@ void StressesAndRatios(const BeamRecord& beam, const ResultSums& sums, CheckResu
     results.QR = hasSpan ? sums.QR : NaN;
     results.Delta = hasSpan && results.E * results.IxEff > 0 ? sums.Delta : NaN;
 
-    const float Q = std::fmax(std::fabs(results.QL), std::fabs(results.QR));
+    const float Q = ShearForTau(results);
+    results.QTau = Q;
     results.Sigma = results.ZxEff > 0 ? static_cast<float>(100.0 * results.M / results.ZxEff) : NaN;
     results.Tau = results.AsxEff > 0 ? static_cast<float>(Q / results.AsxEff) : NaN;
 

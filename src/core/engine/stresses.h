@@ -7,7 +7,8 @@
 
 namespace zolk {
 
-// Sets M, QL, QR, Delta, Sigma, Tau and SpanRatio of `results`.
+// Sets M, QL, QR, Delta, Sigma, QTau, Tau and SpanRatio of `results`; τ reads
+// results.Largest (the shear along the member), which the caller fills first.
 // A result that the beam's numbers cannot give is NaN, and NaN is judged NG:
 // no positive span (all of them), no positive ZxEff (Sigma), AsxEff (Tau) or
 // E·IxEff (Delta and SpanRatio).

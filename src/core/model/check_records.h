@@ -29,6 +29,19 @@ enum CheckFOrigin : int16_t {
     FGradeNotListed = 3,   // an F option applied, but the plate table has no such grade
 };
 
+// The largest values along the beam, from the exact analysis of its loads.
+// M in the check's own sign (sagging positive in a simple beam, hogging positive
+// at a cantilever's fixed end: positive for the usual downward loads), Q as
+// dM/dx of the sagging moment (a simple beam's left reaction positive), δ
+// downward positive. Where the largest is reached along a stretch or at two
+// places, x is the place nearest mid-span.
+struct BeamLargestValues {
+    bool Known = false;              // a beam with a span to analyse
+    double MomentX = 0, Moment = 0;  // m, t·m
+    double ShearX = 0, Shear = 0;    // m, t
+    double DeltaX = 0, Delta = 0;    // m, cm (NaN without a positive stiffness)
+};
+
 struct CheckResults {
     double E = 0, G = 0;                      // t/cm2
     double Ix = 0, Zx = 0, Ao = 0, Asx = 0;   // after the web reduction
@@ -41,7 +54,12 @@ struct CheckResults {
     float FlangeRatio = 0, WebRatio = 0;
     float Sigma = 0, Tau = 0;     // t/cm2
     float SpanRatio = 0;
+    // |Q| of the shear check, t: the larger reaction, or the largest |Q| along
+    // the member where that is larger (an upward load inside the span, a point
+    // load on a support).
+    float QTau = 0;
     CheckBasis Basis;
+    BeamLargestValues Largest;
 };
 
 // 1 = NG, 0 = OK.

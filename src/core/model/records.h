@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/beam_extension.h"
+
 namespace zolk {
 
 constexpr int MaxBeams = 50;
@@ -122,6 +124,9 @@ struct BeamAuxRecord {
     int32_t TableType = 0;  // 0 旧ＪＩＳ, 1 G3192-2000
     std::array<uint8_t, 160> Reserved{};
     std::array<std::string, 20> ReservedTexts;
+    // Not a field of its own in the file: one of ReservedTexts holds it there,
+    // and that text is empty here while the record is in memory.
+    BeamExtension Extension;
     bool operator==(const BeamAuxRecord&) const = default;
 };
 

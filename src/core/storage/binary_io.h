@@ -51,6 +51,8 @@ public:
         std::string_view bytes;
         return TextView(bytes);
     }
+    // A text's CP932 bytes as they stand in the buffer.
+    bool TextBytes(std::string_view& cp932) { return TextView(cp932); }
 
     bool Ok() const { return ok_; }
     std::size_t Position() const { return pos_; }

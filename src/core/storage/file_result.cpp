@@ -25,7 +25,9 @@ std::string FileFaultReason(const FileResult& result) {
 std::string FileResultText(const FileResult& result) {
     if (result.ok) return "";
     const char* what = result.operation == FileOperation::Save ? " を保存できません。" : " を読み込めません。";
-    return result.path + what + "\r" + FileFaultReason(result);
+    std::string text = result.path + what + "\r" + FileFaultReason(result);
+    if (!result.detail.empty()) text += "\r" + result.detail;
+    return text;
 }
 
 }  // namespace zolk

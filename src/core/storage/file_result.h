@@ -30,6 +30,7 @@ struct FileResult {
     std::string path;     // the file concerned
     std::string folder;   // the folder, for FolderNotWritable
     std::string message;  // English, for the command line; empty when ok
+    std::string detail;   // Japanese, what exactly is wrong, when more than the fault says
 
     static FileResult Ok() { return {}; }
     static FileResult Fail(FileFault fault, FileOperation operation, std::string path,
@@ -49,7 +50,8 @@ struct FileResult {
 std::string FileFaultReason(const FileResult& result);
 
 // The message for the windows: "<file> を読み込めません。" or "<file> を保存できません。",
-// a line break ("\r") and the reason. Empty for a result that is ok.
+// a line break ("\r") and the reason, then the detail on a line of its own
+// when there is one. Empty for a result that is ok.
 std::string FileResultText(const FileResult& result);
 
 }  // namespace zolk

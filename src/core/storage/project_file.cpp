@@ -1,9 +1,11 @@
 #include "storage/project_file.h"
 
+#include <array>
 #include <memory>
 
 #include "common/cp932.h"
 #include "model/version.h"
+#include "storage/beam_extension_text.h"
 #include "storage/binary_io.h"
 #include "storage/file_io.h"
 
@@ -12,6 +14,13 @@ namespace {
 
 std::string SlotLabel(const char* kind, int slot) {
     return std::string(kind) + " slot " + std::to_string(slot);
+}
+
+// "beam 3 (G1)", the beam as people know it.
+std::string BeamLabel(int n, const std::string& memberName) {
+    std::string label = "beam " + std::to_string(n);
+    if (!memberName.empty()) label += " (" + memberName + ")";
+    return label;
 }
 
 // Walks the layout and keeps the first fault with the place it happened.
@@ -52,6 +61,28 @@ public:
         return false;
     }
 
+    // A reserved text of an auxiliary slot. Unless `decodeAll`, only an
+    // extension text is decoded (the check needs it); the others are read past.
+    bool AuxText(const std::string& where, std::string& out, bool decodeAll) {
+        if (decodeAll) return Text(where, out);
+        if (!fault_.empty()) return false;
+        std::string_view bytes;
+        if (!r_.TextBytes(bytes)) {
+            // Read it again the ordinary way for the message.
+            return Text(where, out, false);
+        }
+        if (IsBeamExtensionText(bytes)) out = Cp932ToUtf8(bytes);
+        return true;
+    }
+
+    void Extension(int n, const std::string& memberName, const BeamExtensionError& e) {
+        if (!fault_.empty()) return;
+        kind_ = FileFault::Damaged;
+        fault_ = "damaged project file: " + BeamLabel(n, memberName) + ": " + e.english;
+        // As the beam commands name a beam.
+        detail_ = "[ " + memberName + " ] (Data No." + std::to_string(n) + ") の" + e.japanese;
+    }
+
     bool Range(const std::string& what, int value, int low, int high) {
         if (!fault_.empty()) return false;
         if (value >= low && value <= high) return true;
@@ -70,7 +101,9 @@ public:
     bool Ok() const { return fault_.empty(); }
     FileResult Result() const {
         if (fault_.empty()) return FileResult::Ok();
-        return FileResult::Fail(kind_, FileOperation::Read, name_, name_ + ": " + fault_);
+        FileResult r = FileResult::Fail(kind_, FileOperation::Read, name_, name_ + ": " + fault_);
+        r.detail = detail_;
+        return r;
     }
     ByteReader& Reader() { return r_; }
 
@@ -78,6 +111,7 @@ private:
     ByteReader r_;
     const std::string& name_;
     std::string fault_;
+    std::string detail_;
     FileFault kind_ = FileFault::None;
 };
 
@@ -224,8 +258,11 @@ FileResult ParseProject(std::string_view bytes, const std::string& name, Project
             rr.Bytes(a.Reserved.data(), a.Reserved.size());
         });
         for (std::size_t k = 0; k < a.ReservedTexts.size(); ++k)
-            p.Text(slot + " reserved text " + std::to_string(k + 1), a.ReservedTexts[k],
-                   texts == ProjectTexts::All);
+            p.AuxText(slot + " reserved text " + std::to_string(k + 1), a.ReservedTexts[k],
+                      texts == ProjectTexts::All);
+        BeamExtensionError error;
+        if (p.Ok() && !TakeBeamExtension(a, n <= s.BeamCount, error))
+            p.Extension(n, project->Beam(n).MemberName, error);
     }
     if (!p.Ok()) return p.Result();
     out = std::move(*project);
@@ -264,9 +301,12 @@ FileResult SerializeProject(const Project& project, std::string& bytes) {
         const BeamAuxRecord& a = project.AuxOf(n);
         w.Int32(a.TableType);
         w.Bytes(std::string_view(reinterpret_cast<const char*>(a.Reserved.data()), a.Reserved.size()));
-        for (std::size_t k = 0; k < a.ReservedTexts.size(); ++k)
-            PutText(w, a.ReservedTexts[k],
-                    SlotLabel("auxiliary", n) + " reserved text " + std::to_string(k + 1), fault);
+        std::array<std::string, TextCountPerAux> texts;
+        std::string why;
+        if (!ReservedTextsWithExtension(a, n <= s.BeamCount, texts, why) && fault.empty())
+            fault = BeamLabel(n, project.Beam(n).MemberName) + ": " + why;
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            PutText(w, texts[k], SlotLabel("auxiliary", n) + " reserved text " + std::to_string(k + 1), fault);
     }
     if (!fault.empty()) return FileResult::Fail(FileFault::CannotStore, FileOperation::Save, "", fault);
     bytes = std::move(w.Data());

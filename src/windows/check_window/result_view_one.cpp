@@ -17,6 +17,7 @@
 #include "shared/qt_text.h"
 #include "shared/window_helpers.h"
 #include "engine/beam_diagrams.h"
+#include "engine/check_notes.h"
 #include "engine/check_service.h"
 #include "engine/check_strength.h"
 #include "engine/result_tables.h"
@@ -70,7 +71,10 @@ const ControlSpec kControls[] = {
 
 constexpr int kWindowWidthTwips = 5655;
 constexpr int kWindowHeightTwips = 3165;
+// Each note of the results (largest moment, shear, deflection, a typed-in
+// section) takes two lines under the figures.
 constexpr int kMaxMomentNoteTwips = 540;
+constexpr int kMostNotes = 4;
 constexpr int kBasisNoteTwips = 540;
 
 // The basic palette's light blue (9) and light red (12).
@@ -87,7 +91,7 @@ ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::opt
                    Qt::CustomizeWindowHint);
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("ResultView_One_Content"));
-    content_->setGeometry(0, 0, TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips + kMaxMomentNoteTwips + kBasisNoteTwips));
+    content_->setGeometry(0, 0, TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips + kMostNotes * kMaxMomentNoteTwips + kBasisNoteTwips));
     visibleHeight_ = TwipsToPixels(kWindowHeightTwips);
     setMinimumSize(TwipsToPixels(kWindowWidthTwips), visibleHeight_);
     resize(minimumSize());
@@ -250,9 +254,16 @@ void ResultView_One::Refresh() {
     controls_.get<QLabel>(QStringLiteral("LabelReduced"))
         ->setText(judged && t.reduced ? QString::fromUtf8(ReducedSectionNote) : QString());
 
-    const std::string note =
-        judged ? MaxMomentNote(BeamDiagrams(project.Beam(n), factors, results_, LargestValuesOnly), factors, s.OutputUnit)
-               : std::string();
+    std::vector<std::string> notes;
+    if (judged) {
+        const std::string moment =
+            MaxMomentNote(BeamDiagrams(project.Beam(n), factors, results_, LargestValuesOnly), factors, s.OutputUnit);
+        if (!moment.empty()) notes.push_back(moment);
+        for (const std::string& line : ResultNotes(project.Beam(n), results_, factors, s.OutputUnit))
+            notes.push_back(line);
+    }
+    std::string note;
+    for (const std::string& line : notes) note += (note.empty() ? "" : "\n") + line;
     shownBeam_ = project.Beam(n);
     shownBeam_.Allowables = check.allowables;
     // Diagrams need a beam the check could judge, with a span to draw along.
@@ -260,7 +271,12 @@ void ResultView_One::Refresh() {
     auto* maxMoment = controls_.get<QLabel>(QStringLiteral("LabelMaxMoment"));
     maxMoment->setText(Q(note));
     maxMoment->setVisible(!note.empty());
-    const int noteTwips = note.empty() ? 0 : kMaxMomentNoteTwips;
+    const int noteTwips = static_cast<int>(notes.size()) * kMaxMomentNoteTwips;
+    if (!notes.empty()) {
+        const int noteHeight =
+            static_cast<int>(std::lround(TwipsToPixels(noteTwips - 60) * ContentScale(maxMoment)));
+        if (maxMoment->height() != noteHeight) maxMoment->resize(maxMoment->width(), noteHeight);
+    }
 
     // The window shows stresses in t/cm2 whatever the output unit: F likewise.
     QString basis;

@@ -283,12 +283,12 @@ bool DiagramWindow::Export(Kind kind) {
             ShowMessage(Q(fontFault), StyleOk, TitleHalf);
             return false;
         }
-        // The exported page has a size of its own, whatever the window's.
-        const report::DiagramFigure page = report::ComposeDiagramFigure(beam_, data_, units_);
         std::string file = U8(path);
         // The writer picks the format by the name; a name without one gets the chosen kind's.
         if (report::PictureFormatOf(file) != (kind == Kind::Png ? report::PictureFormat::Png : report::PictureFormat::Pdf))
             file += kind == Kind::Png ? ".png" : ".pdf";
+        // The exported page has a size of its own, whatever the window's.
+        const report::DiagramFigure page = report::ComposeDiagramFigureFor(file, beam_, data_, units_);
         written = report::WriteDocumentPicture(page.document, file, beam_.MemberName + " 応力図");
     }
     if (!written) {

@@ -19,4 +19,9 @@ struct WindowCommandLine {
 // `arguments` as QCoreApplication::arguments() gives them, the program first.
 WindowCommandLine ParseWindowCommandLine(const QStringList& arguments);
 
+// `arguments` without the options Qt itself takes (-platform NAME, -style=NAME,
+// -reverse, ...) before "--": what ParseWindowCommandLine judges once Qt has
+// taken them, known before there is a display to connect to.
+QStringList WithoutQtOptions(const QStringList& arguments);
+
 }  // namespace zolk::ui

@@ -49,8 +49,20 @@ std::string ProjectBytes(const QString& project, int argc, char** argv) {
 int main(int argc, char** argv) {
     // --help and --version are answered before the windows start, so they need
     // no display; anything else is judged after Qt has taken its own options.
-    const zolk::ui::WindowCommandLine early = zolk::ui::ParseWindowCommandLine(RawArguments(argc, argv));
-    if (early.exit && !early.textIsError) return PrintAndLeave(early);
+    // A bad option or a second file is refused the same way, without a display.
+    const zolk::ui::WindowCommandLine early =
+        zolk::ui::ParseWindowCommandLine(zolk::ui::WithoutQtOptions(RawArguments(argc, argv)));
+    if (early.exit) return PrintAndLeave(early);
+    // A portable run keeps its files beside the program: never in a folder of the
+    // package manager, where a purge would leave them.
+    if (early.portable) {
+        const std::string refusal = zolk::PortableFolderRefusal(zolk::ExecutableFolder());
+        if (!refusal.empty()) {
+            std::fprintf(stderr, "zolktav: --portable: %s; without --portable the settings are kept in %s.\n",
+                         refusal.c_str(), zolk::UserConfigFolder().c_str());
+            return 2;
+        }
+    }
 
     QApplication app(argc, argv);
     const zolk::ui::WindowCommandLine line = zolk::ui::ParseWindowCommandLine(QApplication::arguments());

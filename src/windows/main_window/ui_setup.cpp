@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "shared/accessibility.h"
+#include "shared/scaled_indicators.h"
 #include "report/report_fonts.h"
 
 namespace zolk::ui {
@@ -31,6 +32,7 @@ void SetUpApplication(QApplication& app) {
     font.setPointSizeF(9.0);
     app.setFont(font);
     InstallAccessibility();
+    InstallScaledIndicators();
     // Only the main window's close ends the program.
     app.setQuitOnLastWindowClosed(false);
 }

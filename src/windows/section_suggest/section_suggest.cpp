@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTableWidget>
+#include <algorithm>
 #include <QThread>
 
 #include "common/number_format.h"
@@ -65,9 +67,11 @@ QString Weight(double kgPerMetre) { return Q(FormatFixed(kgPerMetre, 1)); }
 SectionSuggest::SectionSuggest(QWidget* owner, const SuggestRequest& request, const SectionCatalogue& catalogue)
     : QDialog(owner), request_(request), catalogue_(catalogue) {
     setObjectName(QStringLiteral("SectionSuggest"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::CustomizeWindowHint);
+    // Its own size at least; made larger, the table takes the room.
+    setMinimumSize(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
+    resize(minimumSize());
     BuildControls(this, kControls, controls_);
 
     QFont font(QStringLiteral("ＭＳ ゴシック"));
@@ -153,6 +157,22 @@ SectionSuggest::SectionSuggest(QWidget* owner, const SuggestRequest& request, co
     ApplyWindowConventions(this, QStringLiteral("断面自動選定"));
     StartSearch();
     table_->setFocus();
+}
+
+void SectionSuggest::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int wider = std::max(0, width() - TwipsToPixels(kWindowWidthTwips));
+    const int taller = std::max(0, height() - TwipsToPixels(kWindowHeightTwips));
+    table_->setGeometry(TwipsRect(kTableTwips.x(), kTableTwips.y(), kTableTwips.width(), kTableTwips.height())
+                            .adjusted(0, 0, wider, taller));
+    // The status line and the commands stay under the table, the commands at the right.
+    for (const ControlSpec& spec : kControls) {
+        const QString name = QString::fromLatin1(spec.name);
+        const bool command = name == QLatin1String("CommandApply") || name == QLatin1String("CommandClose");
+        if (!command && name != QLatin1String("LabelStatus")) continue;
+        const QRect base = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+        controls_.widget(name)->setGeometry(command ? base.translated(wider, taller) : base.translated(0, taller).adjusted(0, 0, wider, 0));
+    }
 }
 
 SectionSuggest::~SectionSuggest() {

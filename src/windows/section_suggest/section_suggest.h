@@ -52,6 +52,9 @@ public:
 signals:
     void searchFinished();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     SuggestOptions OptionsOnScreen() const;
     void SearchDone();

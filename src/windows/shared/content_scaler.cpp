@@ -145,4 +145,16 @@ double ContentScale(const QWidget* widget) {
     return 1.0;
 }
 
+double WindowContentScale(const QWidget* window) {
+    if (!window) return 1.0;
+    double scale = ContentScale(window);
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const QVariant v = w->property(kScaleProperty);
+        if (v.isValid() && w->window() == window) scale = std::max(scale, v.toDouble());
+    }
+    return std::max(1.0, scale);
+}
+
+QFont ScaledContentFont(const QFont& base, double scale) { return ScaledFont(base, scale); }
+
 }  // namespace zolk::ui

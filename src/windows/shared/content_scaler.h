@@ -60,4 +60,11 @@ private:
 // The scale of the content `widget` sits in (1 outside a scaled content).
 double ContentScale(const QWidget* widget);
 
+// The largest scale of a content in `window` (1 when it has none): a message
+// box or question over a grown window takes it for its own text.
+double WindowContentScale(const QWidget* window);
+
+// `base` in a font `scale` times its size.
+QFont ScaledContentFont(const QFont& base, double scale);
+
 }  // namespace zolk::ui

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "shared/content_scaler.h"
+
 namespace zolk::ui {
 
 namespace {
@@ -53,6 +55,8 @@ int RunBox(const MessageRequest& request) {
     QWidget* parent = QApplication::activeWindow();
     QMessageBox box(parent);
     box.setIcon(QMessageBox::NoIcon);
+    // Over a window made larger the text grows with it.
+    if (const double scale = WindowContentScale(parent); scale > 1.0) box.setFont(ScaledContentFont(box.font(), scale));
     box.setWindowTitle(request.title);
     box.setTextFormat(Qt::PlainText);
     box.setText(MessageDisplayText(request.text));

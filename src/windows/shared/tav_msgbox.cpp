@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shared/content_scaler.h"
 #include "shared/message_service.h"
 #include "shared/window_helpers.h"
 
@@ -57,6 +58,9 @@ Tav_MsgBox::Tav_MsgBox(QWidget* owner, const QString& prompt, bool changeEnabled
         previous = button;
     }
     buttons_[CommitChange]->setEnabled(changeEnabled);
+    // Over a window made larger the question grows with it.
+    if (const double scale = WindowContentScale(owner ? owner->window() : nullptr); scale > 1.0)
+        (new ContentScaler(this))->SetScale(scale);
     ApplyWindowConventions(this, TitleHalf);
     (changeEnabled ? buttons_[CommitChange] : buttons_[CommitAdd])->setFocus();
 }

@@ -134,6 +134,53 @@ TEST(ProgramPaths, InstalledProgramKeepsSettingsPerUser) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(bin), {}), 0) << "nothing beside the program";
 }
 
+// The settings are the user's own: the folders made for them are his alone;
+// a folder that was there keeps its mode.
+TEST(ProgramPaths, SettingsFoldersAreMadeForTheUserAlone) {
+    TempFolder dir;
+    const std::string bin = dir.File("usr/bin");
+    std::filesystem::create_directories(bin);
+    ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+    std::filesystem::create_directories(dir.File("home/a"));
+    std::filesystem::create_directories(dir.File("home/b/.config"));
+    std::filesystem::permissions(dir.File("home/b/.config"), std::filesystem::perms(0755));
+    auto mode = [](const std::string& path) {
+        return static_cast<unsigned>(std::filesystem::status(path).permissions()) & 0777u;
+    };
+    {
+        ScopedEnv home("HOME", dir.File("home/a").c_str());
+        ProgramFileForWritingFor(bin, SettingsFileName);
+        EXPECT_EQ(mode(dir.File("home/a/.config")), 0700u);
+        EXPECT_EQ(mode(dir.File("home/a/.config/zolktav")), 0700u);
+    }
+    {
+        ScopedEnv home("HOME", dir.File("home/b").c_str());
+        ProgramFileForWritingFor(bin, SettingsFileName);
+        EXPECT_EQ(mode(dir.File("home/b/.config")), 0755u);
+        EXPECT_EQ(mode(dir.File("home/b/.config/zolktav")), 0700u);
+    }
+}
+
+// A portable run must not write into the folders of the package manager: under
+// /usr, or listed by a package, of this system or of a root dpkg manages.
+TEST(ProgramPaths, PortableRefusesTheFoldersOfPackages) {
+    EXPECT_NE(PortableFolderRefusal("/usr/bin"), "");
+    EXPECT_NE(PortableFolderRefusal("/usr/local/../bin"), "") << "the folder as it really is";
+    TempFolder dir;
+    std::filesystem::create_directories(dir.File("root/var/lib/dpkg/info"));
+    WriteBytes(dir.File("root/var/lib/dpkg/info/zolktav:amd64.list"), "/.\n/opt\n/opt/zolktav\n/opt/zolktav/bin\n");
+    WriteBytes(dir.File("root/var/lib/dpkg/info/other.list"), "/srv\n");
+    for (const char* folder : {"root/usr/bin", "root/usr/local/bin", "root/opt/zolktav/bin", "root/srv"}) {
+        std::filesystem::create_directories(dir.File(folder));
+        EXPECT_NE(PortableFolderRefusal(dir.File(folder)), "") << folder;
+    }
+    EXPECT_NE(PortableFolderRefusal(dir.File("root/opt/zolktav/bin")).find("package zolktav"), std::string::npos);
+    for (const char* folder : {"root/home/u/zolktav", "stick/zolktav"}) {
+        std::filesystem::create_directories(dir.File(folder));
+        EXPECT_EQ(PortableFolderRefusal(dir.File(folder)), "") << folder;
+    }
+}
+
 // A portable copy (marker file or --portable) keeps them beside the program
 // and reads no system defaults.
 TEST(ProgramPaths, PortableCopyKeepsSettingsBesideTheProgram) {

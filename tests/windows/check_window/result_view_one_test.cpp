@@ -167,9 +167,15 @@ private slots:
         w.show();
         auto* note = w.controls().get<QLabel>("LabelMaxMoment");
         QVERIFY(note->isVisible());
-        QVERIFY2(note->text().startsWith(QStringLiteral("最大曲げモーメント M = ")), qPrintable(note->text()));
-        QVERIFY2(note->text().endsWith(QStringLiteral(" t･m (x = 1.200 m) は算定位置の値を超えています")),
+        // The largest deflection lies off mid-span as well: its note follows.
+        const QStringList lines = note->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("最大曲げモーメント M = ")), qPrintable(note->text()));
+        QVERIFY2(lines[0].endsWith(QStringLiteral(" t･m (x = 1.200 m) は算定位置の値を超えています")),
                  qPrintable(note->text()));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("最大たわみ δ = ")), qPrintable(note->text()));
+        QVERIFY2(lines[1].endsWith(QStringLiteral(" m) は判定位置の値を超えています")), qPrintable(note->text()));
+        QVERIFY(note->height() > plain.controls().widget("LabelMaxMoment")->height());
         QVERIFY(w.height() > plainHeight);
         QVERIFY(note->geometry().bottom() <= w.height());
         QCOMPARE(Text(w, "Label1_0"), QString::fromStdString(StressText(r.Sigma)));
@@ -179,9 +185,33 @@ private slots:
         QApplication::clipboard()->clear();
         QTest::keySequence(&w, QKeySequence::Copy);
         const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-        QVERIFY(copied.size() > 9);
+        QVERIFY(copied.size() > 10);
         QVERIFY(copied.at(8).startsWith(QStringLiteral("たわみスパン比\t")));
-        QCOMPARE(copied.at(9), note->text());
+        QCOMPARE(copied.mid(9, lines.size()), lines);
+    }
+
+    // Two opposed point loads near mid-span of a typed-in section: the largest
+    // |Q| between them is τ's, and both notes stand above the options' line.
+    void largestShearAndTypedInSectionAreNoted() {
+        Store(test::DirectInput());
+        BeamRecord& b = context->state.project.Beam(1);
+        b.LoadCount = 2;
+        b.LoadType[0] = b.LoadType[1] = PointLoad;
+        b.LoadValue[0] = 10.0f;
+        b.LoadValue[1] = -10.0f;
+        b.LoadLengths[0] = {3.5f, 0, 0, 0};
+        b.LoadLengths[1] = {3.7f, 0, 0, 0};
+        b.LoadHeight[0] = b.LoadHeight[1] = 0;
+        b.IgnoreSelfWeight = 1;
+        ui::ResultView_One w(nullptr, *context);
+        w.show();
+        auto* note = w.controls().get<QLabel>("LabelMaxMoment");
+        const QStringList lines = note->text().split(QLatin1Char('\n'));
+        // RL = 10·0.2/7.2 t; between the loads |Q| = 10 − RL.
+        QVERIFY2(lines.contains(QStringLiteral("最大せん断力 Q = 9.722 t (x = 3.600 m) は支点反力を超えています")),
+                 qPrintable(note->text()));
+        QVERIFY(lines.contains(QStringLiteral("横座屈未考慮（断面性能直接入力）")));
+        QVERIFY(note->geometry().bottom() <= w.height());
     }
 
     // 応力図 beside OK hands on the beam and the figures just checked; a beam

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 #include <filesystem>
@@ -195,6 +196,12 @@ private slots:
         const QString pdfText = QString::fromStdString(ReadWhole(text));
         QVERIFY2(pdfText.contains(QStringLiteral("曲げモーメント M")), qPrintable(pdfText));
         QVERIFY(pdfText.contains(QStringLiteral("は算定位置の値を超えています")));
+        // The PDF is a page to print: A4 portrait.
+        const QString info = dir + QStringLiteral("/g9.info");
+        QCOMPARE(std::system(("pdfinfo '" + pdf.toStdString() + "' > '" + info.toStdString() + "'").c_str()), 0);
+        const QString pdfInfo = QString::fromStdString(ReadWhole(info));
+        QVERIFY2(pdfInfo.contains(QRegularExpression(QStringLiteral("Page size: +595[.0-9]* x 84[12][.0-9]* pts \\(A4\\)"))),
+                 qPrintable(pdfInfo));
 
         // The CSV reads back: a header and one row a point, x ascending, M at the load.
         const std::string bytes = ReadWhole(csv);

@@ -32,6 +32,8 @@ private slots:
         QTest::newRow("unknown short") << QStringList{"-x", "a.Tav"} << true << 2 << "" << false << "x";
         QTest::newRow("two projects") << QStringList{"a.Tav", "b.Tav"} << true << 2 << "" << false
                                       << "one project";
+        QTest::newRow("help names the program") << QStringList{"--help"} << true << 0 << "" << false
+                                                << "Usage: zolktav [options]";
     }
     void parses() {
         QFETCH(QStringList, args);
@@ -72,6 +74,35 @@ private slots:
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitCode(), 2);
         QVERIFY(p.readAllStandardError().contains("no-such-option"));
+    }
+
+    // Qt's own options are Qt's; what is left is judged before any display.
+    void qtOptionsAreLeftToQt() {
+        const QStringList args = {"zolktav", "-platform", "offscreen", "-style=Fusion", "--reverse", "a.Tav",
+                                  "-geometry", "10x10", "--", "-style"};
+        QCOMPARE(zolk::ui::WithoutQtOptions(args), (QStringList{"zolktav", "a.Tav", "--", "-style"}));
+        QCOMPARE(zolk::ui::WithoutQtOptions({"zolktav", "--portable", "-x"}), (QStringList{"zolktav", "--portable", "-x"}));
+    }
+
+    // Without a display a bad option or a second project is refused all the
+    // same (it used to abort on the missing display).
+    void refusesWithoutADisplay() {
+        const QStringList cases[] = {{"--no-such-option"}, {"a.Tav", "b.Tav"}, {"-platform", "xcb", "-x"}};
+        for (const QStringList& args : cases) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(ZOLK_BIN_DIR "/zolktav"), args);
+            QVERIFY(p.waitForFinished(20000));
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode(), 2);
+            const QByteArray err = p.readAllStandardError();
+            QVERIFY2(err.startsWith("zolktav: "), err.constData());
+            QVERIFY2(!err.contains("display"), err.constData());
+        }
     }
 };
 

@@ -2,7 +2,12 @@
 // sizes and fonts in proportion, the built-up row placed by the program too),
 // its size and place come back at the next start, and a .Tav dropped on it is
 // read through the usual question.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTimer>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -13,6 +18,8 @@
 #include "main_window/shell_fixture.h"
 #include "shared/content_scaler.h"
 #include "main_window/ui_setup.h"
+#include "shared/message_service.h"
+#include "shared/tav_msgbox.h"
 #include "shared/window_place.h"
 #include "ui_support/scripted_answers.h"
 
@@ -89,6 +96,68 @@ private slots:
         shell.form->resize(shell.form->size() - QSize(100, 100));
         QTest::qWait(0);
         QCOMPARE(scaler->scale(), 1.0);
+    }
+
+    // Made larger, the window's check and radio indicators grow with their
+    // captions, and the message boxes and questions over it with its text.
+    void indicatorsAndQuestionsGrowWithTheWindow() {
+        test::Shell shell;
+        shell.form->show();
+        shell.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shell.form.get()));
+        ui::ContentScaler* scaler = shell.form->contentScaler();
+        auto* radio = Find<QRadioButton>(shell, "Option1_0");
+        QCheckBox* check = shell.form->findChild<QCheckBox*>();
+        QVERIFY(check);
+        const auto indicator = [](QAbstractButton* button, QStyle::SubElement element) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            return button->style()->subElementRect(element, &option, button).size();
+        };
+        const QSize radioBase = indicator(radio, QStyle::SE_RadioButtonIndicator);
+        const QSize checkBase = indicator(check, QStyle::SE_CheckBoxIndicator);
+        // Captured from the boxes as they show, then answered by their own buttons.
+        double noteFont = 0, questionFont = 0;
+        QSize question;
+        const auto note = [&] {
+            // A box takes the window that is active as its owner.
+            shell.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(shell.form.get()));
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                noteFont = box->font().pointSizeF();
+                box->buttons().front()->click();
+            });
+            ui::ShowMessage(QStringLiteral("確認"), ui::StyleOk, ui::TitleHalf);
+        };
+        const auto ask = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!box || box->objectName() != QLatin1String("Tav_MsgBox")) return;
+                questionFont = box->font().pointSizeF();
+                question = box->size();
+                box->findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+            });
+            return ui::AskBeamCommit(shell.form.get(), QStringLiteral("[ G1 ] (Data No.1) は、変更されています"), true);
+        };
+        note();
+        QCOMPARE(ask(), int16_t(ui::CommitCancel));
+        const double noteBase = noteFont, questionBase = questionFont;
+        const QSize questionSize = question;
+        QVERIFY(noteBase > 0 && questionBase > 0);
+
+        const QSize base = scaler->baseSize();
+        shell.form->resize(shell.form->size() + QSize(base.width(), base.height()) + QSize(2, 2));
+        QTRY_VERIFY(scaler->scale() > 1.99);
+        const double s = scaler->scale();
+        QVERIFY(Near(indicator(radio, QStyle::SE_RadioButtonIndicator).width(), radioBase.width() * s));
+        QVERIFY(Near(indicator(check, QStyle::SE_CheckBoxIndicator).height(), checkBase.height() * s));
+        note();
+        QCOMPARE(noteFont, noteBase * s);
+        QCOMPARE(ask(), int16_t(ui::CommitCancel));
+        QCOMPARE(questionFont, questionBase * s);
+        QVERIFY(Near(question.width(), questionSize.width() * s));
     }
 
     void sizeAndPlaceComeBack() {

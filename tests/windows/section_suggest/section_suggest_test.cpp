@@ -99,6 +99,34 @@ private slots:
         QVERIFY(w.controls().get<QRadioButton>(QStringLiteral("OptionEdition_1"))->isChecked());
     }
 
+    // The window can be made larger: the table takes the room, the commands
+    // stay under it at the right, nothing leaves the window.
+    void resizingGrowsTheTable() {
+        ui::SectionSuggest w(nullptr, Request(), Catalogue());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(WaitForSearch(w));
+        QVERIFY(w.minimumSize() != w.maximumSize());
+        const QSize start = w.size();
+        const QRect table = w.table()->geometry();
+        auto* apply = w.controls().get<QPushButton>(QStringLiteral("CommandApply"));
+        auto* close = w.controls().get<QPushButton>(QStringLiteral("CommandClose"));
+        const int gapRight = start.width() - close->geometry().right();
+        const int gapBelow = start.height() - close->geometry().bottom();
+        w.resize(start + QSize(300, 200));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), start + QSize(300, 200));
+        QCOMPARE(w.table()->geometry(), table.adjusted(0, 0, 300, 200));
+        QCOMPARE(w.width() - close->geometry().right(), gapRight);
+        QCOMPARE(w.height() - close->geometry().bottom(), gapBelow);
+        QVERIFY(apply->geometry().bottom() < w.height() && apply->geometry().top() > w.table()->geometry().bottom());
+        // Not below its own size.
+        w.resize(start / 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), start);
+        QCOMPARE(w.table()->geometry(), table);
+    }
+
     void seriesEditionAndLimitsSearchAgain() {
         ui::SectionSuggest w(nullptr, Request(), Catalogue());
         QVERIFY(WaitForSearch(w));

@@ -1,0 +1,412 @@
+#include "storage/beam_extension_text.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace zolk {
+namespace {
+
+// ---- a small JSON reader: the subset the extension writes -----------------
+// ASCII only; strings without escapes other than \" and \\.
+
+struct Value {
+    enum class Kind { Null, Bool, Number, String, Array, Object };
+    Kind kind = Kind::Null;
+    bool flag = false;
+    std::string text;  // a number's literal or a string's characters
+    std::vector<Value> items;
+    std::vector<std::pair<std::string, Value>> members;
+
+    const Value* Member(std::string_view name) const {
+        for (const auto& [key, value] : members)
+            if (key == name) return &value;
+        return nullptr;
+    }
+};
+
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view text) : s_(text) {}
+
+    bool Document(Value& out) {
+        if (!Parse(out, 0)) return false;
+        Space();
+        if (pos_ != s_.size()) return Fail("text after the end of the object");
+        return true;
+    }
+    const std::string& Error() const { return error_; }
+
+private:
+    static constexpr int MaxDepth = 8;
+
+    bool Fail(std::string why) {
+        if (error_.empty()) error_ = std::move(why) + " at character " + std::to_string(pos_ + 1);
+        return false;
+    }
+    void Space() {
+        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r'))
+            ++pos_;
+    }
+    bool Eat(char c) {
+        Space();
+        if (pos_ < s_.size() && s_[pos_] == c) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+    bool Word(std::string_view w) {
+        if (s_.substr(pos_, w.size()) != w) return false;
+        pos_ += w.size();
+        return true;
+    }
+
+    bool String(std::string& out) {
+        if (!Eat('"')) return Fail("a string expected");
+        out.clear();
+        while (pos_ < s_.size()) {
+            const char c = s_[pos_++];
+            if (c == '"') return true;
+            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
+                return Fail("a character that is not plain ASCII");
+            if (c == '\\') {
+                if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\\')) return Fail("an unknown escape");
+                out += s_[pos_++];
+            } else {
+                out += c;
+            }
+        }
+        return Fail("a string not closed");
+    }
+
+    bool Number(Value& out) {
+        const std::size_t start = pos_;
+        if (pos_ < s_.size() && s_[pos_] == '-') ++pos_;
+        while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.' ||
+                                    s_[pos_] == 'e' || s_[pos_] == 'E' || s_[pos_] == '+' || s_[pos_] == '-'))
+            ++pos_;
+        out.kind = Value::Kind::Number;
+        out.text = std::string(s_.substr(start, pos_ - start));
+        double check = 0;
+        const auto r = std::from_chars(out.text.data(), out.text.data() + out.text.size(), check);
+        if (out.text.empty() || r.ec != std::errc() || r.ptr != out.text.data() + out.text.size()) {
+            pos_ = start;
+            return Fail("a value expected");
+        }
+        return true;
+    }
+
+    bool Parse(Value& out, int depth) {
+        if (depth > MaxDepth) return Fail("values nested too deep");
+        Space();
+        if (pos_ >= s_.size()) return Fail("the text ends where a value was expected");
+        const char c = s_[pos_];
+        if (c == '{') {
+            ++pos_;
+            out.kind = Value::Kind::Object;
+            if (Eat('}')) return true;
+            do {
+                std::string key;
+                if (!String(key)) return false;
+                if (out.Member(key)) return Fail("\"" + key + "\" given twice");
+                if (!Eat(':')) return Fail("\":\" expected");
+                Value v;
+                if (!Parse(v, depth + 1)) return false;
+                out.members.emplace_back(std::move(key), std::move(v));
+            } while (Eat(','));
+            return Eat('}') || Fail("\"}\" expected");
+        }
+        if (c == '[') {
+            ++pos_;
+            out.kind = Value::Kind::Array;
+            if (Eat(']')) return true;
+            do {
+                Value v;
+                if (!Parse(v, depth + 1)) return false;
+                out.items.push_back(std::move(v));
+            } while (Eat(','));
+            return Eat(']') || Fail("\"]\" expected");
+        }
+        if (c == '"') {
+            out.kind = Value::Kind::String;
+            return String(out.text);
+        }
+        if (Word("true")) {
+            out.kind = Value::Kind::Bool;
+            out.flag = true;
+            return true;
+        }
+        if (Word("false")) {
+            out.kind = Value::Kind::Bool;
+            return true;
+        }
+        if (Word("null")) {
+            out.kind = Value::Kind::Null;
+            return true;
+        }
+        return Number(out);
+    }
+
+    std::string_view s_;
+    std::size_t pos_ = 0;
+    std::string error_;
+};
+
+// ---- writing and reading the values of fields -----------------------------
+
+std::string BoolText(bool v) { return v ? "true" : "false"; }
+
+bool ReadBool(const Value& v, bool& out, std::string& error) {
+    if (v.kind != Value::Kind::Bool) {
+        error = "must be true or false";
+        return false;
+    }
+    out = v.flag;
+    return true;
+}
+
+// The members of an object, each exactly once, none other.
+bool ReadObject(const Value& v, std::initializer_list<const char*> names, std::string& error) {
+    if (v.kind != Value::Kind::Object) {
+        error = "must be an object";
+        return false;
+    }
+    for (const auto& [key, value] : v.members) {
+        bool known = false;
+        for (const char* n : names) known = known || key == n;
+        if (!known) {
+            error = "\"" + key + "\" is not one of its fields";
+            return false;
+        }
+    }
+    for (const char* n : names)
+        if (!v.Member(n)) {
+            error = std::string("\"") + n + "\" is missing";
+            return false;
+        }
+    return true;
+}
+
+bool ReadMemberBool(const Value& object, const char* name, bool& out, std::string& error) {
+    if (ReadBool(*object.Member(name), out, error)) return true;
+    error = std::string(name) + " " + error;
+    return false;
+}
+
+// ---- the fields -------------------------------------------------------------
+
+struct Field {
+    const char* name;
+    // The value as JSON text, or empty when the field holds its default.
+    std::string (*write)(const BeamExtension&);
+    // Sets the field from a value that is not null.
+    bool (*read)(const Value&, BeamExtension&, std::string& error);
+    // Puts the field back to its default (for null).
+    void (*reset)(BeamExtension&);
+};
+
+const Field Fields[] = {
+    {"MomentAtMax",
+     [](const BeamExtension& e) { return e.MomentAtMax ? BoolText(true) : std::string(); },
+     [](const Value& v, BeamExtension& e, std::string& error) { return ReadBool(v, e.MomentAtMax, error); },
+     [](BeamExtension& e) { e.MomentAtMax = BeamExtension{}.MomentAtMax; }},
+    {"LbGiven",
+     [](const BeamExtension& e) { return e.LbGiven ? std::string() : BoolText(false); },
+     [](const Value& v, BeamExtension& e, std::string& error) { return ReadBool(v, e.LbGiven, error); },
+     [](BeamExtension& e) { e.LbGiven = BeamExtension{}.LbGiven; }},
+    {"CheckOptions",
+     [](const BeamExtension& e) {
+         const BeamCheckOptions& o = e.CheckOptions;
+         if (o.AllOff()) return std::string();
+         return std::string("{\"FbRule\":\"") + (o.Fb2005 ? "2005" : "classic") +
+                "\",\"ThickPlateF\":" + BoolText(o.ThickPlateF) + ",\"SICodeF\":" + BoolText(o.SICodeF) + "}";
+     },
+     [](const Value& v, BeamExtension& e, std::string& error) {
+         if (!ReadObject(v, {"FbRule", "ThickPlateF", "SICodeF"}, error)) return false;
+         BeamCheckOptions o;
+         const Value& rule = *v.Member("FbRule");
+         if (rule.kind != Value::Kind::String || (rule.text != "classic" && rule.text != "2005")) {
+             error = "FbRule must be \"classic\" or \"2005\"";
+             return false;
+         }
+         o.Fb2005 = rule.text == "2005";
+         if (!ReadMemberBool(v, "ThickPlateF", o.ThickPlateF, error) ||
+             !ReadMemberBool(v, "SICodeF", o.SICodeF, error))
+             return false;
+         e.CheckOptions = o;
+         return true;
+     },
+     [](BeamExtension& e) { e.CheckOptions = BeamExtension{}.CheckOptions; }},
+};
+
+const Field* FindField(std::string_view name) {
+    for (const Field& f : Fields)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+bool SetField(const Field& f, const Value& v, BeamExtension& ext, std::string& error) {
+    if (v.kind == Value::Kind::Null) {
+        f.reset(ext);
+        return true;
+    }
+    return f.read(v, ext, error);
+}
+
+BeamExtensionError Damaged(const std::string& why) {
+    return {BeamExtensionFault::Damaged, "its extension is damaged (" + why + ")",
+            "拡張データが壊れています。"};
+}
+
+}  // namespace
+
+bool IsBeamExtensionText(std::string_view text) { return text.substr(0, BeamExtensionTag.size()) == BeamExtensionTag; }
+
+std::string EncodeBeamExtension(const BeamExtension& ext) {
+    std::string body;
+    for (const Field& f : Fields) {
+        const std::string value = f.write(ext);
+        if (value.empty()) continue;
+        body += body.empty() ? "{" : ",";
+        body += std::string("\"") + f.name + "\":" + value;
+    }
+    if (body.empty()) return "";
+    return std::string(BeamExtensionTag) + std::to_string(BeamExtensionVersion) + " " + body + "}";
+}
+
+bool DecodeBeamExtension(std::string_view text, BeamExtension& out, BeamExtensionError& error) {
+    if (!IsBeamExtensionText(text)) {
+        error = Damaged("it does not start with " + std::string(BeamExtensionTag));
+        return false;
+    }
+    std::string_view rest = text.substr(BeamExtensionTag.size());
+    const std::size_t space = rest.find(' ');
+    const std::string_view versionText = rest.substr(0, space);
+    int version = 0;
+    const auto r = std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
+    if (versionText.empty() || r.ec != std::errc() || r.ptr != versionText.data() + versionText.size() ||
+        version < 1) {
+        error = Damaged("no version number after the tag");
+        return false;
+    }
+    if (version != BeamExtensionVersion) {
+        error = {BeamExtensionFault::UnknownVersion,
+                 "its extension is of version " + std::to_string(version) + ", which this program cannot read (it reads version " +
+                     std::to_string(BeamExtensionVersion) + "; a newer program wrote it)",
+                 "拡張データの版 " + std::to_string(version) + " はこのプログラムでは読めません（新しい版のプログラムで保存されています）。"};
+        return false;
+    }
+    if (space == std::string_view::npos) {
+        error = Damaged("no fields after the version");
+        return false;
+    }
+    Value doc;
+    JsonReader reader(rest.substr(space + 1));
+    if (!reader.Document(doc)) {
+        error = Damaged(reader.Error());
+        return false;
+    }
+    if (doc.kind != Value::Kind::Object) {
+        error = Damaged("its fields are not an object");
+        return false;
+    }
+    BeamExtension ext;
+    for (const auto& [key, value] : doc.members) {
+        const Field* f = FindField(key);
+        if (!f) {
+            error = Damaged("\"" + key + "\" is not a field of version " + std::to_string(BeamExtensionVersion));
+            return false;
+        }
+        std::string why;
+        if (!SetField(*f, value, ext, why)) {
+            error = Damaged(key + " " + why);
+            return false;
+        }
+    }
+    out = ext;
+    return true;
+}
+
+const std::vector<std::string>& BeamExtensionFieldNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const Field& f : Fields) v.emplace_back(f.name);
+        return v;
+    }();
+    return names;
+}
+
+std::vector<BeamExtensionFieldValue> BeamExtensionFields(const BeamExtension& ext) {
+    std::vector<BeamExtensionFieldValue> out;
+    for (const Field& f : Fields)
+        if (std::string value = f.write(ext); !value.empty()) out.push_back({f.name, std::move(value)});
+    return out;
+}
+
+bool SetBeamExtensionField(BeamExtension& ext, std::string_view name, std::string_view json, std::string& error) {
+    const Field* f = FindField(name);
+    if (!f) {
+        error = "is not a field of the beam extension";
+        return false;
+    }
+    Value v;
+    JsonReader reader(json);
+    if (!reader.Document(v)) {
+        error = reader.Error();
+        return false;
+    }
+    BeamExtension changed = ext;
+    if (!SetField(*f, v, changed, error)) return false;
+    ext = changed;
+    return true;
+}
+
+bool TakeBeamExtension(BeamAuxRecord& aux, bool inUse, BeamExtensionError& error) {
+    std::optional<std::size_t> found;
+    for (std::size_t k = 0; k < aux.ReservedTexts.size(); ++k) {
+        if (!IsBeamExtensionText(aux.ReservedTexts[k])) continue;
+        if (!inUse) return true;  // a slot without a beam keeps its texts as read
+        if (found) {
+            error = Damaged("reserved texts " + std::to_string(*found + 1) + " and " + std::to_string(k + 1) +
+                            " both hold one");
+            return false;
+        }
+        found = k;
+    }
+    if (!found) return true;
+    BeamExtension ext;
+    if (!DecodeBeamExtension(aux.ReservedTexts[*found], ext, error)) return false;
+    aux.Extension = ext;
+    aux.ReservedTexts[*found].clear();
+    return true;
+}
+
+bool ReservedTextsWithExtension(const BeamAuxRecord& aux, bool inUse, std::array<std::string, 20>& texts,
+                                std::string& error) {
+    texts = aux.ReservedTexts;
+    const std::string encoded = EncodeBeamExtension(aux.Extension);
+    if (!inUse && encoded.empty()) return true;
+    std::optional<std::size_t> place;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (IsBeamExtensionText(texts[k])) {
+            if (!place) place = k;
+            texts[k].clear();
+        }
+    if (encoded.empty()) return true;
+    if (!place)
+        for (std::size_t k = texts.size(); k-- > 0;)
+            if (texts[k].empty()) {
+                place = k;
+                break;
+            }
+    if (!place) {
+        error = "every one of its 20 reserved texts is taken, so its extension has no place";
+        return false;
+    }
+    texts[*place] = encoded;
+    return true;
+}
+
+}  // namespace zolk

@@ -1,0 +1,330 @@
+#include "storage/beam_extension_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "storage/project_file.h"
+#include "storage/sample_project.h"
+#include "storage/test_files.h"
+
+namespace zolk {
+namespace {
+
+using testing::ReadBytes;
+using testing::SampleProject;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+// A small project: three beams, every reserved text empty, as the original writes them.
+Project ThreeBeams() {
+    Project p;
+    p.Header.ProductText = ProductTextValue;
+    p.Settings.BeamCount = 3;
+    p.Settings.UnitMode = 3;
+    for (int n = 1; n <= 3; ++n) {
+        p.Beam(n).MemberName = "G" + std::to_string(n);
+        p.Beam(n).Span = 6;
+    }
+    return p;
+}
+
+// The project file as an older program sees it: the layout walked with every
+// text kept as its bytes, nothing understood beyond it. `edit` may change
+// what such a program changes (a member name) before it writes the file back.
+struct OlderLayout {
+    std::string head;                                  // header and settings, as read
+    std::vector<std::string> beamTexts[MaxBeams];      // the four texts of a beam slot
+    std::string beamRuns[MaxBeams][3];                 // runs A, B, C
+    std::string auxFixed[MaxBeams];                    // TableType and reserved bytes
+    std::vector<std::string> auxTexts[MaxBeams];       // the 20 reserved texts
+
+    static std::string Text(const std::string& bytes, std::size_t& pos) {
+        uint16_t n;
+        std::memcpy(&n, bytes.data() + pos, 2);
+        std::string t = bytes.substr(pos + 2, n);
+        pos += 2 + n;
+        return t;
+    }
+    static void Put(std::string& out, const std::string& t) {
+        const uint16_t n = static_cast<uint16_t>(t.size());
+        out.append(reinterpret_cast<const char*>(&n), 2);
+        out += t;
+    }
+
+    explicit OlderLayout(const std::string& bytes) {
+        std::size_t pos = 0;
+        Text(bytes, pos);
+        Text(bytes, pos);
+        pos += 4;
+        Text(bytes, pos);
+        pos += 4;
+        head = bytes.substr(0, pos);
+        for (int n = 0; n < MaxBeams; ++n) {
+            for (int t = 0; t < 3; ++t) beamTexts[n].push_back(Text(bytes, pos));
+            beamRuns[n][0] = bytes.substr(pos, 60);
+            pos += 60;
+            beamTexts[n].push_back(Text(bytes, pos));
+            beamRuns[n][1] = bytes.substr(pos, 146);
+            beamRuns[n][2] = bytes.substr(pos + 146, 480);
+            pos += 626;
+        }
+        for (int n = 0; n < MaxBeams; ++n) {
+            auxFixed[n] = bytes.substr(pos, 164);
+            pos += 164;
+            for (int t = 0; t < 20; ++t) auxTexts[n].push_back(Text(bytes, pos));
+        }
+        EXPECT_EQ(pos, bytes.size());
+    }
+
+    std::string Bytes() const {
+        std::string out = head;
+        for (int n = 0; n < MaxBeams; ++n) {
+            for (int t = 0; t < 3; ++t) Put(out, beamTexts[n][t]);
+            out += beamRuns[n][0];
+            Put(out, beamTexts[n][3]);
+            out += beamRuns[n][1] + beamRuns[n][2];
+        }
+        for (int n = 0; n < MaxBeams; ++n) {
+            out += auxFixed[n];
+            for (const std::string& t : auxTexts[n]) Put(out, t);
+        }
+        return out;
+    }
+};
+
+std::string Serialized(const Project& p) {
+    std::string bytes;
+    EXPECT_TRUE(SerializeProject(p, bytes).ok);
+    return bytes;
+}
+
+TEST(BeamExtension, ABeamAtItsDefaultsHasNoTextAndTheFileIsTheOriginals) {
+    Project p = ThreeBeams();
+    const std::string plain = Serialized(p);
+    const OlderLayout old(plain);
+    for (int n = 0; n < MaxBeams; ++n)
+        for (const std::string& t : old.auxTexts[n]) EXPECT_EQ(t, "");
+    p.AuxOf(2).Extension = BeamExtension{};
+    EXPECT_EQ(Serialized(p), plain);
+    EXPECT_EQ(EncodeBeamExtension(BeamExtension{}), "");
+
+    Project back;
+    ASSERT_TRUE(ParseProject(plain, "p.Tav", back).ok);
+    EXPECT_EQ(back, p);
+    EXPECT_EQ(Serialized(back), plain);
+}
+
+TEST(BeamExtension, TheTextHoldsTheFieldsThatDifferFromTheDefaultsInTheirOrder) {
+    struct Case {
+        BeamExtension ext;
+        const char* text;
+    };
+    BeamExtension atMax;
+    atMax.MomentAtMax = true;
+    BeamExtension lbFollows;
+    lbFollows.LbGiven = false;
+    BeamExtension all;
+    all.MomentAtMax = true;
+    all.LbGiven = false;
+    all.CheckOptions = {true, false, true};
+    BeamExtension thick;
+    thick.CheckOptions.ThickPlateF = true;
+    const Case cases[] = {
+        {atMax, "ZOLKTAV-EXT/1 {\"MomentAtMax\":true}"},
+        {lbFollows, "ZOLKTAV-EXT/1 {\"LbGiven\":false}"},
+        {thick, "ZOLKTAV-EXT/1 {\"CheckOptions\":{\"FbRule\":\"classic\",\"ThickPlateF\":true,\"SICodeF\":false}}"},
+        {all, "ZOLKTAV-EXT/1 {\"MomentAtMax\":true,\"LbGiven\":false,"
+              "\"CheckOptions\":{\"FbRule\":\"2005\",\"ThickPlateF\":false,\"SICodeF\":true}}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(EncodeBeamExtension(c.ext), c.text);
+        BeamExtension back;
+        BeamExtensionError error;
+        ASSERT_TRUE(DecodeBeamExtension(c.text, back, error)) << error.english;
+        EXPECT_EQ(back, c.ext);
+    }
+    // Spaces, fields at their defaults written out and nulls are read too.
+    BeamExtension loose;
+    BeamExtensionError error;
+    ASSERT_TRUE(DecodeBeamExtension("ZOLKTAV-EXT/1  { \"LbGiven\" : true , \"MomentAtMax\": true, \"CheckOptions\": null }",
+                                    loose, error))
+        << error.english;
+    EXPECT_EQ(loose, atMax);
+}
+
+TEST(BeamExtension, RoundTripThroughTheFileInTheLastFreeReservedText) {
+    Project p = ThreeBeams();
+    p.AuxOf(1).Extension.MomentAtMax = true;
+    p.AuxOf(3).Extension.LbGiven = false;
+    p.AuxOf(3).Extension.CheckOptions.Fb2005 = true;
+    p.AuxOf(3).ReservedTexts[19] = "kept";  // someone else's text stays where it is
+    const std::string bytes = Serialized(p);
+
+    OlderLayout old(bytes);
+    EXPECT_EQ(old.auxTexts[0][19], "ZOLKTAV-EXT/1 {\"MomentAtMax\":true}");
+    EXPECT_EQ(old.auxTexts[2][19], "kept");
+    EXPECT_EQ(old.auxTexts[2][18],
+              "ZOLKTAV-EXT/1 {\"LbGiven\":false,\"CheckOptions\":{\"FbRule\":\"2005\",\"ThickPlateF\":false,\"SICodeF\":false}}");
+    for (int t = 0; t < 20; ++t) EXPECT_EQ(old.auxTexts[1][t], "") << t;
+
+    Project back;
+    ASSERT_TRUE(ParseProject(bytes, "p.Tav", back).ok);
+    EXPECT_EQ(back, p);  // the extension's own text is empty in memory
+    EXPECT_EQ(back.AuxOf(1).ReservedTexts[19], "");
+    EXPECT_EQ(Serialized(back), bytes);
+
+    // A reader that only checks still gets the extensions.
+    Project checked;
+    ASSERT_TRUE(ParseProject(bytes, "p.Tav", checked, ProjectTexts::ReadToCheck).ok);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(checked.AuxOf(n).Extension, p.AuxOf(n).Extension) << n;
+}
+
+TEST(BeamExtension, AnOlderProgramKeepsItAndItComesBack) {
+    Project p = SampleProject();
+    p.AuxOf(7).Extension.MomentAtMax = true;
+    p.AuxOf(7).Extension.CheckOptions.ThickPlateF = true;
+    const std::string bytes = Serialized(p);
+
+    // The older program reads the file, edits a member name and writes it again.
+    OlderLayout old(bytes);
+    EXPECT_EQ(old.Bytes(), bytes);
+    old.beamTexts[6][0] = "G7X";
+    Project back;
+    ASSERT_TRUE(ParseProject(old.Bytes(), "p.Tav", back).ok);
+    EXPECT_EQ(back.Beam(7).MemberName, "G7X");
+    EXPECT_EQ(back.AuxOf(7).Extension, p.AuxOf(7).Extension);
+    EXPECT_EQ(back.AuxOf(7).ReservedTexts, p.AuxOf(7).ReservedTexts);
+}
+
+TEST(BeamExtension, ADamagedOrNewerExtensionRefusesTheFileNamingTheBeam) {
+    struct Case {
+        const char* text;
+        const char* english;
+        const char* japanese;
+    };
+    const Case cases[] = {
+        {"ZOLKTAV-EXT/1 {\"MomentAtMax\":true", "damaged", "拡張データが壊れています。"},
+        {"ZOLKTAV-EXT/1 {\"MomentAtMax\":1}", "MomentAtMax must be true or false", "拡張データが壊れています。"},
+        {"ZOLKTAV-EXT/1 {\"Moment\":true}", "\"Moment\" is not a field", "拡張データが壊れています。"},
+        {"ZOLKTAV-EXT/1 {\"CheckOptions\":{\"FbRule\":\"1995\",\"ThickPlateF\":false,\"SICodeF\":false}}",
+         "FbRule must be", "拡張データが壊れています。"},
+        {"ZOLKTAV-EXT/1 {\"CheckOptions\":{\"FbRule\":\"2005\"}}", "\"ThickPlateF\" is missing",
+         "拡張データが壊れています。"},
+        {"ZOLKTAV-EXT/1 {} trailing", "text after the end", "拡張データが壊れています。"},
+        {"ZOLKTAV-EXT/1", "no fields", "拡張データが壊れています。"},
+        {"ZOLKTAV-EXT/ {}", "no version", "拡張データが壊れています。"},
+        {"ZOLKTAV-EXT/1 {\"LbGiven\":\"是\"}", "not plain ASCII", "拡張データが壊れています。"},
+        {"ZOLKTAV-EXT/2 {\"Anything\":[1,2]}", "version 2, which this program cannot read",
+         "拡張データの版 2 はこのプログラムでは読めません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        OlderLayout file(Serialized(ThreeBeams()));
+        file.auxTexts[1][19] = c.text;
+        const std::string bytes = file.Bytes();
+        Project out = SampleProject();
+        const Project before = out;
+        const FileResult r = ParseProject(bytes, "p.Tav", out);
+        ASSERT_FALSE(r.ok);
+        EXPECT_EQ(r.fault, FileFault::Damaged);
+        EXPECT_NE(r.message.find("p.Tav: damaged project file: beam 2 (G2): "), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(c.english), std::string::npos) << r.message;
+        EXPECT_EQ(r.detail.find(std::string("[ G2 ] (Data No.2) の") + c.japanese), 0u) << r.detail;
+        EXPECT_NE(FileResultText(r).find(r.detail), std::string::npos);
+        EXPECT_EQ(out, before);
+    }
+}
+
+TEST(BeamExtension, TwoExtensionTextsInOneBeamAreRefused) {
+    OlderLayout file(Serialized(ThreeBeams()));
+    file.auxTexts[0][0] = "ZOLKTAV-EXT/1 {\"MomentAtMax\":true}";
+    file.auxTexts[0][19] = "ZOLKTAV-EXT/1 {\"LbGiven\":false}";
+    Project out;
+    const FileResult r = ParseProject(file.Bytes(), "p.Tav", out);
+    ASSERT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("beam 1 (G1): its extension is damaged (reserved texts 1 and 20 both hold one)"),
+              std::string::npos)
+        << r.message;
+}
+
+TEST(BeamExtension, ASlotWithoutABeamKeepsItsTextsAsRead) {
+    // Slot 4 is beyond BeamCount: what it holds carries no meaning, even a damaged extension.
+    Project p = ThreeBeams();
+    p.AuxOf(4).ReservedTexts[19] = "ZOLKTAV-EXT/1 {broken";
+    p.AuxOf(5).ReservedTexts[19] = "ZOLKTAV-EXT/1 {\"MomentAtMax\":true}";
+    const std::string bytes = Serialized(p);
+    Project back;
+    ASSERT_TRUE(ParseProject(bytes, "p.Tav", back).ok);
+    EXPECT_EQ(back.AuxOf(5).Extension, BeamExtension{});
+    EXPECT_EQ(Serialized(back), bytes);
+
+    // A beam added into slot 5 gets its own extension, never the stale one.
+    back.Settings.BeamCount = 5;
+    back.AuxOf(5).Extension = BeamExtension{};
+    back.AuxOf(4).Extension.LbGiven = false;
+    Project again;
+    ASSERT_TRUE(ParseProject(Serialized(back), "p.Tav", again).ok);
+    EXPECT_EQ(again.AuxOf(5).Extension, BeamExtension{});
+    EXPECT_EQ(again.AuxOf(5).ReservedTexts[19], "");
+    EXPECT_FALSE(again.AuxOf(4).Extension.LbGiven);
+    EXPECT_EQ(again.AuxOf(4).ReservedTexts[19], "");  // the broken text gave way to the beam's own
+}
+
+TEST(BeamExtension, ADeletedBeamsSlotKeepsItsExtensionAsItKeepsTheRest) {
+    // After 梁削除 the last slot is no longer in use but holds the moved-out beam.
+    Project p = ThreeBeams();
+    p.AuxOf(3).Extension.MomentAtMax = true;
+    p.Settings.BeamCount = 2;
+    Project back;
+    ASSERT_TRUE(ParseProject(Serialized(p), "p.Tav", back).ok);
+    EXPECT_EQ(back.AuxOf(3).Extension, BeamExtension{});
+    EXPECT_EQ(back.AuxOf(3).ReservedTexts[19], "ZOLKTAV-EXT/1 {\"MomentAtMax\":true}");
+}
+
+TEST(BeamExtension, ASlotWithEveryTextTakenCannotStoreOne) {
+    Project p = ThreeBeams();
+    for (std::string& t : p.AuxOf(2).ReservedTexts) t = "x";
+    std::string bytes;
+    EXPECT_TRUE(SerializeProject(p, bytes).ok);
+    p.AuxOf(2).Extension.MomentAtMax = true;
+    const FileResult r = SerializeProject(p, bytes);
+    ASSERT_FALSE(r.ok);
+    EXPECT_EQ(r.fault, FileFault::CannotStore);
+    EXPECT_NE(r.message.find("beam 2 (G2): every one of its 20 reserved texts is taken"), std::string::npos)
+        << r.message;
+
+    TempFolder folder;
+    const std::string path = folder.File("p.Tav");
+    WriteBytes(path, "old");
+    EXPECT_FALSE(WriteProjectFile(path, p).ok);
+    EXPECT_EQ(ReadBytes(path), "old");
+}
+
+TEST(BeamExtension, FieldsOneByOneAsDumpAndLoadUseThem) {
+    EXPECT_EQ(BeamExtensionFieldNames(), (std::vector<std::string>{"MomentAtMax", "LbGiven", "CheckOptions"}));
+    BeamExtension ext;
+    EXPECT_TRUE(BeamExtensionFields(ext).empty());
+    std::string error;
+    ASSERT_TRUE(SetBeamExtensionField(ext, "CheckOptions", R"({"SICodeF": true, "FbRule": "classic", "ThickPlateF": true})",
+                                      error))
+        << error;
+    ASSERT_TRUE(SetBeamExtensionField(ext, "LbGiven", "false", error)) << error;
+    const auto fields = BeamExtensionFields(ext);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].name, "LbGiven");
+    EXPECT_EQ(fields[0].json, "false");
+    EXPECT_EQ(fields[1].json, R"({"FbRule":"classic","ThickPlateF":true,"SICodeF":true})");
+
+    ASSERT_TRUE(SetBeamExtensionField(ext, "LbGiven", "null", error));
+    EXPECT_TRUE(ext.LbGiven);
+    const BeamExtension before = ext;
+    EXPECT_FALSE(SetBeamExtensionField(ext, "MomentAtMax", "\"yes\"", error));
+    EXPECT_EQ(error, "must be true or false");
+    EXPECT_FALSE(SetBeamExtensionField(ext, "Nothing", "true", error));
+    EXPECT_EQ(ext, before);
+}
+
+}  // namespace
+}  // namespace zolk
