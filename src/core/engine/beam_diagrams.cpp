@@ -27,12 +27,22 @@ BeamDiagramData BeamDiagrams(const BeamRecord& beam, const UnitFactors& factors,
     const bool cantilever = d.supportType == CantileverSupport;
     const double L = beam.Span;
     d.span = L;
-    d.xM = cantilever ? 0.0 : static_cast<double>(beam.MomentPos);
+    // Where the check took M (for a beam judged at its largest moment not
+    // necessarily the stored MomentPos).
+    const float xM = results.MomentAtMax ? results.MomentPos : beam.MomentPos;
+    d.xM = cantilever ? 0.0 : static_cast<double>(xM);
 
     // The check's own sums, for its points.
     ResultSums sums;
-    if (cantilever) AnalyzeCantilever(beam, factors, results, sums);
-    else AnalyzeSimpleBeam(beam, factors, results, sums);
+    if (cantilever) {
+        AnalyzeCantilever(beam, factors, results, sums);
+    } else if (xM != beam.MomentPos) {
+        BeamRecord judged = beam;
+        judged.MomentPos = xM;
+        AnalyzeSimpleBeam(judged, factors, results, sums);
+    } else {
+        AnalyzeSimpleBeam(beam, factors, results, sums);
+    }
     d.checkedM = sums.M;
     d.checkedQL = sums.QL;
     d.checkedQR = sums.QR;

@@ -1,8 +1,10 @@
 #include "engine/check_beam.h"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/allowable_stresses.h"
+#include "engine/beam_analysis.h"
 #include "engine/beam_maxima.h"
 #include "engine/cantilever.h"
 #include "engine/check_strength.h"
@@ -14,6 +16,26 @@
 
 namespace zolk {
 
+float LargestMomentPos(const BeamRecord& beam, const UnitFactors& factors) {
+    const float mid = beam.Span / 2;
+    const BeamAnalysis an = AnalyseBeam(beam, factors);
+    if (!an.valid) return mid;
+    const BeamExtreme largest = LargestMoment(an);
+    // Within the rounding of the closed forms mid-span is as large: keep it.
+    if (!(std::fabs(largest.value) > std::fabs(an.M(mid)) * (1 + 1e-9) + 1e-12)) return mid;
+    return static_cast<float>(largest.x);
+}
+
+float JudgedMomentPos(const Project& project, int beamIndex, const UnitFactors& factors) {
+    return JudgedMomentPos(project.Beam(beamIndex), project.AuxOf(beamIndex).Extension, factors);
+}
+
+float JudgedMomentPos(const BeamRecord& beam, const BeamExtension& extension, const UnitFactors& factors) {
+    if (beam.SupportType == CantileverSupport) return 0;
+    if (extension.MomentAtMax) return LargestMomentPos(beam, factors);
+    return beam.MomentPos;
+}
+
 void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, CheckResults& results,
                BeamJudgementTable& judgements) {
@@ -24,11 +46,13 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
                BeamJudgementTable& judgements) {
     if (beamIndex < 1 || beamIndex > MaxBeams) return;
-    CheckBeam(project.Beam(beamIndex), defaults, factors, options, results, judgements[beamIndex - 1]);
+    CheckBeam(project.Beam(beamIndex), project.AuxOf(beamIndex).Extension, defaults, factors, options, results,
+              judgements[beamIndex - 1]);
 }
 
-void CheckBeam(BeamRecord& beam, const DefaultsRecord& defaults, const UnitFactors& factors,
-               const CheckOptions& options, CheckResults& results, BeamJudgementRow& row) {
+void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
+               const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
+               BeamJudgementRow& row) {
     results = CheckResults{};
 
     const CheckBasis basis = StrengthBasisOf(beam, options, factors);
@@ -70,10 +94,19 @@ void CheckBeam(BeamRecord& beam, const DefaultsRecord& defaults, const UnitFacto
     results.AsxEff = results.Asx * beam.AsxPercent / 100;
 
     ResultSums sums;
-    if (beam.SupportType == CantileverSupport)
+    results.MomentPos = JudgedMomentPos(beam, extension, factors);
+    results.MomentAtMax = beam.SupportType != CantileverSupport && extension.MomentAtMax;
+    if (beam.SupportType == CantileverSupport) {
         AnalyzeCantilever(beam, factors, results, sums);
-    else
+    } else if (results.MomentPos != beam.MomentPos) {
+        // Judged at the largest moment of the data as they are, whatever
+        // place was stored with them.
+        BeamRecord judged = beam;
+        judged.MomentPos = results.MomentPos;
+        AnalyzeSimpleBeam(judged, factors, results, sums);
+    } else {
         AnalyzeSimpleBeam(beam, factors, results, sums);
+    }
     results.Largest = LargestValuesAlong(beam, factors, results);
     StressesAndRatios(beam, sums, results);
     JudgeBeam(beam, defaults, results, row);

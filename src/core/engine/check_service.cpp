@@ -10,8 +10,8 @@ namespace {
 
 // The one place the engine's check runs for the rest of the program. `beam`
 // is the caller's own copy: the engine writes its allowables into it.
-void RunCheck(BeamRecord& beam, const CheckSetting& setting, BeamCheck& out) {
-    CheckBeam(beam, setting.defaults, setting.Factors(), setting.options, out.results, out.row);
+void RunCheck(BeamRecord& beam, const BeamExtension& extension, const CheckSetting& setting, BeamCheck& out) {
+    CheckBeam(beam, extension, setting.defaults, setting.Factors(), setting.options, out.results, out.row);
     out.allowables = beam.Allowables;
     out.faults = BeamDataFaults(beam);
     out.notes.clear();
@@ -43,11 +43,12 @@ CheckSetting CheckSettingForMode(const DefaultsRecord& defaults, int unitMode, c
     return MakeCheckSetting(defaults, inputUnit, outputUnit, options);
 }
 
-BeamCheck CheckBeamRecord(const BeamRecord& beam, const CheckSetting& setting, int number) {
+BeamCheck CheckBeamRecord(const BeamRecord& beam, const BeamExtension& extension, const CheckSetting& setting,
+                          int number) {
     BeamCheck out;
     out.number = number;
     BeamRecord copy = beam;
-    RunCheck(copy, setting, out);
+    RunCheck(copy, extension, setting, out);
     return out;
 }
 
@@ -57,19 +58,16 @@ BeamCheck CheckProjectBeam(const Project& project, int number, const CheckSettin
         none.number = number;
         return none;
     }
-    return CheckBeamRecord(project.Beam(number), setting, number);
+    return CheckBeamRecord(project.Beam(number), project.AuxOf(number).Extension, setting, number);
 }
 
-AllowableSet StoredAllowables(const BeamRecord& beam, const CheckSetting& setting) {
-    return CheckBeamRecord(beam, setting).allowables;
-}
-
-BeamTrials::BeamTrials(const BeamRecord& beam, CheckSetting setting) : beam_(beam), setting_(std::move(setting)) {
+BeamTrials::BeamTrials(const BeamRecord& beam, const BeamExtension& extension, CheckSetting setting)
+    : beam_(beam), extension_(extension), setting_(std::move(setting)) {
     last_.number = 1;
 }
 
 const BeamCheck& BeamTrials::Check() {
-    RunCheck(beam_, setting_, last_);
+    RunCheck(beam_, extension_, setting_, last_);
     return last_;
 }
 

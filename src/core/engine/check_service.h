@@ -2,8 +2,8 @@
 // line and the section search all come here. A check reads the beam and a
 // setting (defaults, units, options) and writes nothing back: it runs on a
 // copy, so that looking at a beam never changes a project. The allowable
-// stresses a project file keeps of the last check are written by the session
-// when it stores and saves a beam (StoredAllowables below).
+// stresses a project file keeps of the last check the check window or the
+// report showed are written by the session (ProjectSession::KeepCheckedAllowables).
 //
 // To add to what a check gives: put a field into BeamCheck (or an entry into
 // its `notes`), fill it in the .cpp's one place that runs the engine (RunCheck),
@@ -53,17 +53,15 @@ struct BeamCheck {
 
 // Beam `number` (1..MaxBeams) of the project; another number gives an empty check.
 BeamCheck CheckProjectBeam(const Project& project, int number, const CheckSetting& setting);
-// A beam on its own (a trial, a beam not in a project yet).
-BeamCheck CheckBeamRecord(const BeamRecord& beam, const CheckSetting& setting, int number = 1);
-
-// The allowable stresses the check of `beam` writes into a stored record.
-AllowableSet StoredAllowables(const BeamRecord& beam, const CheckSetting& setting);
+// A beam on its own (a trial, a beam not in a project yet), with its extension.
+BeamCheck CheckBeamRecord(const BeamRecord& beam, const BeamExtension& extension, const CheckSetting& setting,
+                          int number = 1);
 
 // One beam against many sections (the section search): the beam is copied
 // once; each trial changes that copy (a section put in) and checks it.
 class BeamTrials {
 public:
-    BeamTrials(const BeamRecord& beam, CheckSetting setting);
+    BeamTrials(const BeamRecord& beam, const BeamExtension& extension, CheckSetting setting);
     // The copy, to change before the next Check.
     BeamRecord& beam() { return beam_; }
     const BeamRecord& beam() const { return beam_; }
@@ -73,6 +71,7 @@ public:
 
 private:
     BeamRecord beam_;
+    BeamExtension extension_;
     CheckSetting setting_;
     BeamCheck last_;
 };

@@ -58,6 +58,10 @@ struct CheckResults {
     // the member where that is larger (an upward load inside the span, a point
     // load on a support).
     float QTau = 0;
+    // m, where M was taken: the beam's MomentPos, the place of the largest |M|
+    // for a beam judged there (MomentAtMax), 0 (the fixed end) for a cantilever.
+    float MomentPos = 0;
+    bool MomentAtMax = false;
     CheckBasis Basis;
     BeamLargestValues Largest;
 };

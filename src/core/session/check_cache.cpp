@@ -4,7 +4,8 @@
 
 namespace zolk {
 
-const BeamCheck& CheckCache::Of(std::size_t slot, const BeamRecord& beam, int number, const CheckSetting& setting) {
+const BeamCheck& CheckCache::Of(std::size_t slot, const BeamRecord& beam, const BeamExtension& extension, int number,
+                                const CheckSetting& setting) {
     // Other defaults, units or options judge every beam anew.
     if (!(setting == setting_)) {
         entries_.clear();
@@ -16,9 +17,10 @@ const BeamCheck& CheckCache::Of(std::size_t slot, const BeamRecord& beam, int nu
     // differs in them only gives the same check.
     BeamRecord key = beam;
     key.Allowables = {};
-    if (!e.valid || e.number != number || !(e.beam == key)) {
-        e.check = CheckBeamRecord(beam, setting, number);
+    if (!e.valid || e.number != number || !(e.beam == key) || !(e.extension == extension)) {
+        e.check = CheckBeamRecord(beam, extension, setting, number);
         e.beam = std::move(key);
+        e.extension = extension;
         e.number = number;
         e.valid = true;
     }

@@ -13,9 +13,10 @@ namespace zolk {
 
 class CheckCache {
 public:
-    // The check of `beam` under `setting`, kept in place `slot` (any number:
-    // the stored beams and a trial use places of their own).
-    const BeamCheck& Of(std::size_t slot, const BeamRecord& beam, int number, const CheckSetting& setting);
+    // The check of `beam` (with its extension) under `setting`, kept in place
+    // `slot` (any number: the stored beams and a trial use places of their own).
+    const BeamCheck& Of(std::size_t slot, const BeamRecord& beam, const BeamExtension& extension, int number,
+                        const CheckSetting& setting);
     void Clear() { entries_.clear(); }
 
 private:
@@ -23,6 +24,7 @@ private:
         bool valid = false;
         int number = 0;
         BeamRecord beam;  // as checked, without its allowables
+        BeamExtension extension;
         BeamCheck check;
     };
     CheckSetting setting_;

@@ -372,7 +372,8 @@ CheckSetting ProjectSession::CheckSettingInUse() const {
 const BeamCheck& ProjectSession::CheckOfBeam(int number) const {
     static const BeamCheck none;
     if (number < 1 || number > MaxBeams) return none;
-    return checks_.Of(static_cast<std::size_t>(number - 1), state.project.Beam(number), number, CheckSettingInUse());
+    return checks_.Of(static_cast<std::size_t>(number - 1), state.project.Beam(number),
+                      state.project.AuxOf(number).Extension, number, CheckSettingInUse());
 }
 
 void ProjectSession::KeepCheckedAllowables(int number, const AllowableSet& allowables) {
@@ -384,7 +385,8 @@ const BeamCheck& ProjectSession::CheckOfTrial(const TrialBeam& trial) const {
     if (trial.stored) return CheckOfBeam(trial.number);
     static const BeamCheck none;
     if (trial.number < 1 || trial.number > MaxBeams) return none;
-    return checks_.Of(MaxBeams, trial.project.Beam(trial.number), trial.number, CheckSettingInUse());
+    return checks_.Of(MaxBeams, trial.project.Beam(trial.number), trial.project.AuxOf(trial.number).Extension,
+                      trial.number, CheckSettingInUse());
 }
 
 CommandResult ProjectSession::SaveProject(const std::string& path) {

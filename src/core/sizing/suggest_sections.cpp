@@ -86,7 +86,7 @@ double SigmaRatio(const CheckResults& r) { return std::fabs(static_cast<double>(
 double TauRatio(const CheckResults& r) { return std::fabs(static_cast<double>(r.Tau)) / r.FsCheck; }
 
 SingleBeamCheck::SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options)
-    : trials_(BeamRecord{}, CheckSettingForMode(defaults, unitMode, options)) {}
+    : trials_(BeamRecord{}, BeamExtension{}, CheckSettingForMode(defaults, unitMode, options)) {}
 
 SingleCheck SingleBeamCheck::Run(const BeamRecord& beam) {
     trials_.beam() = beam;

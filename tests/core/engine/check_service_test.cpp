@@ -71,7 +71,7 @@ TEST(BeamTrials, EachSectionGivesTheCheckOfTheBeamWithThatSection) {
     BeamRecord beam = test::PlainBeam(6);
     test::AddLoad(beam, UniformLoad, 1.0f, 0, 6, 0, 0, 2.0f);
     const CheckSetting setting = MakeCheckSetting(test::TestDefaults(), 0, 0);
-    BeamTrials trials(beam, setting);
+    BeamTrials trials(beam, BeamExtension{}, setting);
     // M = 9 t·m: σ = 900 t·cm / Z.
     for (double Z : {1170.0, 400.0, 2000.0}) {
         trials.beam().Zx = Z;
