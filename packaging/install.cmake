@@ -26,3 +26,7 @@ file(GLOB ZOLK_SCHEMA_FILES ${ZOLK_PACKAGING_DIR}/schema/*.schema.json)
 install(FILES ${ZOLK_SCHEMA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/zolktav/schema)
 install(FILES ${ZOLK_PACKAGING_DIR}/bash-completion/zolktav-cli
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${ZOLK_PACKAGING_DIR}/zsh-completion/_zolktav-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+install(FILES ${ZOLK_PACKAGING_DIR}/fish-completion/zolktav-cli.fish
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)

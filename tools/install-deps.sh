@@ -15,7 +15,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick poppler-utils libx11-6 libxtst6
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file
   debhelper lintian appstream
-  python3-jsonschema bash-completion
+  python3-jsonschema bash-completion zsh fish
 )
 
 missing=()

@@ -16,5 +16,6 @@ int RunLoad(const Args& args);
 int RunSection(const Args& args);
 int RunDiagram(const Args& args);
 int RunSuggest(const Args& args);
+int RunCmq(const Args& args);
 
 }  // namespace zolk::cli

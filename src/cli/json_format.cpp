@@ -49,6 +49,11 @@ std::string SectionUnitsJson() {
                   {"SectionConstant", "1"}, {"Zx", "cm3"}, {"Iy", "cm4"}, {"Iw", "cm6"}, {"J", "cm4"}});
 }
 
+std::string CmqUnitsJson() {
+    return Units({{"Span", "m"}, {"CL", "t*m"}, {"CR", "t*m"}, {"M0", "t*m"}, {"M0max", "t*m"},
+                  {"xM0max", "m"}, {"QL", "t"}, {"QR", "t"}});
+}
+
 std::string DumpUnitsJson(int inputUnit) {
     const bool si = inputUnit == 1;
     return Units({{"B", "mm"}, {"H", "mm"}, {"tw", "mm"}, {"tf", "mm"}, {"r", "mm"}, {"Span", "m"},

@@ -20,6 +20,7 @@ std::string CheckUnitsJson();    // check --json (the check's own units)
 std::string SuggestUnitsJson();  // suggest --json
 std::string DiagramUnitsJson();  // diagram --json
 std::string SectionUnitsJson();  // section
+std::string CmqUnitsJson();      // cmq --json
 // dump: the records' fields, loads in the project's input unit (0 conventional, 1 SI).
 std::string DumpUnitsJson(int inputUnit);
 

@@ -43,6 +43,10 @@ const char* const HelpText =
     "      without --beam): by default of the beam's own series (all four for a built-up or\n"
     "      typed-in section) and JIS edition, 5 sizes. Exit 0 every beam has a passing size,\n"
     "      1 some beam has none, 2 unreadable file or bad option.\n"
+    "  zolktav-cli cmq PROJECT.Tav [--beam N] [--csv [--encoding utf-8|cp932]|--json]\n"
+    "      C, M0, Q0 of every simple beam for frame analysis: the fixed-end moments CL, CR of\n"
+    "      its loads and self weight (sagging positive), M0 at mid-span and its largest, the\n"
+    "      end reactions QL, QR. Table and CSV in the output unit, JSON in t*m and t.\n"
     "  zolktav-cli --help | --version\n"
     "\n"
     "Check options (all off by default: the results the program always gave):\n"
@@ -110,6 +114,7 @@ int Run(const std::string& command, const zolk::cli::Args& args) {
     if (command == "section") return zolk::cli::RunSection(args);
     if (command == "diagram") return zolk::cli::RunDiagram(args);
     if (command == "suggest") return zolk::cli::RunSuggest(args);
+    if (command == "cmq") return zolk::cli::RunCmq(args);
     std::fprintf(stderr, "zolktav-cli: unknown command '%s' (see --help)\n", command.c_str());
     return 2;
 }

@@ -36,6 +36,7 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' | grep -v '/$' | sort >"
 {
   printf '%s\n' /usr/bin/zolktav /usr/bin/zolktav-cli \
     /usr/share/applications/zolktav.desktop /usr/share/bash-completion/completions/zolktav-cli \
+    /usr/share/zsh/vendor-completions/_zolktav-cli /usr/share/fish/vendor_completions.d/zolktav-cli.fish \
     /usr/share/doc/zolktav/README.md.gz /usr/share/doc/zolktav/changelog.gz /usr/share/doc/zolktav/copyright \
     /usr/share/icons/hicolor/scalable/apps/zolktav.svg \
     /usr/share/icons/hicolor/scalable/mimetypes/application-x-zolktav.svg \

@@ -44,10 +44,13 @@ for s in check suggest diagram section dump cmq; do
   python3 -c 'import json,sys; json.load(open(sys.argv[1]))' "$data/schema/zolktav-$s.schema.json" ||
     fail "no JSON schema of $s in share/zolktav/schema"
 done
-bash -c "source /usr/share/bash-completion/bash_completion 2>/dev/null || _filedir() { :; }
+bash -c "source /usr/share/bash-completion/bash_completion
          source '$prefix/share/bash-completion/completions/zolktav-cli'
-         COMP_WORDS=(zolktav-cli rep); COMP_CWORD=1; _zolktav_cli; [ \"\${COMPREPLY[*]}\" = report ]" ||
+         COMP_LINE='zolktav-cli rep'; COMP_POINT=15; COMP_WORDS=(zolktav-cli rep); COMP_CWORD=1
+         _zolktav_cli; [ \"\${COMPREPLY[*]}\" = report ]" ||
   fail "the completion does not complete a command"
+[ -f "$prefix/share/zsh/vendor-completions/_zolktav-cli" ] || fail "no zsh completion"
+[ -f "$prefix/share/fish/vendor_completions.d/zolktav-cli.fish" ] || fail "no fish completion"
 
 # The AppStream metainfo.
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.zolktav.zolktav.metainfo.xml" >"$scratch/as.txt" 2>&1 ||

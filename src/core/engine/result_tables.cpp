@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "engine/check_display.h"
 #include "engine/check_notes.h"
+#include "engine/cmq.h"
 #include "engine/judge_beam.h"
 
 namespace zolk {
@@ -127,6 +128,21 @@ std::string DiagramCsv(const BeamDiagramData& d, const UnitFactors& factors, int
     for (const DiagramPoint& p : d.points) {
         Row(out, {General(static_cast<float>(p.x)), General(Out(static_cast<float>(p.M), factors)),
                   General(Out(static_cast<float>(p.Q), factors)), General(static_cast<float>(p.delta))});
+    }
+    return Encoded(out, encoding);
+}
+
+std::string CmqCsv(const std::vector<CmqRow>& rows, const UnitFactors& factors, int16_t outputUnit,
+                   CsvEncoding encoding) {
+    const std::string F = ForceUnit(outputUnit), M = MomentUnit(outputUnit);
+    std::string out;
+    Row(out, {"No", "部材名", "スパン L (m)", "CL (" + M + ")", "CR (" + M + ")", "M0 中央 (" + M + ")",
+              "M0 最大 (" + M + ")", "M0 最大位置 x (m)", "QL (" + F + ")", "QR (" + F + ")"});
+    const double k = factors.OutputUnitFactor;
+    for (const CmqRow& r : rows) {
+        Row(out, {std::to_string(r.number), r.MemberName, General(static_cast<float>(r.Span)), Fixed(r.CL * k, 3),
+                  Fixed(r.CR * k, 3), Fixed(r.M0 * k, 3), Fixed(r.M0max * k, 3), Fixed(r.xM0max, 3),
+                  Fixed(r.QL * k, 3), Fixed(r.QR * k, 3)});
     }
     return Encoded(out, encoding);
 }
