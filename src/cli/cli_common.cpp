@@ -352,12 +352,26 @@ bool OutputFile::Finish() {
 bool OutputIsAnInput(const std::string& command, const std::string& output,
                      const std::vector<std::string>& inputs) {
     struct stat out;
-    if (::stat(output.c_str(), &out) != 0) return false;  // a new file cannot be an input
-    for (const std::string& input : inputs) {
-        struct stat in;
-        if (::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
-            std::fprintf(stderr, "zolktav-cli %s: %s: the output is the input file %s\n",
-                         command.c_str(), output.c_str(), input.c_str());
+    if (::stat(output.c_str(), &out) == 0) {  // a new file cannot be an input
+        for (const std::string& input : inputs) {
+            struct stat in;
+            if (::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+                std::fprintf(stderr, "zolktav-cli %s: %s: the output is the input file %s\n",
+                             command.c_str(), output.c_str(), input.c_str());
+                return true;
+            }
+        }
+    }
+    // The window program writes its settings, window places and defaults again
+    // later: an output put there would be lost, or would spoil them. Those of
+    // this run's places, and those of the user's settings folder, which an
+    // installed program uses.
+    for (const char* name : {SettingsFileName, WindowPlaceFileName, DefaultsFileName}) {
+        for (const std::string& own :
+             {ProgramFileForReading(name), ProgramFileWrittenAt(name), UserConfigFolder() + "/" + name}) {
+            if (!SameFileOrPlace(output, own)) continue;
+            std::fprintf(stderr, "zolktav-cli %s: %s: the output is the program's own file %s\n", command.c_str(),
+                         output.c_str(), own.c_str());
             return true;
         }
     }

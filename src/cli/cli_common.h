@@ -122,7 +122,8 @@ private:
 
 // True (after a message) when `output` names the same file as one of `inputs`
 // (same device and inode, so links and other spellings count too): writing it
-// would destroy what is being read.
+// would destroy what is being read. The program's own settings, window-place
+// and defaults files are refused the same way, present or not.
 bool OutputIsAnInput(const std::string& command, const std::string& output,
                      const std::vector<std::string>& inputs);
 

@@ -131,6 +131,34 @@ TEST(OutputFaults, TheReportIsNotWrittenOverTheDefaultsFileItReads) {
     EXPECT_EQ(ReadBytes(own), before);
 }
 
+// The program's own files of the user's settings folder are never an output,
+// there or not yet: the window program would write them again over it.
+TEST(OutputFaults, TheProgramsOwnFilesAreNeverAnOutput) {
+    TempFolder dir;
+    const std::string project = dir.File("p.Tav"), json = dir.File("p.json");
+    Project sample = testing::SampleProject();
+    ASSERT_TRUE(WriteProjectFile(project, sample));
+    const clitest::Run dump = clitest::RunCli({"dump", project});
+    ASSERT_EQ(dump.exitCode, 0);
+    WriteBytes(json, dump.out);
+    std::filesystem::create_directories(dir.File("config/zolktav"));
+    const std::string ini = dir.File("config/zolktav/ZOLKTav.INI");
+    WriteBytes(ini, "[DataDir]\r\n");
+    const std::string env = "env XDG_CONFIG_HOME=" + clitest::Quoted(dir.File("config"));
+    for (const std::string& own : {dir.File("config/zolktav/ZolkTav.Def"), ini, dir.File("config/zolktav/ZOLKTav-window.ini"),
+                                   dir.File("config/zolktav/../zolktav/ZOLKTav.INI")}) {
+        SCOPED_TRACE(own);
+        const clitest::Run r = clitest::RunCli({"load", json, "-o", own}, env);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(own + ": the output is the program's own file "), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(ReadBytes(ini), "[DataDir]\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("config/zolktav/ZolkTav.Def")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("config/zolktav/ZOLKTav-window.ini")));
+    EXPECT_EQ(clitest::RunCli({"load", json, "-o", dir.File("config/zolktav/p.Tav")}, env).exitCode, 0)
+        << "another file of that folder is written";
+}
+
 // An output file the user may not write is refused and kept, though the folder
 // would let a new file replace it: a file made read-only, and (run as an
 // ordinary user when the tests run as root) a file of another user.

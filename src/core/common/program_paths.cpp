@@ -187,15 +187,27 @@ std::string ProgramFileForReading(const std::string& fileName) {
     return ProgramFileForReadingFor(ExecutableFolder(), fileName);
 }
 
-std::string ProgramFileForWritingFor(const std::string& executableFolder, const std::string& fileName) {
+namespace {
+
+std::string WritePlace(const std::string& executableFolder, const std::string& fileName, bool makeFolder) {
     std::string folder = SettingsFolderFor(executableFolder);
     // The build tree writes beside its programs unless the user keeps the file
     // himself: it is read from there, so it is written there too.
     if (IsBuildTreeFolder(executableFolder) && !IsFile(folder + "/" + fileName) &&
         IsWritableFolder(executableFolder))
         return executableFolder + "/" + fileName;
-    CreatePrivateFolders(folder);
+    if (makeFolder) CreatePrivateFolders(folder);
     return folder + "/" + fileName;
+}
+
+}  // namespace
+
+std::string ProgramFileForWritingFor(const std::string& executableFolder, const std::string& fileName) {
+    return WritePlace(executableFolder, fileName, true);
+}
+
+std::string ProgramFileWrittenAt(const std::string& fileName) {
+    return WritePlace(ExecutableFolder(), fileName, false);
 }
 
 std::string ProgramFileForWriting(const std::string& fileName) {

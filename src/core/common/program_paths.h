@@ -65,9 +65,13 @@ std::string ProgramFileForReadingFor(const std::string& executableFolder, const 
 // by its user alone (0700).
 std::string ProgramFileForWriting(const std::string& fileName);
 std::string ProgramFileForWritingFor(const std::string& executableFolder, const std::string& fileName);
+// The same place, its folder not created (to compare a path with).
+std::string ProgramFileWrittenAt(const std::string& fileName);
 
 inline constexpr const char* SettingsFileName = "ZOLKTav.INI";
 inline constexpr const char* DefaultsFileName = "ZolkTav.Def";
+// The window sizes and places, beside the settings file.
+inline constexpr const char* WindowPlaceFileName = "ZOLKTav-window.ini";
 inline constexpr const char* PortableMarkerName = "zolktav.portable";
 // A file every program folder holds; its presence tells a program folder.
 inline constexpr const char* ProgramFolderProbe = "Ｈ形鋼Ｆ値.TBL";

@@ -9,6 +9,7 @@
 #include "draft/input_check.h"
 #include "draft/load_line.h"
 #include "model/units.h"
+#include "session/files_in_use.h"
 #include "session/record_transfer.h"
 #include "storage/project_file.h"
 
@@ -391,6 +392,13 @@ const BeamCheck& ProjectSession::CheckOfTrial(const TrialBeam& trial) const {
 
 CommandResult ProjectSession::SaveProject(const std::string& path) {
     CommandResult r;
+    // The next write of the settings or defaults would replace the project.
+    if (const FileInUse* own = FileInUseAt(path, FilesInUse(state, false))) {
+        r.file = FileResult::Fail(FileFault::ProgramFile, FileOperation::Save, path,
+                                  path + ": cannot save: it is the program's own file " + own->path);
+        r.outcome = Outcome::FileFault;
+        return r;
+    }
     r.file = WriteProjectFile(path, state.project);
     const bool keepMarked = std::exchange(keepMarkedOnSave_, false);
     r.changes.modified = r.changes.title = true;

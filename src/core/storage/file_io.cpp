@@ -218,6 +218,17 @@ bool SameFile(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
+bool SameFileOrPlace(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (SameFile(a, b)) return true;
+    struct stat st;
+    if (::stat(a.c_str(), &st) == 0 && ::stat(b.c_str(), &st) == 0) return false;  // two files
+    std::error_code ea, eb;
+    const std::filesystem::path pa = std::filesystem::weakly_canonical(std::filesystem::absolute(ResolveLinks(a), ea), ea);
+    const std::filesystem::path pb = std::filesystem::weakly_canonical(std::filesystem::absolute(ResolveLinks(b), eb), eb);
+    return !ea && !eb && pa == pb;
+}
+
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
     auto fail = [&](FileFault fault, const std::string& what) {
         return FileResult::Fail(fault, FileOperation::Save, path, path + ": cannot save: " + what);

@@ -29,6 +29,11 @@ FileResult ReadFailure(ReadStatus status, const std::string& path, const std::st
 // other spellings count too).
 bool SameFile(const std::string& a, const std::string& b);
 
+// SameFile, or, where one of them is not there yet, the same absolute path once
+// the links of the folders on the way are followed: a file about to be made at
+// the place of another counts as that one.
+bool SameFileOrPlace(const std::string& a, const std::string& b);
+
 // Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and
 // renames it over `path`. On any failure the old file stays as it was and no
 // temporary file is left behind; the temporary file has no name until it is

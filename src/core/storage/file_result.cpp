@@ -18,6 +18,8 @@ std::string FileFaultReason(const FileResult& result) {
         case FileFault::FolderNotWritable:
             return "フォルダ " + result.folder + " にファイルを作れません（フォルダがないか、書き込みの許可がありません）。";
         case FileFault::DiskFull: return "ディスクの空きが足りません。";
+        case FileFault::ProgramFile:
+            return "このプログラムが自分で書き込むファイル (設定ファイルなど) です。別の名前を指定してください。";
     }
     return "";
 }

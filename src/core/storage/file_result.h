@@ -19,6 +19,7 @@ enum class FileFault {
     NotWritable,        // the file exists and the user may not write it (read-only, another's)
     FolderNotWritable,  // no file can be made in the folder (saving needs a temporary file there)
     DiskFull,           // no space left (or the size limit reached) while writing
+    ProgramFile,        // a file the program itself writes (settings, window places, defaults)
 };
 
 enum class FileOperation { Read, Save };

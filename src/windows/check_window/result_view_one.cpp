@@ -160,6 +160,7 @@ ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::opt
         DiagramWindow window(this, shownBeam_, results_,
                              {s.InputUnit, s.OutputUnit, SetUnitFactors(s.InputUnit, s.OutputUnit)});
         window.SetProjectFile(s.CurrentFile);
+        window.SetFilesInUse(FilesInUse(s, true));
         window.exec();
     });
     ApplyWindowConventions(this, AppTitle());

@@ -16,6 +16,7 @@
 #include "common/path_utils.h"
 #include "shared/export_folder.h"
 #include "shared/file_dialogs.h"
+#include "shared/file_in_use_refusal.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
 #include "shared/window_helpers.h"
@@ -267,8 +268,15 @@ bool DiagramWindow::Export(Kind kind) {
             break;
     }
     request.initialPath = ExportStartPath(projectFile_, proposedName_ + QLatin1Char('.') + request.defaultSuffix);
-    const QString path = AskFileName(this, request);
+    QString path = AskFileName(this, request);
     if (path.isEmpty()) return false;
+    // The writer picks the picture format by the name; a name without the chosen
+    // kind's gets it, and the questions are about that file.
+    if (kind != Kind::Csv &&
+        report::PictureFormatOf(U8(path)) != (kind == Kind::Png ? report::PictureFormat::Png : report::PictureFormat::Pdf))
+        path += kind == Kind::Png ? QStringLiteral(".png") : QStringLiteral(".pdf");
+    const QString kindName = kind == Kind::Png ? QStringLiteral("PNG") : kind == Kind::Pdf ? QStringLiteral("PDF") : QStringLiteral("CSV");
+    if (RefuseFileInUse(path, filesInUse_, kindName + QStringLiteral(" で上書きすることはできません。"))) return false;
     if (FileExists(U8(path))) {
         const QString ask = path.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか。");
         if (ShowMessage(ask, StyleOkCancel, TitleHalf) == ResultCancel) return false;
@@ -283,13 +291,9 @@ bool DiagramWindow::Export(Kind kind) {
             ShowMessage(Q(fontFault), StyleOk, TitleHalf);
             return false;
         }
-        std::string file = U8(path);
-        // The writer picks the format by the name; a name without one gets the chosen kind's.
-        if (report::PictureFormatOf(file) != (kind == Kind::Png ? report::PictureFormat::Png : report::PictureFormat::Pdf))
-            file += kind == Kind::Png ? ".png" : ".pdf";
         // The exported page has a size of its own, whatever the window's.
-        const report::DiagramFigure page = report::ComposeDiagramFigureFor(file, beam_, data_, units_);
-        written = report::WriteDocumentPicture(page.document, file, beam_.MemberName + " 応力図");
+        const report::DiagramFigure page = report::ComposeDiagramFigureFor(U8(path), beam_, data_, units_);
+        written = report::WriteDocumentPicture(page.document, U8(path), beam_.MemberName + " 応力図");
     }
     if (!written) {
         ShowMessage(path + QStringLiteral("\r\rに書き込めませんでした。\r\r") + Q(FileFaultReason(written)), StyleOk,
@@ -311,6 +315,7 @@ void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam&
     beam.Allowables = check.allowables;
     DiagramWindow window(owner, beam, check.results, {s.InputUnit, s.OutputUnit, factors});
     window.SetProjectFile(s.CurrentFile);
+    window.SetFilesInUse(FilesInUse(s, true));
     window.exec();
 }
 

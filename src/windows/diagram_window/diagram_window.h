@@ -2,6 +2,10 @@
 // its span, with the value under the pointer and exports to PNG, PDF and CSV.
 #pragma once
 
+#include <vector>
+
+#include "session/files_in_use.h"
+
 #include <QDialog>
 #include <QWidget>
 #include <vector>
@@ -73,6 +77,8 @@ public:
     // The open project: the exports start in its folder and, without a
     // proposed name of the caller's, carry its name ("庁舎_G1_応力図").
     void SetProjectFile(const std::string& currentFile);
+    // The files no export may replace (the open project, the program's own).
+    void SetFilesInUse(std::vector<FileInUse> files) { filesInUse_ = std::move(files); }
 
     DiagramView* view() const { return view_; }
     QLabel* readout() const { return readout_; }
@@ -97,6 +103,7 @@ private:
     QString proposedName_;
     const bool nameGiven_;
     std::string projectFile_;
+    std::vector<FileInUse> filesInUse_;
     DiagramView* view_ = nullptr;
     QLabel* readout_ = nullptr;
 };

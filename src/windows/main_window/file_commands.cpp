@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "session/check_options_settings.h"
+#include "session/files_in_use.h"
 #include "session/project_session.h"
 #include "main_window/main_form.h"
 #include "main_window/beam_commands.h"
@@ -20,6 +21,7 @@
 #include "session/start_up.h"
 #include "common/path_utils.h"
 #include "shared/file_dialogs.h"
+#include "shared/file_in_use_refusal.h"
 #include "shared/message_service.h"
 #include "shared/window_helpers.h"
 #include "shared/qt_text.h"
@@ -107,6 +109,10 @@ std::optional<std::string> FileCommands::AskSaveFile() {
     if (chosen.isEmpty()) return std::nullopt;
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".Tav");
     const std::string path = U8(chosen);
+    // The program writes these again later, over the project.
+    if (RefuseFileInUse(chosen, FilesInUse(context_.state, false),
+                        QStringLiteral("データをここに保存することはできません。別の名前を指定してください。")))
+        return std::nullopt;
     if (FileExists(path)) {
         const QString question = chosen.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r") +
                                  QStringLiteral("上書きしてもよろしいですか？");

@@ -239,7 +239,7 @@ void MainForm::BuildMenus() {
         const ProgramState& s = context_.state;
         ExportCheckResultsCsv(this, s.project, s.defaults, s.InputUnit, s.OutputUnit,
                               s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile,
-                              context_.CheckOptionsInUse());
+                              context_.CheckOptionsInUse(), FilesInUse(s, true));
     });
     connect(print, &QAction::triggered, this, [this] {
         if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, context_);

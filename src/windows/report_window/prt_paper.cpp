@@ -384,7 +384,7 @@ void PrtPaper::ExportPdf() {
     if (totalPages() <= 0) return;
     const ProgramState& state = context_.state;
     ExportReportPdf(this, report_.context.canvas.document, totalPages(), state.CurrentFile,
-                    state.project.Settings.ReportHeading, FilesInUse(state.CurrentFile, state.DefaultsPath, state.IniPath));
+                    state.project.Settings.ReportHeading, FilesInUse(state, true));
 }
 
 void PrtPaper::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 #include "common/path_utils.h"
 #include "shared/export_folder.h"
 #include "shared/file_dialogs.h"
+#include "shared/file_in_use_refusal.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
 #include "shared/window_helpers.h"
@@ -22,16 +23,9 @@ QString ProposedPdfName(const std::string& currentFile) {
     return QStringLiteral("Tav_") + Q(BaseNameOfPath(currentFile).value_or(std::string()));
 }
 
-std::vector<ProgramFile> FilesInUse(const std::string& currentFile, const std::string& defaultsPath,
-                                    const std::string& settingsPath) {
-    return {{currentFile, QStringLiteral("開いているデータファイル")},
-            {defaultsPath, QStringLiteral("デフォルト値のファイル")},
-            {settingsPath, QStringLiteral("設定ファイル")}};
-}
-
 PdfExportOutcome ExportReportPdf(QWidget* owner, const report::ReportDocument& document, int totalPages,
                                  const std::string& currentFile, const std::string& heading,
-                                 const std::vector<ProgramFile>& inUse) {
+                                 const std::vector<FileInUse>& inUse) {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Save;
     request.title = QStringLiteral("『 ZOLK-Tav 計算書の PDF 出力 』");
@@ -40,12 +34,8 @@ PdfExportOutcome ExportReportPdf(QWidget* owner, const report::ReportDocument& d
     request.defaultSuffix = QStringLiteral("pdf");
     const QString path = AskFileName(owner, request);
     if (path.isEmpty()) return PdfExportOutcome::Cancelled;
-    for (const auto& [file, what] : inUse) {
-        if (!SameFile(U8(path), file)) continue;
-        ShowMessage(path + QStringLiteral("\r\rは、") + what + QStringLiteral("です。\r\rPDF で上書きすることはできません。"),
-                    StyleOk, TitleHalf);
+    if (RefuseFileInUse(path, inUse, QStringLiteral("PDF で上書きすることはできません。")))
         return PdfExportOutcome::Cancelled;
-    }
 
     if (FileExists(U8(path))) {
         const QString ask = path.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか。");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/document.h"
+#include "session/files_in_use.h"
 
 class QWidget;
 
@@ -20,20 +21,12 @@ QString ProposedPdfName(const std::string& currentFile);
 
 enum class PdfExportOutcome { Cancelled, Written, Failed };
 
-// A file the PDF must not replace, and what it is ("開いているデータファイル").
-using ProgramFile = std::pair<std::string, QString>;
-
-// The files of the program that a PDF must not replace: the open project file,
-// the defaults file and the settings file of the run.
-std::vector<ProgramFile> FilesInUse(const std::string& currentFile, const std::string& defaultsPath,
-                                    const std::string& settingsPath);
-
 // Runs the export of pages 1 to `totalPages`. A failure says which file and
 // why and leaves an earlier file as it was. A PDF chosen to replace one of
 // `inUse` (the same file by device and inode, whatever the spelling) is refused
 // with a message naming it.
 PdfExportOutcome ExportReportPdf(QWidget* owner, const report::ReportDocument& document, int totalPages,
                                  const std::string& currentFile, const std::string& heading,
-                                 const std::vector<ProgramFile>& inUse = {});
+                                 const std::vector<FileInUse>& inUse = {});
 
 }  // namespace zolk::ui

@@ -6,6 +6,7 @@
 #include "common/path_utils.h"
 #include "shared/export_folder.h"
 #include "shared/file_dialogs.h"
+#include "shared/file_in_use_refusal.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
 #include "engine/result_tables.h"
@@ -17,7 +18,7 @@ namespace zolk::ui {
 
 bool ExportCheckResultsCsv(QWidget* owner, const Project& project, const DefaultsRecord& defaults,
                            int16_t inputUnit, int16_t outputUnit, const std::string& currentFile,
-                           const CheckOptions& options) {
+                           const CheckOptions& options, const std::vector<FileInUse>& inUse) {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Save;
     request.title = QStringLiteral("計算結果のCSV出力");
@@ -28,6 +29,7 @@ bool ExportCheckResultsCsv(QWidget* owner, const Project& project, const Default
     request.defaultSuffix = QStringLiteral("csv");
     const QString path = AskFileName(owner, request);
     if (path.isEmpty()) return false;
+    if (RefuseFileInUse(path, inUse, QStringLiteral("CSV で上書きすることはできません。"))) return false;
     if (FileExists(U8(path))) {
         const QString ask = path.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか。");
         if (ShowMessage(ask, StyleOkCancel, TitleHalf) == ResultCancel) return false;

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "common/program_paths.h"
+
 namespace zolk::ui {
 namespace {
 
@@ -41,7 +43,7 @@ private:
 
 QString WindowPlaceFile(const QString& settingsPath) {
     if (settingsPath.isEmpty()) return {};
-    return QFileInfo(settingsPath).absolutePath() + QStringLiteral("/ZOLKTav-window.ini");
+    return QFileInfo(settingsPath).absolutePath() + QLatin1Char('/') + QString::fromUtf8(WindowPlaceFileName);
 }
 
 QSize ComfortableSize(const QWidget* window, const QSize& base, const QSize& extra) {

@@ -14,6 +14,7 @@
 #include "model/units.h"
 #include "report/report_fonts.h"
 #include "diagram_window/diagram_window.h"
+#include "shared/qt_text.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -236,6 +237,52 @@ private slots:
         answers.file(dir + QStringLiteral("/no/such/folder/g9.csv")).answer(ui::ResultOk);
         QVERIFY(!w.ExportCsv());
         QVERIFY(answers.lastText().contains(QStringLiteral("に書き込めませんでした")));
+    }
+
+    // No export replaces the open project or the program's own files, whatever
+    // the kind; a picture named without its extension is asked about (and
+    // refused) under the name that will be written.
+    void exportsRefuseTheFilesInUse() {
+        BeamRecord beam = OffCentreBeam();
+        const CheckResults r = Check(beam);
+        ui::DiagramWindow w(nullptr, beam, r, Units(ConventionalUnits));
+        const QString project = dir + QStringLiteral("/p.Tav"), ini = dir + QStringLiteral("/ZOLKTav.INI");
+        for (const QString& f : {project, ini}) {
+            QFile out(f);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("in use");
+        }
+        w.SetFilesInUse({{ui::U8(project), "開いているデータファイル"}, {ui::U8(ini), "設定ファイル"}});
+        test::ScriptedAnswers answers;
+        answers.file(project).answer(ui::ResultOk);
+        QVERIFY(!w.ExportCsv());
+        QCOMPARE(answers.lastText(), project + QStringLiteral("\r\rは、開いているデータファイルです。\r\rCSV で上書きすることはできません。"));
+        answers.file(ini).answer(ui::ResultOk);
+        QVERIFY(!w.ExportCsv());
+        QCOMPARE(answers.lastText(), ini + QStringLiteral("\r\rは、設定ファイルです。\r\rCSV で上書きすることはできません。"));
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(ReadWhole(project), std::string("in use"));
+        QCOMPARE(ReadWhole(ini), std::string("in use"));
+
+        // "p.Tav" for a PNG is written as "p.Tav.png": an existing one is asked
+        // about, and kept when the answer is キャンセル.
+        const QString picture = project + QStringLiteral(".png");
+        {
+            QFile old(picture);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old picture");
+        }
+        answers.asked.clear();
+        answers.file(project).answer(ui::ResultCancel);
+        QVERIFY(!w.ExportPng());
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(answers.texts(),
+                 QStringList{picture + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか。")});
+        QCOMPARE(ReadWhole(picture), std::string("old picture"));
+        answers.file(project).answer(ui::ResultOk);
+        QVERIFY(w.ExportPng());
+        QVERIFY(!QImage(picture).isNull());
+        QCOMPARE(ReadWhole(project), std::string("in use"));
     }
 };
 

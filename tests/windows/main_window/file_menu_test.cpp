@@ -322,6 +322,56 @@ private slots:
         QCOMPARE(shell.context.InputEdited(), true);  // nothing was applied
     }
 
+    // 名前を付けて保存 onto the program's own files (by their name, another
+    // spelling or a link; present or not yet) is refused with a message naming
+    // the file, before the overwrite question: the settings write that follows
+    // every save, or the window places at the end, would replace the project.
+    void saveAsRefusesTheProgramsOwnFiles() {
+        Shell shell;
+        const QString path = shell.copyExample("office-floor.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(path);
+        shell.form->action("MenuFile_Read")->trigger();
+        shell.context.NoteProjectChange();
+        const QString ini = shell.file("ZOLKTav.INI");
+        QVERIFY(QFile::exists(ini));
+        QVERIFY(QFile::link(ini, shell.file("link.Tav")));
+        const QString titleBefore = shell.form->windowTitle();
+        const struct {
+            QString chosen;
+            QString what;
+        } cases[] = {
+            {ini, QStringLiteral("設定ファイル")},
+            {shell.dir.path() + QStringLiteral("/./ZOLKTav.INI"), QStringLiteral("設定ファイル")},
+            {shell.file("link.Tav"), QStringLiteral("設定ファイル")},
+            {shell.file("ZOLKTav-window.ini"), QStringLiteral("ウィンドウの位置を記録するファイル")},
+            {shell.file("ZolkTav.Def"), QStringLiteral("デフォルト値のファイル")},
+        };
+        for (const auto& c : cases) {
+            const QByteArray iniBefore = Bytes(ini);
+            answers.asked.clear();
+            answers.file(c.chosen).answer(ui::ResultOk);
+            shell.form->action("MenuFile_SaveAs")->trigger();
+            QVERIFY2(answers.allAnswered(), qPrintable(c.chosen));
+            QCOMPARE(answers.texts(), QStringList{c.chosen + QStringLiteral("\r\rは、") + c.what +
+                                                  QStringLiteral("です。\r\rデータをここに保存することはできません。"
+                                                                 "別の名前を指定してください。")});
+            QCOMPARE(Bytes(ini), iniBefore);
+            QCOMPARE(shell.state().CurrentFile, U8(path));
+            QCOMPARE(shell.context.Modified(), true);
+            QCOMPARE(shell.form->windowTitle(), titleBefore);
+        }
+        QVERIFY(!QFile::exists(shell.file("ZOLKTav-window.ini")) || Bytes(shell.file("ZOLKTav-window.ini")).startsWith("["));
+        Project stillSettings;
+        QVERIFY(!ReadProjectFile(U8(ini), stillSettings).ok);
+
+        // The session refuses it too, whoever asks.
+        const CommandResult direct = shell.context.SaveProject(U8(shell.file("ZolkTav.Def")));
+        QVERIFY(!direct.ok());
+        QCOMPARE(direct.file.fault, FileFault::ProgramFile);
+        QCOMPARE(shell.state().CurrentFile, U8(path));
+    }
+
     // The title marks unsaved changes with "*" from the first edit until the save.
     void titleMarksUnsavedChanges() {
         Shell shell;

@@ -80,6 +80,32 @@ private slots:
         QVERIFY(!ui::ExportCheckResultsCsv(nullptr, project, BuiltInDefaults(), in, out, ""));
         QVERIFY(answers.dialogs.back().initialPath.endsWith(QStringLiteral("/計算結果.csv")));
     }
+
+    // Over the open project or a file of the program (by a link too) the table
+    // is refused with a message naming it, and the file keeps its bytes.
+    void refusesTheFilesInUse() {
+        const std::string projectFile = dir + "/p.Tav", ini = dir + "/ZOLKTav.INI", link = dir + "/link.csv";
+        for (const std::string& f : {projectFile, ini}) std::ofstream(f, std::ios::binary) << "in use";
+        std::filesystem::create_symlink(projectFile, link);
+        const std::vector<FileInUse> inUse{{projectFile, "開いているデータファイル"}, {ini, "設定ファイル"}};
+        int16_t in = 0, out = 0;
+        DecodeUnitMode(project.Settings.UnitMode, in, out);
+        const std::pair<std::string, QString> cases[] = {
+            {projectFile, QStringLiteral("開いているデータファイル")},
+            {link, QStringLiteral("開いているデータファイル")},
+            {ini, QStringLiteral("設定ファイル")},
+        };
+        for (const auto& [chosen, what] : cases) {
+            test::ScriptedAnswers answers;
+            answers.file(QString::fromStdString(chosen)).answer(ui::ResultOk);
+            QVERIFY(!ui::ExportCheckResultsCsv(nullptr, project, BuiltInDefaults(), in, out, projectFile, {}, inUse));
+            QVERIFY(answers.allAnswered());
+            QCOMPARE(answers.texts(), QStringList{QString::fromStdString(chosen) + QStringLiteral("\r\rは、") + what +
+                                                  QStringLiteral("です。\r\rCSV で上書きすることはできません。")});
+        }
+        QCOMPARE(ReadWhole(projectFile), std::string("in use"));
+        QCOMPARE(ReadWhole(ini), std::string("in use"));
+    }
 };
 
 QTEST_MAIN(ResultCsvExportTest)
