@@ -7,6 +7,10 @@
 
 namespace zolk {
 
+// The choice of Option6 that judges bending where |M| is largest (stored as
+// the beam extension's MomentAtMax with the place as a given MomentPos).
+constexpr int MomentAtLargest = 2;
+
 // Title of the standard confirmation message box.
 inline constexpr std::string_view InputMessageTitle = "確認ﾒｯｾｰｼﾞ";
 
@@ -28,7 +32,7 @@ struct BeamInputSnapshot {
     bool BuiltUp = false;  // section kind ＢＨ chosen
     bool Check3 = false;   // own deflection limits in use
     int SupportType = 0;    // Option5: 0 simple beam, 1 cantilever
-    int MomentPosMode = 0;  // Option6: 0 mid-span, 1 at the distance of Text8
+    int MomentPosMode = 0;  // Option6: 0 mid-span, 1 at the distance of Text8, 2 where |M| is largest
 };
 
 // Message codes of the check.

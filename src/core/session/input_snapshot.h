@@ -23,7 +23,7 @@ struct InputAreaSnapshot {
     int Combo2Index = -1;
     std::array<bool, 3> Check1{};  // この梁は計算しない, 短期, 自重を無視
     int SupportType = 0;    // Option5: 0 simple beam, 1 cantilever
-    int MomentPosMode = 0;  // Option6: 0 mid-span, 1 at Text8
+    int MomentPosMode = 0;  // Option6: 0 mid-span, 1 at Text8, 2 where |M| is largest (MomentAtLargest)
     std::vector<std::string> LoadLines;  // List2
 };
 

@@ -7,6 +7,7 @@
 
 #include "common/leading_number.h"
 #include "common/number_format.h"
+#include "engine/check_beam.h"
 #include "draft/load_line.h"
 #include "draft/section_check.h"
 #include "model/units.h"
@@ -48,7 +49,7 @@ std::string LoadListLine(int type, float value, float height, float l1, float l2
 namespace {
 
 // The texts the input area shows for a stored beam.
-BeamInputSnapshot ShownTexts(const BeamRecord& b);
+BeamInputSnapshot ShownTexts(const BeamRecord& b, const BeamExtension& ext);
 
 // The material constants belong to the input unit; values of another kind (from
 // another program) are the beam's own and stay.
@@ -65,14 +66,14 @@ bool IsUnitMaterial(const MaterialSet& m) {
 
 bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& input,
                         const SteelGradeTable& grades, int16_t inputUnit, BeamRecord& out,
-                        std::string& fault) {
+                        std::string& fault, const BeamExtension& previousExt) {
     const BeamInputSnapshot& t = input.texts;
     BeamRecord b = previous;
     // A box that still shows what it showed for the stored beam was not edited:
     // its field keeps the stored value bit for bit, even where the shown text is
     // rounded ("#0.0") or the value came from another program.
     const bool stored = !(previous == BeamRecord{});
-    const BeamInputSnapshot shown = ShownTexts(previous);
+    const BeamInputSnapshot shown = ShownTexts(previous, previousExt);
     auto unedited = [&](const std::string& now, const std::string& then) { return stored && now == then; };
     auto single = [&](const std::string& now, const std::string& then, float kept) {
         return unedited(now, then) ? kept : LeadingSingle(now);
@@ -140,10 +141,16 @@ bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& inp
     b.ZxPercent = single(t.Text9[1], shown.Text9[1], previous.ZxPercent);
     b.AsxPercent = single(t.Text9[2], shown.Text9[2], previous.AsxPercent);
     b.SupportType = static_cast<int16_t>(input.SupportType);
-    b.MomentPosMode = static_cast<int16_t>(input.MomentPosMode);
+    // Judging at the largest |M| is stored as a given place (StoreInputInBeam
+    // puts it there), so an older program checks the same place; a cantilever
+    // keeps the choice for when it becomes a simple beam again, at mid-span.
+    const bool atMax = input.MomentPosMode == MomentAtLargest;
+    b.MomentPosMode = static_cast<int16_t>(atMax ? (b.SupportType == 0 ? 1 : 0) : input.MomentPosMode);
     const bool samePlace = stored && b.SupportType == previous.SupportType && b.MomentPosMode == previous.MomentPosMode &&
                            (b.MomentPosMode != 0 ? unedited(t.Text8, shown.Text8) : b.Span == previous.Span);
-    if (samePlace)
+    if (atMax)
+        b.MomentPos = b.Span / 2;
+    else if (samePlace)
         b.MomentPos = previous.MomentPos;
     else
         b.MomentPos = (b.SupportType == 0 && b.MomentPosMode != 0) ? LeadingSingle(t.Text8) : b.Span / 2;
@@ -199,10 +206,17 @@ StoreOutcome StoreInputInBeam(ProgramState& state, const SteelGradeTable& grades
         }
     }
     BeamRecord built;
-    if (!BuildBeamFromInput(previous, input, grades, state.InputUnit, built, outcome.message)) return outcome;
+    const BeamExtension previousExt = freshSlot ? BeamExtension{} : state.project.AuxOf(number).Extension;
+    if (!BuildBeamFromInput(previous, input, grades, state.InputUnit, built, outcome.message, previousExt))
+        return outcome;
     if (!keepLoads && !StoreLoadList(built, input.LoadLines, outcome.message)) return outcome;
     BeamAuxRecord aux = freshSlot ? BeamAuxRecord{} : state.project.AuxOf(number);
     aux.TableType = input.TableType;
+    aux.Extension.MomentAtMax = input.MomentPosMode == MomentAtLargest;
+    aux.Extension.LbGiven = !IsBlankText(input.texts.Text7[2]);
+    // The place of the largest moment of the data as stored, rewritten at every store.
+    if (aux.Extension.MomentAtMax && built.SupportType == SimpleSupport)
+        built.MomentPos = LargestMomentPos(built, SetUnitFactors(state.InputUnit, state.OutputUnit));
     state.project.Beam(number) = built;
     state.project.AuxOf(number) = aux;
     outcome.ok = true;
@@ -227,13 +241,11 @@ std::string SectionModulusText(double value) {
 
 namespace {
 
-BeamInputSnapshot ShownTexts(const BeamRecord& b) {
+BeamInputSnapshot ShownTexts(const BeamRecord& b, const BeamExtension& ext) {
     BeamInputSnapshot t;
-    // Lb equal to the span is "not given": the box shows empty again, so a later
-    // change of the span moves Lb with it (an Lb frozen at the old span would
-    // overstate fb).
-    t.Text7 = {b.MemberName, FormatGeneral(b.Span),
-               b.BucklingLength == b.Span ? std::string() : FormatGeneral(b.BucklingLength)};
+    // An Lb left empty shows empty again, so a later change of the span moves
+    // Lb with it; a typed one shows what was typed, even when it equals the span.
+    t.Text7 = {b.MemberName, FormatGeneral(b.Span), ext.LbGiven ? FormatGeneral(b.BucklingLength) : std::string()};
     t.Text9 = {FormatGeneral(b.IxPercent), FormatGeneral(b.ZxPercent), FormatGeneral(b.AsxPercent)};
     t.BuiltUp = b.SectionKind == KindBuiltUp;
     if (b.SectionKind == KindBuiltUp || b.SectionKind == KindDirect)
@@ -243,7 +255,7 @@ BeamInputSnapshot ShownTexts(const BeamRecord& b) {
                 std::to_string(b.SpanRatioLong), std::to_string(b.SpanRatioShort)};
     t.Text10 = {SectionModulusText(b.Ix), SectionModulusText(b.Zx), FormatFixed(b.Asx, 2), FormatFixed(b.A, 2)};
     t.SupportType = b.SupportType;
-    t.MomentPosMode = b.MomentPosMode;
+    t.MomentPosMode = ext.MomentAtMax ? MomentAtLargest : b.MomentPosMode;
     if (b.MomentPosMode == 1) t.Text8 = FormatGeneral(b.MomentPos);
     t.Check3 = b.OwnDeflLimits != 0;
     return t;
@@ -260,12 +272,13 @@ ShownBeam ShowBeam(const ProgramState& state, int number) {
     InputAreaSnapshot& in = shown.input;
     BeamInputSnapshot& t = in.texts;
     in.TableType = state.project.AuxOf(number).TableType;
-    t = ShownTexts(b);
+    const BeamExtension& ext = state.project.AuxOf(number).Extension;
+    t = ShownTexts(b, ext);
     in.SectionKind = b.SectionKind;
     in.Combo1Text = b.SizeText;
     in.Combo2Text = b.GradeName;
     in.SupportType = b.SupportType;
-    in.MomentPosMode = b.MomentPosMode;
+    in.MomentPosMode = t.MomentPosMode;
     in.Check1 = {b.NoCalc != 0, b.ShortTerm != 0, b.IgnoreSelfWeight != 0};
     LoadListContent loads = FillLoadList(b);
     in.LoadLines = std::move(loads.lines);

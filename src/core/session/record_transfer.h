@@ -18,9 +18,10 @@ std::string LoadListLine(int type, float value, float height, float l1, float l2
 // Builds the beam the input area describes on top of `previous` (what the area
 // does not show, such as the stored allowables, is kept; the loads are taken
 // from the load list). Fails with the message to show, leaving `out` unusable.
+// `previousExt` is the extension stored with `previous` (whether its Lb was typed).
 bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& input,
                         const SteelGradeTable& grades, int16_t inputUnit, BeamRecord& out,
-                        std::string& fault);
+                        std::string& fault, const BeamExtension& previousExt = {});
 
 // The load list lines into the load arrays of `beam`; more lines than a beam
 // holds are refused (message in `fault`) and change nothing.

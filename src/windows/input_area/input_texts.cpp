@@ -45,7 +45,7 @@ BeamInputSnapshot ReadInputTexts(const QWidget* root, int loadType) {
     in.BuiltUp = Checked(root, QStringLiteral("Option1_4"));
     in.Check3 = Checked(root, QStringLiteral("Check3"));
     in.SupportType = Checked(root, QStringLiteral("Option5_1")) ? 1 : 0;
-    in.MomentPosMode = Checked(root, QStringLiteral("Option6_1")) ? 1 : 0;
+    in.MomentPosMode = Checked(root, QStringLiteral("Option6_1")) ? 1 : Checked(root, QStringLiteral("Option6_2")) ? 2 : 0;
     return in;
 }
 

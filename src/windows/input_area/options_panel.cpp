@@ -72,9 +72,12 @@ const ControlSpec kTabPageControls[] = {
 
     {"Option6_0", ControlKind::Option, "梁中央", 60, 0, 900, 270, "Picture3_1",
      "設計用曲げモーメントの算定位置を指定してください."},
-    {"Option6_1", ControlKind::Option, "任意位置(梁左端から)", 1000, 0, 2800, 270, "Picture3_1",
+    {"Option6_1", ControlKind::Option, "任意位置(梁左端から)", 60, 285, 2280, 270, "Picture3_1",
      "設計用曲げモーメントの算定位置を指定してください"},
-    {"Label16", ControlKind::Label, "片持梁では指定できません", 60, 300, 2280, 240, "Picture3_1"},
+    // Judged where |M| is largest; a cantilever has no choice, so its note takes this place.
+    {"Option6_2", ControlKind::Option, "最大モーメント位置", 1000, 0, 2800, 270, "Picture3_1",
+     "曲げモーメントの絶対値が最大となる位置で断面を検討します"},
+    {"Label16", ControlKind::Label, "片持梁では指定できません", 1000, 30, 2280, 240, "Picture3_1"},
     {"Text8", ControlKind::TextBox, "任意位置(梁左端から)", 2400, 270, 720, 285, "Picture3_1"},
     {"Label13", ControlKind::Label, "(m)", 3180, 300, 400, 240, "Picture3_1"},
 
@@ -163,7 +166,7 @@ void OptionsPanel::build() {
     BuildControls(host, kUnitControls, set);
 
     support_ = Group(this, set, QStringLiteral("Option5_%1"), 2);
-    moment_ = Group(this, set, QStringLiteral("Option6_%1"), 2);
+    moment_ = Group(this, set, QStringLiteral("Option6_%1"), 3);
     inputUnit_ = Group(this, set, QStringLiteral("Option7_%1"), 2);
     outputUnit_ = Group(this, set, QStringLiteral("Option4_%1"), 2);
     for (int i = 0; i < 3; ++i) text7_[i] = set.get<QLineEdit>(QStringLiteral("Text7_%1").arg(i));
@@ -289,7 +292,10 @@ void OptionsPanel::SupportTypeChosen(int type) {
     markChanged();
     QAbstractButton* midSpan = moment_->button(0);
     QAbstractButton* given = moment_->button(1);
+    QAbstractButton* atMax = moment_->button(2);
     supportType_ = type;
+    atMax->setVisible(type == 0);
+    atMax->setEnabled(type == 0);
     if (type == 0) {
         midSpan->setEnabled(true);
         given->setEnabled(true);
@@ -308,10 +314,10 @@ void OptionsPanel::SupportTypeChosen(int type) {
 }
 
 void OptionsPanel::MomentPositionChosen(int mode) {
-    if (mode < 0 || mode > 1) return;
+    if (mode < 0 || mode > 2) return;
     markChanged();
     momentMode_ = mode;
-    if (mode == 0) {
+    if (mode != 1) {
         setText8Enabled(false);
         label16_->setEnabled(false);
         return;
@@ -404,8 +410,9 @@ void OptionsPanel::ResetInputArea() {
     check3_->setChecked(false);
     CheckUnderBlocker(support_, 0);
     SupportTypeChosen(0);
-    CheckUnderBlocker(moment_, 0);
-    MomentPositionChosen(0);
+    // New simple beams are judged where their moment is largest.
+    CheckUnderBlocker(moment_, 2);
+    MomentPositionChosen(2);
     text8_->clear();
     text12_[0]->setText(Q(FormatFixed(d.SimpleDeflLong, 1)));
     text12_[1]->setText(Q(FormatFixed(d.SimpleDeflShort, 1)));

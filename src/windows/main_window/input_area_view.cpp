@@ -179,7 +179,7 @@ void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord&) {
     for (std::size_t i = 0; i < 4; ++i) ShowWhole(c_.text10[i], t.Text10[i]);
     // A click runs the option's own handler (tables, visible rows, pictures).
     c_.option5[static_cast<std::size_t>(in.SupportType == 1)]->click();
-    c_.option6[static_cast<std::size_t>(in.MomentPosMode == 1)]->click();
+    c_.option6[static_cast<std::size_t>(std::clamp(in.MomentPosMode, 0, 2))]->click();
     if (in.MomentPosMode == 1) {
         ShowWhole(c_.text8, t.Text8);
         c_.text8->setEnabled(true);
@@ -215,7 +215,7 @@ void InputAreaView::ClearInputControls() {
     for (QCheckBox* box : c_.check1) SetChecked(box, false);
     SetChecked(c_.check3, false);
     setLimitBoxesEnabled(false);
-    c_.option6[0]->click();
+    c_.option6[2]->click();  // as for a new beam
     c_.text8->clear();
     area_.loads()->ClearLoadList();
     area_.diagram()->ClearDrawing();

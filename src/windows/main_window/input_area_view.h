@@ -72,7 +72,7 @@ private:
         std::array<QAbstractButton*, 2> option3{};  // JIS edition
         std::array<QAbstractButton*, 2> option4{};  // output unit
         std::array<QAbstractButton*, 2> option5{};  // support
-        std::array<QAbstractButton*, 2> option6{};  // moment position
+        std::array<QAbstractButton*, 3> option6{};  // moment position: mid-span, given, largest |M|
         std::array<QAbstractButton*, 2> option7{};  // input unit
         QComboBox* combo1 = nullptr;
         QComboBox* combo2 = nullptr;

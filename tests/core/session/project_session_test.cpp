@@ -333,6 +333,63 @@ TEST(ProjectSessionCommands, AnEmptyLbFollowsTheSpan) {
     EXPECT_EQ(s.state.project.Beam(2).BucklingLength, 3.6f);
 }
 
+// A typed Lb stays what was typed, even when it equals the span; a beam of an
+// older program (no extension) has its Lb given.
+TEST(ProjectSessionCommands, ATypedLbEqualToTheSpanStaysTyped) {
+    ProjectSession s;
+    test::UseGrades(s);
+    InputAreaSnapshot typed = test::RolledInput("G1");
+    typed.texts.Text7[2] = "7.2";
+    ASSERT_TRUE(s.AddBeam(typed).ok());
+    EXPECT_TRUE(s.state.project.AuxOf(1).Extension.LbGiven);
+    InputAreaSnapshot shown = ShowBeam(s.state, 1).input;
+    EXPECT_EQ(shown.texts.Text7[2], "7.2");
+    shown.texts.Text7[1] = "7.5";
+    s.NoteInputEdit();
+    ASSERT_TRUE(s.StoreInput(shown).ok());
+    EXPECT_EQ(s.state.project.Beam(1).BucklingLength, 7.2f);
+
+    typed.texts.Text7[2] = "";
+    ASSERT_TRUE(s.AddBeam(typed).ok());
+    EXPECT_FALSE(s.state.project.AuxOf(2).Extension.LbGiven);
+
+    // As an older program left it: Lb equal to the span, no extension.
+    s.state.project.AuxOf(2).Extension = BeamExtension{};
+    EXPECT_EQ(ShowBeam(s.state, 2).input.texts.Text7[2], "7.2");
+}
+
+// 最大モーメント位置: stored as a given place where |M| is largest, so an older
+// program checks the same place; rewritten whenever the beam is stored.
+TEST(ProjectSessionCommands, MomentAtLargestStoresItsPlace) {
+    ProjectSession s;
+    test::UseGrades(s);
+    InputAreaSnapshot in = test::RolledInput("G1");
+    in.MomentPosMode = MomentAtLargest;
+    // 5 t at 2.0 m of 7.2 m: Q changes sign at the load even with the self weight.
+    in.LoadLines = {LoadListLine(PointLoad, 5000, 0, 2.0f, 0, 0, 0)};
+    ASSERT_TRUE(s.AddBeam(in).ok());
+    const BeamRecord& b = s.state.project.Beam(1);
+    EXPECT_TRUE(s.state.project.AuxOf(1).Extension.MomentAtMax);
+    EXPECT_EQ(b.MomentPosMode, 1);
+    EXPECT_EQ(b.MomentPos, 2.0f);
+    InputAreaSnapshot shown = ShowBeam(s.state, 1).input;
+    EXPECT_EQ(shown.MomentPosMode, MomentAtLargest);
+
+    shown.LoadLines = {LoadListLine(PointLoad, 5000, 0, 3.0f, 0, 0, 0)};
+    s.NoteInputEdit();
+    ASSERT_TRUE(s.StoreInput(shown).ok());
+    EXPECT_EQ(s.state.project.Beam(1).MomentPos, 3.0f);
+
+    // Back to mid-span: the extension says so and the place is the middle again.
+    shown = ShowBeam(s.state, 1).input;
+    shown.MomentPosMode = 0;
+    s.NoteInputEdit();
+    ASSERT_TRUE(s.StoreInput(shown).ok());
+    EXPECT_FALSE(s.state.project.AuxOf(1).Extension.MomentAtMax);
+    EXPECT_EQ(s.state.project.Beam(1).MomentPosMode, 0);
+    EXPECT_EQ(s.state.project.Beam(1).MomentPos, 3.6f);
+}
+
 TEST(ProjectSessionFiles, SaveThenReadSetsUnitsAndClearsMarks) {
     TempFolder dir;
     ProjectSession s;

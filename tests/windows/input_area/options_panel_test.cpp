@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(f.box("Text12_3")->text(), QStringLiteral("250"));
         for (int i = 0; i < 4; ++i) QVERIFY(!f.box(QStringLiteral("Text12_%1").arg(i))->isEnabled());
         QVERIFY(f.get<QRadioButton>("Option5_0")->isChecked());
-        QVERIFY(f.get<QRadioButton>("Option6_0")->isChecked());
+        QVERIFY(f.get<QRadioButton>("Option6_2")->isChecked());
         QVERIFY(!f.box("Text8")->isEnabled());
         QVERIFY(f.get<QRadioButton>("Option7_0")->isChecked());
         QVERIFY(f.get<QRadioButton>("Option4_0")->isChecked());
