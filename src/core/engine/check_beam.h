@@ -24,13 +24,16 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
                BeamJudgementTable& judgements);
 
-// The same, and a simple beam with member conditions (its beam extension's
-// Member) judged by them: every case and position, the verdict in `results`
-// and its row (see ApplyMemberVerdict), and the whole member check in
-// `member` when given (Applied false for a beam without conditions).
-void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
+// The same on one beam record, its extension and its judgement row, which the
+// two above run on slot `beamIndex`. Callers outside the engine go through the
+// check service (engine/check_service.h), which checks a copy. A simple beam
+// with member conditions (the extension's Member) is judged by them: every
+// case and position, the verdict in `results` and `row` (ApplyMemberVerdict),
+// and the whole member check in `member` when given (Applied false for a beam
+// without conditions).
+void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
-               BeamJudgementTable& judgements, MemberCheck* member);
+               BeamJudgementRow& row, MemberCheck* member = nullptr);
 
 // Where |M| of a simple beam is largest, as its MomentPos: exactly mid-span
 // (Span / 2) when |M| there is as large, so a symmetric beam keeps its place;
@@ -42,5 +45,6 @@ float LargestMomentPos(const BeamRecord& beam, const UnitFactors& factors);
 // at its largest moment (the beam extension's MomentAtMax) there, otherwise
 // its MomentPos; 0 for a cantilever.
 float JudgedMomentPos(const Project& project, int beamIndex, const UnitFactors& factors);
+float JudgedMomentPos(const BeamRecord& beam, const BeamExtension& extension, const UnitFactors& factors);
 
 }  // namespace zolk

@@ -246,9 +246,11 @@ MemberCheck CheckBeamWithMember(Project& project, int beamIndex, const DefaultsR
                                 const UnitFactors& factors, const CheckOptions& options,
                                 const MemberConditions& member, CheckResults& results,
                                 BeamJudgementTable& judgements) {
-    if (beamIndex >= 1 && beamIndex <= MaxBeams) project.AuxOf(beamIndex).Extension.Member = member;
     MemberCheck check;
-    CheckBeam(project, beamIndex, defaults, factors, options, results, judgements, &check);
+    if (beamIndex < 1 || beamIndex > MaxBeams) return check;
+    project.AuxOf(beamIndex).Extension.Member = member;
+    CheckBeam(project.Beam(beamIndex), project.AuxOf(beamIndex).Extension, defaults, factors, options, results,
+              judgements[beamIndex - 1], &check);
     return check;
 }
 

@@ -234,6 +234,29 @@ CommandResult ProjectSession::ShowBeam(int number) {
     return Done(ShownChanges());
 }
 
+int ProjectSession::BeamsThatFit(const BeamCsvRead& read) const {
+    return std::min<int>(static_cast<int>(read.beams.size()), MaxBeams - BeamCount());
+}
+
+CommandResult ProjectSession::AppendBeams(const BeamCsvRead& read) {
+    if (read.inputUnit != state.InputUnit) return StoreRefused(BeamCsvUnitMessage(read.inputUnit, state.InputUnit));
+    const int count = BeamCount();
+    const int added = BeamsThatFit(read);
+    if (read.beams.empty()) return Refused(Outcome::Nothing);
+    if (added <= 0) return Refused(Outcome::Full);
+    Remember(Capture());
+    for (int i = 0; i < added; ++i) {
+        state.project.Beam(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].beam;
+        state.project.AuxOf(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].aux;
+    }
+    state.project.Settings.BeamCount = static_cast<int16_t>(count + added);
+    Changes c = ProjectChanged();
+    c.list = c.commands = true;
+    // A project that had no beams shows its first one, as reading a project does.
+    if (count == 0 && !inputEdited_) c |= ShowBeam(1).changes;
+    return Done(c);
+}
+
 CommandResult ProjectSession::MoveBeam(int direction) {
     const int count = BeamCount();
     const int current = state.CurrentBeam;
@@ -369,6 +392,30 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     // The input area held another project: it is left without storing.
     if (BeamCount() > 0) r.changes |= ShowBeam(1).changes;
     return r;
+}
+
+CheckSetting ProjectSession::CheckSettingInUse() const {
+    return MakeCheckSetting(state.defaults, state.InputUnit, state.OutputUnit, CheckOptionsInUse());
+}
+
+const BeamCheck& ProjectSession::CheckOfBeam(int number) const {
+    static const BeamCheck none;
+    if (number < 1 || number > MaxBeams) return none;
+    return checks_.Of(static_cast<std::size_t>(number - 1), state.project.Beam(number),
+                      state.project.AuxOf(number).Extension, number, CheckSettingInUse());
+}
+
+void ProjectSession::KeepCheckedAllowables(int number, const AllowableSet& allowables) {
+    if (number < 1 || number > BeamCount()) return;
+    state.project.Beam(number).Allowables = allowables;
+}
+
+const BeamCheck& ProjectSession::CheckOfTrial(const TrialBeam& trial) const {
+    if (trial.stored) return CheckOfBeam(trial.number);
+    static const BeamCheck none;
+    if (trial.number < 1 || trial.number > MaxBeams) return none;
+    return checks_.Of(MaxBeams, trial.project.Beam(trial.number), trial.project.AuxOf(trial.number).Extension,
+                      trial.number, CheckSettingInUse());
 }
 
 bool ProjectSession::FileChangedSinceRead() const {
