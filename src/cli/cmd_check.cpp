@@ -267,7 +267,7 @@ int RunCheck(const Args& args) {
         c.beam = &project.Beam(n);
         CheckBeam(project, n, defaults, factors, options, c.results, judgements);
         c.row = judgements[n - 1];
-        c.faults = BeamDataFaults(*c.beam);
+        c.faults = BeamCheckFaults(*c.beam, c.results);
         c.diagrams = BeamDiagrams(*c.beam, factors, c.results, LargestValuesOnly);
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
     }

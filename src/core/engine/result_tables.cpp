@@ -66,7 +66,7 @@ std::vector<CheckedBeam> CheckProjectBeams(Project& project, const DefaultsRecor
         CheckBeam(project, n, defaults, factors, options, c.results, judgements);
         c.beam = project.Beam(n);
         c.row = judgements[static_cast<std::size_t>(n - 1)];
-        c.faults = BeamDataFaults(c.beam);
+        c.faults = BeamCheckFaults(c.beam, c.results);
         c.diagrams = BeamDiagrams(c.beam, factors, c.results, LargestValuesOnly);
     }
     return out;
