@@ -177,8 +177,11 @@ CommandResult ProjectSession::DeleteBeam() {
             state.project.Beam(i - 1) = state.project.Beam(i);
             state.project.AuxOf(i - 1) = state.project.AuxOf(i);
         }
-        // The last slot keeps its content with no loads.
+        // The last slot keeps its content with no loads, but no extension: the
+        // original's 梁追加 writes only TableType into its auxiliary record, and a
+        // new beam there must not take over member conditions or options.
         state.project.Beam(count).LoadCount = 0;
+        state.project.AuxOf(count).Extension = BeamExtension{};
     }
     const int left = count - 1;
     state.project.Settings.BeamCount = static_cast<int16_t>(left);
@@ -345,6 +348,7 @@ CommandResult ProjectSession::TryInput(const InputAreaSnapshot& input, TrialBeam
 
 Changes ProjectSession::NewProject() {
     state.CurrentFile = std::string(NewProjectName);
+    fileStamp_ = {};
     // A new project holds no beams: nothing of the old one is saved with it.
     state.project.Beams = {};
     state.project.Aux = {};
@@ -369,6 +373,7 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     state.project = std::move(*read);
     DecodeUnitMode(state.project.Settings.UnitMode, state.InputUnit, state.OutputUnit);
     state.CurrentFile = path;
+    fileStamp_ = FileStampOf(path);
     state.CurrentBeam = 1;
     modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
     ForgetSteps();
@@ -376,6 +381,36 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     // The input area held another project: it is left without storing.
     if (BeamCount() > 0) r.changes |= ShowBeam(1).changes;
     return r;
+}
+
+CheckSetting ProjectSession::CheckSettingInUse() const {
+    return MakeCheckSetting(state.defaults, state.InputUnit, state.OutputUnit, CheckOptionsInUse());
+}
+
+const BeamCheck& ProjectSession::CheckOfBeam(int number) const {
+    static const BeamCheck none;
+    if (number < 1 || number > MaxBeams) return none;
+    return checks_.Of(static_cast<std::size_t>(number - 1), state.project.Beam(number),
+                      state.project.AuxOf(number).Extension, number, CheckSettingInUse());
+}
+
+void ProjectSession::KeepCheckedAllowables(int number, const AllowableSet& allowables) {
+    if (number < 1 || number > BeamCount()) return;
+    state.project.Beam(number).Allowables = allowables;
+}
+
+const BeamCheck& ProjectSession::CheckOfTrial(const TrialBeam& trial) const {
+    if (trial.stored) return CheckOfBeam(trial.number);
+    static const BeamCheck none;
+    if (trial.number < 1 || trial.number > MaxBeams) return none;
+    return checks_.Of(MaxBeams, trial.project.Beam(trial.number), trial.project.AuxOf(trial.number).Extension,
+                      trial.number, CheckSettingInUse());
+}
+
+bool ProjectSession::FileChangedSinceRead() const {
+    if (state.CurrentFile == NewProjectName || !fileStamp_.present) return false;
+    const FileStamp now = FileStampOf(state.CurrentFile);
+    return now.present && now != fileStamp_;
 }
 
 CommandResult ProjectSession::SaveProject(const std::string& path) {
@@ -396,6 +431,7 @@ CommandResult ProjectSession::SaveProject(const std::string& path) {
         return r;
     }
     state.CurrentFile = path;
+    fileStamp_ = FileStampOf(path);
     modified_ = keepMarked;
     inputEdited_ = keepMarked;
     // The file holds the beams as they stand: undoing back to here is clean.

@@ -9,9 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "storage/file_io.h"
 #include "engine/check_options.h"
+#include "engine/check_service.h"
 #include "engine/plate_strength.h"
 #include "model/program_state.h"
+#include "session/check_cache.h"
 #include "session/input_snapshot.h"
 #include "storage/file_result.h"
 #include "storage/grade_table.h"
@@ -98,6 +101,18 @@ public:
         o.plateStrengths = &plateStrengths;
         return o;
     }
+    // The defaults, the units and the check options of this session: what a check reads besides the beam.
+    CheckSetting CheckSettingInUse() const;
+    // The check of stored beam `number` (1..MaxBeams), on a copy; kept until
+    // the beam or the setting changes.
+    const BeamCheck& CheckOfBeam(int number) const;
+    // The check of a trial (個 別ﾁｪｯｸ): the stored beam when it is unedited.
+    const BeamCheck& CheckOfTrial(const TrialBeam& trial) const;
+    // Stored beam `number` keeps the allowable stresses of the check the check
+    // window or the report showed of it, as its project file holds them. Nothing
+    // else of the beam changes and nothing is marked (they are not an edit).
+    void KeepCheckedAllowables(int number, const AllowableSet& allowables);
+
     // Set when this run changed the defaults: only then is the defaults file written on exit.
     bool defaultsChanged = false;
     // How reading the defaults file at start-up went (a failure is noted once).
@@ -182,6 +197,10 @@ public:
     // Saves to `path`; on success the file name is `path` and nothing is marked.
     // A failure keeps the old file and the old name and marks the project modified.
     CommandResult SaveProject(const std::string& path);
+    // True when the open project's file is no longer the one read or saved
+    // here (another program or window wrote it since); false for a new project
+    // and for a file that is gone, which a save only puts back.
+    bool FileChangedSinceRead() const;
     // The project settings a new project starts with (unit mode, report heading,
     // page numbering from the defaults).
     void ResetProjectSettings();
@@ -220,11 +239,16 @@ private:
     // A change the steps do not hold was made since the save.
     bool outsideChange_ = false;
 
+    // The checks the windows asked for (the trial has the place after the beams).
+    mutable CheckCache checks_;
+
     bool modified_ = false;
     bool inputEdited_ = false;
     bool detached_ = false;
     // The edits left out of the next save stay marked after it.
     bool keepMarkedOnSave_ = false;
+    // The project file as this session last read or wrote it.
+    FileStamp fileStamp_;
 };
 
 }  // namespace zolk
