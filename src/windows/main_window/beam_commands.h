@@ -103,6 +103,10 @@ public:
     // read): input that belongs to no beam is added as a new beam, dropped, or
     // kept with the project (キャンセル: the caller stops). False: stop.
     bool LeaveUnstoredInput();
+    // CSVから部材を読込み with the table read: a refused table lists its faults;
+    // otherwise asks whether the beams that fit go after the current ones.
+    // True when beams were added.
+    bool ImportBeams(const BeamCsvRead& read);
     // After a project was read or a new one started: shows what the session
     // changed (beam 1, or the input state with no beams).
     void ShowProjectChanges(const Changes& changes);
