@@ -287,7 +287,7 @@ int RunCheck(const Args& args) {
         c.member = check.member;
         c.memberNotes = MemberNotesEnglish(*c.aux, *c.beam, n, c.member);
         c.memberFaults = MemberFaultsEnglish(c.member);
-        c.faults = BeamDataFaults(*c.beam);
+        c.faults = check.faults;
         c.diagrams = BeamDiagrams(*c.beam, factors, c.results, LargestValuesOnly);
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
     }

@@ -14,7 +14,7 @@ void RunCheck(BeamRecord& beam, const BeamExtension& extension, const CheckSetti
     CheckBeam(beam, extension, setting.defaults, setting.Factors(), setting.options, out.results, out.row,
               &out.member);
     out.allowables = beam.Allowables;
-    out.faults = BeamDataFaults(beam);
+    out.faults = BeamCheckFaults(beam, out.results);
     out.notes.clear();
 }
 
