@@ -177,8 +177,11 @@ CommandResult ProjectSession::DeleteBeam() {
             state.project.Beam(i - 1) = state.project.Beam(i);
             state.project.AuxOf(i - 1) = state.project.AuxOf(i);
         }
-        // The last slot keeps its content with no loads.
+        // The last slot keeps its content with no loads, but no extension: the
+        // original's 梁追加 writes only TableType into its auxiliary record, and a
+        // new beam there must not take over member conditions or options.
         state.project.Beam(count).LoadCount = 0;
+        state.project.AuxOf(count).Extension = BeamExtension{};
     }
     const int left = count - 1;
     state.project.Settings.BeamCount = static_cast<int16_t>(left);
