@@ -371,6 +371,30 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     return r;
 }
 
+CheckSetting ProjectSession::CheckSettingInUse() const {
+    return MakeCheckSetting(state.defaults, state.InputUnit, state.OutputUnit, CheckOptionsInUse());
+}
+
+const BeamCheck& ProjectSession::CheckOfBeam(int number) const {
+    static const BeamCheck none;
+    if (number < 1 || number > MaxBeams) return none;
+    return checks_.Of(static_cast<std::size_t>(number - 1), state.project.Beam(number),
+                      state.project.AuxOf(number).Extension, number, CheckSettingInUse());
+}
+
+void ProjectSession::KeepCheckedAllowables(int number, const AllowableSet& allowables) {
+    if (number < 1 || number > BeamCount()) return;
+    state.project.Beam(number).Allowables = allowables;
+}
+
+const BeamCheck& ProjectSession::CheckOfTrial(const TrialBeam& trial) const {
+    if (trial.stored) return CheckOfBeam(trial.number);
+    static const BeamCheck none;
+    if (trial.number < 1 || trial.number > MaxBeams) return none;
+    return checks_.Of(MaxBeams, trial.project.Beam(trial.number), trial.project.AuxOf(trial.number).Extension,
+                      trial.number, CheckSettingInUse());
+}
+
 bool ProjectSession::FileChangedSinceRead() const {
     if (state.CurrentFile == NewProjectName || !fileStamp_.present) return false;
     const FileStamp now = FileStampOf(state.CurrentFile);

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "engine/check_beam.h"
+#include "engine/check_service.h"
 #include "engine/unit_factors.h"
 #include "model/check_records.h"
 #include "model/program_state.h"
@@ -76,36 +76,11 @@ BeamVerdictMarks::~BeamVerdictMarks() = default;
 
 bool BeamVerdictMarks::IsMarked(int row) const {
     const ProgramState& state = session_.state;
-    const CheckOptions options = session_.CheckOptionsInUse();
     const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
     if (row < 0 || row >= count) return false;
-    const BeamRecord& beam = state.project.Beam(row + 1);
-    if (beam.NoCalc != 0) return false;
-    // Another unit, other defaults or other check options judge every beam anew.
-    const bool sameOptions = options.fbRule == options_.fbRule && options.thickPlateF == options_.thickPlateF &&
-                             options.siCodeF == options_.siCodeF && options.plateStrengths == options_.plateStrengths;
-    if (inputUnit_ != state.InputUnit || outputUnit_ != state.OutputUnit || !(defaults_ == state.defaults) ||
-        !sameOptions) {
-        cache_.clear();
-        options_ = options;
-        inputUnit_ = state.InputUnit;
-        outputUnit_ = state.OutputUnit;
-        defaults_ = state.defaults;
-    }
-    if (cache_.size() < static_cast<std::size_t>(MaxBeams)) cache_.resize(MaxBeams);
-    Cached& c = cache_[static_cast<std::size_t>(row)];
-    if (c.valid && c.beam == beam) return c.ng;
-    if (!scratch_) scratch_ = std::make_unique<Project>();
-    scratch_->Settings = state.project.Settings;
-    scratch_->Beam(1) = beam;
-    CheckResults results;
-    BeamJudgementTable judgements{};
-    CheckBeam(*scratch_, 1, state.defaults, SetUnitFactors(state.InputUnit, state.OutputUnit), options, results,
-              judgements);
-    c.beam = beam;
-    c.ng = judgements[0].DesignNG != 0;
-    c.valid = true;
-    return c.ng;
+    if (state.project.Beam(row + 1).NoCalc != 0) return false;
+    // The session keeps the check until the beam, the units, the defaults or the options change.
+    return session_.CheckOfBeam(row + 1).row.DesignNG != 0;
 }
 
 void BeamVerdictMarks::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
