@@ -95,6 +95,9 @@ long long CountOf(const std::string& s) {
 // The CP932 line of a value, or nothing when the value cannot be written so that
 // it reads back the same. Decided on the bytes, as the reader splits them.
 std::optional<std::string> Line(const std::string& value) {
+    // A name in bytes that are not UTF-8 (one of the file system's own) stays
+    // as it is in the UTF-8 companion: a lenient conversion would change it.
+    if (Utf32ToUtf8(Utf8ToUtf32(value)) != value) return std::nullopt;
     std::string bytes;
     if (!Utf8ToCp932(value, bytes) || bytes.find_first_of("\r\n") != std::string::npos) return std::nullopt;
     const bool needsQuotes = bytes.find(',') != std::string::npos ||
@@ -130,10 +133,6 @@ std::vector<std::string> RawLines(std::string_view rest) {
     return lines;
 }
 
-// Bytes that are not UTF-8 as the decoder reads them (each bad byte a
-// replacement character), so that what is read is written back the same.
-std::string SoundUtf8(const std::string& text) { return Utf32ToUtf8(Utf8ToUtf32(text)); }
-
 // The lines after the CP932 part, read as blocks: a block's lines belong to it
 // (a path that reads "[CheckOptions]" inside the history is a path), and only a
 // header outside every block starts one.
@@ -147,7 +146,7 @@ void ReadBlocks(std::string_view rest, SettingsData& out) {
     bool optionsRead = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == Utf8DirKey && i + 1 < lines.size()) {
-            if (out.DataFolder.empty()) out.DataFolder = SoundUtf8(lines[i + 1]);
+            if (out.DataFolder.empty()) out.DataFolder = lines[i + 1];
             ++i;
         } else if (lines[i] == Utf8HistoryKey && i + 1 < lines.size()) {
             const long long n = std::max(0LL, CountOf(lines[i + 1]));
@@ -156,7 +155,7 @@ void ReadBlocks(std::string_view rest, SettingsData& out) {
             std::vector<std::string> list;
             for (std::size_t k = 0; k < count; ++k) {
                 const std::string& entry = lines[i + 2 + k];
-                if (!Trim(entry).empty()) list.push_back(SoundUtf8(entry));
+                if (!Trim(entry).empty()) list.push_back(entry);
             }
             out.RecentFiles = std::move(list);
             i += 1 + count;
@@ -225,7 +224,7 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
         std::optional<std::string> line = Line(value);
         if (line) return *line;
         if (!utf8Key.empty() && Utf8Line(value))
-            companion += std::string(utf8Key) + "\r\n" + SoundUtf8(value) + "\r\n";
+            companion += std::string(utf8Key) + "\r\n" + value + "\r\n";
         else
             lost.push_back(value);
         return std::string("\r\n");
@@ -246,7 +245,7 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
         std::vector<std::string> all;
         for (const std::string& e : recent) {
             if (Utf8Line(e))
-                all.push_back(SoundUtf8(e));
+                all.push_back(e);
             else
                 lost.push_back(e);
         }

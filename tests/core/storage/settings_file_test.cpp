@@ -143,8 +143,8 @@ TEST(SettingsFile, RecentFilesThatReadAsHeadersAreLeftOut) {
 }
 
 // A damaged history's lines are its own: a "[CheckOptions]" inside the UTF-8
-// list is a path, not the block, and bytes that are not UTF-8 are read once
-// as the decoder reads them and then stay as they are.
+// list is a path, not the block, and bytes that are not UTF-8 (names of the
+// file system's own) stay as they are, write after write.
 TEST(SettingsFile, TheUtf8HistoryKeepsItsLinesAndSettlesBadBytes) {
     TempFolder dir;
     WriteBytes(dir.File("in.INI"), "[DataDir]\r\n/d\r\n[DataName]\r\n\r\n[DataHistory]\r\n0\r\n"
@@ -154,12 +154,13 @@ TEST(SettingsFile, TheUtf8HistoryKeepsItsLinesAndSettlesBadBytes) {
     EXPECT_TRUE(read.CheckOptions.AllOff());
     ASSERT_EQ(read.RecentFiles.size(), 4u);
     EXPECT_EQ(read.RecentFiles[0], "[CheckOptions]");
-    EXPECT_NE(read.RecentFiles[2], "/d/\xFF\xC3.Tav") << "no longer raw bytes";
-    WriteSettingsFile(dir.File("out.INI"), read);
+    EXPECT_EQ(read.RecentFiles[2], "/d/\xFF\xC3.Tav");
+    EXPECT_EQ(WriteSettingsFile(dir.File("out.INI"), read).fault, FileFault::CannotStore) << "the header is left out";
     const std::string once = ReadBytes(dir.File("out.INI"));
     SettingsData back;
     ASSERT_TRUE(ReadSettingsFile(dir.File("out.INI"), back));
-    WriteSettingsFile(dir.File("out.INI"), back);
+    EXPECT_EQ(back.RecentFiles, (std::vector<std::string>{"1", "/d/\xFF\xC3.Tav", "1"}));
+    EXPECT_TRUE(WriteSettingsFile(dir.File("out.INI"), back));
     EXPECT_EQ(ReadBytes(dir.File("out.INI")), once);
 }
 
