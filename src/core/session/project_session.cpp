@@ -201,7 +201,7 @@ CommandResult ProjectSession::ClearInput() {
     if (ShowsStoredBeam()) Remember(Capture());
     inputEdited_ = false;
     detached_ = true;
-    Changes c;
+    Changes c = MarkFromState();
     c.clearInput = true;
     return Done(c);
 }
@@ -222,17 +222,52 @@ CommandResult ProjectSession::StoreInput(const BeamDraft& input) {
 
 Changes ProjectSession::DropInput() {
     inputEdited_ = false;
-    return {};
+    return MarkFromState();
+}
+
+Changes ProjectSession::MarkFromState() {
+    // Dropped edits leave the project as the last save wrote it, or not.
+    const bool now = inputEdited_ || revision_ != savedRevision_ || outsideChange_;
+    Changes c;
+    c.modified = c.title = now != modified_;
+    modified_ = now;
+    return c;
 }
 
 CommandResult ProjectSession::ShowBeam(int number) {
     if (number < 1 || number > BeamCount()) return Refused(Outcome::Nothing);
     detached_ = false;
     inputEdited_ = false;
+    const Changes marks = MarkFromState();
     state.CurrentBeam = static_cast<int16_t>(number);
     const int lastType = FillLoadList(state.project.Beam(number)).lastType;
     if (lastType > 0) state.CurrentLoadType = static_cast<int16_t>(lastType);
-    return Done(ShownChanges());
+    Changes c = ShownChanges();
+    c |= marks;
+    return Done(c);
+}
+
+int ProjectSession::BeamsThatFit(const BeamCsvRead& read) const {
+    return std::min<int>(static_cast<int>(read.beams.size()), MaxBeams - BeamCount());
+}
+
+CommandResult ProjectSession::AppendBeams(const BeamCsvRead& read) {
+    if (read.inputUnit != state.InputUnit) return StoreRefused(BeamCsvUnitMessage(read.inputUnit, state.InputUnit));
+    const int count = BeamCount();
+    const int added = BeamsThatFit(read);
+    if (read.beams.empty()) return Refused(Outcome::Nothing);
+    if (added <= 0) return Refused(Outcome::Full);
+    Remember(Capture());
+    for (int i = 0; i < added; ++i) {
+        state.project.Beam(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].beam;
+        state.project.AuxOf(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].aux;
+    }
+    state.project.Settings.BeamCount = static_cast<int16_t>(count + added);
+    Changes c = ProjectChanged();
+    c.list = c.commands = true;
+    // A project that had no beams shows its first one, as reading a project does.
+    if (count == 0 && !inputEdited_) c |= ShowBeam(1).changes;
+    return Done(c);
 }
 
 CommandResult ProjectSession::MoveBeam(int direction) {

@@ -14,6 +14,7 @@
 #include "engine/check_service.h"
 #include "engine/plate_strength.h"
 #include "model/program_state.h"
+#include "session/beam_csv.h"
 #include "session/check_cache.h"
 #include "draft/beam_draft.h"
 #include "draft/draft_check.h"
@@ -162,13 +163,21 @@ public:
     CommandResult ClearInput();
     // The input's edits go into the current beam (the check first).
     CommandResult StoreInput(const BeamDraft& input);
-    // The input's edits are dropped.
+    // The input's edits are dropped; the modified mark stays only for changes
+    // of the project since the last save.
     Changes DropInput();
     // Shows stored beam `number`: the input belongs to it, unedited.
     CommandResult ShowBeam(int number);
     // 上げる (-1) / 下げる (+1): the current beam swaps places with its neighbour
     // (the caller has left the input first).
     CommandResult MoveBeam(int direction);
+    // Beams read from a beam table, added after the last beam as far as the
+    // project has room (one step to undo); the input area keeps what it shows.
+    // Full when there is no room at all; StoreFault (message) when the table's
+    // loads are in the other input unit.
+    CommandResult AppendBeams(const BeamCsvRead& read);
+    // How many of the table's beams AppendBeams adds.
+    int BeamsThatFit(const BeamCsvRead& read) const;
     // The この梁は計算しない tick of the shown beam.
     Changes SetNoCalc(bool on);
     // --- undo and redo of the beam commands above (add, delete, store, move,
@@ -221,6 +230,9 @@ private:
         long revision = 0;
     };
     Changes ShownChanges();
+    // The modified mark from what differs from the saved file: the project's
+    // revision, changes the steps do not hold, edits in the input area.
+    Changes MarkFromState();
     // The project changed: a new revision, marked modified.
     Changes ProjectChanged();
     UndoStep Capture() const;
