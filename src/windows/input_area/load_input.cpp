@@ -459,11 +459,11 @@ bool LoadInput::SettleTypedLoadFor(int row) {
     // A listed load being edited is only shown again, as before; a new load
     // typed and not added would be lost without a word.
     if (programWrites_ > 0 || fill_.active() || settling_ || lineShown_) return true;
-    InputAreaSnapshot shown;
-    shown.texts.LoadType = shownType_ + 1;
+    BeamDraft shown;
+    shown.LoadType = shownType_ + 1;
     const LoadBoxTexts typed = BoxTexts(shownType_ + 1);
-    for (std::size_t i = 0; i < typed.size(); ++i) shown.texts.LoadBoxes[i] = typed[i];
-    for (int i = 0; i < list_->count(); ++i) shown.LoadLines.push_back(U8(list_->item(i)->text()));
+    for (std::size_t i = 0; i < typed.size(); ++i) shown.LoadBoxes[i] = typed[i];
+    for (int i = 0; i < list_->count(); ++i) shown.Loads.push_back(U8(list_->item(i)->text()));
     if (!HoldsUnlistedLoad(shown)) return true;
     const QScopedValueRollback<bool> guard(settling_, true);
     // A new load is typed: no line was selected before the click.
