@@ -10,4 +10,9 @@ namespace zolk {
 // a load of the list (the same texts, or the same numbers, as a listed line).
 bool HoldsUnlistedLoad(const InputAreaSnapshot& input);
 
+// The question about such a load, asked by the beam commands and by a click
+// on another line of the load list; line breaks as "\r".
+inline constexpr const char* UnlistedLoadQuestionText =
+    "荷重入力欄に、荷重データリストに追加されていない荷重があります。\r\r追加しますか？";
+
 }  // namespace zolk

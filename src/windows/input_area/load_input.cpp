@@ -11,11 +11,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QStyle>
 #include <algorithm>
 #include <string>
 
+#include "session/pending_load.h"
 #include "session/project_session.h"
 #include "common/leading_number.h"
 #include "shared/message_service.h"
@@ -181,11 +184,11 @@ LoadInput::LoadInput(ControlSet& controls, ProjectSession& context, const InputF
         // Tabbing onto the list makes its first line current without selecting
         // it; the line whose load the boxes show is always drawn selected.
         if (QListWidgetItem* item = list_->item(row); item && !item->isSelected()) item->setSelected(true);
-        LoadSelected();
+        if (SettleTypedLoadFor(row)) LoadSelected();
     });
     // A click on the line already selected shows it again, as any click does.
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (list_->row(item) == pressRow_) LoadSelected();
+        if (list_->row(item) == pressRow_ && SettleTypedLoadFor(pressRow_)) LoadSelected();
         pressRow_ = -2;
     });
     list_->viewport()->installEventFilter(this);
@@ -449,6 +452,42 @@ void LoadInput::LoadSelected() {
     // Only shown: the boxes hold the listed load, which the beam has already.
     SetCommandState(list_, LoadShownState, context_);
     lineShown_ = true;
+}
+
+bool LoadInput::SettleTypedLoadFor(int row) {
+    // A listed load being edited is only shown again, as before; a new load
+    // typed and not added would be lost without a word.
+    if (programWrites_ > 0 || fill_.active() || settling_ || lineShown_) return true;
+    InputAreaSnapshot shown;
+    shown.texts.LoadType = shownType_ + 1;
+    const LoadBoxTexts typed = BoxTexts(shownType_ + 1);
+    for (std::size_t i = 0; i < typed.size(); ++i) shown.texts.LoadBoxes[i] = typed[i];
+    for (int i = 0; i < list_->count(); ++i) shown.LoadLines.push_back(U8(list_->item(i)->text()));
+    if (!HoldsUnlistedLoad(shown)) return true;
+    const QScopedValueRollback<bool> guard(settling_, true);
+    // A new load is typed: no line was selected before the click.
+    const auto selectBefore = [this] {
+        const QSignalBlocker blocker(list_);
+        list_->setCurrentRow(-1);
+        list_->clearSelection();
+    };
+    const QStringList buttons{QStringLiteral("追加する"), QStringLiteral("破棄する"), QStringLiteral("キャンセル")};
+    switch (AskChoice(QString::fromUtf8(UnlistedLoadQuestionText), TitleHalf, buttons, 0, 2)) {
+    case 0:
+        selectBefore();
+        // Added at the end, then the clicked line shows; a refused load stays typed.
+        if (AddOrChange(1)) SelectRow(row);
+        else selectBefore();
+        return false;
+    case 1:
+        ClearLoadFields();
+        return true;
+    default:
+        selectBefore();
+        // The press selects the clicked line after this: undone once it is over.
+        QTimer::singleShot(0, list_, selectBefore);
+        return false;
+    }
 }
 
 void LoadInput::BoxEdited() {

@@ -122,9 +122,7 @@ bool BeamCommands::Step(bool undo) {
     return r.ok();
 }
 
-QString UnlistedLoadQuestion() {
-    return QStringLiteral("荷重入力欄に、荷重データリストに追加されていない荷重があります。\r\r追加しますか？");
-}
+QString UnlistedLoadQuestion() { return QString::fromUtf8(UnlistedLoadQuestionText); }
 
 BeamCommands::TypedLoad BeamCommands::SettleTypedLoad() {
     if (!HoldsUnlistedLoad(view_.ReadInput())) return TypedLoad::None;
