@@ -104,8 +104,14 @@ TEST_F(Streams, DefaultsAreReadFromStreams) {
     }
     const Shell junk = Bash(dir, "echo junk | $CLI check p.Tav --defaults -");
     EXPECT_EQ(junk.exitCode, 2);
-    EXPECT_NE(junk.err.find("standard input"), std::string::npos) << junk.err;
+    EXPECT_NE(junk.err.find("standard input: not a defaults file"), std::string::npos) << junk.err;
     EXPECT_EQ(junk.err.find("/tmp/"), std::string::npos) << "the message names the stream: " << junk.err;
+    // A FIFO is read as the stream it is (it used to be refused as no file).
+    const Shell fifo = Bash(dir, "mkfifo d.fifo && { echo junk > d.fifo & } && $CLI check p.Tav --defaults d.fifo");
+    EXPECT_EQ(fifo.exitCode, 2);
+    EXPECT_NE(fifo.err.find("d.fifo: not a defaults file"), std::string::npos) << fifo.err;
+    const Shell good = Bash(dir, "{ cat d.Def > d.fifo & } && $CLI check p.Tav --defaults d.fifo");
+    EXPECT_EQ(good.out, file.out) << good.err;
 }
 
 TEST_F(Streams, OutputsThatAreNoRegularFilesAreWrittenStraight) {
