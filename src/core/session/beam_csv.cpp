@@ -10,9 +10,13 @@
 #include "draft/load_line.h"
 #include "draft/member_name.h"
 #include "draft/section_check.h"
+#include "engine/check_beam.h"
+#include "engine/member_check.h"
+#include "engine/unit_factors.h"
 #include "model/units.h"
 #include "session/record_transfer.h"
 #include "sizing/section_input.h"
+#include "storage/beam_extension_text.h"
 
 namespace zolk {
 namespace {
@@ -22,6 +26,8 @@ constexpr std::size_t MemberNameLength = 18;
 const char* const kKindCaptions[6] = {"細幅", "中幅", "広幅", "外法一定", "ＢＨ", "断面性能"};
 const char* const kJisCaptions[2] = {"旧ＪＩＳ", "G3192-2000"};
 const char* const kSupportCaptions[2] = {"単純梁", "片持梁"};
+const char* const kEndsCaptions[4] = {"ピン－ピン", "固定－固定", "固定－ピン", "ピン－固定"};
+constexpr const char* MomentAtMaxText = "最大";
 const char* const kLoadCaptions[6] = {"集中荷重", "右上がり三角荷重", "左上がり三角荷重",
                                       "等分布荷重", "台形荷重", "三角荷重"};
 
@@ -46,7 +52,7 @@ std::string Caption(const char* const* captions, int count, int value) {
     return value >= 0 && value < count ? captions[value] : std::to_string(value);
 }
 
-std::string Flag(int16_t value) { return value != 0 ? "1" : "0"; }
+std::string Flag(int value) { return value != 0 ? "1" : "0"; }
 
 std::string DesignationOf(const BeamRecord& b) {
     if (b.SectionKind == KindDirect) return {};
@@ -91,10 +97,12 @@ std::vector<std::string> BeamCells(const BeamRecord& b, const BeamAuxRecord& aux
     }
     c[ColGrade] = b.GradeName;
     c[ColSpan] = ExactText(b.Span);
-    // Lb equal to the span is "not given", as the input area shows it.
-    if (b.BucklingLength != b.Span) c[ColLb] = ExactText(b.BucklingLength);
+    const BeamExtension& ext = aux.Extension;
+    // An Lb left empty ("not given", it follows the span) stays empty, as the input area shows it.
+    if (ext.LbGiven) c[ColLb] = ExactText(b.BucklingLength);
     c[ColSupport] = Caption(kSupportCaptions, 2, b.SupportType);
-    if (b.MomentPosMode == 1) c[ColMomentPos] = ExactText(b.MomentPos);
+    if (ext.MomentAtMax) c[ColMomentPos] = MomentAtMaxText;
+    else if (b.MomentPosMode == 1) c[ColMomentPos] = ExactText(b.MomentPos);
     c[ColRatioIx] = ExactText(b.IxPercent);
     c[ColRatioZx] = ExactText(b.ZxPercent);
     c[ColRatioAsx] = ExactText(b.AsxPercent);
@@ -106,6 +114,24 @@ std::vector<std::string> BeamCells(const BeamRecord& b, const BeamAuxRecord& aux
     c[ColDeflShort] = ExactText(b.DeflLimitShort);
     c[ColSpanRatioLong] = std::to_string(b.SpanRatioLong);
     c[ColSpanRatioShort] = std::to_string(b.SpanRatioShort);
+    c[ColFb2005] = Flag(ext.CheckOptions.Fb2005);
+    c[ColThickPlateF] = Flag(ext.CheckOptions.ThickPlateF);
+    c[ColSiCodeF] = Flag(ext.CheckOptions.SICodeF);
+    if (ext.Member) {
+        const MemberConditions& m = *ext.Member;
+        c[ColEnds] = kEndsCaptions[static_cast<int>(m.Ends)];
+        c[ColFixity] = FormatGeneral(m.Fixity);
+        if (m.LongEndMoments) {
+            c[ColLongML] = FormatGeneral((*m.LongEndMoments)[0]);
+            c[ColLongMR] = FormatGeneral((*m.LongEndMoments)[1]);
+        }
+        if (m.SeismicEndMoments) {
+            c[ColSeismicML] = FormatGeneral((*m.SeismicEndMoments)[0]);
+            c[ColSeismicMR] = FormatGeneral((*m.SeismicEndMoments)[1]);
+        }
+        for (double x : m.Braces) c[ColBraces] += (c[ColBraces].empty() ? "" : " ") + FormatGeneral(x);
+        c[ColBracingInVerdict] = Flag(m.BracingInVerdict);
+    }
     return c;
 }
 
@@ -169,7 +195,7 @@ Reason NotANumber(const std::string& heading) {
 
 // Which column the input check's code of a beam row points at; `first` picks
 // the first failing one of a group.
-int ColumnOfBeamCode(int code, const BeamInputSnapshot& t, int kind) {
+int ColumnOfBeamCode(int code, const BeamDraft& t, int kind) {
     if (code >= MsgNumberTextBeam && code < MsgNumberTextBeam + static_cast<int>(BeamNumberBoxCount)) {
         const int box = code - MsgNumberTextBeam;
         if (box == BoxSpan) return ColSpan;
@@ -186,14 +212,14 @@ int ColumnOfBeamCode(int code, const BeamInputSnapshot& t, int kind) {
         case MsgMomentPos: case MsgMomentPosBeyondSpan: return ColMomentPos;
         case MsgEffectiveRatio:
             for (int i = 0; i < 3; ++i) {
-                const float v = LeadingSingle(t.Text9[static_cast<std::size_t>(i)]);
-                if (IsBlankText(t.Text9[static_cast<std::size_t>(i)]) || !(v > 0) || !std::isfinite(v))
+                const float v = LeadingSingle(t.Ratios[static_cast<std::size_t>(i)]);
+                if (IsBlankText(t.Ratios[static_cast<std::size_t>(i)]) || !(v > 0) || !std::isfinite(v))
                     return ColRatioIx + i;
             }
             return ColRatioIx;
         case MsgDeflectionLimit:
             for (int i = 0; i < 4; ++i) {
-                const float v = LeadingSingle(t.Text12[static_cast<std::size_t>(i)]);
+                const float v = LeadingSingle(t.Limits[static_cast<std::size_t>(i)]);
                 const bool ok = std::isfinite(v) && (i < 2 ? v >= 0 : v > 0 && std::nearbyint(v) >= 1);
                 if (!ok) return ColDeflLong + i;
             }
@@ -201,7 +227,7 @@ int ColumnOfBeamCode(int code, const BeamInputSnapshot& t, int kind) {
         case MsgSectionProperty:
             if (kind == KindDirect) {
                 for (int i = 0; i < 4; ++i) {
-                    const float v = LeadingSingle(t.Text10[static_cast<std::size_t>(i)]);
+                    const float v = LeadingSingle(t.Properties[static_cast<std::size_t>(i)]);
                     if (!(v > 0) || !std::isfinite(v)) return ColIo + i;
                 }
                 return ColIo;
@@ -231,7 +257,7 @@ int ColumnOfLoadCode(int code, int type) {
 bool IsNumberColumn(int c) {
     return (c >= ColIo && c <= ColAo) || c == ColSpan || c == ColLb || c == ColMomentPos ||
            (c >= ColRatioIx && c <= ColRatioAsx) || (c >= ColDeflLong && c <= ColSpanRatioShort) ||
-           (c >= ColLoadValue && c <= ColLoadHeight);
+           (c >= ColLoadValue && c <= ColLoadHeight) || (c >= ColFixity && c <= ColSeismicMR);
 }
 
 bool IsLoadColumn(int c) { return c >= ColLoadType && c <= ColLoadHeight; }
@@ -336,7 +362,11 @@ private:
                 for (int16_t unit : {int16_t{ConventionalUnits}, int16_t{SiUnits}}) {
                     if (heading != BeamCsvHeading(c, unit)) continue;
                     found = c;
-                    if (c == ColLoadValue) {
+                    // Only the headings with a force in them name a unit.
+                    if (c == ColLoadValue || (c >= ColLongML && c <= ColSeismicMR)) {
+                        if (unitFound && out_.inputUnit != unit)
+                            FaultAt(row.line, static_cast<int>(i), heading,
+                                    {"見出しの単位がほかの見出しの単位と違います。", "the heading's unit differs from the other headings'"});
                         out_.inputUnit = unit;
                         unitFound = true;
                     }
@@ -388,6 +418,7 @@ private:
     bool NumbersPlain(const CsvRow& row, bool loadsOnly) {
         for (int c = 0; c < BeamCsvColumnCount; ++c) {
             if (!IsNumberColumn(c) || (loadsOnly && !IsLoadColumn(c))) continue;
+            if (c == ColMomentPos && Cell(row, c) == MomentAtMaxText) continue;
             if (!IsPlainNumberText(Cell(row, c))) {
                 Fault(row.line, c, NotANumber(BeamCsvHeading(c, out_.inputUnit)));
                 return false;
@@ -430,8 +461,8 @@ private:
         }
         if (!NumbersPlain(row, false)) return false;
 
-        InputAreaSnapshot in;
-        BeamInputSnapshot& t = in.texts;
+        BeamDraft in;
+        BeamDraft& t = in;
         const std::string name = ToCp932Forms(Cell(row, ColName));
         if (!StorableInCp932(name)) {
             Fault(row.line, ColName, {std::string(NotStorableNote), "a character the project file cannot store"});
@@ -441,9 +472,9 @@ private:
             Fault(row.line, ColName, {"部材名は 18 文字までです。", "the member name is longer than 18 characters"});
             return false;
         }
-        t.Text7[0] = name;
-        t.Text7[1] = Cell(row, ColSpan);
-        t.Text7[2] = Cell(row, ColLb);
+        t.MemberName = name;
+        t.Span = Cell(row, ColSpan);
+        t.Lb = Cell(row, ColLb);
 
         int jis = 1, kind = 0, support = 0;
         if (!Choice(row, ColJis, kJisCaptions, 2, false, 1, jis)) return false;
@@ -452,7 +483,6 @@ private:
         in.TableType = jis;
         in.SectionKind = kind;
         in.SupportType = t.SupportType = support;
-        t.BuiltUp = kind == KindBuiltUp;
         if (!ReadSection(row, kind, jis, in)) return false;
 
         const std::string grade = Cell(row, ColGrade);
@@ -464,29 +494,44 @@ private:
                    grade.empty() ? std::string("the steel grade is missing") : "the steel grade is not in the grade table"});
             return false;
         }
-        in.Combo2Text = grade;
-        in.Combo2Index = static_cast<int>(g - names.begin());
+        in.Grade = grade;
+        in.GradeIndex = static_cast<int>(g - names.begin());
 
-        t.Text8 = Cell(row, ColMomentPos);
-        in.MomentPosMode = t.MomentPosMode = t.Text8.empty() ? 0 : 1;
+        t.MomentPos = Cell(row, ColMomentPos);
+        const bool atMax = t.MomentPos == MomentAtMaxText;
+        if (atMax) t.MomentPos.clear();
+        else if (!IsPlainNumberText(t.MomentPos)) {
+            Fault(row.line, ColMomentPos, NotANumber(BeamCsvHeading(ColMomentPos, out_.inputUnit)));
+            return false;
+        }
+        in.MomentPosMode = t.MomentPosMode = atMax ? MomentAtLargest : t.MomentPos.empty() ? 0 : 1;
 
         const DefaultsRecord& d = context_.defaults;
         const auto orDefault = [&](int column, const std::string& fallback) {
             const std::string text = Cell(row, column);
             return text.empty() ? fallback : text;
         };
-        t.Text9 = {orDefault(ColRatioIx, std::to_string(d.IxPercentDefault)),
+        t.Ratios = {orDefault(ColRatioIx, std::to_string(d.IxPercentDefault)),
                    orDefault(ColRatioZx, std::to_string(d.ZxPercentDefault)),
                    orDefault(ColRatioAsx, std::to_string(d.AsxPercentDefault))};
-        t.Text12 = {orDefault(ColDeflLong, ExactText(d.SimpleDeflLong)), orDefault(ColDeflShort, ExactText(d.SimpleDeflShort)),
+        t.Limits = {orDefault(ColDeflLong, ExactText(d.SimpleDeflLong)), orDefault(ColDeflShort, ExactText(d.SimpleDeflShort)),
                     orDefault(ColSpanRatioLong, std::to_string(d.SimpleRatioLong)),
                     orDefault(ColSpanRatioShort, std::to_string(d.SimpleRatioShort))};
         bool flags[4];
         for (int i = 0; i < 4; ++i) {
             if (!FlagOf(row, ColNoCalc + i, flags[i])) return false;
         }
-        in.Check1 = {flags[0], flags[1], flags[2]};
-        t.Check3 = flags[3];
+        in.NoCalc = flags[0];
+        in.ShortTerm = flags[1];
+        in.IgnoreSelfWeight = flags[2];
+        t.OwnLimits = flags[3];
+        BeamExtension ext;
+        ext.LbGiven = !t.Lb.empty();
+        ext.MomentAtMax = atMax;
+        if (!FlagOf(row, ColFb2005, ext.CheckOptions.Fb2005) || !FlagOf(row, ColThickPlateF, ext.CheckOptions.ThickPlateF) ||
+            !FlagOf(row, ColSiCodeF, ext.CheckOptions.SICodeF))
+            return false;
+        if (!ReadMember(row, ext.Member)) return false;
 
         const int code = ValidateBeamInput(t);
         if (code >= MsgSpanOverMaximum) {
@@ -516,7 +561,7 @@ private:
 
         BeamRecord b;
         std::string fault;
-        if (!BuildBeamFromInput(BeamRecord{}, in, context_.grades, out_.inputUnit, b, fault)) {
+        if (!BeamFromDraft(BeamRecord{}, in, context_.grades, out_.inputUnit, b, fault)) {
             Fault(row.line, ColSection, {OneLine(fault), "the built-up section is not valid"});
             return false;
         }
@@ -525,10 +570,71 @@ private:
             if (!ReadLoad(*rows[i], t, b, static_cast<int>(i))) ok = false;
         }
         if (!ok) return false;
+        if (ext.Member) {
+            const std::vector<MemberNote> faults = MemberConditionFaults(b, *ext.Member);
+            if (!faults.empty()) {
+                const MemberNote& f = faults.front();
+                const int column = f.field == "Fixity" ? ColFixity : f.field == "LongEndMoments" ? ColLongML
+                                 : f.field == "SeismicEndMoments" ? ColSeismicML : f.field == "Braces" ? ColBraces : ColEnds;
+                Fault(row.line, column, {f.japanese, f.english});
+                return false;
+            }
+            ext.MemberBeam = BeamFingerprint(b);
+        }
+        // The place of the largest moment of the loads read, as storing typed input finds it.
+        if (ext.MomentAtMax && b.SupportType == SimpleSupport)
+            b.MomentPos = LargestMomentPos(b, SetUnitFactors(out_.inputUnit, out_.inputUnit));
         out.line = row.line;
         out.beam = b;
         out.aux = BeamAuxRecord{};
         out.aux.TableType = jis;
+        out.aux.Extension = ext;
+        return true;
+    }
+
+    // The member conditions: none while 端部条件 and every column after it are empty.
+    bool ReadMember(const CsvRow& row, std::optional<MemberConditions>& out) {
+        bool any = false;
+        for (int c = ColFixity; c <= ColBracingInVerdict; ++c) any |= !Cell(row, c).empty();
+        if (Cell(row, ColEnds).empty()) {
+            if (!any) return true;
+            Fault(row.line, ColEnds, {"部材条件の欄を使うときは端部条件を入力してください。",
+                                      "member conditions need their ends (端部条件)"});
+            return false;
+        }
+        int ends = 0;
+        if (!Choice(row, ColEnds, kEndsCaptions, 4, false, -1, ends)) return false;
+        MemberConditions m;
+        m.Ends = static_cast<MemberEnds>(ends);
+        if (!Cell(row, ColFixity).empty()) m.Fixity = LeadingNumber(Cell(row, ColFixity));
+        for (int pair : {ColLongML, ColSeismicML}) {
+            const std::string left = Cell(row, pair), right = Cell(row, pair + 1);
+            if (left.empty() && right.empty()) continue;
+            if (left.empty() || right.empty()) {
+                Fault(row.line, left.empty() ? pair : pair + 1,
+                      {"端部モーメントは左右とも入力してください。", "end moments are given for both ends"});
+                return false;
+            }
+            const std::array<double, 2> moments{LeadingNumber(left), LeadingNumber(right)};
+            (pair == ColLongML ? m.LongEndMoments : m.SeismicEndMoments) = moments;
+        }
+        std::string braces = Cell(row, ColBraces);
+        for (char& ch : braces) {
+            if (ch == ';') ch = ' ';
+        }
+        std::size_t at = 0;
+        while ((at = braces.find_first_not_of(" \t", at)) != std::string::npos) {
+            const std::size_t end = braces.find_first_of(" \t", at);
+            const std::string x = braces.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (!IsPlainNumberText(x)) {
+                Fault(row.line, ColBraces, NotANumber(BeamCsvHeading(ColBraces, out_.inputUnit)));
+                return false;
+            }
+            m.Braces.push_back(LeadingNumber(x));
+            at = end;
+        }
+        if (!FlagOf(row, ColBracingInVerdict, m.BracingInVerdict)) return false;
+        out = m;
         return true;
     }
 
@@ -539,8 +645,8 @@ private:
         return false;
     }
 
-    bool ReadSection(const CsvRow& row, int kind, int jis, InputAreaSnapshot& in) {
-        BeamInputSnapshot& t = in.texts;
+    bool ReadSection(const CsvRow& row, int kind, int jis, BeamDraft& in) {
+        BeamDraft& t = in;
         const std::string designation = Cell(row, ColSection);
         if (kind != KindDirect) {
             for (int c = ColIo; c <= ColAo; ++c) {
@@ -564,8 +670,8 @@ private:
                 return false;
             }
             const SectionEntry entry = RolledEntry(kind, static_cast<int>(e - list.begin()), *e);
-            in.Combo1Text = entry.listText;
-            in.Combo1Index = entry.listIndex;
+            in.Designation = entry.listText;
+            in.DesignationIndex = entry.listIndex;
             PutSection(placed, entry);
         } else if (kind == KindBuiltUp) {
             std::array<std::string, 5> sizes;
@@ -579,10 +685,10 @@ private:
                 Fault(row.line, ColSection, NotANumber(BeamCsvHeading(ColSection, out_.inputUnit)));
                 return false;
             }
-            t.Text11 = sizes;
+            t.Plates = sizes;
             SectionEntry entry;
             entry.kind = KindBuiltUp;
-            entry.listIndex = in.Combo1Index = 0;
+            entry.listIndex = in.DesignationIndex = 0;
             entry.designation = BuiltUpDesignation(sizes);
             PutSection(placed, entry);
         } else {
@@ -591,11 +697,11 @@ private:
                                              "a beam of the kind 断面性能 leaves the section empty"});
                 return false;
             }
-            t.Text10 = {Cell(row, ColIo), Cell(row, ColZo), Cell(row, ColAso), Cell(row, ColAo)};
+            t.Properties = {Cell(row, ColIo), Cell(row, ColZo), Cell(row, ColAso), Cell(row, ColAo)};
             return true;
         }
         // The property boxes show what the section block computed for the section.
-        t.Text10 = {SectionModulusText(placed.Ix), SectionModulusText(placed.Zx), FormatFixed(placed.Asx, 2),
+        t.Properties = {SectionModulusText(placed.Ix), SectionModulusText(placed.Zx), FormatFixed(placed.Asx, 2),
                     FormatFixed(placed.A, 2)};
         return true;
     }
@@ -613,7 +719,7 @@ private:
         return true;
     }
 
-    bool ReadLoad(const CsvRow& row, BeamInputSnapshot t, BeamRecord& b, int i) {
+    bool ReadLoad(const CsvRow& row, BeamDraft t, BeamRecord& b, int i) {
         if (!NumbersPlain(row, true)) return false;
         int typeIndex = -1;
         if (!Choice(row, ColLoadType, kLoadCaptions, 6, true, -1, typeIndex)) return false;
@@ -636,7 +742,7 @@ private:
         int code = ValidateBeamInput(t);
         if (code == InputOk && type == PointLoad) {
             // A point load's distance against the span, as the load list is checked before storing.
-            const float span = LeadingSingle(t.Text7[1]);
+            const float span = LeadingSingle(t.Span);
             const LoadLineValues load = LoadFromBoxes(type, t.LoadBoxes);
             if (CheckLoadExtents(span, {ComposeLoadLine(load)}) != 0) code = MsgLoadBeyondSpan;
         }
@@ -675,10 +781,15 @@ std::string BeamCsvHeading(int column, int16_t inputUnit) {
         "No.", "部材名", "JIS", "断面種別", "断面", "Io(cm4)", "Zo(cm3)", "Aso(cm2)", "Ao(cm2)", "鋼種",
         "ｽﾊﾟﾝ長(m)", "Lb(m)", "梁ﾀｲﾌﾟ", "M算定位置(m)", "有効率Ix(%)", "有効率Zx(%)", "有効率Asx(%)",
         "計算しない", "短期荷重", "自重無視", "判定値使用", "長期δ(cm)", "短期δ(cm)", "長期L/n", "短期L/n",
-        "荷重種別", "", "L1(m)", "L2(m)", "L3(m)", "L4(m)", "H(m)"};
+        "横座屈2005", "板厚F低減", "SI告示F", "端部条件", "固定度(0～1)", "", "", "", "", "横補剛位置(m)",
+        "補剛を判定に含む", "荷重種別", "", "L1(m)", "L2(m)", "L3(m)", "L4(m)", "H(m)"};
     if (column == ColLoadValue) {
         const std::string u = BeamCsvUnitName(inputUnit);
         return "荷重値(" + u + "･" + u + "/m2)";
+    }
+    if (column >= ColLongML && column <= ColSeismicMR) {
+        static const char* const names[4] = {"長期端部M左", "長期端部M右", "地震時端部M左", "地震時端部M右"};
+        return std::string(names[column - ColLongML]) + (inputUnit == SiUnits ? "(kN･m)" : "(t･m)");
     }
     return column >= 0 && column < BeamCsvColumnCount ? headings[column] : "";
 }
