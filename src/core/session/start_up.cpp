@@ -27,33 +27,33 @@ StartupPaths StartupPaths::InFolder(const std::string& folder, const std::string
     return paths;
 }
 
-void ReadStartupSettings(ProjectSession& context, const StartupPaths& paths, SettingsData& out) {
-    ProgramState& state = context.state;
+void ReadStartupSettings(ProjectSession& session, const StartupPaths& paths, SettingsData& out) {
+    ProgramState& state = session.state;
     state.IniPath = paths.settingsPath;
     // A missing or unreadable file gives an empty history and an empty folder.
     ReadSettingsFile(paths.settingsRead, out);
-    context.checkOptions = CheckOptionsFromSettings(out.CheckOptions);
+    session.checkOptions = CheckOptionsFromSettings(out.CheckOptions);
     state.DataFolder = out.DataFolder;
     state.CurrentFile = NewProjectName;
 }
 
-void ReadStartupDefaults(ProjectSession& context, const StartupPaths& paths) {
-    ProgramState& state = context.state;
+void ReadStartupDefaults(ProjectSession& session, const StartupPaths& paths) {
+    ProgramState& state = session.state;
     state.DefaultsPath = paths.defaultsPath;
-    context.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
-    context.defaultsBase = state.defaults;
+    session.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
+    session.defaultsBase = state.defaults;
 }
 
-void LoadStartupTables(ProjectSession& context, const StartupPaths& paths) {
-    context.tables = LoadSectionTables(paths.programFolder, context.state.JisTableType);
-    context.grades = LoadSteelGradeTable(paths.programFolder);
-    context.plateStrengths = LoadPlateStrengthTable(paths.programFolder);
+void LoadStartupTables(ProjectSession& session, const StartupPaths& paths) {
+    session.tables = LoadSectionTables(paths.programFolder, session.state.JisTableType);
+    session.grades = LoadSteelGradeTable(paths.programFolder);
+    session.plateStrengths = LoadPlateStrengthTable(paths.programFolder);
 }
 
-void WriteDefaultsOnUnload(ProjectSession& context) {
-    if (!context.defaultsChanged || context.state.DefaultsPath.empty()) return;
-    if (MergeAndWriteDefaultsFile(context.state.DefaultsPath, context.defaultsBase, context.state.defaults))
-        context.defaultsBase = context.state.defaults;
+void WriteDefaultsOnUnload(ProjectSession& session) {
+    if (!session.defaultsChanged || session.state.DefaultsPath.empty()) return;
+    if (MergeAndWriteDefaultsFile(session.state.DefaultsPath, session.defaultsBase, session.state.defaults))
+        session.defaultsBase = session.state.defaults;
 }
 
 }  // namespace zolk

@@ -7,19 +7,19 @@
 
 namespace zolk::ui {
 
-bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context) {
+bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& session) {
     (void)owner;  // the message service finds the window the box is modal to
     // A file that is no defaults record gave the built-in values for every field;
     // it is left as it is until the user sets defaults.
-    const FileResult& read = context.defaultsRead;
+    const FileResult& read = session.defaultsRead;
     if (!read.ok) {
         ShowMessage(Q(UnreadableDefaultsNote(read.path)), StyleOk, TitleHalf);
         return true;
     }
-    const auto fields = ReplaceUnusableDefaults(context.state.defaults);
+    const auto fields = ReplaceUnusableDefaults(session.state.defaults);
     if (fields.empty()) return false;
-    context.defaultsChanged = true;
-    ShowMessage(Q(UnusableDefaultsNote(fields, context.state.DefaultsPath)), StyleOk, TitleHalf);
+    session.defaultsChanged = true;
+    ShowMessage(Q(UnusableDefaultsNote(fields, session.state.DefaultsPath)), StyleOk, TitleHalf);
     return true;
 }
 
