@@ -5,6 +5,7 @@
 #include "storage/plate_strength_file.h"
 #include "storage/defaults_file.h"
 #include "common/program_paths.h"
+#include "storage/file_io.h"
 #include "storage/settings_merge.h"
 
 namespace zolk {
@@ -32,6 +33,16 @@ void ReadStartupSettings(ProjectSession& session, const StartupPaths& paths, Set
     state.IniPath = paths.settingsPath;
     // A missing or unreadable file gives an empty history and an empty folder.
     ReadSettingsFile(paths.settingsRead, out);
+    // A damaged file of the run's own (not a system one) is kept aside and a
+    // sound one written with what could be read, before another write loses it.
+    if (paths.settingsRead == paths.settingsPath && SettingsFileDamaged(paths.settingsPath)) {
+        session.settingsDamaged.found = true;
+        session.settingsDamaged.copy = SetDamagedFileAside(paths.settingsPath);
+        if (!session.settingsDamaged.copy.empty()) {
+            WriteSettingsFile(paths.settingsPath, out);  // what it cannot hold is lost either way
+            session.settingsDamaged.rewritten = FileStampOf(paths.settingsPath).present;
+        }
+    }
     session.checkOptions = CheckOptionsFromSettings(out.CheckOptions);
     state.DataFolder = out.DataFolder;
     state.CurrentFile = NewProjectName;
@@ -41,6 +52,16 @@ void ReadStartupDefaults(ProjectSession& session, const StartupPaths& paths) {
     ProgramState& state = session.state;
     state.DefaultsPath = paths.defaultsPath;
     session.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
+    // A file that is there but is no defaults record (a permission fault is
+    // none): kept aside, and the built-in values written in its place.
+    const FileFault fault = session.defaultsRead.fault;
+    if (paths.defaultsRead == paths.defaultsPath &&
+        (fault == FileFault::Damaged || fault == FileFault::NotProjectFile || fault == FileFault::NotAFile)) {
+        session.defaultsDamaged.found = true;
+        session.defaultsDamaged.copy = SetDamagedFileAside(paths.defaultsPath);
+        if (!session.defaultsDamaged.copy.empty())
+            session.defaultsDamaged.rewritten = WriteDefaultsFile(paths.defaultsPath, state.defaults).ok;
+    }
     session.defaultsBase = state.defaults;
 }
 

@@ -12,6 +12,11 @@ bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& session) {
     // A file that is no defaults record gave the built-in values for every field;
     // it is left as it is until the user sets defaults.
     const FileResult& read = session.defaultsRead;
+    if (session.defaultsDamaged.found) {
+        ShowMessage(Q(DamagedDefaultsNote(read.path, session.defaultsDamaged.copy, session.defaultsDamaged.rewritten)),
+                    StyleOk, TitleHalf);
+        return true;
+    }
     if (!read.ok) {
         ShowMessage(Q(UnreadableDefaultsNote(read.path)), StyleOk, TitleHalf);
         return true;
@@ -20,6 +25,14 @@ bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& session) {
     if (fields.empty()) return false;
     session.defaultsChanged = true;
     ShowMessage(Q(UnusableDefaultsNote(fields, session.state.DefaultsPath)), StyleOk, TitleHalf);
+    return true;
+}
+
+bool NoteDamagedSettingsAtStartup(ProjectSession& session, std::size_t recentFilesKept) {
+    const ProjectSession::DamagedFile& damaged = session.settingsDamaged;
+    if (!damaged.found) return false;
+    ShowMessage(Q(DamagedSettingsNote(session.state.IniPath, damaged.copy, damaged.rewritten, recentFilesKept)), StyleOk,
+                TitleHalf);
     return true;
 }
 
