@@ -24,6 +24,7 @@
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
 #include "shared/window_helpers.h"
+#include "draft/draft_check.h"
 #include "draft/input_check.h"
 #include "input_area/beam_diagram.h"
 #include "input_area/command_state.h"
@@ -465,11 +466,11 @@ bool LoadInput::SettleTypedLoadFor(int row) {
         list_->clearSelection();
         return false;
     }
-    InputAreaSnapshot shown;
-    shown.texts.LoadType = shownType_ + 1;
+    BeamDraft shown;
+    shown.LoadType = shownType_ + 1;
     const LoadBoxTexts typed = BoxTexts(shownType_ + 1);
-    for (std::size_t i = 0; i < typed.size(); ++i) shown.texts.LoadBoxes[i] = typed[i];
-    for (int i = 0; i < list_->count(); ++i) shown.LoadLines.push_back(U8(list_->item(i)->text()));
+    for (std::size_t i = 0; i < typed.size(); ++i) shown.LoadBoxes[i] = typed[i];
+    for (int i = 0; i < list_->count(); ++i) shown.Loads.push_back(U8(list_->item(i)->text()));
     if (!HoldsUnlistedLoad(shown)) return true;
     const QScopedValueRollback<bool> guard(settling_, true);
     // A new load is typed: no line was selected before the click.
@@ -539,13 +540,13 @@ bool LoadInput::AddOrChange(int mode) {
         return false;
     }
     if (mode == 2 && row < 0) return false;
-    const BeamInputSnapshot input = ReadInputTexts(list_->window(), type);
-    int code = LoadNumberTextCode(input);
-    if (code == 0) code = ValidateBeamInput(input);
-    if (code == 0) code = PointLoadBeyondSpanCode(input);
+    const BeamDraft input = ReadInputTexts(list_->window(), type);
+    DraftFault fault = DraftFaultOfCode(LoadNumberTextCode(input));
+    if (!fault) fault = CheckDraft(input);
+    if (!fault) fault = DraftFaultOfCode(PointLoadBeyondSpanCode(input));
     // The load's own faults; those of the beam's boxes stop a store, not a load.
-    if (code >= 1 && code < MsgSpanOverMaximum) {
-        ShowMessage(Q(InputMessageText(code)), StyleOk, TitleHalf);
+    if (fault && !fault.StopsStore()) {
+        ShowMessage(Q(fault.Message()), StyleOk, TitleHalf);
         return false;
     }
     box(type, 0)->setFocus(Qt::OtherFocusReason);
