@@ -16,6 +16,7 @@ constexpr std::size_t MaxSettingsFileBytes = 1 << 20;
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 constexpr const char* CheckOptionsSection = "[CheckOptions]";
+constexpr const char* LiveResultsSection = "[LiveResults]";
 
 std::string Trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
@@ -159,7 +160,13 @@ void ReadCheckOptions(std::string_view rest, SettingsData& out) {
         out.CheckOptions.FbRule = on(1) ? 1 : 0;
         out.CheckOptions.ThickPlateF = on(2);
         out.CheckOptions.SiCodeF = on(3);
-        return;
+        break;
+    }
+    // The results strip, on unless the file says 0 (a file without the block: on).
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (Trim(lines[i]) != LiveResultsSection) continue;
+        out.LiveResults = Trim(lines[i + 1]) != "0";
+        break;
     }
 }
 
@@ -239,6 +246,7 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
     if (!o.AllOff())
         bytes += std::string(CheckOptionsSection) + "\r\n" + std::to_string(o.FbRule == 1 ? 1 : 0) + "\r\n" +
                  (o.ThickPlateF ? "1" : "0") + "\r\n" + (o.SiCodeF ? "1" : "0") + "\r\n";
+    if (!data.LiveResults) bytes += std::string(LiveResultsSection) + "\r\n0\r\n";
 
     FileResult written = WriteFileAtomically(path, bytes);
     if (!written || lost.empty()) return written;
