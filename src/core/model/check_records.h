@@ -70,6 +70,9 @@ struct CheckResults {
     bool MomentAtMax = false;
     CheckBasis Basis;
     BeamLargestValues Largest;
+    // Judged by its member conditions (every case and position): the figures
+    // above are the governing ones, and no largest value lies beyond them.
+    bool MemberJudged = false;
 };
 
 // 1 = NG, 0 = OK.
