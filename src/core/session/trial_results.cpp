@@ -50,7 +50,7 @@ std::string GoverningCase(const ProjectSession& session, const TrialBeam& trial)
 
 }  // namespace
 
-std::string BoxOfInputCode(int code, const BeamInputSnapshot& t) {
+std::string BoxOfInputCode(int code, const BeamDraft& t) {
     if (code >= MsgNumberTextBeam && code < MsgNumberTextBeam + static_cast<int>(BeamNumberBoxCount))
         return BeamNumberBoxName(code - MsgNumberTextBeam);
     const auto positive = [](const std::string& s, int) {
@@ -61,14 +61,14 @@ std::string BoxOfInputCode(int code, const BeamInputSnapshot& t) {
         case MsgSpan: case MsgSpanOverMaximum: return BeamNumberBoxName(BoxSpan);
         case MsgLb: case MsgLbBeyondSpan: return BeamNumberBoxName(BoxLb);
         case MsgMomentPos: case MsgMomentPosBeyondSpan: return BeamNumberBoxName(BoxMomentPos);
-        case MsgEffectiveRatio: return BeamNumberBoxName(FirstFailing(t.Text9, BoxRatioIx, positive));
+        case MsgEffectiveRatio: return BeamNumberBoxName(FirstFailing(t.Ratios, BoxRatioIx, positive));
         case MsgDeflectionLimit:
-            return BeamNumberBoxName(FirstFailing(t.Text12, BoxDeflLong, [](const std::string& s, int i) {
+            return BeamNumberBoxName(FirstFailing(t.Limits, BoxDeflLong, [](const std::string& s, int i) {
                 const float v = LeadingSingle(s);
                 return std::isfinite(v) && (i < 2 ? v >= 0 : v > 0 && std::nearbyint(v) >= 1);
             }));
         case MsgBuiltUpSize: case MsgSectionPropertyBuiltUp: return "ＢＨ材の断面サイズ";
-        case MsgSectionProperty: return BeamNumberBoxName(FirstFailing(t.Text10, BoxIo, positive));
+        case MsgSectionProperty: return BeamNumberBoxName(FirstFailing(t.Properties, BoxIo, positive));
         default: return {};
     }
 }
@@ -81,13 +81,13 @@ std::string TrialResults::Text() const {
     return text;
 }
 
-TrialResults TrialResultsOf(const ProjectSession& session, const InputAreaSnapshot& input) {
+TrialResults TrialResultsOf(const ProjectSession& session, const BeamDraft& input) {
     TrialResults out;
     TrialBeam trial;
     const CommandResult tried = session.TryInput(input, trial);
     if (!tried.ok()) {
         if (tried.outcome == Outcome::InputFault) {
-            out.waitingFor = BoxOfInputCode(tried.inputCode, input.texts);
+            out.waitingFor = BoxOfInputCode(tried.inputFault.code, input);
         } else {
             // A load that reaches past the span, or a built-up section the section block refuses.
             out.waitingFor = tried.message.find("荷重") != std::string::npos ? "荷重データリスト" : "ＢＨ材の断面サイズ";

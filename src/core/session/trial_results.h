@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "session/input_snapshot.h"
+#include "draft/beam_draft.h"
 
 namespace zolk {
 
@@ -24,9 +24,9 @@ struct TrialResults {
 };
 
 // The trial check of `input` in `session`.
-TrialResults TrialResultsOf(const ProjectSession& session, const InputAreaSnapshot& input);
+TrialResults TrialResultsOf(const ProjectSession& session, const BeamDraft& input);
 
 // The box the whole-input check's `code` points at, as the input area captions it.
-std::string BoxOfInputCode(int code, const BeamInputSnapshot& input);
+std::string BoxOfInputCode(int code, const BeamDraft& input);
 
 }  // namespace zolk

@@ -22,7 +22,7 @@ double After(const std::string& text, std::size_t skip) { return std::stod(text.
 
 TEST(TrialResults, TheFiguresOfTheInputAsShown) {
     const ProjectSession s = Session();
-    InputAreaSnapshot in = test::RolledInput();
+    BeamDraft in = test::RolledInput();
     const TrialResults r = TrialResultsOf(s, in);
     ASSERT_TRUE(r.ready) << r.waitingFor;
     // H-400x200x8x13x13 (I = 23456.6 cm4, 65.4 kg/m) under 500 kg/m2 x 3.0 m over
@@ -43,7 +43,7 @@ TEST(TrialResults, TheFiguresOfTheInputAsShown) {
     EXPECT_NE(r.Text().find("NG"), std::string::npos);
 
     // Braced at 2.4 m: fb = F / 1.5 = 1.6 (900 x 26 / (240 x 40) is more), σ/fb = 0.5406: OK.
-    in.texts.Text7[2] = "2.4";
+    in.Lb = "2.4";
     const TrialResults braced = TrialResultsOf(s, in);
     EXPECT_NEAR(std::stod(braced.sigmaRatio), 0.8649 / 1.6, 0.0015) << braced.sigmaRatio;
     EXPECT_TRUE(braced.ok);
@@ -53,20 +53,20 @@ TEST(TrialResults, IncompleteInputNamesTheBoxItWaitsFor) {
     const ProjectSession s = Session();
     struct Case {
         const char* what;
-        void (*edit)(InputAreaSnapshot&);
+        void (*edit)(BeamDraft&);
         const char* box;
     };
     const Case cases[] = {
-        {"no span", [](InputAreaSnapshot& in) { in.texts.Text7[1] = ""; }, "ｽﾊﾟﾝ長(m)"},
-        {"a span with a comma", [](InputAreaSnapshot& in) { in.texts.Text7[1] = "7,2"; }, "ｽﾊﾟﾝ長(m)"},
-        {"Lb beyond the span", [](InputAreaSnapshot& in) { in.texts.Text7[2] = "8"; }, "Lb(m)"},
-        {"a ratio of 0", [](InputAreaSnapshot& in) { in.texts.Text9[1] = "0"; }, "有効率 断面係数(Zx)"},
+        {"no span", [](BeamDraft& in) { in.Span = ""; }, "ｽﾊﾟﾝ長(m)"},
+        {"a span with a comma", [](BeamDraft& in) { in.Span = "7,2"; }, "ｽﾊﾟﾝ長(m)"},
+        {"Lb beyond the span", [](BeamDraft& in) { in.Lb = "8"; }, "Lb(m)"},
+        {"a ratio of 0", [](BeamDraft& in) { in.Ratios[1] = "0"; }, "有効率 断面係数(Zx)"},
         {"a load past the span",
-         [](InputAreaSnapshot& in) { in.LoadLines = {LoadListLine(UniformLoad, 500, 3.0f, 1, 7.2f, 0, 0)}; },
+         [](BeamDraft& in) { in.Loads = {LoadListLine(UniformLoad, 500, 3.0f, 1, 7.2f, 0, 0)}; },
          "荷重データリスト"},
     };
     for (const Case& c : cases) {
-        InputAreaSnapshot in = test::RolledInput();
+        BeamDraft in = test::RolledInput();
         c.edit(in);
         const TrialResults r = TrialResultsOf(s, in);
         EXPECT_FALSE(r.ready) << c.what;
@@ -85,7 +85,7 @@ TEST(TrialResults, AMemberNamesTheCaseThatGoverns) {
     m.SeismicEndMoments = std::array<double, 2>{-40, 40};
     s.state.project.AuxOf(1).Extension.Member = m;
     ASSERT_TRUE(s.ShowBeam(1).ok());
-    InputAreaSnapshot in = ShowBeam(s.state, 1).input;
+    BeamDraft in = ShowBeam(s.state, 1).input;
     s.NoteInputEdit();
     const TrialResults r = TrialResultsOf(s, in);
     ASSERT_TRUE(r.ready);
