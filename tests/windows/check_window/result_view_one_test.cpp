@@ -123,8 +123,9 @@ private slots:
         QCOMPARE(t.ng, (std::array<bool, 4>{false, false, false, false}));
         QCOMPARE(QString::fromStdString(t.limits[0]), QStringLiteral("≦ fb= 1.600 (t/cm2)"));
         QCOMPARE(QString::fromStdString(t.values[3]), QStringLiteral("L/300.0"));
-        // Rounded up from the float nearest 2.0005.
-        QCOMPARE(QString::fromStdString(t.values[2]), QStringLiteral("2.001"));
+        // δ = 2.0 exactly is 2.000, σ = fb exactly 1.600 under fb = 1.600, OK.
+        QCOMPARE(QString::fromStdString(t.values[2]), QStringLiteral("2.000"));
+        QCOMPARE(QString::fromStdString(t.values[0]), QStringLiteral("1.600"));
     }
 
     // No deflection: the span ratio is 10^7 and passes.
