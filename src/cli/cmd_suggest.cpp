@@ -258,9 +258,9 @@ int RunSuggest(const Args& args) {
         BeamSuggestion s;
         s.number = n;
         s.beam = &beam;
-        s.current = check.Run(beam);
+        s.current = check.Run(beam, project.AuxOf(n).Extension);
         s.result = SuggestSections(beam, project.AuxOf(n).TableType, defaults, project.Settings.UnitMode, catalogue,
-                                   request.options);
+                                   request.options, project.AuxOf(n).Extension);
         if (s.result.candidates.empty()) someWithout = true;
         beams.push_back(std::move(s));
     }

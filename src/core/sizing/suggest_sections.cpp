@@ -93,6 +93,11 @@ SingleCheck SingleBeamCheck::Run(const BeamRecord& beam) {
     return checkSlot();
 }
 
+SingleCheck SingleBeamCheck::Run(const BeamRecord& beam, const BeamExtension& extension) {
+    trials_.extension() = extension;
+    return Run(beam);
+}
+
 SingleCheck SingleBeamCheck::RunWithSection(const BeamRecord& beam, const BeamRecord& placed) {
     trials_.beam() = beam;
     return RunWithSection(placed);
@@ -115,12 +120,14 @@ SingleCheck SingleBeamCheck::checkSlot() {
 }
 
 SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const DefaultsRecord& defaults,
-                              int unitMode, const SectionCatalogue& tables, const SuggestOptions& options) {
+                              int unitMode, const SectionCatalogue& tables, const SuggestOptions& options,
+                              const BeamExtension& extension) {
     SuggestResult result;
     result.series = SeriesSearched(beam, options);
     result.edition = EditionSearched(beamEdition, options);
     if (options.top < 1) return result;
     SingleBeamCheck check(defaults, unitMode, options.check);
+    check.Run(BeamRecord{}, extension);
     bool first = true;
     // The sizes come lightest first, so the search ends at the K-th that passes.
     for (const RolledSize& size : tables.sizes) {

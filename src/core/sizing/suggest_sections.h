@@ -74,6 +74,9 @@ public:
     SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options = {});
     // Checks `beam` as it is; the checked copy (with its allowables) stays in checked().
     SingleCheck Run(const BeamRecord& beam);
+    // The same with the beam's extension (its member conditions), which the
+    // checks that follow keep.
+    SingleCheck Run(const BeamRecord& beam, const BeamExtension& extension);
     // Checks `beam` with the section of `placed` copied in.
     SingleCheck RunWithSection(const BeamRecord& beam, const BeamRecord& placed);
     // The same for the beam of the last Run or RunWithSection: the check
@@ -101,8 +104,10 @@ struct SuggestResult {
 
 // The first `options.top` sizes that pass, for `beam` of JIS edition `beamEdition`
 // in a project of `unitMode`.
+// A beam with member conditions (in `extension`) is checked with them in every case.
 SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const DefaultsRecord& defaults,
-                              int unitMode, const SectionCatalogue& tables, const SuggestOptions& options);
+                              int unitMode, const SectionCatalogue& tables, const SuggestOptions& options,
+                              const BeamExtension& extension = BeamExtension{});
 
 // The file names of the tables a search of `series` in `edition` would read
 // that gave no size, in series order; empty when every one was there.
