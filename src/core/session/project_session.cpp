@@ -398,6 +398,9 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     DecodeUnitMode(state.project.Settings.UnitMode, state.InputUnit, state.OutputUnit);
     state.CurrentFile = path;
     fileStamp_ = FileStampOf(path);
+    // A save of this file killed before its copy took the file's place left the
+    // copy hidden beside it; one that a running save holds stays.
+    RemoveStaleSaveCopies(path);
     state.CurrentBeam = 1;
     modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
     ForgetSteps();
@@ -440,7 +443,8 @@ bool ProjectSession::FileChangedSinceRead() const {
 CommandResult ProjectSession::SaveProject(const std::string& path) {
     CommandResult r;
     // The next write of the settings or defaults would replace the project.
-    if (const FileInUse* own = FileInUseAt(path, FilesInUse(state, false))) {
+    const std::vector<FileInUse> ownFiles = FilesInUse(state, false);
+    if (const FileInUse* own = FileInUseAt(path, ownFiles)) {
         r.file = FileResult::Fail(FileFault::ProgramFile, FileOperation::Save, path,
                                   path + ": cannot save: it is the program's own file " + own->path);
         r.outcome = Outcome::FileFault;
