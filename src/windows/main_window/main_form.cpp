@@ -235,7 +235,7 @@ void MainForm::BuildMenus() {
     connect(live, &QAction::toggled, this, [this](bool on) {
         beams_->liveResults().SetEnabled(on);
         // Kept for the next start; a settings file that cannot be written changes nothing now.
-        if (!context_.state.IniPath.empty()) StoreLiveResults(context_.state.IniPath, on);
+        if (!session_.state.IniPath.empty()) StoreLiveResults(session_.state.IniPath, on);
     });
 
     QMenu* help = addMenu("MenuHelp", "ﾍﾙﾌﾟ(&H)");
