@@ -15,19 +15,19 @@ namespace zolk::ui {
 class CheckConditions : public QDialog {
     Q_OBJECT
 public:
-    // Built and filled from context.checkOptions; centred over its owner.
-    CheckConditions(QWidget* owner, ProjectSession& context);
+    // Built and filled from session.checkOptions; centred over its owner.
+    CheckConditions(QWidget* owner, ProjectSession& session);
 
     const ControlSet& controls() const { return controls_; }
 
 private:
     void confirm();
 
-    ProjectSession& context_;
+    ProjectSession& session_;
     ControlSet controls_;
 };
 
 // Shows CheckConditions modally over `owner`.
-void ShowCheckConditions(QWidget* owner, ProjectSession& context);
+void ShowCheckConditions(QWidget* owner, ProjectSession& session);
 
 }  // namespace zolk::ui
