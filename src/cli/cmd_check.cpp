@@ -219,7 +219,8 @@ std::string Table(const std::vector<BeamCheck>& checks, const std::string& optio
         for (const BeamDataFault& f : c.faults) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
         if (MaxMomentExceedsChecked(c.diagrams))
             Append(out, "%3s  note: largest moment M = %.3f t*m at x = %.3f m, beyond the checked M = %.3f t*m\n", "",
-                   c.diagrams.maxM.value, c.diagrams.maxM.x, CheckedMomentInDiagram(c.diagrams));
+                   InCheckSign(c.diagrams, c.diagrams.maxM.value), c.diagrams.maxM.x,
+                   InCheckSign(c.diagrams, CheckedMomentInDiagram(c.diagrams)));
         for (const std::string& line : ResultNotesEnglish(*c.beam, r)) Append(out, "%3s  note: %s\n", "", line.c_str());
         for (const std::string& f : c.memberFaults) Append(out, "%3s  fault: %s\n", "", f.c_str());
         out += MemberTableLines(*c.aux, c.member);
