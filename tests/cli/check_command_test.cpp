@@ -162,6 +162,34 @@ TEST_F(CheckCommand, ExitCodes) {
     }
 }
 
+// 147 kN at 2 m of 8 m (Lb 2 m, fb = ft): judged at mid-span M = 147 x 2/8 x 4 = 147 kN*m
+// (σ/fb ≈ 0.8), at the load 1.5 times that (≈ 1.2).
+TEST_F(CheckCommand, ALargerMomentElsewhereIsWarnedOfOrJudged) {
+    BeamRecord b = Rolled("G1", 8, 0);
+    b.BucklingLength = 2;
+    b.LoadType[0] = PointLoad;
+    b.LoadValue[0] = 147;
+    b.LoadLengths[0] = {2, 0, 0, 0};
+    b.LoadHeight[0] = 0;
+    b.OwnDeflLimits = 1;  // δ ≈ 2.3 cm, L/346: bending alone decides here
+    b.DeflLimitLong = b.DeflLimitShort = 5;
+    b.SpanRatioLong = b.SpanRatioShort = 200;
+    const std::string path = Write({b});
+    const clitest::Run mid = clitest::RunCli({"check", path, "--defaults", defaults_});
+    EXPECT_EQ(mid.exitCode, 0) << mid.out;
+    EXPECT_NE(mid.err.find("warning: beam 1 (G1): the largest moment M = "), std::string::npos) << mid.err;
+    EXPECT_NE(mid.err.find(" at x = 2.000 m exceeds the one judged at x = 4.000 m"), std::string::npos) << mid.err;
+
+    project_.AuxOf(1).Extension.MomentAtMax = true;
+    ASSERT_TRUE(WriteProjectFile(path, project_).ok);
+    const clitest::Run atMax = clitest::RunCli({"check", path, "--json", "--defaults", defaults_});
+    EXPECT_EQ(atMax.exitCode, 1);
+    EXPECT_EQ(atMax.err, "");
+    const json beam = json::parse(atMax.out)["beams"][0];
+    EXPECT_EQ(beam["BeamJudgement"]["BendingNG"], 1);
+    EXPECT_FALSE(beam.contains("MaxMoment"));
+}
+
 TEST_F(CheckCommand, UnreadableInputIsAnErrorWithNothingWritten) {
     const std::string good = Write({Rolled("G1", 6, 10)});
     const std::string foreign = File("foreign.Tav");

@@ -30,6 +30,9 @@ public:
 
     // True when the beam of `row` is stored, computed and judged NG.
     bool IsMarked(int row) const;
+    // True when it is judged OK but its largest |M| exceeds the judged one
+    // (drawn in italics, with a note for screen readers).
+    bool IsMomentElsewhere(int row) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -37,7 +40,9 @@ protected:
 private:
     struct Cached {
         BeamRecord beam;
+        BeamExtension extension;
         bool ng = false;
+        bool momentElsewhere = false;
         bool valid = false;
     };
     const ProjectSession& session_;
@@ -47,6 +52,7 @@ private:
     mutable int inputUnit_ = -1, outputUnit_ = -1;
     mutable DefaultsRecord defaults_{};
     mutable CheckOptions options_{};
+    const Cached* verdict(int row) const;
 };
 
 }  // namespace zolk::ui
