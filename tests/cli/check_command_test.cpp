@@ -285,6 +285,33 @@ TEST_F(CheckCommand, BeamDataFaultsAreListedAndMakeTheBeamNg) {
     EXPECT_NE(table.out.find("     fault: Span is not a finite number (+Inf)"), std::string::npos);
 }
 
+// Loads a file brings beyond the span, before it, and an Lb below 0: each
+// beam is NG with its reason, in the table and the JSON.
+TEST_F(CheckCommand, LoadsOutsideTheSpanAreFaults) {
+    BeamRecord beyond = Rolled("G1", 4, 0);
+    beyond.LoadType[0] = PointLoad;
+    beyond.LoadValue[0] = 1;
+    beyond.LoadLengths[0] = {4.5f, 0, 0, 0};
+    beyond.LoadHeight[0] = 0;
+    BeamRecord before = beyond;
+    before.MemberName = "G2";
+    before.LoadLengths[0][0] = -0.5f;
+    BeamRecord uniform = Rolled("G3", 4, 3);
+    uniform.LoadLengths[0] = {3, 2, 0, 0};
+    BeamRecord lb = Rolled("G4", 4, 3);
+    lb.BucklingLength = -1;
+    const std::string path = Write({beyond, before, uniform, lb});
+    const auto table = clitest::RunCli({"check", path, "--defaults", defaults_});
+    EXPECT_EQ(table.exitCode, 1);
+    for (const char* fault : {"fault: load 1: the point load at 4.5 m is beyond the span of 4 m",
+                              "fault: load 1: the point load at -0.5 m is before the left support",
+                              "fault: load 1: the load runs from 3 m to 5 m, beyond the span of 4 m",
+                              "fault: BucklingLength -1 m is below 0"})
+        EXPECT_NE(table.out.find(fault), std::string::npos) << fault << "\n" << table.out;
+    const json doc = json::parse(clitest::RunCli({"check", path, "--json", "--defaults", defaults_}).out);
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(doc["beams"][n]["BeamJudgement"]["DesignNG"], 1) << n;
+}
+
 // A defaults file whose deflection limits are 0 would judge every beam NG: the
 // command takes the built-in values for them and says so.
 TEST_F(CheckCommand, UnusableDefaultsTakeTheirBuiltInValues) {

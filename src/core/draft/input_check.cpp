@@ -2,14 +2,12 @@
 
 #include "common/leading_number.h"
 #include "model/records.h"
+#include "model/span_tolerance.h"
 
 #include <cmath>
 
 namespace zolk {
 namespace {
-
-// Lengths may exceed the span by this much (single-precision noise of typed sums).
-constexpr float kLengthTolerance = 1e-6f;
 
 float Value(std::string_view text) { return LeadingSingle(text); }
 
@@ -90,7 +88,7 @@ int ValidateBeamInput(const BeamInputSnapshot& in) {
 
     if (in.SupportType == 0 && in.MomentPosMode == 1) {
         const float position = Value(in.Text8);
-        if (!(position <= span)) return MsgMomentPosBeyondSpan;
+        if (!(position <= span) && (std::isnan(position) || PastSpanEnd(position, span))) return MsgMomentPosBeyondSpan;
         if (!(position >= 0)) return MsgMomentPos;
     }
     for (const auto& text : in.Text9) {
@@ -134,15 +132,14 @@ int ValidateBeamInput(const BeamInputSnapshot& in) {
     if (code == InputOk && (!(height > 0) || !std::isfinite(height))) code = MsgLoadHeight;
 
     const float total = trapezoid ? box(1) + box(2) + box(3) + box(4) : box(1) + box(2);
-    const float excess = span - total;
-    if ((excess < 0 && std::fabs(excess) > kLengthTolerance) || std::isnan(excess)) code = MsgLoadBeyondSpan;
+    if (std::isnan(total) || PastSpanEnd(total, span)) code = MsgLoadBeyondSpan;
     return code;
 }
 
 int PointLoadBeyondSpanCode(const BeamInputSnapshot& in) {
     if (in.LoadType != 1) return InputOk;
-    const float excess = Value(in.Text7[1]) - Value(in.LoadBoxes[1]);
-    return excess < 0 && std::fabs(excess) > kLengthTolerance ? MsgLoadBeyondSpan : InputOk;
+    const float span = Value(in.Text7[1]), at = Value(in.LoadBoxes[1]);
+    return PastSpanEnd(at, span) ? MsgLoadBeyondSpan : InputOk;
 }
 
 std::string InputMessageText(int code) {

@@ -5,14 +5,12 @@
 #include "common/leading_number.h"
 #include "common/number_format.h"
 #include "draft/number_extractor.h"
+#include "model/span_tolerance.h"
 
 namespace zolk {
 namespace {
 
 constexpr std::array<int, 7> kColumnWidth = {1, 9, 8, 7, 7, 7, 7};
-
-// Lengths may exceed the span by this much (single-precision noise of typed sums).
-constexpr float kLengthTolerance = 1e-6f;
 
 std::string ValueCell(double v) { return FormatFixed(v, v >= 1000000 ? 0 : 1); }
 
@@ -44,8 +42,8 @@ float TotalLength(const LoadLineRead& load) {
 }
 
 bool BeyondSpan(float span, std::string_view line) {
-    const float excess = span - TotalLength(ReadLoadLine(line));
-    return excess < 0 && std::fabs(excess) > kLengthTolerance;
+    const float end = TotalLength(ReadLoadLine(line));
+    return std::isnan(end) || PastSpanEnd(end, span);
 }
 
 }  // namespace

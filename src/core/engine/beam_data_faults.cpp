@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "common/number_format.h"
+#include "model/span_tolerance.h"
 #include <limits>
 
 #include "common/number_format.h"
@@ -14,6 +17,9 @@ struct Texts {
 };
 
 std::string Shown(double v) { return std::isnan(v) ? "NaN" : v > 0 ? "+Inf" : "-Inf"; }
+
+// A length as the file holds it.
+std::string Metres(float v) { return FormatGeneral(v) + " m"; }
 
 // Calls `report(code, load, texts)` for every fault, in the order of the fields;
 // `texts()` composes the texts only when they are wanted. Stops when `report`
@@ -117,6 +123,23 @@ void VisitFaults(const BeamRecord& b, Report&& report) {
         }))
         return;
 
+    // Only a usable span can be passed; without one the check has no figures anyway.
+    const bool spanUsable = b.Span > 0 && std::isfinite(b.Span);
+    if (b.BucklingLength < 0 && !report(BeamFaultCode::BucklingLength, 0, [&] {
+            return Texts{"横座屈長 Lb が負の値です (" + Metres(b.BucklingLength) + ")",
+                         "BucklingLength " + Metres(b.BucklingLength) + " is below 0"};
+        }))
+        return;
+    if (b.SupportType == 0 && spanUsable && std::isfinite(b.MomentPos) && OutsideSpan(b.MomentPos, b.Span) &&
+        !report(BeamFaultCode::MomentPosOutsideSpan, 0, [&] {
+            const bool before = b.MomentPos < 0;
+            return Texts{"曲げＭ算定位置 " + Metres(b.MomentPos) + " がスパン (" + Metres(b.Span) + ") の" +
+                             (before ? "始点より前" : "外") + "にあります",
+                         "MomentPos " + Metres(b.MomentPos) + (before ? " is before the left support" :
+                                                                        " is beyond the span of " + Metres(b.Span))};
+        }))
+        return;
+
     if ((b.LoadCount < 0 || b.LoadCount > MaxLoads) && !report(BeamFaultCode::LoadCount, 0, [&] {
             const std::string v = std::to_string(b.LoadCount);
             return Texts{"荷重数が不正です (" + v + ")",
@@ -148,6 +171,48 @@ void VisitFaults(const BeamRecord& b, Report&& report) {
                     return Texts{std::string("荷重の長さ") + names[l] + "の数値が不正です (" + load() + ")",
                                  en() + "the length L" + std::to_string(l + 1) + " is not a finite number (" +
                                      Shown(v) + ")"};
+                }))
+                return;
+        }
+        const auto& len = b.LoadLengths[i];
+        const bool lengthsFinite =
+            std::isfinite(len[0]) && std::isfinite(len[1]) && std::isfinite(len[2]) && std::isfinite(len[3]);
+        const bool distributed = type > PointLoad && type <= SymmetricTriangle;
+        if (distributed && lengthsFinite) {
+            for (int l = 1; l < 4; ++l) {
+                if (!(len[l] < 0)) continue;
+                if (!report(BeamFaultCode::LoadLengthNegative, k, [&] {
+                        static const char* const names[] = {"Ｌ1", "Ｌ2", "Ｌ3", "Ｌ4"};
+                        return Texts{std::string("荷重の長さ") + names[l] + "が負の値です (" + load() + ", " +
+                                         Metres(len[l]) + ")",
+                                     en() + "the length L" + std::to_string(l + 1) + " " + Metres(len[l]) +
+                                         " is below 0"};
+                    }))
+                    return;
+            }
+        }
+        // Where the check puts the load: a point at Ｌ1, a distributed load from
+        // Ｌ1 over Ｌ2 + Ｌ3 + Ｌ4.
+        if (spanUsable && lengthsFinite && (type == PointLoad || distributed)) {
+            const float start = len[0];
+            const float end = type == PointLoad ? start : start + (len[1] + len[2] + len[3]);
+            const bool before = BeforeSpanStart(start, b.Span), past = PastSpanEnd(end, b.Span);
+            if ((before || past) && !report(BeamFaultCode::LoadOutsideSpan, k, [&] {
+                    const std::string span = Metres(b.Span);
+                    if (type == PointLoad && before)
+                        return Texts{"荷重が支点の外にあります (" + load() + ", a = " + Metres(start) + ")",
+                                     en() + "the point load at " + Metres(start) + " is before the left support"};
+                    if (type == PointLoad)
+                        return Texts{"荷重がスパン長を超えています (" + load() + ", a = " + Metres(start) +
+                                         ", スパン " + span + ")",
+                                     en() + "the point load at " + Metres(start) + " is beyond the span of " + span};
+                    if (before)
+                        return Texts{"荷重が支点の外から始まっています (" + load() + ", Ｌ1 = " + Metres(start) + ")",
+                                     en() + "the load starts at " + Metres(start) + ", before the left support"};
+                    return Texts{"荷重がスパン長を超えています (" + load() + ", " + FormatGeneral(start) + "～" +
+                                     Metres(end) + ", スパン " + span + ")",
+                                 en() + "the load runs from " + Metres(start) + " to " + Metres(end) +
+                                     ", beyond the span of " + span};
                 }))
                 return;
         }

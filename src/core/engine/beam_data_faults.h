@@ -21,6 +21,10 @@ enum class BeamFaultCode {
     PlateSize,           // H, B, tw or tf not above 0, or r below 0, for a kind with plates
     SupportType,         // neither 0 (simple beam) nor 1 (cantilever)
     OwnSpanRatio,        // the n of the own limit L/n in use is 0 or less
+    LoadOutsideSpan,     // a load starts before the span or ends beyond it (1e-5 of the span)
+    LoadLengthNegative,  // a part length Ｌ2..Ｌ4 of a distributed load below 0
+    BucklingLength,      // Lb below 0
+    MomentPosOutsideSpan,  // a simple beam's moment position off the span
     NotFinite,           // another value the check reads is not finite
 };
 

@@ -333,6 +333,7 @@ CommandResult ProjectSession::TryInput(const InputAreaSnapshot& input, TrialBeam
 
 Changes ProjectSession::NewProject() {
     state.CurrentFile = std::string(NewProjectName);
+    fileStamp_ = {};
     // A new project holds no beams: nothing of the old one is saved with it.
     state.project.Beams = {};
     state.project.Aux = {};
@@ -357,6 +358,7 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     state.project = std::move(*read);
     DecodeUnitMode(state.project.Settings.UnitMode, state.InputUnit, state.OutputUnit);
     state.CurrentFile = path;
+    fileStamp_ = FileStampOf(path);
     state.CurrentBeam = 1;
     modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
     ForgetSteps();
@@ -364,6 +366,12 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     // The input area held another project: it is left without storing.
     if (BeamCount() > 0) r.changes |= ShowBeam(1).changes;
     return r;
+}
+
+bool ProjectSession::FileChangedSinceRead() const {
+    if (state.CurrentFile == NewProjectName || !fileStamp_.present) return false;
+    const FileStamp now = FileStampOf(state.CurrentFile);
+    return now.present && now != fileStamp_;
 }
 
 CommandResult ProjectSession::SaveProject(const std::string& path) {
@@ -384,6 +392,7 @@ CommandResult ProjectSession::SaveProject(const std::string& path) {
         return r;
     }
     state.CurrentFile = path;
+    fileStamp_ = FileStampOf(path);
     modified_ = keepMarked;
     inputEdited_ = keepMarked;
     // The file holds the beams as they stand: undoing back to here is clean.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "storage/file_io.h"
 #include "engine/check_options.h"
 #include "engine/plate_strength.h"
 #include "model/program_state.h"
@@ -181,6 +182,10 @@ public:
     // Saves to `path`; on success the file name is `path` and nothing is marked.
     // A failure keeps the old file and the old name and marks the project modified.
     CommandResult SaveProject(const std::string& path);
+    // True when the open project's file is no longer the one read or saved
+    // here (another program or window wrote it since); false for a new project
+    // and for a file that is gone, which a save only puts back.
+    bool FileChangedSinceRead() const;
     // The project settings a new project starts with (unit mode, report heading,
     // page numbering from the defaults).
     void ResetProjectSettings();
@@ -221,6 +226,8 @@ private:
     bool detached_ = false;
     // The edits left out of the next save stay marked after it.
     bool keepMarkedOnSave_ = false;
+    // The project file as this session last read or wrote it.
+    FileStamp fileStamp_;
 };
 
 }  // namespace zolk

@@ -34,6 +34,17 @@ bool SameFile(const std::string& a, const std::string& b);
 // the place of another counts as that one.
 bool SameFileOrPlace(const std::string& a, const std::string& b);
 
+// What tells a file changed on disk: which file the name stands for, its size
+// and its time of change to the nanosecond. `present` false: no file there.
+struct FileStamp {
+    bool present = false;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file at `path` (links followed).
+FileStamp FileStampOf(const std::string& path);
+
 // Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and
 // renames it over `path`. On any failure the old file stays as it was and no
 // temporary file is left behind; the temporary file has no name until it is

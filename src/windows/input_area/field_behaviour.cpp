@@ -87,14 +87,15 @@ FieldBehaviour::~FieldBehaviour() {
 
 void FieldBehaviour::addField(QLineEdit* box, FieldOptions options, FieldCheck check,
                               std::function<void(const FocusMove&)> passed) {
-    if (!box || fields_.contains(box)) return;
+    QWidget* watched = options.focusOwner ? options.focusOwner : box;
+    if (!box || fields_.contains(watched)) return;
     auto field = std::make_shared<Field>();
     field->box = box;
     field->options = options;
     field->check = std::move(check);
     field->passed = std::move(passed);
-    fields_.insert(box, field);
-    box->installEventFilter(this);
+    fields_.insert(watched, field);
+    watched->installEventFilter(this);
     if (options.trackChanges) {
         connect(box, &QLineEdit::textChanged, this, [this] {
             if (!fill_.active() && edited_) edited_();
@@ -113,7 +114,7 @@ void FieldBehaviour::addField(QLineEdit* box, FieldOptions options, FieldCheck c
             box->setCursorPosition(caret);
         });
     }
-    connect(box, &QObject::destroyed, this, [this, box] { fields_.remove(box); });
+    connect(watched, &QObject::destroyed, this, [this, watched] { fields_.remove(watched); });
 }
 
 FieldBehaviour::Field* FieldBehaviour::fieldOf(QObject* object) const {
@@ -127,7 +128,8 @@ bool FieldBehaviour::TryReturnFocus(QWidget* control) {
     QWidget* window = control->window();
     if (!window || !window->isVisible()) return false;
     control->setFocus(Qt::OtherFocusReason);
-    return window->focusWidget() == control;
+    // A combo box's typing box has the focus through its combo.
+    return window->focusWidget() == control || (control->focusProxy() && window->focusWidget() == control->focusProxy());
 }
 
 bool FieldBehaviour::eventFilter(QObject* watched, QEvent* event) {

@@ -53,6 +53,9 @@ struct FieldOptions {
     // A box that takes a number: a text that is more than a number ("5,000",
     // "7,2") is refused before the box's own check, with a message naming the box.
     QString numberName = {};
+    // The widget that has the focus while the box is edited, where that is
+    // not the box itself (the typing box of an editable combo box: its combo).
+    QWidget* focusOwner = nullptr;
 };
 
 class FieldBehaviour : public QObject {

@@ -20,6 +20,7 @@
 #include "shared/qt_text.h"
 #include "draft/input_check.h"
 #include "shared/window_helpers.h"
+#include "draft/designation_match.h"
 #include "draft/section_check.h"
 #include "input_area/field_behaviour.h"
 #include "input_area/input_area.h"
@@ -167,6 +168,14 @@ void SectionPanel::build() {
         fields.addField(text10_[i], {.focusSteps = false, .numberName = Q(BeamNumberBoxName(BoxIo + i))});
     }
 
+    // Leaving the box with a part of a size that names several or none gives
+    // the focus back with the matches; the click that left it does not happen.
+    fields.addField(combo1_->lineEdit(), {.focusSteps = false, .trackChanges = false, .focusOwner = combo1_},
+                    [this](const FocusMove&) {
+        const QString fault = PartialDesignationFault();
+        return fault.isEmpty() ? FieldCheckResult::Passed() : FieldCheckResult::Failed(fault);
+    });
+
     connect(kinds_, &QButtonGroup::idClicked, this, [this](int) { SectionKindChosen(); });
     connect(editions_, &QButtonGroup::idClicked, this, [this](int id) { JisTypeChosen(id); });
     connect(combo1_, &QComboBox::activated, this, [this](int) { DesignationChosen(true); });
@@ -174,6 +183,18 @@ void SectionPanel::build() {
         if (!filling_) markChanged();
     });
     connect(combo1_->lineEdit(), &QLineEdit::editingFinished, this, [this] { typedDesignation(); });
+    connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, [this] { refusedText_.clear(); });
+    connect(combo1_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const QString fault = PartialDesignationFault();
+        const QString typed = combo1_->currentText().trimmed();
+        // The list's completer may pass the same Enter on twice: one message.
+        if (fault.isEmpty() || refusedText_ == typed) return;
+        refusedText_ = typed;
+        // The matches the completer offers do not stay open behind the message.
+        if (combo1_->completer()) combo1_->completer()->popup()->hide();
+        ShowMessage(fault, StyleOk, TitleHalf);
+        combo1_->lineEdit()->selectAll();
+    });
     connect(combo2_, &QComboBox::activated, this, [this](int) { markChanged(); });
     connect(command3_, &QPushButton::clicked, this, [this] { Command3Clicked(); });
 }
@@ -412,8 +433,16 @@ void SectionPanel::typedDesignation() {
     const int kind = ctx_.state.CurrentSectionKind;
     const int type = ctx_.state.JisTableType;
     if (kind > 3 || typed == rememberedText_[kind][type]) return;
-    // A typed designation that names a list entry selects it; any other is read as it stands.
-    const int match = combo1_->findText(QLatin1Char(' ') + typed);
+    // A typed designation that names a list entry selects it, and so does a
+    // part of one that names a single entry; a whole designation not in the
+    // list is read as it stands.
+    int match = combo1_->findText(QLatin1Char(' ') + typed);
+    if (match < 0 && !typed.isEmpty() && !IsWholeDesignation(U8(typed))) {
+        // Refused by Enter (below) or by leaving the box (its field check).
+        if (!PartialDesignationFault().isEmpty()) return;
+        const std::vector<std::string> found = DesignationMatches(ctx_.tables[static_cast<std::size_t>(kind)], U8(typed));
+        match = combo1_->findText(QLatin1Char(' ') + Q(found.front()));
+    }
     if (match >= 0) {
         const QSignalBlocker blocker(combo1_);
         combo1_->setCurrentIndex(match);
@@ -422,6 +451,15 @@ void SectionPanel::typedDesignation() {
         combo1_->setEditText(QLatin1Char(' ') + typed);
     }
     DesignationChosen(true);
+}
+
+QString SectionPanel::PartialDesignationFault() const {
+    const int kind = ctx_.state.CurrentSectionKind;
+    if (combo1_->isHidden() || kind < 0 || kind > 3) return {};
+    const QString typed = combo1_->currentText().trimmed();
+    if (typed.isEmpty() || combo1_->findText(QLatin1Char(' ') + typed) >= 0 || IsWholeDesignation(U8(typed))) return {};
+    const std::vector<std::string> found = DesignationMatches(ctx_.tables[static_cast<std::size_t>(kind)], U8(typed));
+    return found.size() == 1 ? QString() : Q(DesignationMatchMessage(U8(typed), found));
 }
 
 QString SectionPanel::BuiltUpDesignationText() const {

@@ -80,6 +80,9 @@ private:
     void setPropertyBoxesLocked(bool locked);
     void markChanged();
     void typedDesignation();
+    // The refusal of a typed part that names several sizes or none; empty
+    // when the text is a list entry, a whole designation or names one size.
+    QString PartialDesignationFault() const;
     void fillDirectPropertiesFromBeam();
     QLineEdit* box10(int i) const { return text10_[static_cast<size_t>(i)]; }
 
@@ -89,6 +92,7 @@ private:
     QButtonGroup* kinds_ = nullptr;
     QButtonGroup* editions_ = nullptr;
     QComboBox* combo1_ = nullptr;
+    QString refusedText_;  // the part Enter refused last, until the next edit
     QComboBox* combo2_ = nullptr;
     QPushButton* command3_ = nullptr;
     std::array<QLineEdit*, 4> text10_{};

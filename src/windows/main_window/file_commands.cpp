@@ -236,6 +236,10 @@ void FileCommands::SaveAs() {
 }
 
 bool FileCommands::SaveFile(const std::string& path, bool fromDialog) {
+    // 上書き保存 over what another program or window wrote since: the user decides.
+    if (!fromDialog && path == context_.state.CurrentFile && context_.FileChangedSinceRead() &&
+        !AskKeepingWork(Trimmed(path) + QStringLiteral("\r\rは読込み後に変更されています。上書きしますか？"), TitleHalf))
+        return false;
     if (!beams_.ApplyInputBeforeSave()) return false;
     CommandResult result;
     {

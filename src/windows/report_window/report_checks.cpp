@@ -3,25 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/beam_data_faults.h"
+
 namespace zolk::ui {
 namespace {
-
-// Lengths are typed with three decimals: a load ending a little past the span
-// through rounding is not a fault.
-constexpr float Tolerance = 0.0005f;
-
-float LoadEnd(const BeamRecord& beam, std::size_t i) {
-    const auto& L = beam.LoadLengths[i];
-    switch (beam.LoadType[i]) {
-        case PointLoad: return L[0];
-        case TriangleRisingRight:
-        case TriangleRisingLeft:
-        case UniformLoad: return L[0] + L[1];
-        case SymmetricTriangle: return L[0] + L[1] + L[2];
-        case TrapezoidLoad: return L[0] + L[1] + L[2] + L[3];
-        default: return 0;
-    }
-}
 
 bool UsableSpan(float span) { return std::isfinite(span) && span > 0; }
 
@@ -41,10 +26,9 @@ std::vector<int> BeamsWithLoadsBeyondSpan(const Project& project) {
     for (int a = 1; a <= count; ++a) {
         const BeamRecord& beam = project.Beam(a);
         if (beam.NoCalc != 0 || !UsableSpan(beam.Span)) continue;
-        const int loads = std::clamp<int>(beam.LoadCount, 0, MaxLoads);
-        for (int i = 0; i < loads; ++i) {
-            const float end = LoadEnd(beam, static_cast<std::size_t>(i));
-            if (!std::isfinite(end) || end > beam.Span + Tolerance) {
+        // The check's own rule: past either end by more than 1e-5 of the span.
+        for (const BeamDataFault& fault : BeamDataFaults(beam)) {
+            if (fault.code == BeamFaultCode::LoadOutsideSpan) {
                 out.push_back(a);
                 break;
             }

@@ -9,7 +9,7 @@
 namespace zolk::ui {
 
 // 1-based numbers of the printed beams (not "この梁は計算しない") with a load
-// that reaches beyond the span. A beam whose span is itself unusable is not
+// that reaches beyond the span or starts before it (the check's fault). A beam whose span is itself unusable is not
 // among them: BeamsWithUnusableSpan names it.
 std::vector<int> BeamsWithLoadsBeyondSpan(const Project& project);
 

@@ -210,13 +210,35 @@ TEST(ValidateBeamInput, BuiltUpPropertiesNameTheButton) {
     EXPECT_EQ(ValidateBeamInput(in), MsgSectionProperty);
 }
 
-TEST(ValidateBeamInput, ExcessIsMeasuredInSinglePrecision) {
+// Loads may pass the span by 1e-5 of it, the rounding of typed sums in single
+// precision (a float step at 16 m is already 1.9e-6 m), as the check allows.
+TEST(ValidateBeamInput, ExcessIsRelativeToTheSpan) {
+    struct Case {
+        const char *span, *l1, *l2;
+        int expected;
+    } cases[] = {
+        {"0.3", "0.1", "0.2", 0},       // 0.1f + 0.2f exceeds 0.3f by one unit in the last place
+        {"0.3", "0.1", "0.200002", 0},  // 2e-6 m: under 1e-5 of 0.3 m
+        {"0.3", "0.1", "0.200004", 4},  // 4e-6 m
+        {"16", "10", "6.00015", 0},     // 0.15 mm on 16 m
+        {"16", "10", "6.0002", 4},      // 0.2 mm
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.span) + " " + c.l2);
+        BeamInputSnapshot in = ValidInput();
+        in.Text7[1] = c.span;
+        Uniform(in, "1", c.l1, c.l2, "1");
+        EXPECT_EQ(ValidateBeamInput(in), c.expected);
+    }
+    // The moment position is held to the same margin.
     BeamInputSnapshot in = ValidInput();
-    in.Text7[1] = "0.3";
-    Uniform(in, "1", "0.1", "0.2", "1");  // 0.1f + 0.2f exceeds 0.3f by one unit in the last place
+    in.Text7[1] = "16";
+    Uniform(in, "1", "0", "16", "1");
+    in.MomentPosMode = 1;
+    in.Text8 = "16.00015";
     EXPECT_EQ(ValidateBeamInput(in), 0);
-    Uniform(in, "1", "0.1", "0.200002", "1");
-    EXPECT_EQ(ValidateBeamInput(in), 4);
+    in.Text8 = "16.0002";
+    EXPECT_EQ(ValidateBeamInput(in), int(MsgMomentPosBeyondSpan));
 }
 
 TEST(InputMessageText, ExactTexts) {

@@ -88,6 +88,35 @@ TEST(BeamDataFaults, EachFaultIsNamedAndMakesTheBeamNg) {
          "スパン長の数値が不正です (NaN)", "Span is not a finite number (NaN)"},
         {"load count -1", [](BeamRecord& b) { b.LoadCount = -1; }, BeamFaultCode::LoadCount, 0,
          "荷重数が不正です (-1)", "load count -1 is outside 0 to 20"},
+        // Files bring what the window refuses: the check would judge them OK.
+        {"point load beyond the span", [](BeamRecord& b) { b.LoadLengths[1][0] = 6.5f; },
+         BeamFaultCode::LoadOutsideSpan, 2, "荷重がスパン長を超えています (荷重 2, a = 6.5 m, スパン 6 m)",
+         "load 2: the point load at 6.5 m is beyond the span of 6 m"},
+        {"point load before the left support", [](BeamRecord& b) { b.LoadLengths[1][0] = -0.5f; },
+         BeamFaultCode::LoadOutsideSpan, 2, "荷重が支点の外にあります (荷重 2, a = -0.5 m)",
+         "load 2: the point load at -0.5 m is before the left support"},
+        {"uniform load over 3 to 5 m on a 4 m span",
+         [](BeamRecord& b) { b.Span = 4, b.MomentPos = 2, b.BucklingLength = 4, b.LoadLengths[0] = {3, 2, 0, 0}; },
+         BeamFaultCode::LoadOutsideSpan, 1, "荷重がスパン長を超えています (荷重 1, 3～5 m, スパン 4 m)",
+         "load 1: the load runs from 3 m to 5 m, beyond the span of 4 m"},
+        {"trapezoid ending beyond the span",
+         [](BeamRecord& b) { b.LoadType[0] = TrapezoidLoad, b.LoadLengths[0] = {1, 2, 2, 1.5f}; },
+         BeamFaultCode::LoadOutsideSpan, 1, "荷重がスパン長を超えています (荷重 1, 1～6.5 m, スパン 6 m)",
+         "load 1: the load runs from 1 m to 6.5 m, beyond the span of 6 m"},
+        {"distributed load starting before the support", [](BeamRecord& b) { b.LoadLengths[0] = {-1, 3, 0, 0}; },
+         BeamFaultCode::LoadOutsideSpan, 1, "荷重が支点の外から始まっています (荷重 1, Ｌ1 = -1 m)",
+         "load 1: the load starts at -1 m, before the left support"},
+        {"a part length below 0", [](BeamRecord& b) { b.LoadLengths[0] = {1, -2, 0, 0}; },
+         BeamFaultCode::LoadLengthNegative, 1, "荷重の長さＬ2が負の値です (荷重 1, -2 m)",
+         "load 1: the length L2 -2 m is below 0"},
+        {"Lb below 0", [](BeamRecord& b) { b.BucklingLength = -1; }, BeamFaultCode::BucklingLength, 0,
+         "横座屈長 Lb が負の値です (-1 m)", "BucklingLength -1 m is below 0"},
+        {"moment position beyond the span", [](BeamRecord& b) { b.MomentPos = 7; },
+         BeamFaultCode::MomentPosOutsideSpan, 0, "曲げＭ算定位置 7 m がスパン (6 m) の外にあります",
+         "MomentPos 7 m is beyond the span of 6 m"},
+        {"moment position before the support", [](BeamRecord& b) { b.MomentPos = -0.25f; },
+         BeamFaultCode::MomentPosOutsideSpan, 0, "曲げＭ算定位置 -0.25 m がスパン (6 m) の始点より前にあります",
+         "MomentPos -0.25 m is before the left support"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +131,33 @@ TEST(BeamDataFaults, EachFaultIsNamedAndMakesTheBeamNg) {
         EXPECT_TRUE(HasBeamDataFaults(beam));
         EXPECT_EQ(Judged(beam).DesignNG, 1);
     }
+}
+
+// The ends of the span hold a margin of 1e-5 of the span for the rounding of
+// typed sums, never an absolute one: at 16 m a float step is 1.9e-6 m.
+TEST(BeamDataFaults, LoadsAtTheEndsOfTheSpanWithinRounding) {
+    struct Case {
+        float span, start, length;
+        bool fault;
+    } cases[] = {
+        {16, 10, std::nextafter(6.0f, 7.0f), false},  // one float step past 16 m
+        {16, 10, 6.00015f, false},                     // 0.15 mm: under 1e-5 of 16 m
+        {16, 10, 6.0002f, true},                       // 0.2 mm past
+        {2, 0, 2.0001f, true},                         // 0.1 mm past is 5e-5 of 2 m
+        {2, -1e-5f, 2, false},                         // starts 0.01 mm before the support
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        BeamRecord b = test::PlainBeam(c.span);
+        test::AddLoad(b, UniformLoad, 1.0f, c.start, c.length);
+        EXPECT_EQ(HasBeamDataFaults(b), c.fault);
+        if (c.fault) EXPECT_EQ(BeamDataFaults(b).at(0).code, BeamFaultCode::LoadOutsideSpan);
+    }
+    // A cantilever's loads are held to its length the same way.
+    BeamRecord cantilever = test::PlainBeam(3);
+    cantilever.SupportType = CantileverSupport;
+    test::AddLoad(cantilever, PointLoad, 1.0f, 3.5f);
+    EXPECT_EQ(Judged(cantilever).DesignNG, 1);
 }
 
 // A rolled or built-up section with a plate size of 0 or below (or one too small

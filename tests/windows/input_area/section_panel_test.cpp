@@ -1,7 +1,9 @@
 // The section block: kinds and editions, the rolled-section list and its
 // remembered choices, the grades, the built-up row and the typed-in properties.
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCompleter>
+#include <QLineEdit>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -222,6 +224,70 @@ private slots:
         QCOMPARE(answers.texts(), QStringList{QStringLiteral("フィレット値(r)に矛盾があります。\r\rB ＞ 2･r + tw にして下さい。")});
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
         QCOMPARE(f.properties(), good);
+    }
+
+    // A part of a size: one entry holding it is taken; several or none are
+    // refused with Enter and on leaving the box, naming the box and at most
+    // five of the entries, and nothing of the input changes.
+    void partOfASizeIsTakenOrRefused() {
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        click(option(f, "Option1_1"));
+        auto* combo1 = f.get<QComboBox>("Combo1");
+        QLineEdit* edit = combo1->lineEdit();
+        QStringList entries;
+        for (int i = 0; i < combo1->count(); ++i) entries << combo1->itemText(i).trimmed();
+        const auto holding = [&](const QString& part) {
+            QStringList out;
+            for (const QString& e : entries)
+                if (e.contains(part, Qt::CaseInsensitive)) out << e;
+            return out;
+        };
+        const auto typeIn = [&](const QString& text) {
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        };
+        QCOMPARE(holding("588").size(), 1);
+        typeIn(QStringLiteral("588"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(combo1->itemText(combo1->currentIndex()), QStringLiteral(" H-588x300x12x20x13"));
+        QVERIFY(f.properties().at(0).toDouble() > 100000);
+        QVERIFY(answers.asked.empty());
+
+        const QStringList before = f.properties();
+        const QStringList several = holding("x300x");
+        QVERIFY(several.size() > 5);
+        f.clearFlags();
+        typeIn(QStringLiteral("x300x"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY2(answers.asked.size() == 1, qPrintable(answers.texts().join("|")));
+        const QString message = answers.lastText();
+        QVERIFY2(message.startsWith(QStringLiteral("断面「x300x」に当てはまる断面が %1 個あります。").arg(several.size())),
+                 qPrintable(message));
+        for (int i = 0; i < 5; ++i) QVERIFY2(message.contains("\r  " + several[i] + "\r"), qPrintable(several[i]));
+        QVERIFY(!message.contains(several[5]));
+        QVERIFY(message.contains(QStringLiteral("ほか %1 個").arg(several.size() - 5)));
+        QCOMPARE(edit->text().trimmed(), QStringLiteral("x300x"));
+        QCOMPARE(f.properties(), before);
+        QCOMPARE(f.area->section().rememberedText(1, 1), QStringLiteral("H-588x300x12x20x13"));
+
+        // Leaving it: the focus comes back with the same refusal.
+        QVERIFY(!combo1->completer()->popup()->isVisible());
+        f.get("Text7_0")->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(!f.area->fields().busy());
+        QCOMPARE(answers.asked.size(), std::size_t(2));
+        QCOMPARE(answers.lastText(), message);
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(f.properties(), before);
+
+        // A part no entry holds.
+        QVERIFY(holding("999").isEmpty());
+        typeIn(QStringLiteral("999"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY2(answers.lastText().startsWith(QStringLiteral("断面「999」に当てはまる断面が一覧にありません。")),
+                 qPrintable(answers.lastText()));
+        QCOMPARE(f.properties(), before);
     }
 
     void builtUpBoxesLostFocus_data() {

@@ -417,6 +417,62 @@ private slots:
         QVERIFY(answers.dialogs.size() == 1);
     }
 
+    // 上書き保存 over a file another program wrote since it was read asks
+    // first, No (which keeps the other's file) being the default; the file
+    // written here is not asked about again, nor one that is gone.
+    void overWriteOfAFileChangedOnDiskAsks() {
+        Shell shell;
+        const QString path = shell.copyExample("office-floor.Tav");
+        const QString other = QStringLiteral(ZOLK_SOURCE_DIR "/examples/workshop-conventional.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(path);
+        shell.form->action("MenuFile_Read")->trigger();
+        shell.state().project.Beam(1).MemberName = "G1-here";
+        shell.context.NoteProjectChange();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(other, path));  // written by someone else
+        const QByteArray theirs = Bytes(path);
+        const QString changed = path + QStringLiteral("\r\rは読込み後に変更されています。上書きしますか？");
+
+        answers.asked.clear();
+        answers.answer(ui::ResultYes).answer(ui::ResultNo);
+        shell.form->action("MenuFile_OverWrite")->trigger();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(answers.asked.size(), std::size_t(2));
+        QCOMPARE(answers.asked[1].text, changed);
+        QCOMPARE(answers.asked[1].defaultResult, int(ui::ResultNo));
+        QCOMPARE(Bytes(path), theirs);
+        QCOMPARE(shell.context.Modified(), true);
+
+        answers.asked.clear();
+        answers.answer(ui::ResultYes).answer(ui::ResultYes);
+        shell.form->action("MenuFile_OverWrite")->trigger();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(answers.asked.size(), std::size_t(2));
+        QCOMPARE(shell.context.Modified(), false);
+        Project read;
+        QVERIFY(ReadProjectFile(U8(path), read).ok);
+        QCOMPARE(read.Beam(1).MemberName, std::string("G1-here"));
+
+        // Saved here: the next 上書き保存 asks only its own question.
+        shell.context.NoteProjectChange();
+        answers.asked.clear();
+        answers.answer(ui::ResultYes);
+        shell.form->action("MenuFile_OverWrite")->trigger();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+
+        // Gone since: saving puts it back without the question.
+        QVERIFY(QFile::remove(path));
+        shell.context.NoteProjectChange();
+        answers.asked.clear();
+        answers.answer(ui::ResultYes);
+        shell.form->action("MenuFile_OverWrite")->trigger();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        QVERIFY(QFile::exists(path));
+    }
+
     void overWriteOfANewProjectAsksForAName() {
         Shell shell;
         shell.state().project.Settings.BeamCount = 1;
