@@ -4,7 +4,7 @@
 
 #include "engine/beam_diagrams.h"
 #include "engine/beam_section.h"
-#include "engine/check_beam.h"
+#include "engine/check_service.h"
 #include "model/units.h"
 
 namespace {
@@ -47,9 +47,7 @@ void BM_BeamDiagrams20Loads(benchmark::State& state) {
     project.Beam(1) = TwentyLoads(static_cast<int16_t>(state.range(0)));
     DefaultsRecord defaults;
     const UnitFactors factors = SetUnitFactors(1, 1);
-    CheckResults results;
-    BeamJudgementTable judgements{};
-    CheckBeam(project, 1, defaults, factors, results, judgements);
+    const CheckResults results = CheckProjectBeam(project, 1, MakeCheckSetting(defaults, 1, 1)).results;
     const BeamRecord& beam = project.Beam(1);
     std::size_t points = 0;
     for (auto _ : state) {

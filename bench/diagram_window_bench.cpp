@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 #include "main_window/ui_setup.h"
-#include "engine/check_beam.h"
+#include "engine/check_service.h"
 #include "model/units.h"
 #include "diagram_window/diagram_window.h"
 #include "storage/defaults_file.h"
@@ -41,9 +41,7 @@ void BM_OpenDiagramWindow(benchmark::State& state) {
     int16_t in = 0, out = 0;
     DecodeUnitMode(project.Settings.UnitMode, in, out);
     const UnitFactors factors = SetUnitFactors(in, out);
-    CheckResults results;
-    BeamJudgementTable judgements{};
-    CheckBeam(project, 7, BuiltInDefaults(), factors, results, judgements);
+    const CheckResults results = CheckProjectBeam(project, 7, MakeCheckSetting(BuiltInDefaults(), in, out)).results;
     for (auto _ : state) {
         ui::DiagramWindow window(nullptr, project.Beam(7), results, {in, out, factors});
         window.show();

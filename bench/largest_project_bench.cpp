@@ -17,7 +17,7 @@
 #include "bench_projects.h"
 #include "common/cp932.h"
 #include "engine/beam_section.h"
-#include "engine/check_beam.h"
+#include "engine/check_service.h"
 #include "engine/unit_factors.h"
 #include "model/units.h"
 #include "storage/binary_io.h"
@@ -45,18 +45,17 @@ void BM_CheckLargestProjectFile(benchmark::State& state) {
         return;
     }
     const DefaultsRecord defaults = BuiltInDefaults();
-    const UnitFactors factors = SetUnitFactors(1, 1);
     for (auto _ : state) {
         auto project = std::make_unique<Project>();
         if (!ReadProjectFile(path, *project, ProjectTexts::ReadToCheck)) {
             state.SkipWithError("cannot read the project file");
             break;
         }
-        CheckResults results;
-        BeamJudgementTable judgements{};
-        for (int n = 1; n <= project->Settings.BeamCount; ++n)
-            CheckBeam(*project, n, defaults, factors, results, judgements);
-        benchmark::DoNotOptimize(judgements);
+        const CheckSetting setting = MakeCheckSetting(defaults, 1, 1);
+        for (int n = 1; n <= project->Settings.BeamCount; ++n) {
+            BeamCheck check = CheckProjectBeam(*project, n, setting);
+            benchmark::DoNotOptimize(check);
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MaxProjectFileBytes));
     if (!std::getenv("ZOLK_KEEP")) std::filesystem::remove(path);

@@ -18,7 +18,7 @@
 #include "engine/check_notes.h"
 #include "engine/result_tables.h"
 #include "engine/check_display.h"
-#include "engine/check_beam.h"
+#include "engine/check_service.h"
 #include "engine/check_strength.h"
 #include "engine/unit_factors.h"
 #include "model/units.h"
@@ -259,14 +259,17 @@ int RunCheck(const Args& args) {
 
     const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
     std::vector<BeamCheck> checks(count);
-    BeamJudgementTable judgements{};
+    const CheckSetting setting = MakeCheckSetting(defaults, inputUnit, outputUnit, options);
     bool anyNg = false;
     for (int n = 1; n <= count; ++n) {
         BeamCheck& c = checks[n - 1];
         c.number = n;
         c.beam = &project.Beam(n);
-        CheckBeam(project, n, defaults, factors, options, c.results, judgements);
-        c.row = judgements[n - 1];
+        const zolk::BeamCheck check = CheckProjectBeam(project, n, setting);
+        c.results = check.results;
+        c.row = check.row;
+        // The beams are told as checked: this copy of the file is the command's own.
+        project.Beam(n).Allowables = check.allowables;
         c.faults = BeamDataFaults(*c.beam);
         c.diagrams = BeamDiagrams(*c.beam, factors, c.results, LargestValuesOnly);
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;

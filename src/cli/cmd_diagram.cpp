@@ -14,7 +14,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include "engine/beam_diagrams.h"
-#include "engine/check_beam.h"
+#include "engine/check_service.h"
 #include "engine/result_tables.h"
 #include "engine/unit_factors.h"
 #include "model/units.h"
@@ -163,9 +163,9 @@ int RunDiagram(const Args& args) {
     // section of the deflection (the width-thickness limits follow F).
     CliCheckOptions checkOptions;
     CheckOptionsOf(parsed, checkOptions);
-    CheckResults results;
-    BeamJudgementTable judgements{};
-    CheckBeam(project, number, defaults, factors, checkOptions.options, results, judgements);
+    const CheckResults results =
+        CheckProjectBeam(project, number, MakeCheckSetting(defaults, inputUnit, outputUnit, checkOptions.options))
+            .results;
     const BeamRecord& beam = project.Beam(number);
     const BeamDiagramData d = BeamDiagrams(beam, factors, results, DiagramOptions{intervals});
     if (!d.valid)

@@ -645,6 +645,11 @@ bool ProjectFromJson(const Json& json, Project& out, std::vector<std::string>& e
     if (const Json* aux = rd.Array(rd.Member(json, "aux", ""), "aux", MaxBeams))
         for (std::size_t n = 0; n < MaxBeams; ++n)
             ReadAux(rd, (*aux)[n], Reader::Index("aux", n), static_cast<int>(n) < p->Settings.BeamCount, p->Aux[n]);
+    // Member conditions that do not fit their beam are refused, never set aside.
+    for (int n = 0; n < p->Settings.BeamCount && n < MaxBeams; ++n)
+        if (const auto& m = p->Aux[n].Extension.Member)
+            if (const std::string fault = MemberBeamFault(*m, p->Beams[n]); !fault.empty())
+                rd.Fail(Reader::Join(Reader::Index("aux", n), "Member"), fault);
 
     if (rd.Failed()) return false;
     out = std::move(*p);

@@ -1,26 +1,27 @@
 // The report's link to the beam check of the engine, kept apart so that the
 // layout code builds and is tested on its own with results made by hand.
-#include "engine/check_beam.h"
+#include "engine/check_service.h"
 #include "model/units.h"
 #include "report/report_frame.h"
 
 namespace zolk::report {
 
-ReportSources EngineReportSources(Project& project, const DefaultsRecord& defaults, const ReportUnits& units,
+ReportSources EngineReportSources(const Project& project, const DefaultsRecord& defaults, const ReportUnits& units,
                                   CheckResults& results, BeamJudgementTable& judgements) {
-    ReportSources s{project, defaults, units, results, judgements, {}};
-    s.check = [&project, &defaults, factors = units.factors, &results, &judgements](int beamNumber) {
-        CheckBeam(project, beamNumber, defaults, factors, results, judgements);
-    };
-    return s;
+    return EngineReportSources(project, defaults, units, CheckOptions{}, results, judgements);
 }
 
-ReportSources EngineReportSources(Project& project, const DefaultsRecord& defaults, const ReportUnits& units,
+ReportSources EngineReportSources(const Project& project, const DefaultsRecord& defaults, const ReportUnits& units,
                                   const CheckOptions& options, CheckResults& results,
-                                  BeamJudgementTable& judgements) {
+                                  BeamJudgementTable& judgements, std::vector<CheckedAllowables>* checked) {
     ReportSources s{project, defaults, units, results, judgements, {}};
-    s.check = [&project, &defaults, factors = units.factors, options, &results, &judgements](int beamNumber) {
-        CheckBeam(project, beamNumber, defaults, factors, options, results, judgements);
+    s.check = [&project, setting = MakeCheckSetting(defaults, units.inputUnit, units.outputUnit, options), &results,
+               &judgements, checked](int beamNumber) {
+        if (beamNumber < 1 || beamNumber > MaxBeams) return;
+        const BeamCheck check = CheckProjectBeam(project, beamNumber, setting);
+        results = check.results;
+        judgements[static_cast<std::size_t>(beamNumber - 1)] = check.row;
+        if (checked) checked->push_back({beamNumber, check.allowables});
     };
     return s;
 }
@@ -32,20 +33,16 @@ ReportUnits ReportUnitsForMode(int16_t unitMode) {
     return u;
 }
 
-void BuildProjectReport(Project& project, const DefaultsRecord& defaults, ProjectReport& out) {
-    ReportPageSetup(out.context);
-    ReportSources sources = EngineReportSources(project, defaults,
-                                                ReportUnitsForMode(project.Settings.UnitMode),
-                                                out.results, out.judgements);
-    BuildReport(out.context, sources, out.beamPages);
+void BuildProjectReport(const Project& project, const DefaultsRecord& defaults, ProjectReport& out) {
+    BuildProjectReport(project, defaults, CheckOptions{}, out);
 }
 
-void BuildProjectReport(Project& project, const DefaultsRecord& defaults, const CheckOptions& options,
+void BuildProjectReport(const Project& project, const DefaultsRecord& defaults, const CheckOptions& options,
                         ProjectReport& out) {
     ReportPageSetup(out.context);
     ReportSources sources = EngineReportSources(project, defaults,
                                                 ReportUnitsForMode(project.Settings.UnitMode), options,
-                                                out.results, out.judgements);
+                                                out.results, out.judgements, &out.allowables);
     BuildReport(out.context, sources, out.beamPages);
 }
 

@@ -130,7 +130,7 @@ struct ReportUnits {
 // What the report reads besides its own state. `check` runs the check of one
 // beam (1-based) into `results` and `judgements`.
 struct ReportSources {
-    Project& project;
+    const Project& project;
     const DefaultsRecord& defaults;
     ReportUnits units;
     CheckResults& results;
@@ -138,14 +138,22 @@ struct ReportSources {
     std::function<void(int beamNumber)> check;
 };
 
+// The allowable stresses each checked beam's check found (the project is not written).
+struct CheckedAllowables {
+    int beamNumber = 0;
+    AllowableSet allowables;
+};
+
 // Sources whose check is the beam check of the engine (report_engine.cpp).
-ReportSources EngineReportSources(Project& project, const DefaultsRecord& defaults,
+ReportSources EngineReportSources(const Project& project, const DefaultsRecord& defaults,
                                   const ReportUnits& units, CheckResults& results,
                                   BeamJudgementTable& judgements);
-// The same under the check options (their table must outlive the sources).
-ReportSources EngineReportSources(Project& project, const DefaultsRecord& defaults,
+// The same under the check options (their table must outlive the sources);
+// `checked`, when given, gets the allowables of every beam checked.
+ReportSources EngineReportSources(const Project& project, const DefaultsRecord& defaults,
                                   const ReportUnits& units, const CheckOptions& options,
-                                  CheckResults& results, BeamJudgementTable& judgements);
+                                  CheckResults& results, BeamJudgementTable& judgements,
+                                  std::vector<CheckedAllowables>* checked = nullptr);
 
 // Units and factors of a project's unit mode.
 ReportUnits ReportUnitsForMode(int16_t unitMode);
@@ -157,9 +165,10 @@ struct ProjectReport {
     BeamPageTable beamPages{};
     CheckResults results;
     BeamJudgementTable judgements{};
+    std::vector<CheckedAllowables> allowables;  // of the beams printed, in order
 };
-void BuildProjectReport(Project& project, const DefaultsRecord& defaults, ProjectReport& out);
-void BuildProjectReport(Project& project, const DefaultsRecord& defaults, const CheckOptions& options,
+void BuildProjectReport(const Project& project, const DefaultsRecord& defaults, ProjectReport& out);
+void BuildProjectReport(const Project& project, const DefaultsRecord& defaults, const CheckOptions& options,
                         ProjectReport& out);
 
 // Draws the blocks of beam `beamNumber` (its check already run) at `y` cm from

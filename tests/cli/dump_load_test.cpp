@@ -481,5 +481,73 @@ TEST(DumpLoad, DumpRefusesADamagedExtensionNamingTheBeam) {
         << r.err;
 }
 
+// ---- member conditions --------------------------------------------------------
+
+Project WithMember() {
+    Project p = SampleProject();
+    for (int n : {4, 5}) {
+        p.Beam(n).SupportType = SimpleSupport;
+        p.Beam(n).ShortTerm = 0;
+    }
+    MemberConditions m;
+    m.Ends = MemberEnds::FixedPin;
+    m.Fixity = 0.75;
+    m.LongEndMoments = std::array<double, 2>{-3.25, 0.5};
+    m.SeismicEndMoments = std::array<double, 2>{-8, 7.5};
+    m.Braces = {1.5, 3.1};
+    p.AuxOf(4).Extension.Member = m;
+    p.AuxOf(5).Extension.Member = MemberConditions{};
+    return p;
+}
+
+TEST(DumpLoad, MemberConditionsDumpAsTheirFieldsAndLoadBackByteForByte) {
+    TempFolder dir;
+    Project p = WithMember();
+    ASSERT_TRUE(WriteProjectFile(dir.File("p.Tav"), p));
+    clitest::Run dump = RunCli({"dump", dir.File("p.Tav")});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const Json j = Json::parse(dump.out);
+    EXPECT_EQ(j["aux"][3]["Member"],
+              Json::parse(R"({"Ends": "fixed-pin", "Fixity": 0.75, "LongEndMoments": [-3.25, 0.5],
+                              "SeismicEndMoments": [-8, 7.5], "Braces": [1.5, 3.1], "BracingInVerdict": false})"));
+    EXPECT_EQ(j["aux"][4]["Member"]["Ends"], "pin-pin");
+    EXPECT_FALSE(j["aux"][5].contains("Member"));
+    WriteBytes(dir.File("p.json"), dump.out);
+    clitest::Run load = RunCli({"load", dir.File("p.json"), "-o", dir.File("again.Tav")});
+    ASSERT_EQ(load.exitCode, 0) << load.err;
+    EXPECT_EQ(ReadBytes(dir.File("again.Tav")), ReadBytes(dir.File("p.Tav")));
+}
+
+TEST(DumpLoad, LoadRefusesBadMemberConditionsNamingTheField) {
+    struct Case {
+        int slot;
+        const char* member;
+        const char* message;
+    };
+    const Case cases[] = {
+        {3, R"({"Ends": "hinged"})", "aux[3].Member: Ends \"hinged\" is not an end condition"},
+        {3, R"({"Fixity": 1.2})", "aux[3].Member: Fixity must be a number from 0 to 1"},
+        {3, R"({"Braces": [3, 2]})", "aux[3].Member: Braces must be in ascending order"},
+        {3, R"({"Braces": [0]})", "aux[3].Member: Braces: 0 m is not inside the span"},
+        {3, R"({"Braces": [99]})", "aux[3].Member: Braces: 99 m is not inside the span of"},
+        {3, R"({"LongEndMoments": [1, "x"]})", "aux[3].Member: LongEndMoments must be a number"},
+        {0, R"({"Ends": "fixed-fixed"})", "aux[0].Member: member conditions apply to simple beams only"},
+        {3, R"({"SeismicEndMoments": [1, -1]})", "aux[3].Member: SeismicEndMoments cannot go with a beam"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        TempFolder dir;
+        Json j = ProjectToJson(SampleProject());
+        j["beams"][3]["SupportType"] = 0;
+        j["beams"][3]["ShortTerm"] = std::string(c.message).find("Seismic") != std::string::npos ? 1 : 0;
+        j["aux"][c.slot]["Member"] = Json::parse(c.member);
+        WriteBytes(dir.File("in.json"), JsonText(j));
+        clitest::Run r = RunCli({"load", dir.File("in.json"), "-o", dir.File("out.Tav")});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.Tav")));
+    }
+}
+
 }  // namespace
 }  // namespace zolk::cli

@@ -39,10 +39,9 @@ TEST(ReportWithEngine, BlocksShowTheCheckOfTheirBeam) {
         EXPECT_EQ(testing::CellAt(page, CalculationTableTag, 18, 1, block)->text.text,
                   FormatPattern(own.FbCheck, "#0.000") + " (t/cm2) ");
         EXPECT_EQ(judgements[static_cast<std::size_t>(beam - 1)], ownJudgements[static_cast<std::size_t>(beam - 1)]);
-        // The check stores the allowable stresses into the beam.
-        EXPECT_EQ(project.Beam(beam).Allowables, fresh.Beam(beam).Allowables);
     }
-    EXPECT_EQ(project.Beam(2).Allowables, (AllowableSet{}));  // skipped, not checked
+    // Printing reads the project: not even the allowables of its checks go into it.
+    EXPECT_EQ(project, ProjectOf({g1, g2, g3}, 0));
 }
 
 }  // namespace

@@ -27,9 +27,12 @@ float LargestMomentPos(const BeamRecord& beam, const UnitFactors& factors) {
 }
 
 float JudgedMomentPos(const Project& project, int beamIndex, const UnitFactors& factors) {
-    const BeamRecord& beam = project.Beam(beamIndex);
+    return JudgedMomentPos(project.Beam(beamIndex), project.AuxOf(beamIndex).Extension, factors);
+}
+
+float JudgedMomentPos(const BeamRecord& beam, const BeamExtension& extension, const UnitFactors& factors) {
     if (beam.SupportType == CantileverSupport) return 0;
-    if (project.AuxOf(beamIndex).Extension.MomentAtMax) return LargestMomentPos(beam, factors);
+    if (extension.MomentAtMax) return LargestMomentPos(beam, factors);
     return beam.MomentPos;
 }
 
@@ -43,8 +46,13 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
                BeamJudgementTable& judgements) {
     if (beamIndex < 1 || beamIndex > MaxBeams) return;
-    BeamRecord& beam = project.Beam(beamIndex);
-    BeamJudgementRow& row = judgements[beamIndex - 1];
+    CheckBeam(project.Beam(beamIndex), project.AuxOf(beamIndex).Extension, defaults, factors, options, results,
+              judgements[beamIndex - 1]);
+}
+
+void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
+               const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
+               BeamJudgementRow& row) {
     results = CheckResults{};
 
     const CheckBasis basis = StrengthBasisOf(beam, options, factors);
@@ -86,8 +94,8 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
     results.AsxEff = results.Asx * beam.AsxPercent / 100;
 
     ResultSums sums;
-    results.MomentPos = JudgedMomentPos(project, beamIndex, factors);
-    results.MomentAtMax = beam.SupportType != CantileverSupport && project.AuxOf(beamIndex).Extension.MomentAtMax;
+    results.MomentPos = JudgedMomentPos(beam, extension, factors);
+    results.MomentAtMax = beam.SupportType != CantileverSupport && extension.MomentAtMax;
     if (beam.SupportType == CantileverSupport) {
         AnalyzeCantilever(beam, factors, results, sums);
     } else if (results.MomentPos != beam.MomentPos) {

@@ -22,6 +22,13 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
                BeamJudgementTable& judgements);
 
+// The same on one beam record, its extension and its judgement row, which the
+// two above run on slot `beamIndex`. Callers outside the engine go through the
+// check service (engine/check_service.h), which checks a copy.
+void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
+               const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
+               BeamJudgementRow& row);
+
 // Where |M| of a simple beam is largest, as its MomentPos: exactly mid-span
 // (Span / 2) when |M| there is as large, so a symmetric beam keeps its place;
 // of several equal places the one nearest mid-span. A span the analysis
@@ -32,5 +39,6 @@ float LargestMomentPos(const BeamRecord& beam, const UnitFactors& factors);
 // at its largest moment (the beam extension's MomentAtMax) there, otherwise
 // its MomentPos; 0 for a cantilever.
 float JudgedMomentPos(const Project& project, int beamIndex, const UnitFactors& factors);
+float JudgedMomentPos(const BeamRecord& beam, const BeamExtension& extension, const UnitFactors& factors);
 
 }  // namespace zolk

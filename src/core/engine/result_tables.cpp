@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/cp932.h"
 #include "common/number_format.h"
-#include "engine/check_beam.h"
 #include "engine/check_display.h"
 #include "engine/check_notes.h"
 #include "engine/cmq.h"
@@ -55,18 +55,19 @@ bool ParseCsvEncoding(const std::string& name, CsvEncoding& out) {
 std::string ForceUnit(int16_t outputUnit) { return outputUnit == SiUnits ? "kN" : "t"; }
 std::string MomentUnit(int16_t outputUnit) { return ForceUnit(outputUnit) + "･m"; }
 
-std::vector<CheckedBeam> CheckProjectBeams(Project& project, const DefaultsRecord& defaults,
-                                           const UnitFactors& factors, const CheckOptions& options) {
+std::vector<CheckedBeam> CheckProjectBeams(const Project& project, const CheckSetting& setting) {
     const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
     std::vector<CheckedBeam> out(static_cast<std::size_t>(count));
-    BeamJudgementTable judgements{};
+    const UnitFactors factors = setting.Factors();
     for (int n = 1; n <= count; ++n) {
         CheckedBeam& c = out[static_cast<std::size_t>(n - 1)];
+        BeamCheck check = CheckProjectBeam(project, n, setting);
         c.number = n;
-        CheckBeam(project, n, defaults, factors, options, c.results, judgements);
         c.beam = project.Beam(n);
-        c.row = judgements[static_cast<std::size_t>(n - 1)];
-        c.faults = BeamDataFaults(c.beam);
+        c.beam.Allowables = check.allowables;
+        c.results = check.results;
+        c.row = check.row;
+        c.faults = std::move(check.faults);
         c.diagrams = BeamDiagrams(c.beam, factors, c.results, LargestValuesOnly);
     }
     return out;

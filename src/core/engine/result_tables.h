@@ -9,6 +9,7 @@
 #include "engine/beam_diagrams.h"
 #include "engine/beam_data_faults.h"
 #include "engine/check_options.h"
+#include "engine/check_service.h"
 #include "model/check_records.h"
 #include "model/records.h"
 
@@ -30,8 +31,7 @@ struct CheckedBeam {
 };
 
 // Checks beams 1..BeamCount in turn, with the diagrams of each.
-std::vector<CheckedBeam> CheckProjectBeams(Project& project, const DefaultsRecord& defaults,
-                                           const UnitFactors& factors, const CheckOptions& options = {});
+std::vector<CheckedBeam> CheckProjectBeams(const Project& project, const CheckSetting& setting);
 
 // The note, in the output unit ("t･m" or "kN･m"), or "" when the checked moment is the largest:
 // "最大曲げモーメント M = 4.800 t･m (x = 1.200 m) は算定位置の値を超えています".

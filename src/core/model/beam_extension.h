@@ -5,6 +5,12 @@
 // and prints exactly as it always did.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/member_conditions.h"
+
 namespace zolk {
 
 // The check options as a beam stores them (all off in an older project).
@@ -24,6 +30,15 @@ struct BeamExtension {
     // Lb was typed; false: left empty, it follows the span.
     bool LbGiven = true;
     BeamCheckOptions CheckOptions;
+    // Member conditions of a simple beam (none: the plain simple beam).
+    std::optional<MemberConditions> Member;
+    // The fingerprint of the beam the member conditions were stored with (its
+    // name, span, support and loads), so that a beam an older program changed
+    // or replaced is recognised; the writer sets it from the beam it stores.
+    uint64_t MemberBeam = 0;
+    // Member conditions read with a beam they were not stored for: kept as read
+    // (their text) until that beam is stored again, and never applied.
+    std::string MemberSetAside;
 
     bool IsDefault() const { return *this == BeamExtension{}; }
     bool operator==(const BeamExtension&) const = default;

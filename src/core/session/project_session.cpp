@@ -177,8 +177,11 @@ CommandResult ProjectSession::DeleteBeam() {
             state.project.Beam(i - 1) = state.project.Beam(i);
             state.project.AuxOf(i - 1) = state.project.AuxOf(i);
         }
-        // The last slot keeps its content with no loads.
+        // The last slot keeps its content with no loads, but no extension: the
+        // original's 梁追加 writes only TableType into its auxiliary record, and a
+        // new beam there must not take over member conditions or options.
         state.project.Beam(count).LoadCount = 0;
+        state.project.AuxOf(count).Extension = BeamExtension{};
     }
     const int left = count - 1;
     state.project.Settings.BeamCount = static_cast<int16_t>(left);
@@ -366,6 +369,30 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     // The input area held another project: it is left without storing.
     if (BeamCount() > 0) r.changes |= ShowBeam(1).changes;
     return r;
+}
+
+CheckSetting ProjectSession::CheckSettingInUse() const {
+    return MakeCheckSetting(state.defaults, state.InputUnit, state.OutputUnit, CheckOptionsInUse());
+}
+
+const BeamCheck& ProjectSession::CheckOfBeam(int number) const {
+    static const BeamCheck none;
+    if (number < 1 || number > MaxBeams) return none;
+    return checks_.Of(static_cast<std::size_t>(number - 1), state.project.Beam(number),
+                      state.project.AuxOf(number).Extension, number, CheckSettingInUse());
+}
+
+void ProjectSession::KeepCheckedAllowables(int number, const AllowableSet& allowables) {
+    if (number < 1 || number > BeamCount()) return;
+    state.project.Beam(number).Allowables = allowables;
+}
+
+const BeamCheck& ProjectSession::CheckOfTrial(const TrialBeam& trial) const {
+    if (trial.stored) return CheckOfBeam(trial.number);
+    static const BeamCheck none;
+    if (trial.number < 1 || trial.number > MaxBeams) return none;
+    return checks_.Of(MaxBeams, trial.project.Beam(trial.number), trial.project.AuxOf(trial.number).Extension,
+                      trial.number, CheckSettingInUse());
 }
 
 bool ProjectSession::FileChangedSinceRead() const {

@@ -11,8 +11,10 @@
 
 #include "storage/file_io.h"
 #include "engine/check_options.h"
+#include "engine/check_service.h"
 #include "engine/plate_strength.h"
 #include "model/program_state.h"
+#include "session/check_cache.h"
 #include "session/input_snapshot.h"
 #include "storage/file_result.h"
 #include "storage/grade_table.h"
@@ -99,6 +101,18 @@ public:
         o.plateStrengths = &plateStrengths;
         return o;
     }
+    // The defaults, the units and the check options of this session: what a check reads besides the beam.
+    CheckSetting CheckSettingInUse() const;
+    // The check of stored beam `number` (1..MaxBeams), on a copy; kept until
+    // the beam or the setting changes.
+    const BeamCheck& CheckOfBeam(int number) const;
+    // The check of a trial (個 別ﾁｪｯｸ): the stored beam when it is unedited.
+    const BeamCheck& CheckOfTrial(const TrialBeam& trial) const;
+    // Stored beam `number` keeps the allowable stresses of the check the check
+    // window or the report showed of it, as its project file holds them. Nothing
+    // else of the beam changes and nothing is marked (they are not an edit).
+    void KeepCheckedAllowables(int number, const AllowableSet& allowables);
+
     // Set when this run changed the defaults: only then is the defaults file written on exit.
     bool defaultsChanged = false;
     // How reading the defaults file at start-up went (a failure is noted once).
@@ -220,6 +234,9 @@ private:
     long savedRevision_ = 0;
     // A change the steps do not hold was made since the save.
     bool outsideChange_ = false;
+
+    // The checks the windows asked for (the trial has the place after the beams).
+    mutable CheckCache checks_;
 
     bool modified_ = false;
     bool inputEdited_ = false;

@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "engine/beam_data_faults.h"
-#include "engine/check_beam.h"
 #include "engine/unit_factors.h"
 #include "model/units.h"
 #include "sizing/section_input.h"
@@ -87,40 +86,31 @@ double SigmaRatio(const CheckResults& r) { return std::fabs(static_cast<double>(
 double TauRatio(const CheckResults& r) { return std::fabs(static_cast<double>(r.Tau)) / r.FsCheck; }
 
 SingleBeamCheck::SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options)
-    : defaults_(defaults), options_(options) {
-    DecodeUnitMode(unitMode, inputUnit_, outputUnit_);
-    project_.Settings.BeamCount = 1;
-    project_.Settings.UnitMode = static_cast<int16_t>(unitMode);
-}
+    : trials_(BeamRecord{}, BeamExtension{}, CheckSettingForMode(defaults, unitMode, options)) {}
 
 SingleCheck SingleBeamCheck::Run(const BeamRecord& beam) {
-    project_.Beam(1) = beam;
-    allowables_ = beam.Allowables;
+    trials_.beam() = beam;
     return checkSlot();
 }
 
 SingleCheck SingleBeamCheck::RunWithSection(const BeamRecord& beam, const BeamRecord& placed) {
-    project_.Beam(1) = beam;
-    allowables_ = beam.Allowables;
+    trials_.beam() = beam;
     return RunWithSection(placed);
 }
 
 SingleCheck SingleBeamCheck::RunWithSection(const BeamRecord& placed) {
-    BeamRecord& slot = project_.Beam(1);
-    slot.Allowables = allowables_;
-    CopySection(slot, placed);
+    CopySection(trials_.beam(), placed);
     return checkSlot();
 }
 
 SingleCheck SingleBeamCheck::checkSlot() {
+    const BeamCheck& done = trials_.Check();
     SingleCheck check;
-    BeamJudgementTable judgements{};
-    CheckBeam(project_, 1, defaults_, SetUnitFactors(inputUnit_, outputUnit_), options_, check.results, judgements);
-    check.row = judgements[0];
+    check.results = done.results;
+    check.row = done.row;
     // The width-thickness flags do not enter DesignNG (the check reduces the
     // section instead); a suggested size must not need that reduction.
-    check.ok = !check.row.DesignNG && !check.row.FlangeRatioNG && !check.row.WebRatioNG &&
-               !HasBeamDataFaults(project_.Beam(1));
+    check.ok = !check.row.DesignNG && !check.row.FlangeRatioNG && !check.row.WebRatioNG && done.faults.empty();
     return check;
 }
 

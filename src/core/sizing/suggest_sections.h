@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/check_options.h"
+#include "engine/check_service.h"
 #include "model/check_records.h"
 #include "model/records.h"
 #include "storage/section_tables.h"
@@ -78,14 +79,10 @@ public:
     // The same for the beam of the last Run or RunWithSection: the check
     // changes no field but the allowables, so only the section is copied.
     SingleCheck RunWithSection(const BeamRecord& placed);
-    const BeamRecord& checked() const { return project_.Beam(1); }
+    const BeamRecord& checked() const { return trials_.beam(); }
 
 private:
-    Project project_;
-    DefaultsRecord defaults_;
-    int16_t inputUnit_ = 0, outputUnit_ = 0;
-    CheckOptions options_;
-    AllowableSet allowables_;  // of the beam as given
+    BeamTrials trials_;
     SingleCheck checkSlot();
 };
 

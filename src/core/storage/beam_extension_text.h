@@ -74,4 +74,25 @@ bool TakeBeamExtension(BeamAuxRecord& aux, bool inUse, BeamExtensionError& error
 bool ReservedTextsWithExtension(const BeamAuxRecord& aux, bool inUse,
                                 std::array<std::string, 20>& texts, std::string& error);
 
+// The fingerprint of a beam that member conditions are stored with: its
+// name, span, support and loads.
+uint64_t BeamFingerprint(const BeamRecord& beam);
+
+// Why member conditions cannot go with this beam (English), or "": the beam
+// is a cantilever, or a brace is not inside its span.
+std::string MemberBeamFault(const MemberConditions& member, const BeamRecord& beam);
+
+// At reading: member conditions stored for another beam (the fingerprint
+// differs: an older program changed or replaced it) or that no longer fit it
+// are moved to MemberSetAside and not applied. True when that happened.
+bool SetAsideForeignMember(BeamAuxRecord& aux, const BeamRecord& beam);
+
+// The note on member conditions set aside, naming the beam; empty texts when
+// there are none.
+struct MemberSetAsideNote {
+    std::string english;
+    std::string japanese;
+};
+MemberSetAsideNote SetAsideNote(const BeamAuxRecord& aux, const BeamRecord& beam, int number);
+
 }  // namespace zolk

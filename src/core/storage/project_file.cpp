@@ -1,5 +1,7 @@
 #include "storage/project_file.h"
 
+#include <optional>
+
 #include <array>
 #include <memory>
 
@@ -263,6 +265,7 @@ FileResult ParseProject(std::string_view bytes, const std::string& name, Project
         BeamExtensionError error;
         if (p.Ok() && !TakeBeamExtension(a, n <= s.BeamCount, error))
             p.Extension(n, project->Beam(n).MemberName, error);
+        if (p.Ok() && n <= s.BeamCount) SetAsideForeignMember(a, project->Beam(n));
     }
     if (!p.Ok()) return p.Result();
     out = std::move(*project);
@@ -298,7 +301,14 @@ FileResult SerializeProject(const Project& project, std::string& bytes) {
         WriteRunC(w, b);
     }
     for (int n = 1; n <= MaxBeams; ++n) {
-        const BeamAuxRecord& a = project.AuxOf(n);
+        const BeamAuxRecord& stored = project.AuxOf(n);
+        // Member conditions go with the fingerprint of the beam they are stored with.
+        std::optional<BeamAuxRecord> stamped;
+        if (stored.Extension.Member && n <= s.BeamCount) {
+            stamped = stored;
+            stamped->Extension.MemberBeam = BeamFingerprint(project.Beam(n));
+        }
+        const BeamAuxRecord& a = stamped ? *stamped : stored;
         w.Int32(a.TableType);
         w.Bytes(std::string_view(reinterpret_cast<const char*>(a.Reserved.data()), a.Reserved.size()));
         std::array<std::string, TextCountPerAux> texts;

@@ -17,8 +17,8 @@
 #include "shared/qt_text.h"
 #include "shared/window_helpers.h"
 #include "engine/beam_diagrams.h"
-#include "engine/check_beam.h"
 #include "engine/check_notes.h"
+#include "engine/check_service.h"
 #include "engine/check_strength.h"
 #include "engine/result_tables.h"
 #include "engine/unit_factors.h"
@@ -213,14 +213,16 @@ void ResultView_One::showEvent(QShowEvent* event) {
 }
 
 void ResultView_One::Refresh() {
-    ProgramState& s = context_.state;
+    const ProgramState& s = context_.state;
     const bool tried = trial_ && !trial_->stored;
-    Project& project = tried ? trial_->project : s.project;
+    const Project& project = tried ? trial_->project : s.project;
     const int n = trial_ ? trial_->number : s.CurrentBeam;
     if (n < 1 || n > MaxBeams) return;
     const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
-    CheckBeam(project, n, s.defaults, factors, context_.CheckOptionsInUse(), results_, judgements_);
-    const CheckViewTexts t = ComposeCheckView(project.Beam(n), results_, judgements_[n - 1], s.defaults);
+    const BeamCheck& check = tried ? context_.CheckOfTrial(*trial_) : context_.CheckOfBeam(n);
+    results_ = check.results;
+    if (!tried) context_.KeepCheckedAllowables(n, check.allowables);
+    const CheckViewTexts t = ComposeCheckView(project.Beam(n), results_, check.row, s.defaults);
 
     controls_.get<QGroupBox>(QStringLiteral("Frame1"))->setTitle(Q(t.frame));
     controls_.get<QLabel>(QStringLiteral("Label5"))->setText(Q(t.section));
@@ -264,6 +266,7 @@ void ResultView_One::Refresh() {
     std::string note;
     for (const std::string& line : notes) note += (note.empty() ? "" : "\n") + line;
     shownBeam_ = project.Beam(n);
+    shownBeam_.Allowables = check.allowables;
     // Diagrams need a beam the check could judge, with a span to draw along.
     controls_.widget(QStringLiteral("Command1_1"))->setEnabled(judged && shownBeam_.Span > 0);
     auto* maxMoment = controls_.get<QLabel>(QStringLiteral("LabelMaxMoment"));

@@ -47,7 +47,6 @@ private:
     ProjectSession& context_;
     std::optional<TrialBeam> trial_;
     CheckResults results_;
-    BeamJudgementTable judgements_{};
     ControlSet controls_;
     BeamRecord shownBeam_;  // the beam of the last check, for 応力図
     QWidget* content_ = nullptr;        // the twips layout, scaled with the window

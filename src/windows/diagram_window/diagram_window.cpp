@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
-#include "engine/check_beam.h"
+#include "engine/check_service.h"
 #include "common/path_utils.h"
 #include "shared/export_folder.h"
 #include "shared/file_dialogs.h"
@@ -308,13 +308,12 @@ void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam&
     const ProgramState& s = session.state;
     const int n = trial.number;
     if (n < 1 || n > MaxBeams) return;
-    Project project = trial.stored ? s.project : trial.project;
+    BeamRecord beam = trial.stored ? s.project.Beam(n) : trial.project.Beam(n);
     const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
-    CheckResults results;
-    BeamJudgementTable judgements{};
     // As the check window checks it, options and all.
-    CheckBeam(project, n, s.defaults, factors, session.CheckOptionsInUse(), results, judgements);
-    DiagramWindow window(owner, project.Beam(n), results, {s.InputUnit, s.OutputUnit, factors});
+    const BeamCheck& check = session.CheckOfTrial(trial);
+    beam.Allowables = check.allowables;
+    DiagramWindow window(owner, beam, check.results, {s.InputUnit, s.OutputUnit, factors});
     window.SetProjectFile(s.CurrentFile);
     window.SetFilesInUse(FilesInUse(s, true));
     window.exec();

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/beam_diagrams.h"
-#include "engine/check_beam.h"
+#include "engine/check_service.h"
 #include "engine/result_tables.h"
 #include "engine/unit_factors.h"
 #include "model/check_records.h"
@@ -79,51 +79,23 @@ BeamVerdictMarks::BeamVerdictMarks(const ProjectSession& session, QAbstractItemV
 BeamVerdictMarks::~BeamVerdictMarks() = default;
 
 bool BeamVerdictMarks::IsMarked(int row) const {
-    const Cached* c = verdict(row);
-    return c && c->ng;
+    const ProgramState& state = session_.state;
+    const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
+    if (row < 0 || row >= count) return false;
+    if (state.project.Beam(row + 1).NoCalc != 0) return false;
+    // The session keeps the check until the beam, the units, the defaults or the options change.
+    return session_.CheckOfBeam(row + 1).row.DesignNG != 0;
 }
 
 bool BeamVerdictMarks::IsMomentElsewhere(int row) const {
-    const Cached* c = verdict(row);
-    return c && !c->ng && c->momentElsewhere;
-}
-
-const BeamVerdictMarks::Cached* BeamVerdictMarks::verdict(int row) const {
     const ProgramState& state = session_.state;
-    const CheckOptions options = session_.CheckOptionsInUse();
     const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
-    if (row < 0 || row >= count) return nullptr;
+    if (row < 0 || row >= count) return false;
     const BeamRecord& beam = state.project.Beam(row + 1);
-    const BeamExtension& extension = state.project.AuxOf(row + 1).Extension;
-    if (beam.NoCalc != 0) return nullptr;
-    // Another unit, other defaults or other check options judge every beam anew.
-    const bool sameOptions = options.fbRule == options_.fbRule && options.thickPlateF == options_.thickPlateF &&
-                             options.siCodeF == options_.siCodeF && options.plateStrengths == options_.plateStrengths;
-    if (inputUnit_ != state.InputUnit || outputUnit_ != state.OutputUnit || !(defaults_ == state.defaults) ||
-        !sameOptions) {
-        cache_.clear();
-        options_ = options;
-        inputUnit_ = state.InputUnit;
-        outputUnit_ = state.OutputUnit;
-        defaults_ = state.defaults;
-    }
-    if (cache_.size() < static_cast<std::size_t>(MaxBeams)) cache_.resize(MaxBeams);
-    Cached& c = cache_[static_cast<std::size_t>(row)];
-    if (c.valid && c.beam == beam && c.extension == extension) return &c;
-    if (!scratch_) scratch_ = std::make_unique<Project>();
-    scratch_->Settings = state.project.Settings;
-    scratch_->Beam(1) = beam;
-    scratch_->AuxOf(1).Extension = extension;
-    CheckResults results;
-    BeamJudgementTable judgements{};
-    const UnitFactors factors = SetUnitFactors(state.InputUnit, state.OutputUnit);
-    CheckBeam(*scratch_, 1, state.defaults, factors, options, results, judgements);
-    c.beam = beam;
-    c.extension = extension;
-    c.ng = judgements[0].DesignNG != 0;
-    c.momentElsewhere = LargestMomentBeyondJudged(scratch_->Beam(1), factors, results);
-    c.valid = true;
-    return &c;
+    if (beam.NoCalc != 0) return false;
+    const BeamCheck& check = session_.CheckOfBeam(row + 1);
+    return check.row.DesignNG == 0 &&
+           LargestMomentBeyondJudged(beam, SetUnitFactors(state.InputUnit, state.OutputUnit), check.results);
 }
 
 void BeamVerdictMarks::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

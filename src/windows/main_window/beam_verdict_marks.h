@@ -1,6 +1,7 @@
 // Verdicts at a glance: the beam list draws a beam the check judges NG (or
 // cannot judge) in bold red. The marks follow the stored beams: each row is
-// checked again only when its beam's record changed since it was last drawn, and
+// checked again only when its beam's record changed since it was last drawn
+// (the session keeps the checks), and
 // the list is drawn again after every click and key (a command may have stored a
 // beam without touching its line).
 #pragma once
@@ -8,11 +9,6 @@
 #include <QAbstractItemView>
 #include <QPointer>
 #include <QStyledItemDelegate>
-#include <memory>
-#include <vector>
-
-#include "engine/check_options.h"
-#include "model/records.h"
 
 namespace zolk {
 class ProjectSession;
@@ -38,21 +34,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    struct Cached {
-        BeamRecord beam;
-        BeamExtension extension;
-        bool ng = false;
-        bool momentElsewhere = false;
-        bool valid = false;
-    };
     const ProjectSession& session_;
     QPointer<QAbstractItemView> list_;
-    mutable std::unique_ptr<Project> scratch_;  // the check writes its allowable stresses here
-    mutable std::vector<Cached> cache_;
-    mutable int inputUnit_ = -1, outputUnit_ = -1;
-    mutable DefaultsRecord defaults_{};
-    mutable CheckOptions options_{};
-    const Cached* verdict(int row) const;
 };
 
 }  // namespace zolk::ui

@@ -73,6 +73,7 @@ report::ProjectReport BuildSessionReport(ProjectSession& context) {
     report::ProjectReport built;
     report::BuildProjectReport(context.state.project, context.state.defaults, context.CheckOptionsInUse(), built);
     context.state.judgements = built.judgements;
+    for (const report::CheckedAllowables& c : built.allowables) context.KeepCheckedAllowables(c.beamNumber, c.allowables);
     return built;
 }
 

@@ -34,10 +34,9 @@ bool ExportCheckResultsCsv(QWidget* owner, const Project& project, const Default
         const QString ask = path.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか。");
         if (ShowMessage(ask, StyleOkCancel, TitleHalf) == ResultCancel) return false;
     }
-    // The check stores the allowables into the beams it checks: a copy keeps the project as it is.
-    Project copy = project;
     const UnitFactors factors = SetUnitFactors(inputUnit, outputUnit);
-    const std::string csv = CheckResultsCsv(CheckProjectBeams(copy, defaults, factors, options), defaults, factors, outputUnit,
+    const std::string csv = CheckResultsCsv(CheckProjectBeams(project, MakeCheckSetting(defaults, inputUnit, outputUnit, options)),
+                                            defaults, factors, outputUnit,
                                             CsvEncoding::Utf8WithBom);
     const FileResult written = WriteFileAtomically(U8(path), csv);
     if (!written) {

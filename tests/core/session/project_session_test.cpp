@@ -469,5 +469,23 @@ TEST(ProjectSessionFiles, InputLeftOutOfASaveStaysMarked) {
     EXPECT_FALSE(s.Modified()) << "only the save it was asked for";
 }
 
+// 梁削除 moves the records up; the freed last slot keeps its beam record but no
+// extension, so a beam the original adds there (it writes only TableType into
+// the auxiliary record) takes over no member conditions.
+TEST(ProjectSessionCommands, DeleteClearsTheExtensionOfTheFreedSlot) {
+    ProjectSession s = ThreeBeams();
+    MemberConditions m;
+    m.Ends = MemberEnds::FixedFixed;
+    s.state.project.AuxOf(3).Extension.Member = m;
+    s.state.project.AuxOf(3).Extension.MomentAtMax = true;
+    ASSERT_TRUE(s.ShowBeam(1).ok());
+    ASSERT_TRUE(s.DeleteBeam().ok());
+    EXPECT_EQ(s.BeamCount(), 2);
+    ASSERT_TRUE(s.state.project.AuxOf(2).Extension.Member);
+    EXPECT_EQ(*s.state.project.AuxOf(2).Extension.Member, m);
+    EXPECT_EQ(s.state.project.AuxOf(3).Extension, BeamExtension{});
+    EXPECT_EQ(s.state.project.Beam(3).MemberName, "D1");
+}
+
 }  // namespace
 }  // namespace zolk

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "storage/project_file.h"
@@ -303,7 +304,8 @@ TEST(BeamExtension, ASlotWithEveryTextTakenCannotStoreOne) {
 }
 
 TEST(BeamExtension, FieldsOneByOneAsDumpAndLoadUseThem) {
-    EXPECT_EQ(BeamExtensionFieldNames(), (std::vector<std::string>{"MomentAtMax", "LbGiven", "CheckOptions"}));
+    EXPECT_EQ(BeamExtensionFieldNames(), (std::vector<std::string>{"MomentAtMax", "LbGiven", "CheckOptions", "Member",
+                                                                  "MemberSetAside"}));
     BeamExtension ext;
     EXPECT_TRUE(BeamExtensionFields(ext).empty());
     std::string error;
@@ -324,6 +326,201 @@ TEST(BeamExtension, FieldsOneByOneAsDumpAndLoadUseThem) {
     EXPECT_EQ(error, "must be true or false");
     EXPECT_FALSE(SetBeamExtensionField(ext, "Nothing", "true", error));
     EXPECT_EQ(ext, before);
+}
+
+// ---- member conditions --------------------------------------------------------
+
+MemberConditions Girder() {
+    MemberConditions m;
+    m.Ends = MemberEnds::FixedFixed;
+    m.Fixity = 0.8;
+    m.SeismicEndMoments = std::array<double, 2>{-12.5, 12.5};
+    m.Braces = {2, 4};
+    m.BracingInVerdict = true;
+    return m;
+}
+
+Project WithLoads() {
+    Project p = ThreeBeams();
+    for (int n = 1; n <= 3; ++n) {
+        BeamRecord& b = p.Beam(n);
+        b.LoadCount = 1;
+        b.LoadType[0] = UniformLoad;
+        b.LoadValue[0] = 5;
+        b.LoadLengths[0] = {0, 6, 0, 0};
+        b.LoadHeight[0] = 2;
+    }
+    return p;
+}
+
+std::string Hex16(uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+TEST(MemberExtension, StoredWithTheBeamsFingerprintAndReadBack) {
+    Project p = WithLoads();
+    p.AuxOf(2).Extension.Member = Girder();
+    const std::string bytes = Serialized(p);
+    const OlderLayout old(bytes);
+    EXPECT_EQ(old.auxTexts[1][19],
+              "ZOLKTAV-EXT/1 {\"Member\":{\"Ends\":\"fixed-fixed\",\"Fixity\":0.8,\"LongEndMoments\":null,"
+              "\"SeismicEndMoments\":[-12.5,12.5],\"Braces\":[2,4],\"BracingInVerdict\":true,\"Beam\":\"" +
+                  Hex16(BeamFingerprint(p.Beam(2))) + "\"}}");
+    // The beam records are the plain beam's: an older program checks the same simple beam.
+    const OlderLayout plain(Serialized(WithLoads()));
+    for (int n = 0; n < MaxBeams; ++n) {
+        EXPECT_EQ(old.beamTexts[n], plain.beamTexts[n]);
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(old.beamRuns[n][r], plain.beamRuns[n][r]);
+    }
+
+    Project back;
+    ASSERT_TRUE(ParseProject(bytes, "p.Tav", back).ok);
+    ASSERT_TRUE(back.AuxOf(2).Extension.Member);
+    EXPECT_EQ(*back.AuxOf(2).Extension.Member, Girder());
+    EXPECT_TRUE(back.AuxOf(2).Extension.MemberSetAside.empty());
+    EXPECT_EQ(Serialized(back), bytes);
+    EXPECT_TRUE(SetAsideNote(back.AuxOf(2), back.Beam(2), 2).english.empty());
+}
+
+// The fingerprint takes the name, the span, the support and every load in use.
+TEST(MemberExtension, FingerprintFollowsNameSpanSupportAndLoads) {
+    const BeamRecord base = WithLoads().Beam(1);
+    const uint64_t f = BeamFingerprint(base);
+    std::vector<std::pair<const char*, BeamRecord>> changed;
+    auto variant = [&](const char* what, auto edit) {
+        BeamRecord b = base;
+        edit(b);
+        changed.emplace_back(what, b);
+    };
+    variant("name", [](BeamRecord& b) { b.MemberName = "G1X"; });
+    variant("span", [](BeamRecord& b) { b.Span = 6.5f; });
+    variant("support", [](BeamRecord& b) { b.SupportType = CantileverSupport; });
+    variant("load value", [](BeamRecord& b) { b.LoadValue[0] = 5.5f; });
+    variant("load place", [](BeamRecord& b) { b.LoadLengths[0][0] = 0.5f; });
+    variant("load type", [](BeamRecord& b) { b.LoadType[0] = TrapezoidLoad; });
+    variant("load added", [](BeamRecord& b) { b.LoadCount = 2; });
+    for (const auto& [what, b] : changed) EXPECT_NE(BeamFingerprint(b), f) << what;
+    BeamRecord same = base;
+    same.LoadValue[5] = 99;  // a free load slot
+    same.SectionName = "H-400x200x8x13x13";
+    EXPECT_EQ(BeamFingerprint(same), f);
+}
+
+// An older program changes or replaces the beam, or turns it into a
+// cantilever: the member conditions are set aside with a note naming the
+// beam, kept in the file, and never applied.
+TEST(MemberExtension, ABeamAnOlderProgramChangedSetsTheMemberAside) {
+    Project p = WithLoads();
+    p.AuxOf(2).Extension.Member = Girder();
+    p.AuxOf(2).Extension.MomentAtMax = true;
+    const std::string bytes = Serialized(p);
+    struct Case {
+        const char* what;
+        void (*edit)(OlderLayout&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"renamed", [](OlderLayout& o) { o.beamTexts[1][0] = "G2X"; }, "changed or replaced"},
+        {"load changed", [](OlderLayout& o) { o.beamRuns[1][2][0] ^= 0x40; }, "changed or replaced"},
+        // 梁削除 of beam 1 (the records move up, slot 3's auxiliary record stays as
+        // it was), then 梁追加 of a new beam into slot 3: beam 3 is another beam.
+        {"replaced",
+         [](OlderLayout& o) {
+             o.beamTexts[0] = o.beamTexts[1];
+             for (int r = 0; r < 3; ++r) o.beamRuns[0][r] = o.beamRuns[1][r];
+             o.auxTexts[0] = o.auxTexts[1];
+             o.beamTexts[1] = o.beamTexts[2];
+             for (int r = 0; r < 3; ++r) o.beamRuns[1][r] = o.beamRuns[2][r];
+             o.auxTexts[1] = o.auxTexts[2];
+             o.auxTexts[2] = o.auxTexts[0];  // slot 3 still holds what slot 2 held
+             o.beamTexts[2][0] = "NEW";
+         },
+         "changed or replaced"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OlderLayout old(bytes);
+        c.edit(old);
+        Project back;
+        ASSERT_TRUE(ParseProject(old.Bytes(), "p.Tav", back).ok);
+        const int n = std::string(c.what) == "replaced" ? 3 : 2;
+        const BeamExtension& e = back.AuxOf(n).Extension;
+        EXPECT_FALSE(e.Member);
+        EXPECT_FALSE(e.MemberSetAside.empty());
+        EXPECT_TRUE(e.MomentAtMax) << "the rest of the extension is not the member's";
+        const MemberSetAsideNote note = SetAsideNote(back.AuxOf(n), back.Beam(n), n);
+        EXPECT_NE(note.english.find("beam " + std::to_string(n) + " (" + back.Beam(n).MemberName + ")"),
+                  std::string::npos)
+            << note.english;
+        EXPECT_NE(note.english.find(c.reason), std::string::npos) << note.english;
+        EXPECT_EQ(note.japanese.find("[ " + back.Beam(n).MemberName + " ] (Data No." + std::to_string(n) + ")"), 0u);
+        // Kept in the file when the project is saved again, and still set aside.
+        const std::string again = Serialized(back);
+        Project twice;
+        const FileResult r = ParseProject(again, "p.Tav", twice);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(twice.AuxOf(n).Extension, e);
+        EXPECT_EQ(Serialized(twice), again);
+        // Storing the beam again drops it.
+        twice.AuxOf(n).Extension.MemberSetAside.clear();
+        Project cleared;
+        ASSERT_TRUE(ParseProject(Serialized(twice), "p.Tav", cleared).ok);
+        EXPECT_TRUE(cleared.AuxOf(n).Extension.MemberSetAside.empty());
+        EXPECT_FALSE(cleared.AuxOf(n).Extension.Member);
+    }
+
+    // A cantilever now, or a span that no longer holds the braces.
+    for (int which = 0; which < 2; ++which) {
+        Project q = p;
+        if (which == 0) q.Beam(2).SupportType = CantileverSupport;
+        else q.Beam(2).Span = 3;
+        q.AuxOf(2).Extension.MemberBeam = BeamFingerprint(q.Beam(2));
+        Project back = q;
+        ASSERT_TRUE(SetAsideForeignMember(back.AuxOf(2), back.Beam(2)));
+        const std::string english = SetAsideNote(back.AuxOf(2), back.Beam(2), 2).english;
+        EXPECT_NE(english.find(which == 0 ? "a cantilever now" : "no longer holds the braces"), std::string::npos)
+            << english;
+    }
+}
+
+TEST(MemberExtension, BadMemberValuesRefuseTheFile) {
+    const char* const cases[] = {
+        R"({"Member":{"Ends":"clamped"}})",      R"({"Member":{"Fixity":1.5}})",
+        R"({"Member":{"Fixity":-0.1}})",         R"({"Member":{"Braces":[3,2]}})",
+        R"({"Member":{"Braces":[0]}})",          R"({"Member":{"LongEndMoments":[1]}})",
+        R"({"Member":{"SeismicEndMoments":[1e999,0]}})", R"({"Member":{"Unknown":1}})",
+        R"({"Member":{"Beam":"xyz"}})",
+    };
+    for (const char* c : cases) {
+        SCOPED_TRACE(c);
+        OlderLayout file(Serialized(ThreeBeams()));
+        file.auxTexts[1][19] = std::string("ZOLKTAV-EXT/1 ") + c;
+        Project out;
+        const FileResult r = ParseProject(file.Bytes(), "p.Tav", out);
+        ASSERT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("beam 2 (G2): its extension is damaged ("), std::string::npos) << r.message;
+    }
+}
+
+TEST(MemberExtension, DumpFormHasNoFingerprint) {
+    BeamExtension ext;
+    ext.Member = Girder();
+    ext.MemberBeam = 0x1234;
+    const auto fields = BeamExtensionFields(ext);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].json, "{\"Ends\":\"fixed-fixed\",\"Fixity\":0.8,\"LongEndMoments\":null,"
+                              "\"SeismicEndMoments\":[-12.5,12.5],\"Braces\":[2,4],\"BracingInVerdict\":true}");
+    BeamExtension back;
+    std::string error;
+    ASSERT_TRUE(SetBeamExtensionField(back, "Member", fields[0].json, error)) << error;
+    EXPECT_EQ(*back.Member, Girder());
+    // Fields left out take their defaults.
+    ASSERT_TRUE(SetBeamExtensionField(back, "Member", R"({"Ends": "pin-fixed"})", error)) << error;
+    EXPECT_EQ(back.Member->Ends, MemberEnds::PinFixed);
+    EXPECT_EQ(back.Member->Fixity, 1.0);
+    EXPECT_TRUE(back.Member->Braces.empty());
 }
 
 }  // namespace

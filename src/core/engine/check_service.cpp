@@ -1,0 +1,74 @@
+#include "engine/check_service.h"
+
+#include <utility>
+
+#include "engine/check_beam.h"
+#include "model/units.h"
+
+namespace zolk {
+namespace {
+
+// The one place the engine's check runs for the rest of the program. `beam`
+// is the caller's own copy: the engine writes its allowables into it.
+void RunCheck(BeamRecord& beam, const BeamExtension& extension, const CheckSetting& setting, BeamCheck& out) {
+    CheckBeam(beam, extension, setting.defaults, setting.Factors(), setting.options, out.results, out.row);
+    out.allowables = beam.Allowables;
+    out.faults = BeamDataFaults(beam);
+    out.notes.clear();
+}
+
+}  // namespace
+
+bool CheckSetting::operator==(const CheckSetting& other) const {
+    const CheckOptions& a = options;
+    const CheckOptions& b = other.options;
+    return inputUnit == other.inputUnit && outputUnit == other.outputUnit && a.fbRule == b.fbRule &&
+           a.thickPlateF == b.thickPlateF && a.siCodeF == b.siCodeF && a.plateStrengths == b.plateStrengths &&
+           defaults == other.defaults;
+}
+
+CheckSetting MakeCheckSetting(const DefaultsRecord& defaults, int16_t inputUnit, int16_t outputUnit,
+                              const CheckOptions& options) {
+    CheckSetting s;
+    s.defaults = defaults;
+    s.inputUnit = inputUnit;
+    s.outputUnit = outputUnit;
+    s.options = options;
+    return s;
+}
+
+CheckSetting CheckSettingForMode(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options) {
+    int16_t inputUnit = 0, outputUnit = 0;
+    DecodeUnitMode(unitMode, inputUnit, outputUnit);
+    return MakeCheckSetting(defaults, inputUnit, outputUnit, options);
+}
+
+BeamCheck CheckBeamRecord(const BeamRecord& beam, const BeamExtension& extension, const CheckSetting& setting,
+                          int number) {
+    BeamCheck out;
+    out.number = number;
+    BeamRecord copy = beam;
+    RunCheck(copy, extension, setting, out);
+    return out;
+}
+
+BeamCheck CheckProjectBeam(const Project& project, int number, const CheckSetting& setting) {
+    if (number < 1 || number > MaxBeams) {
+        BeamCheck none;
+        none.number = number;
+        return none;
+    }
+    return CheckBeamRecord(project.Beam(number), project.AuxOf(number).Extension, setting, number);
+}
+
+BeamTrials::BeamTrials(const BeamRecord& beam, const BeamExtension& extension, CheckSetting setting)
+    : beam_(beam), extension_(extension), setting_(std::move(setting)) {
+    last_.number = 1;
+}
+
+const BeamCheck& BeamTrials::Check() {
+    RunCheck(beam_, extension_, setting_, last_);
+    return last_;
+}
+
+}  // namespace zolk

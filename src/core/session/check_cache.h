@@ -1,0 +1,34 @@
+// The checks the windows show (the check and diagram windows, the marks of the
+// beam list), each run again only when its beam or the setting changed: a beam
+// is looked at far more often than it changes.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/check_service.h"
+#include "model/records.h"
+
+namespace zolk {
+
+class CheckCache {
+public:
+    // The check of `beam` (with its extension) under `setting`, kept in place
+    // `slot` (any number: the stored beams and a trial use places of their own).
+    const BeamCheck& Of(std::size_t slot, const BeamRecord& beam, const BeamExtension& extension, int number,
+                        const CheckSetting& setting);
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        bool valid = false;
+        int number = 0;
+        BeamRecord beam;  // as checked, without its allowables
+        BeamExtension extension;
+        BeamCheck check;
+    };
+    CheckSetting setting_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace zolk
