@@ -17,5 +17,7 @@ int RunSection(const Args& args);
 int RunDiagram(const Args& args);
 int RunSuggest(const Args& args);
 int RunCmq(const Args& args);
+int RunExportBeams(const Args& args);
+int RunImportBeams(const Args& args);
 
 }  // namespace zolk::cli

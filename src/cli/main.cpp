@@ -47,6 +47,13 @@ const char* const HelpText =
     "      C, M0, Q0 of every simple beam for frame analysis: the fixed-end moments CL, CR of\n"
     "      its loads and self weight (sagging positive), M0 at mid-span and its largest, the\n"
     "      end reactions QL, QR. Table and CSV in the output unit, JSON in t*m and t.\n"
+    "  zolktav-cli export-beams PROJECT.Tav -o BEAMS.csv|- [--encoding utf-8|cp932]\n"
+    "      The beams' input as a table for spreadsheets: one row a beam with its first\n"
+    "      load, a row for each further load; Japanese headings, the project's input unit.\n"
+    "  zolktav-cli import-beams BEAMS.csv|- -o OUT.Tav|- [--append-to PROJECT.Tav] [--defaults FILE]\n"
+    "      A project of the beams of such a table (UTF-8 or CP932), or PROJECT.Tav with them\n"
+    "      added after its beams. Every row is checked as typed input; any refused row\n"
+    "      (named by line and column on stderr) writes nothing.\n"
     "  zolktav-cli --help | --version\n"
     "\n"
     "Check options (all off by default: the results the program always gave):\n"
@@ -115,6 +122,8 @@ int Run(const std::string& command, const zolk::cli::Args& args) {
     if (command == "diagram") return zolk::cli::RunDiagram(args);
     if (command == "suggest") return zolk::cli::RunSuggest(args);
     if (command == "cmq") return zolk::cli::RunCmq(args);
+    if (command == "export-beams") return zolk::cli::RunExportBeams(args);
+    if (command == "import-beams") return zolk::cli::RunImportBeams(args);
     std::fprintf(stderr, "zolktav-cli: unknown command '%s' (see --help)\n", command.c_str());
     return 2;
 }

@@ -46,7 +46,7 @@ check() {
 }
 
 check "zolktav-cli rep" "report"
-check "zolktav-cli " "check cmq diagram dump load report section suggest"
+check "zolktav-cli " "check cmq diagram dump export-beams import-beams load report section suggest"
 check "zolktav-cli check --j" "--json"
 check "zolktav-cli check " "a.Tav"
 check "zolktav-cli load " "b.json"

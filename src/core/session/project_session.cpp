@@ -234,6 +234,29 @@ CommandResult ProjectSession::ShowBeam(int number) {
     return Done(ShownChanges());
 }
 
+int ProjectSession::BeamsThatFit(const BeamCsvRead& read) const {
+    return std::min<int>(static_cast<int>(read.beams.size()), MaxBeams - BeamCount());
+}
+
+CommandResult ProjectSession::AppendBeams(const BeamCsvRead& read) {
+    if (read.inputUnit != state.InputUnit) return StoreRefused(BeamCsvUnitMessage(read.inputUnit, state.InputUnit));
+    const int count = BeamCount();
+    const int added = BeamsThatFit(read);
+    if (read.beams.empty()) return Refused(Outcome::Nothing);
+    if (added <= 0) return Refused(Outcome::Full);
+    Remember(Capture());
+    for (int i = 0; i < added; ++i) {
+        state.project.Beam(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].beam;
+        state.project.AuxOf(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].aux;
+    }
+    state.project.Settings.BeamCount = static_cast<int16_t>(count + added);
+    Changes c = ProjectChanged();
+    c.list = c.commands = true;
+    // A project that had no beams shows its first one, as reading a project does.
+    if (count == 0 && !inputEdited_) c |= ShowBeam(1).changes;
+    return Done(c);
+}
+
 CommandResult ProjectSession::MoveBeam(int direction) {
     const int count = BeamCount();
     const int current = state.CurrentBeam;

@@ -14,6 +14,7 @@
 #include "engine/check_service.h"
 #include "engine/plate_strength.h"
 #include "model/program_state.h"
+#include "session/beam_csv.h"
 #include "session/check_cache.h"
 #include "session/input_snapshot.h"
 #include "storage/file_result.h"
@@ -167,6 +168,13 @@ public:
     // 上げる (-1) / 下げる (+1): the current beam swaps places with its neighbour
     // (the caller has left the input first).
     CommandResult MoveBeam(int direction);
+    // Beams read from a beam table, added after the last beam as far as the
+    // project has room (one step to undo); the input area keeps what it shows.
+    // Full when there is no room at all; StoreFault (message) when the table's
+    // loads are in the other input unit.
+    CommandResult AppendBeams(const BeamCsvRead& read);
+    // How many of the table's beams AppendBeams adds.
+    int BeamsThatFit(const BeamCsvRead& read) const;
     // The この梁は計算しない tick of the shown beam.
     Changes SetNoCalc(bool on);
     // --- undo and redo of the beam commands above (add, delete, store, move,

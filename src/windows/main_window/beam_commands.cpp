@@ -73,6 +73,35 @@ void BeamCommands::Refresh(const Changes& c) {
     view_.RefreshUndo();
 }
 
+bool BeamCommands::ImportBeams(const BeamCsvRead& read) {
+    if (!read.ok()) {
+        ShowMessage(Q(BeamCsvFaultsMessage(read.faults)), StyleOk, TitleHalf);
+        return false;
+    }
+    if (read.beams.empty()) {
+        ShowMessage(QStringLiteral("CSVファイルに梁がありません。"), StyleOk, TitleHalf);
+        return false;
+    }
+    if (read.inputUnit != session_.state.InputUnit) {
+        ShowMessage(Q(BeamCsvUnitMessage(read.inputUnit, session_.state.InputUnit)), StyleOk, TitleHalf);
+        return false;
+    }
+    const int added = session_.BeamsThatFit(read);
+    if (added <= 0) {
+        ShowMessage(QStringLiteral("梁は最大 %1 本です。これ以上追加できません。").arg(MaxBeams), StyleOk, TitleHalf);
+        return false;
+    }
+    const QString question = Q(BeamCsvAppendQuestion(static_cast<int>(read.beams.size()), added, session_.BeamCount()));
+    if (ShowMessage(question, StyleOkCancel, TitleHalf) != ResultOk) return false;
+    const CommandResult r = session_.AppendBeams(read);
+    if (!r.ok()) {
+        ShowCommandFault(r);
+        return false;
+    }
+    Refresh(r.changes);
+    return true;
+}
+
 bool BeamCommands::Undo() { return Step(true); }
 
 bool BeamCommands::Redo() { return Step(false); }

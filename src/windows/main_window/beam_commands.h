@@ -97,6 +97,10 @@ public:
     // edited, belongs to it and passes the whole check; otherwise asks. False:
     // the user went back to correct the input, do not save.
     bool ApplyInputBeforeSave();
+    // CSVから部材を読込み with the table read: a refused table lists its faults;
+    // otherwise asks whether the beams that fit go after the current ones.
+    // True when beams were added.
+    bool ImportBeams(const BeamCsvRead& read);
     // After a project was read or a new one started: shows what the session
     // changed (beam 1, or the input state with no beams).
     void ShowProjectChanges(const Changes& changes);

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "main_window/beam_csv_menu.h"
 #include "main_window/main_form.h"
 #include "input_area/beam_diagram.h"
 #include "input_area/command_state.h"
@@ -34,6 +35,9 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     connect(&form, &MainForm::moveBeamRequested, this, [c](int direction) { c->MoveBeam(direction); });
     connect(&form, &MainForm::undoRequested, this, [c] { c->Undo(); });
     connect(&form, &MainForm::redoRequested, this, [c] { c->Redo(); });
+    connect(&form, &MainForm::beamsCsvImportRequested, this, [c, &form, &area] {
+        ImportBeamsCsv(&form, form.context(), *c, area.section().tableFolder());
+    });
     connect(&form, &MainForm::reportRequested, this, [c] { c->RunBeamCommand(1); });
     connect(&form, &MainForm::changeRequested, this, [c] { c->RunBeamCommand(2); });
     connect(&form, &MainForm::beamCheckRequested, this, [c] { c->RunBeamCommand(3); });

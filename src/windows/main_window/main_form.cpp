@@ -31,6 +31,7 @@
 #include "report_window/program_printer.h"
 #include "main_window/recent_files_menu.h"
 #include "result_list/result_csv_export.h"
+#include "main_window/beam_csv_menu.h"
 #include "main_window/toolbar_icons.h"
 #include "common/path_utils.h"
 #include "shared/message_service.h"
@@ -180,6 +181,8 @@ void MainForm::BuildMenus() {
     QAction* overWrite = AddAction(fileMenu_, "MenuFile_OverWrite", "上書き保存(&S)");
     QAction* saveAs = AddAction(fileMenu_, "MenuFile_SaveAs", "名前を付けて保存(&A)");
     QAction* resultsCsv = AddAction(fileMenu_, "MenuFile_ResultsCsv", "計算結果のCSV出力(&E)");
+    QAction* beamsCsv = AddAction(fileMenu_, "MenuFile_BeamsCsv", "部材データのCSV出力(&B)");
+    QAction* readCsv = AddAction(fileMenu_, "MenuFile_ReadCsv", "CSVから部材を読込み(&I)...");
     addSeparator(fileMenu_, "MenuFile_Sep1");
     QAction* setup = AddAction(fileMenu_, "MenuFile_Setup", "ﾌﾟﾘﾝﾀｰの設定(&U)...");
     addSeparator(fileMenu_, "MenuFile_Sep2");  // the recent files go in above this line
@@ -241,6 +244,8 @@ void MainForm::BuildMenus() {
                               s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile,
                               context_.CheckOptionsInUse(), FilesInUse(s, true));
     });
+    connect(beamsCsv, &QAction::triggered, this, [this] { ExportBeamsCsv(this, context_); });
+    connect(readCsv, &QAction::triggered, this, &MainForm::beamsCsvImportRequested);
     connect(print, &QAction::triggered, this, [this] {
         if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, context_);
         UpdateTitle();

@@ -112,6 +112,7 @@ signals:
     void moveBeamRequested(int direction);  // 上げる[↑] -1, 下げる[↓] +1
     void undoRequested();         // 元に戻す(&U)
     void redoRequested();         // やり直し(&R)
+    void beamsCsvImportRequested();  // CSVから部材を読込み(&I)...
 
 protected:
     void closeEvent(QCloseEvent* event) override;

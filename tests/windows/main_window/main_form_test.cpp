@@ -76,7 +76,8 @@ private slots:
         QCOMPARE(MenuItems(menu("MenuFile")),
                  (QStringList{"MenuFile_New 新規作成(&N)", "MenuFile_Read ﾃﾞｰﾀ読込み(&D)", "MenuFile_Sep0 -",
                               "MenuFile_OverWrite 上書き保存(&S)", "MenuFile_SaveAs 名前を付けて保存(&A)",
-                              "MenuFile_ResultsCsv 計算結果のCSV出力(&E)", "MenuFile_Sep1 -", "MenuFile_Setup ﾌﾟﾘﾝﾀｰの設定(&U)...", "MenuFile_UsedFile_0 -",
+                              "MenuFile_ResultsCsv 計算結果のCSV出力(&E)", "MenuFile_BeamsCsv 部材データのCSV出力(&B)",
+                              "MenuFile_ReadCsv CSVから部材を読込み(&I)...", "MenuFile_Sep1 -", "MenuFile_Setup ﾌﾟﾘﾝﾀｰの設定(&U)...", "MenuFile_UsedFile_0 -",
                               "MenuFile_Sep2 -", "MemuFile_End 終了(&X)"}));
         QCOMPARE(MenuItems(menu("MenuJob")),
                  (QStringList{"MenuJob_Go 計算書(&G)", "MenuJob_BuzaiCheck 部材個別ﾁｪｯｸ(&C)",
