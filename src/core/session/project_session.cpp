@@ -200,7 +200,7 @@ CommandResult ProjectSession::ClearInput() {
     if (ShowsStoredBeam()) Remember(Capture());
     inputEdited_ = false;
     detached_ = true;
-    Changes c;
+    Changes c = MarkFromState();
     c.clearInput = true;
     return Done(c);
 }
@@ -221,17 +221,29 @@ CommandResult ProjectSession::StoreInput(const InputAreaSnapshot& input) {
 
 Changes ProjectSession::DropInput() {
     inputEdited_ = false;
-    return {};
+    return MarkFromState();
+}
+
+Changes ProjectSession::MarkFromState() {
+    // Dropped edits leave the project as the last save wrote it, or not.
+    const bool now = inputEdited_ || revision_ != savedRevision_ || outsideChange_;
+    Changes c;
+    c.modified = c.title = now != modified_;
+    modified_ = now;
+    return c;
 }
 
 CommandResult ProjectSession::ShowBeam(int number) {
     if (number < 1 || number > BeamCount()) return Refused(Outcome::Nothing);
     detached_ = false;
     inputEdited_ = false;
+    const Changes marks = MarkFromState();
     state.CurrentBeam = static_cast<int16_t>(number);
     const int lastType = FillLoadList(state.project.Beam(number)).lastType;
     if (lastType > 0) state.CurrentLoadType = static_cast<int16_t>(lastType);
-    return Done(ShownChanges());
+    Changes c = ShownChanges();
+    c |= marks;
+    return Done(c);
 }
 
 int ProjectSession::BeamsThatFit(const BeamCsvRead& read) const {

@@ -161,7 +161,8 @@ public:
     CommandResult ClearInput();
     // The input's edits go into the current beam (the check first).
     CommandResult StoreInput(const InputAreaSnapshot& input);
-    // The input's edits are dropped.
+    // The input's edits are dropped; the modified mark stays only for changes
+    // of the project since the last save.
     Changes DropInput();
     // Shows stored beam `number`: the input belongs to it, unedited.
     CommandResult ShowBeam(int number);
@@ -227,6 +228,9 @@ private:
         long revision = 0;
     };
     Changes ShownChanges();
+    // The modified mark from what differs from the saved file: the project's
+    // revision, changes the steps do not hold, edits in the input area.
+    Changes MarkFromState();
     // The project changed: a new revision, marked modified.
     Changes ProjectChanged();
     UndoStep Capture() const;

@@ -69,7 +69,8 @@ void BeamCommands::Refresh(const Changes& c) {
         view_.SetChangeEnabled(false);
         ClearBeamListSelection();
     }
-    if (c.title || c.modified) view_.RefreshTitle();
+    // The modified mark follows every command, dropped edits included.
+    view_.RefreshTitle();
     view_.RefreshUndo();
 }
 
@@ -234,9 +235,12 @@ bool BeamCommands::LeaveInput(bool ask) {
     case LeaveStep::Free:
         return true;
     case LeaveStep::DropDetached:
-        if (!AskDropDetached()) return false;
-        session_.DropInput();
-        return true;
+        switch (AskAboutDetached()) {
+        case DetachedChoice::Add: return AddBeam();
+        case DetachedChoice::Discard: Refresh(session_.DropInput()); return true;
+        case DetachedChoice::Cancel: return false;
+        }
+        return false;
     case LeaveStep::StoreEdits:
         break;
     }
@@ -251,10 +255,13 @@ bool BeamCommands::LeaveInput(bool ask) {
     if (ask && !session_.state.MessageSuppression[0]) {
         ClearBeamListSelection();
         const QString text = NameAndNumber() + QStringLiteral(" は、変更されています。\r\r変更を有効にしますか？");
-        if (ShowMessage(text, StyleYesNo, TitleHalf) != ResultYes) {
-            session_.DropInput();
+        // キャンセル (and Esc) stays on the beam with its edits.
+        const int answer = ShowMessage(text, StyleYesNoCancel, TitleHalf);
+        if (answer == ResultNo) {
+            Refresh(session_.DropInput());
             return true;  // the edits are dropped
         }
+        if (answer != ResultYes) return false;
     }
     const CommandResult stored = session_.StoreInput(input);
     if (!stored.ok()) {
@@ -265,11 +272,34 @@ bool BeamCommands::LeaveInput(bool ask) {
     return true;
 }
 
-bool BeamCommands::AskDropDetached() {
-    const QString text =
-        QStringLiteral("入力エリアのデータは、どの梁にも登録されていません。\r\r"
-                       "このデータを破棄してもよろしいですか？");
-    return AskKeepingWork(text, TitleHalf);
+QString DetachedInputQuestion() {
+    return QStringLiteral("入力エリアのデータは、どの梁にも登録されていません。\r\r"
+                          "このデータを新しい梁として追加しますか？");
+}
+
+BeamCommands::DetachedChoice BeamCommands::AskAboutDetached() {
+    const QStringList buttons{QStringLiteral("追加する"), QStringLiteral("破棄する"), QStringLiteral("キャンセル")};
+    switch (AskChoice(DetachedInputQuestion(), TitleHalf, buttons, 0, 2)) {
+    case 0: return DetachedChoice::Add;
+    case 1: return DetachedChoice::Discard;
+    default: return DetachedChoice::Cancel;
+    }
+}
+
+bool BeamCommands::LeaveUnstoredInput() {
+    // Edits of the shown beam go with the save question; input of no beam
+    // (cleared and typed anew, or typed before the first beam) would go unasked.
+    if (!session_.InputEdited() || session_.ShowsStoredBeam()) return true;
+    switch (AskAboutDetached()) {
+    case DetachedChoice::Add: return AddBeam();
+    case DetachedChoice::Discard: {
+        QScopedValueRollback<bool> guard(switching_, true);
+        Refresh(session_.DropInput());
+        return true;
+    }
+    case DetachedChoice::Cancel: return false;
+    }
+    return false;
 }
 
 void BeamCommands::RunBeamCommand(int command) {

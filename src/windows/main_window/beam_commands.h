@@ -60,6 +60,8 @@ public:
 
 // The question when the load boxes hold a load the load list does not.
 QString UnlistedLoadQuestion();
+// The question when the input area holds input that belongs to no beam.
+QString DetachedInputQuestion();
 
 // The message of a command the session refused (nothing for a refusal that needs none).
 void ShowCommandFault(const CommandResult& result);
@@ -97,6 +99,10 @@ public:
     // edited, belongs to it and passes the whole check; otherwise asks. False:
     // the user went back to correct the input, do not save.
     bool ApplyInputBeforeSave();
+    // Before the project ends or is replaced (終了, the close box, 新規作成, a
+    // read): input that belongs to no beam is added as a new beam, dropped, or
+    // kept with the project (キャンセル: the caller stops). False: stop.
+    bool LeaveUnstoredInput();
     // CSVから部材を読込み with the table read: a refused table lists its faults;
     // otherwise asks whether the beams that fit go after the current ones.
     // True when beams were added.
@@ -115,7 +121,8 @@ private:
     // stores or checks the beam without it; Stop: the command does not run.
     TypedLoad SettleTypedLoad();
     bool LeaveInput(bool ask);
-    bool AskDropDetached();
+    enum class DetachedChoice { Add, Discard, Cancel };
+    DetachedChoice AskAboutDetached();
     bool Step(bool undo);
     void ClearBeamListSelection();
     // List1 selects the beam the area shows (none for input of no beam).

@@ -143,6 +143,7 @@ bool FileCommands::SaveBeforeDiscard() {
 }
 
 void FileCommands::New() {
+    if (!beams_.LeaveUnstoredInput()) return;
     ProgramState& state = context_.state;
     const QString question = QStringLiteral("現在、入力中のデータは、変更されています。\r\r(") +
                              Q(state.CurrentFile) + QStringLiteral(")\r\rこのまま、新規データを作成しますか？");
@@ -155,6 +156,7 @@ void FileCommands::New() {
 }
 
 void FileCommands::Read() {
+    if (!beams_.LeaveUnstoredInput()) return;
     ProgramState& state = context_.state;
     const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
                              QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
@@ -166,6 +168,7 @@ void FileCommands::Read() {
 
 void FileCommands::ReadRecent(int k, const QString& path) {
     (void)k;
+    if (!beams_.LeaveUnstoredInput()) return;
     ProgramState& state = context_.state;
     const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
                              QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
@@ -176,6 +179,7 @@ void FileCommands::ReadRecent(int k, const QString& path) {
 }
 
 void FileCommands::ReadDropped(const QString& path) {
+    if (!beams_.LeaveUnstoredInput()) return;
     ProgramState& state = context_.state;
     const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
                              QStringLiteral(")\r\rこのまま保存せず、読込みますか？");

@@ -438,6 +438,8 @@ void MainForm::ShowAbout() { ShowTavVer(this); }
 
 bool MainForm::ConfirmClose() {
     const ProgramState& state = context_.state;
+    // A beam typed but not added is asked about before the save question.
+    if (!beams_->commands().LeaveUnstoredInput()) return false;
     if (context_.Modified()) {
         // Unsaved changes: saved first, or dropped, or the program stays.
         return fileCommands_->AskDiscardChanges(QStringLiteral("データは変更されています。\r\r(") +

@@ -83,6 +83,11 @@ int RunBox(const MessageRequest& request) {
         for (const auto& [button, result] : buttons) {
             if (result == request.escapeResult) box.setEscapeButton(button);
         }
+    } else if (!box.escapeButton()) {
+        // Esc is キャンセル where the box has one, as the platform's box does.
+        for (const auto& [button, result] : buttons) {
+            if (result == ResultCancel) box.setEscapeButton(button);
+        }
     }
     // The label carries the text to assistive technology as well.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {

@@ -73,12 +73,13 @@ TEST(ProjectSessionCommands, WhatEachCommandChanges) {
          {true, false, B::StoredBeam, 4, 4}, changes(true, true, true, false, false, true)},
         {"delete", [](ProjectSession& s) { return s.DeleteBeam().changes; }, true,
          {true, false, B::StoredBeam, 2, 2}, changes(true, true, true, false, false, true)},
+        // Edits dropped leave the project as saved: the mark goes with them.
         {"clear", [](ProjectSession& s) { return s.ClearInput().changes; }, true,
-         {true, false, B::Detached, 2, 3}, changes(true, false, false, false, false, false)},
+         {false, false, B::Detached, 2, 3}, changes(true, false, false, true, true, false)},
         {"store", [](ProjectSession& s) { return s.StoreInput(test::RolledInput("G2")).changes; }, true,
          {true, false, B::StoredBeam, 2, 3}, changes(false, false, true, false, false, false)},
         {"drop", [](ProjectSession& s) { return s.DropInput(); }, true,
-         {true, false, B::StoredBeam, 2, 3}, changes(false, false, false, false, false, false)},
+         {false, false, B::StoredBeam, 2, 3}, changes(false, false, false, true, true, false)},
         {"show", [](ProjectSession& s) { return s.ShowBeam(3).changes; }, false,
          {false, false, B::StoredBeam, 3, 3}, changes(false, true, true, false, false, true)},
         {"move up", [](ProjectSession& s) { return s.MoveBeam(-1).changes; }, false,
@@ -206,6 +207,26 @@ TEST(ProjectSessionCommands, TheSavedPointAndWhatUndoLeavesAlone) {
     ASSERT_TRUE(s.ReadProject(dir.File("moved.Tav")).ok());
     EXPECT_FALSE(s.CanUndo() || s.CanRedo());
     EXPECT_EQ(s.state.project.Beam(1).MemberName, "B1");
+}
+
+// Dropping the input's edits takes the mark away only when nothing else
+// changed since the save.
+TEST(ProjectSessionCommands, DroppedEditsKeepTheMarkOfEarlierChanges) {
+    ProjectSession s = ThreeBeams();
+    ASSERT_TRUE(s.StoreInput(test::RolledInput("G2")).ok());
+    s.NoteInputEdit();
+    s.DropInput();
+    EXPECT_TRUE(s.Modified()) << "the stored change is not saved yet";
+    s.MarkClean();
+    s.NoteProjectChange();  // a unit or a report setting
+    s.NoteInputEdit();
+    EXPECT_FALSE(s.ShowBeam(1).changes.modified);
+    EXPECT_TRUE(s.Modified());
+    s.MarkClean();
+    s.NoteInputEdit();
+    const Changes shown = s.ShowBeam(2).changes;
+    EXPECT_TRUE(shown.modified && shown.title);
+    EXPECT_FALSE(s.Modified());
 }
 
 TEST(ProjectSessionCommands, UndoKeepsTheLastHundredSteps) {

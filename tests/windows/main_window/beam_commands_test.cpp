@@ -16,6 +16,9 @@ using ui::ResultNo;
 using ui::ResultOk;
 using ui::ResultYes;
 
+// The answers of the question about input that belongs to no beam.
+enum DetachedAnswer { AddIt = 0, Discard = 1, Cancel = 2 };
+
 class BeamCommandsTest : public QObject {
     Q_OBJECT
 
@@ -164,6 +167,7 @@ private slots:
         QTest::addColumn<QString>("storedName");
         QTest::newRow("yes applies") << int(ResultYes) << false << "G1x";
         QTest::newRow("no drops") << int(ResultNo) << false << "G1";
+        QTest::newRow("cancel stays") << int(ResultCancel) << false << "";
         QTest::newRow("option 0 applies silently") << 0 << true << "G1x";
     }
     void switchAwayFromEditsAsks() {
@@ -179,6 +183,17 @@ private slots:
             in.LoadLines.push_back("1 2000 1.5");
         });
         if (!suppressed) answers.answer(answer);
+        if (storedName.isEmpty()) {
+            // キャンセル: on the beam left, its edits on screen, the selection back.
+            QVERIFY(!commands->SwitchToBeam(2));
+            QCOMPARE(answers.asked.back().style, int(ui::StyleYesNoCancel));
+            QCOMPARE(state().CurrentBeam, int16_t(1));
+            QCOMPARE(view->screen.texts.Text7[0], std::string("G1x"));
+            QCOMPARE(context->InputEdited(), true);
+            QCOMPARE(view->selected, 0);
+            QCOMPARE(beam(1).MemberName, std::string("G1"));
+            return;
+        }
         QVERIFY(commands->SwitchToBeam(2));
         QCOMPARE(QString::fromStdString(beam(1).MemberName), storedName);
         QCOMPARE(beam(1).LoadCount, int16_t(storedName == "G1x" ? 2 : 1));
@@ -273,17 +288,64 @@ private slots:
         QCOMPARE(context->Binding() == InputBinding::Detached, true);
         Edit([](InputAreaSnapshot& in) { in = test::RolledInput("NEW"); });
         const BeamRecord before = beam(3);
-        answers.answer(ResultNo);
+        answers.answer(Cancel);
         QVERIFY(!commands->SwitchToBeam(0));
+        QCOMPARE(answers.asked.back().kind, ui::MessageRequest::Choice);
+        QCOMPARE(answers.asked.back().buttons, (QStringList{"追加する", "破棄する", "キャンセル"}));
+        QCOMPARE(answers.asked.back().escapeResult, int(Cancel));
+        QCOMPARE(answers.lastText(), ui::DetachedInputQuestion());
         QCOMPARE(view->screen.texts.Text7[0], std::string("NEW"));
         QCOMPARE(context->Binding() == InputBinding::Detached, true);
-        answers.answer(ResultYes);
+        answers.answer(Discard);
         QVERIFY(commands->SwitchToBeam(0));
         QVERIFY(beam(3) == before);
         QCOMPARE(view->screen.texts.Text7[0], std::string("G1"));
         QCOMPARE(context->Binding() == InputBinding::Detached, false);
         QCOMPARE(context->InputEdited(), false);
         QVERIFY(answers.unexpected.isEmpty());
+
+        // 追加する: the input becomes a new beam, then the clicked one shows.
+        QVERIFY(commands->ClearInputArea());
+        Edit([](InputAreaSnapshot& in) { in = test::RolledInput("NEW2"); });
+        answers.answer(AddIt);
+        QVERIFY(commands->SwitchToBeam(1));
+        QCOMPARE(count(), 4);
+        QCOMPARE(beam(4).MemberName, std::string("NEW2"));
+        QCOMPARE(state().CurrentBeam, int16_t(2));
+        QVERIFY(answers.unexpected.isEmpty());
+    }
+
+    // Before the project ends or is replaced, input of no beam is asked about:
+    // added, dropped (the modified mark goes with it), or the caller stops.
+    void unstoredInputIsSettledBeforeTheProjectEnds() {
+        test::ScriptedAnswers answers;
+        QVERIFY(commands->LeaveUnstoredInput());  // nothing typed: nothing asked
+        QVERIFY(answers.asked.empty());
+        // Typed before the first beam.
+        Edit([](InputAreaSnapshot& in) { in = test::RolledInput("NEW2"); });
+        answers.answer(Cancel);
+        QVERIFY(!commands->LeaveUnstoredInput());
+        QCOMPARE(context->InputEdited(), true);
+        answers.answer(AddIt);
+        QVERIFY(commands->LeaveUnstoredInput());
+        QCOMPARE(count(), 1);
+        QCOMPARE(beam(1).MemberName, std::string("NEW2"));
+        // The shown beam's own edits are the save question's.
+        Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "NEW3"; });
+        QVERIFY(commands->LeaveUnstoredInput());
+        QCOMPARE(answers.asked.size(), std::size_t(2));
+        // Cleared and typed anew, then dropped: the project as saved is unmarked.
+        context->MarkClean();
+        QVERIFY(commands->ClearInputArea());
+        Edit([](InputAreaSnapshot& in) { in = test::RolledInput("NEW4"); });
+        context->MarkClean();
+        context->NoteInputEdit();
+        QVERIFY(context->Modified());
+        answers.answer(Discard);
+        QVERIFY(commands->LeaveUnstoredInput());
+        QCOMPARE(count(), 1);
+        QVERIFY(!context->Modified());
+        QVERIFY(answers.allAnswered());
     }
 
     void clearAsksOnlyWhenEdited() {
@@ -469,7 +531,7 @@ private slots:
         QVERIFY(state().project == before);
         QVERIFY(answers.asked.empty());
         // Showing a stored beam again makes 変  更 possible.
-        answers.answer(ResultYes);
+        answers.answer(Discard);
         QVERIFY(commands->SwitchToBeam(0));
         QVERIFY(view->changeEnabled);
         QCOMPARE(view->selected, 0);
