@@ -21,6 +21,11 @@ install(FILES ${ZOLK_PACKAGING_DIR}/man/zolktav.1 ${ZOLK_PACKAGING_DIR}/man/zolk
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${ZOLK_PACKAGING_DIR}/man/ja/zolktav.1 ${ZOLK_PACKAGING_DIR}/man/ja/zolktav-cli.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
+# The example projects with their JSON, which the README's tour opens.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/../examples/office-floor.Tav ${CMAKE_CURRENT_LIST_DIR}/../examples/office-floor.json
+              ${CMAKE_CURRENT_LIST_DIR}/../examples/workshop-conventional.Tav
+              ${CMAKE_CURRENT_LIST_DIR}/../examples/workshop-conventional.json
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zolktav/examples)
 # The JSON Schema of every JSON document zolktav-cli writes (format 1).
 file(GLOB ZOLK_SCHEMA_FILES ${ZOLK_PACKAGING_DIR}/schema/*.schema.json)
 install(FILES ${ZOLK_SCHEMA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/zolktav/schema)

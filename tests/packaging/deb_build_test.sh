@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$out"
 mkdir -p "$out" "$scratch/src"
-cp -r "$source/debian" "$source/README.md" "$scratch/src/"
+cp -r "$source/debian" "$source/README.md" "$source/NEWS" "$scratch/src/"
 # Whatever else a run leaves in the program folder stays out of the package.
 echo "left by a run" >"$stray"
 (cd "$scratch/src" && ZOLK_BUILD_DIR="$build" ZOLK_DEB_DIR="$out" debian/rules binary) >"$scratch/build.log" 2>&1 ||
@@ -37,7 +37,11 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' | grep -v '/$' | sort >"
   printf '%s\n' /usr/bin/zolktav /usr/bin/zolktav-cli \
     /usr/share/applications/zolktav.desktop /usr/share/bash-completion/completions/zolktav-cli \
     /usr/share/zsh/vendor-completions/_zolktav-cli /usr/share/fish/vendor_completions.d/zolktav-cli.fish \
-    /usr/share/doc/zolktav/README.md.gz /usr/share/doc/zolktav/changelog.gz /usr/share/doc/zolktav/copyright \
+    /usr/share/doc/zolktav/README.md.gz /usr/share/doc/zolktav/changelog.Debian.gz \
+    /usr/share/doc/zolktav/changelog.gz /usr/share/doc/zolktav/copyright \
+    /usr/share/doc/zolktav/examples/office-floor.Tav /usr/share/doc/zolktav/examples/office-floor.json \
+    /usr/share/doc/zolktav/examples/workshop-conventional.Tav \
+    /usr/share/doc/zolktav/examples/workshop-conventional.json \
     /usr/share/icons/hicolor/scalable/apps/zolktav.svg \
     /usr/share/icons/hicolor/scalable/mimetypes/application-x-zolktav.svg \
     /usr/share/lintian/overrides/zolktav \
