@@ -85,8 +85,20 @@ int EditionSearched(int beamEdition, const SuggestOptions& options) {
 double SigmaRatio(const CheckResults& r) { return std::fabs(static_cast<double>(r.Sigma)) / r.FbCheck; }
 double TauRatio(const CheckResults& r) { return std::fabs(static_cast<double>(r.Tau)) / r.FsCheck; }
 
-SingleBeamCheck::SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options)
-    : trials_(BeamRecord{}, BeamExtension{}, CheckSettingForMode(defaults, unitMode, options)) {}
+namespace {
+
+BeamExtension AtLargestMoment(BeamExtension extension) {
+    extension.MomentAtMax = true;
+    return extension;
+}
+
+}  // namespace
+
+SingleBeamCheck::SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options,
+                                 const BeamExtension& extension)
+    : trials_(BeamRecord{}, extension, CheckSettingForMode(defaults, unitMode, options)),
+      atMax_(BeamRecord{}, AtLargestMoment(extension), CheckSettingForMode(defaults, unitMode, options)),
+      judgedAtMax_(extension.MomentAtMax) {}
 
 SingleCheck SingleBeamCheck::Run(const BeamRecord& beam) {
     trials_.beam() = beam;
@@ -111,6 +123,12 @@ SingleCheck SingleBeamCheck::checkSlot() {
     // The width-thickness flags do not enter DesignNG (the check reduces the
     // section instead); a suggested size must not need that reduction.
     check.ok = !check.row.DesignNG && !check.row.FlangeRatioNG && !check.row.WebRatioNG && done.faults.empty();
+    // A size judged OK at mid-span (or a given place) must not fail where the
+    // moment is largest: the figures shown stay those of the beam's own rule.
+    if (check.ok && !judgedAtMax_ && trials_.beam().SupportType == SimpleSupport) {
+        atMax_.beam() = trials_.beam();
+        check.ok = atMax_.Check().row.DesignNG == 0;
+    }
     return check;
 }
 
@@ -120,7 +138,7 @@ SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const Def
     result.series = SeriesSearched(beam, options);
     result.edition = EditionSearched(beamEdition, options);
     if (options.top < 1) return result;
-    SingleBeamCheck check(defaults, unitMode, options.check);
+    SingleBeamCheck check(defaults, unitMode, options.check, options.extension);
     bool first = true;
     // The sizes come lightest first, so the search ends at the K-th that passes.
     for (const RolledSize& size : tables.sizes) {

@@ -51,6 +51,10 @@ struct SuggestOptions {
     std::optional<float> maxDepth;  // largest H, mm
     std::optional<float> maxWidth;  // largest B, mm
     CheckOptions check;
+    // The beam's own extension (where it is judged, its check options): each
+    // size is checked by the beam's own rule and, for a simple beam, at its
+    // largest moment as well; only sizes that pass both are listed.
+    BeamExtension extension;
 };
 
 // The series and edition a search uses for a beam.
@@ -71,7 +75,10 @@ double TauRatio(const CheckResults& results);
 // The check of one beam on its own, the project around it being empty.
 class SingleBeamCheck {
 public:
-    SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options = {});
+    // `extension`: the beam's own; a simple beam passes only when it passes at
+    // its largest moment too (unless it is judged there anyway).
+    SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options = {},
+                    const BeamExtension& extension = {});
     // Checks `beam` as it is; the checked copy (with its allowables) stays in checked().
     SingleCheck Run(const BeamRecord& beam);
     // Checks `beam` with the section of `placed` copied in.
@@ -83,6 +90,8 @@ public:
 
 private:
     BeamTrials trials_;
+    BeamTrials atMax_;  // the same beam judged at its largest moment
+    bool judgedAtMax_ = false;
     SingleCheck checkSlot();
 };
 

@@ -187,6 +187,7 @@ SuggestOptions SectionSuggest::OptionsOnScreen() const {
     o.edition = editions_->checkedId() == 0 ? 0 : 1;
     o.top = ListedSizes;
     o.check = request_.check;
+    o.extension = request_.extension;
     bool ok = false;
     const int depth = maxDepth_->text().toInt(&ok);
     if (ok && depth > 0) o.maxDepth = static_cast<float>(depth);
@@ -201,7 +202,7 @@ void SectionSuggest::ShowCurrent() {
     controls_.get<QLabel>(QStringLiteral("LabelBeam"))
         ->setText(QStringLiteral("部材名  %1      現断面  %2   %3 kg/m")
                       .arg(Q(b.MemberName), section, Weight(b.SelfWeight * 1000)));
-    SingleBeamCheck check(request_.defaults, request_.unitMode, request_.check);
+    SingleBeamCheck check(request_.defaults, request_.unitMode, request_.check, request_.extension);
     const SingleCheck current = check.Run(b);
     const CheckResults& r = current.results;
     controls_.get<QLabel>(QStringLiteral("LabelCurrent"))
