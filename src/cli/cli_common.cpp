@@ -199,13 +199,12 @@ void CheckOptionsOf(const ParsedArgs& parsed, CliCheckOptions& out) {
     out.options.fbRule = parsed.fbRule == std::optional<std::string>("2005") ? FbRule::Aij2005 : FbRule::Classic;
     out.options.thickPlateF = parsed.thickPlateF;
     out.options.siCodeF = parsed.siCodeF;
-    if (parsed.thickPlateF || parsed.siCodeF) {
-        out.plates = LoadPlateStrengthTable(ProgramFolder());
-        if (out.plates.Rows.empty())
-            std::fprintf(stderr, "zolktav-cli: %s/%s: no F by plate thickness to read; F stays the grade table's\n",
-                         ProgramFolder().c_str(), PlateStrengthFileName);
-        out.options.plateStrengths = &out.plates;
-    }
+    // Read whatever the options: the notes compare the grade table's F with the code's.
+    out.plates = LoadPlateStrengthTable(ProgramFolder());
+    if ((parsed.thickPlateF || parsed.siCodeF) && out.plates.Rows.empty())
+        std::fprintf(stderr, "zolktav-cli: %s/%s: no F by plate thickness to read; F stays the grade table's\n",
+                     ProgramFolder().c_str(), PlateStrengthFileName);
+    out.options.plateStrengths = &out.plates;
 }
 
 bool LoadProject(const std::string& path, Project& out, ProjectTexts texts) {

@@ -270,7 +270,7 @@ int RunCheck(const Args& args) {
         c.row = check.row;
         // The beams are told as checked: this copy of the file is the command's own.
         project.Beam(n).Allowables = check.allowables;
-        c.faults = BeamDataFaults(*c.beam);
+        c.faults = check.faults;
         c.diagrams = BeamDiagrams(*c.beam, factors, c.results, LargestValuesOnly);
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
     }

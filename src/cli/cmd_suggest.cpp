@@ -168,7 +168,7 @@ std::string Table(const std::vector<BeamSuggestion>& beams, const SuggestOptions
                FormatFixed(WeightOf(*b.beam), 1).c_str(), ResultColumns(b.current.results).c_str(),
                b.current.row.DesignNG ? "NG" : "OK");
         // What in the beam's data the check cannot use fails every size as well.
-        for (const BeamDataFault& f : BeamDataFaults(*b.beam)) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
+        for (const BeamDataFault& f : BeamCheckFaults(*b.beam, b.current.results)) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
         if (b.result.candidates.empty()) {
             Append(out, "%3s  適合する断面なし (%s%s)\n", "", SearchedText(b.result, options).c_str(),
                    EmptyTablesText(EmptyTablesSearched(catalogue, b.result.series, b.result.edition)).c_str());

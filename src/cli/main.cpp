@@ -59,7 +59,7 @@ const char* const HelpText =
     "Check options (all off by default: the results the program always gave):\n"
     "  --fb-rule classic|2005  fb by the classic rule or the 2005 lateral-buckling rule\n"
     "                          (sections with plate sizes; typed-in properties keep the classic rule)\n"
-    "  --thick-plate-f         F reduced for plates over 40 mm (and 75 mm)\n"
+    "  --thick-plate-f         the code's F for plates over 40 mm (none over 100 mm)\n"
     "  --si-code-f             in SI units, F as the code's N/mm2 values (235, 325, 355)\n";
 
 const char* const GnuText =

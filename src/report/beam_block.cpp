@@ -148,7 +148,7 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     if (!maxMoment.empty()) notes += "\n " + maxMoment;
     for (const std::string& line : ResultNotes(b, c, data.units.factors, data.units.outputUnit)) notes += "\n " + line;
     // A beam the check cannot judge is NG whatever its rows show: say why.
-    const std::vector<BeamDataFault> faults = BeamDataFaults(b);
+    const std::vector<BeamDataFault> faults = BeamCheckFaults(b, c);
     for (const BeamDataFault& fault : faults) notes += "\n NG: " + fault.japanese;
     if (faults.empty() && !CheckResultsFinite(c)) notes += "\n NG: 計算結果が数値になりません";
     row(28) = {"  備       考", notes};

@@ -237,6 +237,17 @@ std::vector<BeamDataFault> BeamDataFaults(const BeamRecord& beam) {
     return faults;
 }
 
+std::vector<BeamDataFault> BeamCheckFaults(const BeamRecord& beam, const CheckResults& results) {
+    std::vector<BeamDataFault> faults = BeamDataFaults(beam);
+    if (results.Basis.NoCodeF) {
+        const std::string t = FormatFixed(results.Basis.PlateThickness, 1);
+        faults.push_back({BeamFaultCode::NoCodeF, 0,
+                          "板厚 " + t + " mm は告示の基準強度 F の範囲 (100 mm 以下) を超えています (計算条件の F)",
+                          "plate " + t + " mm: the code gives no F over 100 mm, which the F options use"});
+    }
+    return faults;
+}
+
 bool HasBeamDataFaults(const BeamRecord& beam) {
     bool found = false;
     VisitFaults(beam, [&](BeamFaultCode, int, auto&&) {

@@ -25,6 +25,7 @@ enum class BeamFaultCode {
     LoadLengthNegative,  // a part length Ｌ2..Ｌ4 of a distributed load below 0
     BucklingLength,      // Lb below 0
     MomentPosOutsideSpan,  // a simple beam's moment position off the span
+    NoCodeF,             // an F option in force on a plate the code gives no F for (over 100 mm)
     NotFinite,           // another value the check reads is not finite
 };
 
@@ -38,6 +39,10 @@ struct BeamDataFault {
 // The faults of the beam in the order of its fields, loads 1..LoadCount only
 // (slots beyond the count are free). Empty for a beam the check can use.
 std::vector<BeamDataFault> BeamDataFaults(const BeamRecord& beam);
+
+// The faults of the beam and those its check found under the options (a plate
+// over 100 mm for the F options), for the places that show a check.
+std::vector<BeamDataFault> BeamCheckFaults(const BeamRecord& beam, const CheckResults& results);
 
 // The same question answered without composing texts, for the check itself.
 bool HasBeamDataFaults(const BeamRecord& beam);

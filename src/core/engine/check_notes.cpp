@@ -30,6 +30,9 @@ std::vector<std::string> ResultNotes(const BeamRecord& beam, const CheckResults&
     for (std::string note : {MaxShearNote(r, factors, outputUnit), MaxDeflectionNote(r)})
         if (!note.empty()) out.push_back(std::move(note));
     if (beam.SectionKind == KindDirect) out.push_back(TypedInSectionNote);
+    if (r.Basis.GradeCodeF > 0)
+        out.push_back("鋼種表の F=" + F3(r.Basis.F) + "(t/cm2) は告示の F=" + FormatFixed(r.Basis.GradeCodeF, 0) +
+                      "N/mm2 と 1% を超えて異なります");
     return out;
 }
 
@@ -44,6 +47,9 @@ std::vector<std::string> ResultNotesEnglish(const BeamRecord& beam, const CheckR
                       " m, beyond the checked delta = " + F3(r.Delta) + " cm");
     if (beam.SectionKind == KindDirect)
         out.push_back("lateral buckling not considered (section properties typed in: fb = ft)");
+    if (r.Basis.GradeCodeF > 0)
+        out.push_back("the grade table's F " + F3(r.Basis.F) + " t/cm2 differs from the code's F " +
+                      FormatFixed(r.Basis.GradeCodeF, 0) + " N/mm2 by more than 1 %");
     return out;
 }
 

@@ -26,7 +26,9 @@ std::string MaxShearNote(const CheckResults& results, const UnitFactors& factors
 // "最大たわみ δ = 1.234 cm (x = 2.500 m) は判定位置の値を超えています".
 std::string MaxDeflectionNote(const CheckResults& results);
 
-// The notes above that apply, in this order: shear, deflection, typed-in section.
+// The notes above that apply, in this order: shear, deflection, typed-in
+// section, and the grade table's F where it differs from the code's by more
+// than 1 % ("鋼種表の F=3.600(t/cm2) は告示の F=325N/mm2 と 1% を超えて異なります").
 std::vector<std::string> ResultNotes(const BeamRecord& beam, const CheckResults& results,
                                      const UnitFactors& factors, int16_t outputUnit);
 

@@ -13,7 +13,7 @@ namespace {
 void RunCheck(BeamRecord& beam, const BeamExtension& extension, const CheckSetting& setting, BeamCheck& out) {
     CheckBeam(beam, extension, setting.defaults, setting.Factors(), setting.options, out.results, out.row);
     out.allowables = beam.Allowables;
-    out.faults = BeamDataFaults(beam);
+    out.faults = BeamCheckFaults(beam, out.results);
     out.notes.clear();
 }
 

@@ -15,10 +15,19 @@ namespace zolk {
 CheckBasis StrengthBasisOf(const BeamRecord& beam, const CheckOptions& options, const UnitFactors& factors) {
     CheckBasis basis;
     basis.F = beam.F;
+    const bool plates = beam.SectionKind >= KindNarrow && beam.SectionKind <= KindBuiltUp;
+    const PlateStrengthRow* row =
+        options.plateStrengths ? options.plateStrengths->Find(beam.GradeName) : nullptr;
+    // The grade table's F against the code's for this plate (up to 40 mm where
+    // the plates are unknown): a note, the F stays.
+    if (row) {
+        const float t = plates ? std::max(beam.tf, beam.tw) : 0.0f;
+        const float code = plates ? PlateStrengthFor(*row, t) : row->UpTo40;
+        if (code > 0 && std::fabs(beam.F * NewtonsPerMm2PerTonPerCm2 - code) > 0.01 * code) basis.GradeCodeF = code;
+    }
     if (options.AllOff()) return basis;
     basis.Stated = true;
 
-    const bool plates = beam.SectionKind >= KindNarrow && beam.SectionKind <= KindBuiltUp;
     const bool typedIn = !plates || !(beam.H / 10.0f > 0);
     if (options.fbRule == FbRule::Aij2005) {
         basis.Fb2005 = !typedIn;
@@ -30,9 +39,12 @@ CheckBasis StrengthBasisOf(const BeamRecord& beam, const CheckOptions& options, 
     const bool thick = options.thickPlateF && basis.PlateThickness > 40;
     const bool codeSi = options.siCodeF && si;
     if (!thick && !codeSi) return basis;
+    // The code's F goes up to 100 mm; beyond, no F of it is applied silently.
+    if (basis.PlateThickness > PlateStrengthMaxThickness) {
+        basis.NoCodeF = true;
+        return basis;
+    }
 
-    const PlateStrengthRow* row =
-        options.plateStrengths ? options.plateStrengths->Find(beam.GradeName) : nullptr;
     if (!row) {
         basis.FOrigin = FGradeNotListed;
         return basis;
@@ -45,6 +57,7 @@ CheckBasis StrengthBasisOf(const BeamRecord& beam, const CheckOptions& options, 
     }
     basis.F = static_cast<float>(basis.CodeF / NewtonsPerMm2PerTonPerCm2);
     basis.FOrigin = thick ? FFromPlateThickness : FFromCodeSi;
+    basis.GradeCodeF = 0;  // F is the code's itself
     return basis;
 }
 

@@ -31,7 +31,8 @@ void JudgeBeam(const BeamRecord& beam, const DefaultsRecord& defaults,
     row.DeflectionNG = !(std::fabs(results.Delta) <= limits.Delta);
     row.SpanRatioNG = !(std::fabs(results.SpanRatio) >= static_cast<float>(limits.SpanRatio));
     row.DesignNG = row.BendingNG || row.ShearNG || row.DeflectionNG || row.SpanRatioNG ||
-                   !CheckResultsFinite(results) || HasBeamDataFaults(beam);
+                   !CheckResultsFinite(results) || HasBeamDataFaults(beam) ||
+                   results.Basis.NoCodeF;
 }
 
 }  // namespace zolk

@@ -20,8 +20,8 @@ const PlateStrengthRow* PlateStrengthTable::Find(std::string_view grade) const {
 }
 
 float PlateStrengthFor(const PlateStrengthRow& row, double t) {
-    if (t > 75) return row.Over75;
-    if (t > 40) return row.UpTo75;
+    if (t > PlateStrengthMaxThickness) return row.Over100;
+    if (t > 40) return row.UpTo100;
     return row.UpTo40;
 }
 

@@ -20,6 +20,12 @@ struct CheckBasis {
     int16_t FOrigin = 0;          // a CheckFOrigin
     float PlateThickness = 0;     // mm, the thicker of tf and tw
     float CodeF = 0;              // N/mm2, the code's value when F is taken from it
+    // Said whatever the options: an F option in force on a plate over 100 mm,
+    // for which the code gives no F (the beam is then a fault, F the grade
+    // table's), and the code's F for the grade and plate where the grade
+    // table's F in use differs from it by more than 1 % (N/mm2, else 0).
+    bool NoCodeF = false;
+    float GradeCodeF = 0;
 };
 
 enum CheckFOrigin : int16_t {

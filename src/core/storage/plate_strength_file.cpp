@@ -14,8 +14,8 @@ PlateStrengthTable ParsePlateStrengthTable(std::string_view bytes) {
         PlateStrengthRow row;
         row.Grade = name;
         row.UpTo40 = static_cast<float>(LeadingNumber(fields[i + 1]));
-        row.UpTo75 = static_cast<float>(LeadingNumber(fields[i + 2]));
-        row.Over75 = static_cast<float>(LeadingNumber(fields[i + 3]));
+        row.UpTo100 = static_cast<float>(LeadingNumber(fields[i + 2]));
+        row.Over100 = static_cast<float>(LeadingNumber(fields[i + 3]));
         table.Rows.push_back(std::move(row));
     }
     return table;

@@ -12,8 +12,8 @@ namespace zolk {
 inline constexpr const char* PlateStrengthFileName = "Ｈ形鋼Ｆ値(板厚別).TBL";
 
 // Fields in fours, as the grade table is in pairs: the grade name, then F for
-// plates up to 40 mm, over 40 up to 75 mm and over 75 mm (N/mm2, the leading
-// number of each; none gives 0). A group whose name begins with "*" is a
+// plates up to 40 mm, over 40 up to 100 mm and over 100 mm (N/mm2, the leading
+// number of each; none gives 0, as the notice gives none over 100 mm). A group whose name begins with "*" is a
 // comment; an incomplete group at the end of a damaged file is dropped.
 PlateStrengthTable ParsePlateStrengthTable(std::string_view bytes);
 

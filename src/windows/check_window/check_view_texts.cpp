@@ -12,7 +12,7 @@ CheckViewTexts ComposeCheckView(const BeamRecord& beam, const CheckResults& r, c
     CheckViewTexts t;
     t.frame = "[ " + beam.MemberName + " ] の断面チェック";
     t.section = " " + beam.SectionName + " ";
-    for (const BeamDataFault& fault : BeamDataFaults(beam)) t.faults.push_back(fault.japanese);
+    for (const BeamDataFault& fault : BeamCheckFaults(beam, r)) t.faults.push_back(fault.japanese);
     if (t.faults.empty() && !CheckResultsFinite(r)) t.faults.push_back("算定結果が数値になりません。");
     t.ng = {row.BendingNG != 0, row.ShearNG != 0, row.DeflectionNG != 0, row.SpanRatioNG != 0};
     t.reduced = row.FlangeRatioNG || row.WebRatioNG;

@@ -3,6 +3,8 @@
 // formulas (worked in double precision outside the program) and handbook values.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include "engine/check_beam.h"
 #include "engine/check_strength.h"
 #include "engine/plate_strength.h"
+#include "engine/beam_data_faults.h"
+#include "engine/check_notes.h"
 #include "engine_test_util.h"
 #include "storage/grade_table.h"
 #include "storage/plate_strength_file.h"
@@ -222,7 +226,7 @@ TEST(CheckOptions, BucklingConstantsAgreeWithHandbooks) {
 }
 
 // F by plate thickness for one size of each grade on each side of 40 mm and
-// 75 mm, and on the steps themselves (40 and 75 mm belong to the lower step).
+// at 75 mm, where the notice has no step (40 mm belongs to the lower step).
 // The thicker of tf and tw counts.
 TEST(CheckOptions, ThickPlateStepsGiveTheCodeF) {
     struct Size {
@@ -247,9 +251,11 @@ TEST(CheckOptions, ThickPlateStepsGiveTheCodeF) {
         {"SS400", 2.4f, t50, 215, true},    {"SS400", 2.4f, t80, 215, true},
         {"SN400B", 2.4f, web45, 215, true}, {"SM490A", 3.3f, t21, 325, false},
         {"SN490B", 3.3f, t40, 325, false},  {"SN490B", 3.3f, t50, 295, true},
-        {"SM490B", 3.3f, t80, 295, true},   {"SM490YA", 3.6f, t21, 355, false},
-        {"SM490YB", 3.6f, t40, 355, false}, {"SM490YB", 3.6f, t50, 335, true},
-        {"SM520B", 3.6f, t75, 335, true},   {"SM520C", 3.6f, t80, 325, true},
+        {"SM490B", 3.3f, t80, 295, true},   {"SM490YA", 3.6f, t21, 325, false},
+        // The notice gives SM490YA/YB the F of SM490, and SM520B/C 355 and 335
+        // up to 100 mm: no step at 75 mm.
+        {"SM490YB", 3.6f, t40, 325, false}, {"SM490YB", 3.6f, t50, 295, true},
+        {"SM520B", 3.6f, t75, 335, true},   {"SM520C", 3.6f, t80, 335, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.grade) + " t " + std::to_string(std::max(k.size.tf, k.size.tw)));
@@ -265,6 +271,62 @@ TEST(CheckOptions, ThickPlateStepsGiveTheCodeF) {
         // Without the option, the table's F whatever the thickness.
         EXPECT_EQ(Check(beam, Options(FbRule::Classic)).allowables.Ft, static_cast<float>(k.tableF / 1.5));
     }
+}
+
+// Over 100 mm the notice gives no F: under an F option the beam is a fault
+// with its reason (never the 40-100 mm value), F stays the grade table's;
+// without the options it is checked as always.
+TEST(CheckOptions, PlatesOver100MillimetresHaveNoCodeF) {
+    const BeamRecord beam = Sized(KindBuiltUp, 900, 500, 19, 105, 0, 3.3f, 6.0f, "SM490A");
+    const UnitFactors si = SetUnitFactors(SiUnits, SiUnits);
+    for (const auto& [options, factors] : {std::pair{Options(FbRule::Classic, true), UnitFactors{}},
+                                           std::pair{Options(FbRule::Classic, false, true), si}}) {
+        const Checked c = Check(beam, options, factors);
+        EXPECT_TRUE(c.res.Basis.NoCodeF);
+        EXPECT_EQ(c.res.Basis.F, 3.3f);
+        EXPECT_EQ(c.row.DesignNG, 1);
+        const std::vector<BeamDataFault> faults = BeamCheckFaults(beam, c.res);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].code, BeamFaultCode::NoCodeF);
+        EXPECT_EQ(faults[0].japanese, "板厚 105.0 mm は告示の基準強度 F の範囲 (100 mm 以下) を超えています (計算条件の F)");
+    }
+    const Checked plain = Check(beam, Options(FbRule::Classic));
+    EXPECT_FALSE(plain.res.Basis.NoCodeF);
+    EXPECT_EQ(plain.row.DesignNG, 0);
+    EXPECT_TRUE(BeamCheckFaults(beam, plain.res).empty());
+}
+
+// The grade table's F in use against the notice's F for the plate: a note
+// where they differ by more than 1 %. SM490Y's 3.6 t/cm2 is 353.0 N/mm2
+// against 325 (8.6 %); SS400's 2.4 t/cm2 is 235.4 against 235 (0.15 %), but
+// 215 at 50 mm (9.5 %).
+TEST(CheckOptions, GradeTableFAgainstTheCodesNoted) {
+    struct Case {
+        const char* grade;
+        float F, tf;
+        CheckOptions options;
+        float noted;  // N/mm2, 0 for no note
+    };
+    const Case cases[] = {
+        {"SM490YA", 3.6f, 13, Options(FbRule::Classic), 325},
+        {"SS400", 2.4f, 13, Options(FbRule::Classic), 0},
+        {"SS400", 2.4f, 50, Options(FbRule::Classic), 215},
+        {"SS400", 2.4f, 50, Options(FbRule::Classic, true), 0},  // F is the code's then
+        {"SM520B", 3.6f, 13, Options(FbRule::Classic), 0},       // 353.0 against 355: 0.55 %
+        {"SM490YB", 3.6f, 13, CheckOptions{}, 0},                // no table at hand: nothing said
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grade) + " " + std::to_string(c.tf));
+        const BeamRecord beam = Sized(KindBuiltUp, 600, 300, 12, c.tf, 0, c.F, 6.0f, c.grade);
+        const Checked checked = Check(beam, c.options);
+        EXPECT_EQ(checked.res.Basis.GradeCodeF, c.noted);
+        const std::vector<std::string> notes = ResultNotes(beam, checked.res, UnitFactors{}, ConventionalUnits);
+        const bool said = !notes.empty() && notes.back().find("告示の F=") != std::string::npos;
+        EXPECT_EQ(said, c.noted > 0);
+    }
+    const BeamRecord y = Sized(KindBuiltUp, 600, 300, 12, 13, 0, 3.6f, 6.0f, "SM490YA");
+    EXPECT_EQ(ResultNotes(y, Check(y, Options(FbRule::Classic)).res, UnitFactors{}, ConventionalUnits).back(),
+              "鋼種表の F=3.600(t/cm2) は告示の F=325N/mm2 と 1% を超えて異なります");
 }
 
 // The width-thickness limits follow the F of the options too: at 215 N/mm2 a
@@ -384,20 +446,30 @@ TEST(PlateStrengthTable, ParsesGroupsOfFour) {
     ASSERT_NE(t.Find("SM520B"), nullptr);
     EXPECT_EQ(PlateStrengthFor(*t.Find("SM520B"), 40), 355);
     EXPECT_EQ(PlateStrengthFor(*t.Find("SM520B"), 40.5), 335);
-    EXPECT_EQ(PlateStrengthFor(*t.Find("SM520B"), 75), 335);
-    EXPECT_EQ(PlateStrengthFor(*t.Find("SM520B"), 76), 325);
+    EXPECT_EQ(PlateStrengthFor(*t.Find("SM520B"), 100), 335);
+    EXPECT_EQ(PlateStrengthFor(*t.Find("SM520B"), 100.5), 325);
     EXPECT_EQ(t.Find("SN490B"), nullptr);
     EXPECT_EQ(t.Find(""), nullptr);
 
     // Every grade of the grade table is in the installed plate table, with the
-    // code's F up to 40 mm: 235, 325 or 355 N/mm2 for 2.4, 3.3 or 3.6 t/cm2.
+    // notice's F (N/mm2) up to 40 mm and over 40 up to 100 mm, none beyond.
+    const std::map<std::string, std::pair<float, float>> notice = {
+        {"SS400", {235, 215}},   {"SM400A", {235, 215}},  {"SM400B", {235, 215}},  {"SM400C", {235, 215}},
+        {"SN400A", {235, 215}},  {"SN400B", {235, 215}},  {"SN400C", {235, 215}},  {"SM490A", {325, 295}},
+        {"SM490B", {325, 295}},  {"SM490C", {325, 295}},  {"SN490B", {325, 295}},  {"SN490C", {325, 295}},
+        {"SM490YA", {325, 295}}, {"SM490YB", {325, 295}}, {"SM520B", {355, 335}},  {"SM520C", {355, 335}},
+    };
     const SteelGradeTable grades = LoadSteelGradeTable(std::string(ZOLK_SOURCE_DIR) + "/data");
     ASSERT_GT(grades.Names.size(), 10u);
     for (std::size_t i = 0; i < grades.Names.size(); ++i) {
+        SCOPED_TRACE(grades.Names[i]);
         const PlateStrengthRow* row = InstalledTable().Find(grades.Names[i]);
-        ASSERT_NE(row, nullptr) << grades.Names[i];
-        const float F = grades.F[i];
-        EXPECT_EQ(row->UpTo40, F == 2.4f ? 235 : F == 3.3f ? 325 : 355) << grades.Names[i];
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(notice.count(grades.Names[i]), 1u);
+        const auto [upTo40, upTo100] = notice.at(grades.Names[i]);
+        EXPECT_EQ(row->UpTo40, upTo40);
+        EXPECT_EQ(row->UpTo100, upTo100);
+        EXPECT_EQ(row->Over100, 0);
     }
 }
 
