@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -39,7 +40,15 @@ int RunSection(const Args& args) {
         std::fprintf(stderr, "zolktav-cli section: '%s': %s\n", designation.c_str(), why.c_str());
         return ExitError;
     };
+    // Only the first hyphen is the "H-": a size after it read as negative was typed so.
+    static const char* const names[] = {"H", "B", "tw", "tf", "r"};
+    for (int i = 1; i < std::min(count, 5); ++i)
+        if (found[i] < 0) return refuse(std::string("a size below 0 (") + names[i] + " " + Number(found[i]) + ")");
     if (const std::string fault = SectionSizesFault(sizes, count); !fault.empty()) return refuse(fault);
+    // A rolled size has fillets: without its r it would be computed with r = 0.
+    if (!parsed.builtUp && count == 4)
+        return refuse("a rolled section needs its fillet radius r as well, as in H-400x200x8x13x13 "
+                      "(--built-up for plates welded without fillets)");
 
     calclib::HsprpsInput in;
     in.H = sizes[0];

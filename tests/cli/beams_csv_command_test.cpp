@@ -35,7 +35,10 @@ nlohmann::json HeldBeams(const nlohmann::json& dump) {
         b.erase("Allowables");
         b.erase("SizeIndex");
         beams.push_back(b);
-        beams.back()["TableType"] = dump["aux"][i]["TableType"];
+        // The aux slot's table type and its extension fields (absent when not set).
+        for (const char* key : {"TableType", "MomentAtMax", "LbGiven", "CheckOptions", "Member"}) {
+            if (dump["aux"][i].contains(key)) beams.back()[key] = dump["aux"][i][key];
+        }
     }
     return beams;
 }

@@ -88,6 +88,10 @@ TEST(SectionCommand, RefusesSizesThatMakeNoSection) {
         {"H-400x200x8x13x100", "the radius r 100 does not fit between the web and the flanges"},
         {"H-100x100x6x8x43", "the radius r 43 does not fit"},
         {"H-400x200x8x13x13x5", "more than the five sizes H, B, tw, tf, r"},
+        {"H-400x200x-8x13x13", "a size below 0 (tw -8)"},
+        {"H-400x-200x8x13x13", "a size below 0 (B -200)"},
+        {"H-400x200x8x13x-13", "a size below 0 (r -13)"},
+        {"H-400x200x8x13", "a rolled section needs its fillet radius r as well"},
     };
     for (const auto& [designation, reason] : cases) {
         SCOPED_TRACE(designation);
@@ -98,6 +102,8 @@ TEST(SectionCommand, RefusesSizesThatMakeNoSection) {
         EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
     }
     EXPECT_EQ(clitest::RunCli({"section", "H-100x100x6x8x42"}).exitCode, 0) << "a radius that just fits";
+    // Plates welded without fillets need no r.
+    EXPECT_EQ(clitest::RunCli({"section", "BH-400x200x8x13", "--built-up"}).exitCode, 0);
 }
 
 // Every designation of the shipped tables is a section.

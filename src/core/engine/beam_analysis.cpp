@@ -172,12 +172,32 @@ BeamAnalysis AnalyseBeam(const BeamLoading& loading, double L, bool cantilever) 
     for (const PointForce& f : loading.forces)
         if (inside(f.x)) xs.push_back(f.x);
     std::sort(xs.begin(), xs.end());
-    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    // Edges closer than EdgeTolerance of the span are one place: the same edge
+    // given once as a stored length and once as a sum of them. The place kept
+    // is an end of the span, else a length as the file holds it (a float), else
+    // the first.
+    const double tol = EdgeTolerance * L;
+    auto isFloat = [](double x) { return static_cast<double>(static_cast<float>(x)) == x; };
+    auto rank = [&](double x) { return x == 0 || x == L ? 0 : isFloat(x) ? 1 : 2; };
+    {
+        std::vector<double> merged;
+        double clusterStart = 0;
+        for (double x : xs) {
+            if (!merged.empty() && x - clusterStart <= tol) {
+                if (rank(x) < rank(merged.back())) merged.back() = x;
+                continue;
+            }
+            merged.push_back(x);
+            clusterStart = x;
+        }
+        xs = std::move(merged);
+    }
 
     an.jumps.assign(xs.size(), 0.0);
     for (const PointForce& f : loading.forces) {
-        const auto it = std::lower_bound(xs.begin(), xs.end(), f.x);
-        if (it != xs.end() && *it == f.x) an.jumps[static_cast<std::size_t>(it - xs.begin())] += f.P;
+        // The break of the force's place, within the tolerance.
+        const auto it = std::lower_bound(xs.begin(), xs.end(), f.x - tol);
+        if (it != xs.end() && std::fabs(*it - f.x) <= tol) an.jumps[static_cast<std::size_t>(it - xs.begin())] += f.P;
     }
 
     // Support forces from every load as given, as the check takes them.

@@ -66,12 +66,17 @@ struct BeamStretch {
     }
 };
 
+// Load edges and point loads closer together than this part of the span are
+// taken as one place: a few float steps of a length on the span (a step is
+// 1.2e-7 of the length), far below any length a drawing shows.
+inline constexpr double EdgeTolerance = 1e-6;
+
 struct BeamAnalysis {
     bool valid = false;  // a positive finite span; without it everything below is empty
     bool cantilever = false;
     double span = 0;
     // 0 = breaks.front() < ... < breaks.back() = span: the ends and every load
-    // edge and point load inside the span.
+    // edge and point load inside the span, those within EdgeTolerance as one.
     std::vector<double> breaks;
     // The point loads acting at each break (same index), t.
     std::vector<double> jumps;

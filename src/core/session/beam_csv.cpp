@@ -10,9 +10,13 @@
 #include "draft/load_line.h"
 #include "draft/member_name.h"
 #include "draft/section_check.h"
+#include "engine/check_beam.h"
+#include "engine/member_check.h"
+#include "engine/unit_factors.h"
 #include "model/units.h"
 #include "session/record_transfer.h"
 #include "sizing/section_input.h"
+#include "storage/beam_extension_text.h"
 
 namespace zolk {
 namespace {
@@ -22,6 +26,8 @@ constexpr std::size_t MemberNameLength = 18;
 const char* const kKindCaptions[6] = {"細幅", "中幅", "広幅", "外法一定", "ＢＨ", "断面性能"};
 const char* const kJisCaptions[2] = {"旧ＪＩＳ", "G3192-2000"};
 const char* const kSupportCaptions[2] = {"単純梁", "片持梁"};
+const char* const kEndsCaptions[4] = {"ピン－ピン", "固定－固定", "固定－ピン", "ピン－固定"};
+constexpr const char* MomentAtMaxText = "最大";
 const char* const kLoadCaptions[6] = {"集中荷重", "右上がり三角荷重", "左上がり三角荷重",
                                       "等分布荷重", "台形荷重", "三角荷重"};
 
@@ -46,7 +52,7 @@ std::string Caption(const char* const* captions, int count, int value) {
     return value >= 0 && value < count ? captions[value] : std::to_string(value);
 }
 
-std::string Flag(int16_t value) { return value != 0 ? "1" : "0"; }
+std::string Flag(int value) { return value != 0 ? "1" : "0"; }
 
 std::string DesignationOf(const BeamRecord& b) {
     if (b.SectionKind == KindDirect) return {};
@@ -91,10 +97,12 @@ std::vector<std::string> BeamCells(const BeamRecord& b, const BeamAuxRecord& aux
     }
     c[ColGrade] = b.GradeName;
     c[ColSpan] = ExactText(b.Span);
-    // Lb equal to the span is "not given", as the input area shows it.
-    if (b.BucklingLength != b.Span) c[ColLb] = ExactText(b.BucklingLength);
+    const BeamExtension& ext = aux.Extension;
+    // An Lb left empty ("not given", it follows the span) stays empty, as the input area shows it.
+    if (ext.LbGiven) c[ColLb] = ExactText(b.BucklingLength);
     c[ColSupport] = Caption(kSupportCaptions, 2, b.SupportType);
-    if (b.MomentPosMode == 1) c[ColMomentPos] = ExactText(b.MomentPos);
+    if (ext.MomentAtMax) c[ColMomentPos] = MomentAtMaxText;
+    else if (b.MomentPosMode == 1) c[ColMomentPos] = ExactText(b.MomentPos);
     c[ColRatioIx] = ExactText(b.IxPercent);
     c[ColRatioZx] = ExactText(b.ZxPercent);
     c[ColRatioAsx] = ExactText(b.AsxPercent);
@@ -106,6 +114,24 @@ std::vector<std::string> BeamCells(const BeamRecord& b, const BeamAuxRecord& aux
     c[ColDeflShort] = ExactText(b.DeflLimitShort);
     c[ColSpanRatioLong] = std::to_string(b.SpanRatioLong);
     c[ColSpanRatioShort] = std::to_string(b.SpanRatioShort);
+    c[ColFb2005] = Flag(ext.CheckOptions.Fb2005);
+    c[ColThickPlateF] = Flag(ext.CheckOptions.ThickPlateF);
+    c[ColSiCodeF] = Flag(ext.CheckOptions.SICodeF);
+    if (ext.Member) {
+        const MemberConditions& m = *ext.Member;
+        c[ColEnds] = kEndsCaptions[static_cast<int>(m.Ends)];
+        c[ColFixity] = FormatGeneral(m.Fixity);
+        if (m.LongEndMoments) {
+            c[ColLongML] = FormatGeneral((*m.LongEndMoments)[0]);
+            c[ColLongMR] = FormatGeneral((*m.LongEndMoments)[1]);
+        }
+        if (m.SeismicEndMoments) {
+            c[ColSeismicML] = FormatGeneral((*m.SeismicEndMoments)[0]);
+            c[ColSeismicMR] = FormatGeneral((*m.SeismicEndMoments)[1]);
+        }
+        for (double x : m.Braces) c[ColBraces] += (c[ColBraces].empty() ? "" : " ") + FormatGeneral(x);
+        c[ColBracingInVerdict] = Flag(m.BracingInVerdict);
+    }
     return c;
 }
 
@@ -231,7 +257,7 @@ int ColumnOfLoadCode(int code, int type) {
 bool IsNumberColumn(int c) {
     return (c >= ColIo && c <= ColAo) || c == ColSpan || c == ColLb || c == ColMomentPos ||
            (c >= ColRatioIx && c <= ColRatioAsx) || (c >= ColDeflLong && c <= ColSpanRatioShort) ||
-           (c >= ColLoadValue && c <= ColLoadHeight);
+           (c >= ColLoadValue && c <= ColLoadHeight) || (c >= ColFixity && c <= ColSeismicMR);
 }
 
 bool IsLoadColumn(int c) { return c >= ColLoadType && c <= ColLoadHeight; }
@@ -336,7 +362,11 @@ private:
                 for (int16_t unit : {int16_t{ConventionalUnits}, int16_t{SiUnits}}) {
                     if (heading != BeamCsvHeading(c, unit)) continue;
                     found = c;
-                    if (c == ColLoadValue) {
+                    // Only the headings with a force in them name a unit.
+                    if (c == ColLoadValue || (c >= ColLongML && c <= ColSeismicMR)) {
+                        if (unitFound && out_.inputUnit != unit)
+                            FaultAt(row.line, static_cast<int>(i), heading,
+                                    {"見出しの単位がほかの見出しの単位と違います。", "the heading's unit differs from the other headings'"});
                         out_.inputUnit = unit;
                         unitFound = true;
                     }
@@ -388,6 +418,7 @@ private:
     bool NumbersPlain(const CsvRow& row, bool loadsOnly) {
         for (int c = 0; c < BeamCsvColumnCount; ++c) {
             if (!IsNumberColumn(c) || (loadsOnly && !IsLoadColumn(c))) continue;
+            if (c == ColMomentPos && Cell(row, c) == MomentAtMaxText) continue;
             if (!IsPlainNumberText(Cell(row, c))) {
                 Fault(row.line, c, NotANumber(BeamCsvHeading(c, out_.inputUnit)));
                 return false;
@@ -468,7 +499,13 @@ private:
         in.Combo2Index = static_cast<int>(g - names.begin());
 
         t.Text8 = Cell(row, ColMomentPos);
-        in.MomentPosMode = t.MomentPosMode = t.Text8.empty() ? 0 : 1;
+        const bool atMax = t.Text8 == MomentAtMaxText;
+        if (atMax) t.Text8.clear();
+        else if (!IsPlainNumberText(t.Text8)) {
+            Fault(row.line, ColMomentPos, NotANumber(BeamCsvHeading(ColMomentPos, out_.inputUnit)));
+            return false;
+        }
+        in.MomentPosMode = t.MomentPosMode = atMax ? MomentAtLargest : t.Text8.empty() ? 0 : 1;
 
         const DefaultsRecord& d = context_.defaults;
         const auto orDefault = [&](int column, const std::string& fallback) {
@@ -487,6 +524,13 @@ private:
         }
         in.Check1 = {flags[0], flags[1], flags[2]};
         t.Check3 = flags[3];
+        BeamExtension ext;
+        ext.LbGiven = !t.Text7[2].empty();
+        ext.MomentAtMax = atMax;
+        if (!FlagOf(row, ColFb2005, ext.CheckOptions.Fb2005) || !FlagOf(row, ColThickPlateF, ext.CheckOptions.ThickPlateF) ||
+            !FlagOf(row, ColSiCodeF, ext.CheckOptions.SICodeF))
+            return false;
+        if (!ReadMember(row, ext.Member)) return false;
 
         const int code = ValidateBeamInput(t);
         if (code >= MsgSpanOverMaximum) {
@@ -525,10 +569,71 @@ private:
             if (!ReadLoad(*rows[i], t, b, static_cast<int>(i))) ok = false;
         }
         if (!ok) return false;
+        if (ext.Member) {
+            const std::vector<MemberNote> faults = MemberConditionFaults(b, *ext.Member);
+            if (!faults.empty()) {
+                const MemberNote& f = faults.front();
+                const int column = f.field == "Fixity" ? ColFixity : f.field == "LongEndMoments" ? ColLongML
+                                 : f.field == "SeismicEndMoments" ? ColSeismicML : f.field == "Braces" ? ColBraces : ColEnds;
+                Fault(row.line, column, {f.japanese, f.english});
+                return false;
+            }
+            ext.MemberBeam = BeamFingerprint(b);
+        }
+        // The place of the largest moment of the loads read, as storing typed input finds it.
+        if (ext.MomentAtMax && b.SupportType == SimpleSupport)
+            b.MomentPos = LargestMomentPos(b, SetUnitFactors(out_.inputUnit, out_.inputUnit));
         out.line = row.line;
         out.beam = b;
         out.aux = BeamAuxRecord{};
         out.aux.TableType = jis;
+        out.aux.Extension = ext;
+        return true;
+    }
+
+    // The member conditions: none while 端部条件 and every column after it are empty.
+    bool ReadMember(const CsvRow& row, std::optional<MemberConditions>& out) {
+        bool any = false;
+        for (int c = ColFixity; c <= ColBracingInVerdict; ++c) any |= !Cell(row, c).empty();
+        if (Cell(row, ColEnds).empty()) {
+            if (!any) return true;
+            Fault(row.line, ColEnds, {"部材条件の欄を使うときは端部条件を入力してください。",
+                                      "member conditions need their ends (端部条件)"});
+            return false;
+        }
+        int ends = 0;
+        if (!Choice(row, ColEnds, kEndsCaptions, 4, false, -1, ends)) return false;
+        MemberConditions m;
+        m.Ends = static_cast<MemberEnds>(ends);
+        if (!Cell(row, ColFixity).empty()) m.Fixity = LeadingNumber(Cell(row, ColFixity));
+        for (int pair : {ColLongML, ColSeismicML}) {
+            const std::string left = Cell(row, pair), right = Cell(row, pair + 1);
+            if (left.empty() && right.empty()) continue;
+            if (left.empty() || right.empty()) {
+                Fault(row.line, left.empty() ? pair : pair + 1,
+                      {"端部モーメントは左右とも入力してください。", "end moments are given for both ends"});
+                return false;
+            }
+            const std::array<double, 2> moments{LeadingNumber(left), LeadingNumber(right)};
+            (pair == ColLongML ? m.LongEndMoments : m.SeismicEndMoments) = moments;
+        }
+        std::string braces = Cell(row, ColBraces);
+        for (char& ch : braces) {
+            if (ch == ';') ch = ' ';
+        }
+        std::size_t at = 0;
+        while ((at = braces.find_first_not_of(" \t", at)) != std::string::npos) {
+            const std::size_t end = braces.find_first_of(" \t", at);
+            const std::string x = braces.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (!IsPlainNumberText(x)) {
+                Fault(row.line, ColBraces, NotANumber(BeamCsvHeading(ColBraces, out_.inputUnit)));
+                return false;
+            }
+            m.Braces.push_back(LeadingNumber(x));
+            at = end;
+        }
+        if (!FlagOf(row, ColBracingInVerdict, m.BracingInVerdict)) return false;
+        out = m;
         return true;
     }
 
@@ -675,10 +780,15 @@ std::string BeamCsvHeading(int column, int16_t inputUnit) {
         "No.", "部材名", "JIS", "断面種別", "断面", "Io(cm4)", "Zo(cm3)", "Aso(cm2)", "Ao(cm2)", "鋼種",
         "ｽﾊﾟﾝ長(m)", "Lb(m)", "梁ﾀｲﾌﾟ", "M算定位置(m)", "有効率Ix(%)", "有効率Zx(%)", "有効率Asx(%)",
         "計算しない", "短期荷重", "自重無視", "判定値使用", "長期δ(cm)", "短期δ(cm)", "長期L/n", "短期L/n",
-        "荷重種別", "", "L1(m)", "L2(m)", "L3(m)", "L4(m)", "H(m)"};
+        "横座屈2005", "板厚F低減", "SI告示F", "端部条件", "固定度(0～1)", "", "", "", "", "横補剛位置(m)",
+        "補剛を判定に含む", "荷重種別", "", "L1(m)", "L2(m)", "L3(m)", "L4(m)", "H(m)"};
     if (column == ColLoadValue) {
         const std::string u = BeamCsvUnitName(inputUnit);
         return "荷重値(" + u + "･" + u + "/m2)";
+    }
+    if (column >= ColLongML && column <= ColSeismicMR) {
+        static const char* const names[4] = {"長期端部M左", "長期端部M右", "地震時端部M左", "地震時端部M右"};
+        return std::string(names[column - ColLongML]) + (inputUnit == SiUnits ? "(kN･m)" : "(t･m)");
     }
     return column >= 0 && column < BeamCsvColumnCount ? headings[column] : "";
 }

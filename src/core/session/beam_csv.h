@@ -25,11 +25,15 @@ enum BeamCsvColumn : int {
     ColSpan, ColLb, ColSupport, ColMomentPos, ColRatioIx, ColRatioZx, ColRatioAsx,
     ColNoCalc, ColShortTerm, ColIgnoreSelfWeight, ColOwnLimits,
     ColDeflLong, ColDeflShort, ColSpanRatioLong, ColSpanRatioShort,
+    // The beam's own check options and its member conditions.
+    ColFb2005, ColThickPlateF, ColSiCodeF,
+    ColEnds, ColFixity, ColLongML, ColLongMR, ColSeismicML, ColSeismicMR, ColBraces, ColBracingInVerdict,
     ColLoadType, ColLoadValue, ColL1, ColL2, ColL3, ColL4, ColLoadHeight,
     BeamCsvColumnCount
 };
 
-// The heading of a column; the load value's names the input unit (kg or N).
+// The heading of a column; the load value's and the end moments' name the
+// input unit (kg or N, t･m or kN･m).
 std::string BeamCsvHeading(int column, int16_t inputUnit);
 
 // The table of beams 1..BeamCount of `project`, whose loads are in `inputUnit`.

@@ -12,20 +12,32 @@ namespace {
 // ---- a small JSON reader: the subset the extension writes -----------------
 // ASCII only; strings without escapes other than \" and \\.
 
+struct Value;
+// An object's member; a struct of its own rather than a std::pair, which may
+// not be formed while Value is still incomplete.
+struct Entry;
+
 struct Value {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
     bool flag = false;
     std::string text;  // a number's literal or a string's characters
     std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;
+    std::vector<Entry> members;
 
-    const Value* Member(std::string_view name) const {
-        for (const auto& [key, value] : members)
-            if (key == name) return &value;
-        return nullptr;
-    }
+    const Value* Member(std::string_view name) const;
 };
+
+struct Entry {
+    std::string first;
+    Value second;
+};
+
+const Value* Value::Member(std::string_view name) const {
+    for (const auto& [key, value] : members)
+        if (key == name) return &value;
+    return nullptr;
+}
 
 class JsonReader {
 public:
@@ -115,7 +127,7 @@ private:
                 if (!Eat(':')) return Fail("\":\" expected");
                 Value v;
                 if (!Parse(v, depth + 1)) return false;
-                out.members.emplace_back(std::move(key), std::move(v));
+                out.members.push_back(Entry{std::move(key), std::move(v)});
             } while (Eat(','));
             return Eat('}') || Fail("\"}\" expected");
         }
@@ -379,7 +391,7 @@ std::string CanonicalText(const Value& v) {
             return out + "]";
         }
         case Value::Kind::Object: {
-            std::vector<const std::pair<std::string, Value>*> sorted;
+            std::vector<const Entry*> sorted;
             for (const auto& m : v.members) sorted.push_back(&m);
             std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
             std::string out = "{";

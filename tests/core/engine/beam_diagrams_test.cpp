@@ -431,6 +431,36 @@ TEST(BeamDiagrams, OffCentrePointLoadExceedsTheMidSpanMoment) {
     EXPECT_TRUE(MaxMomentExceedsChecked(Prepare({"", f}).d));
 }
 
+// A load edge given once as the sum of typed lengths (1.1 + 2.3 in double) and
+// once as a stored length (3.4 as a float), 1.2e-7 m apart, is one place: the
+// points run in non-decreasing x, and only the two sides of a jump in Q share one.
+TEST(BeamDiagrams, OneLoadEdgeIsOnePlace) {
+    for (const bool cantilever : {false, true}) {
+        SCOPED_TRACE(cantilever ? "cantilever" : "simple");
+        BeamRecord b = test::PlainBeam(6);
+        b.SupportType = cantilever ? CantileverSupport : SimpleSupport;
+        test::AddLoad(b, UniformLoad, 1.0f, 1.1f, 2.3f, 0, 0, 1.0f);
+        test::AddLoad(b, PointLoad, 2.0f, 3.4f);
+        ASSERT_NE(static_cast<double>(1.1f) + 2.3f, static_cast<double>(3.4f));
+        const Prepared p = Prepare({"", b}, DiagramOptions{10});
+        int near = 0;
+        for (std::size_t i = 1; i < p.d.points.size(); ++i) {
+            const double step = p.d.points[i].x - p.d.points[i - 1].x;
+            EXPECT_GE(step, 0.0) << i;
+            if (step > 0 && step < 1e-6) ++near;
+            if (std::fabs(p.d.points[i].x - 3.4) < 1e-6) {
+                // the same place: M and δ continue, Q jumps by the point load
+                if (std::fabs(p.d.points[i - 1].x - 3.4) < 1e-6)
+                    EXPECT_NEAR(p.d.points[i - 1].Q - p.d.points[i].Q, 2.0, 1e-6);
+            }
+        }
+        EXPECT_EQ(near, 0);
+        int at = 0;
+        for (const DiagramPoint& pt : p.d.points) at += std::fabs(pt.x - 3.4) < 1e-6;
+        EXPECT_EQ(at, 2);  // the two sides of the jump
+    }
+}
+
 TEST(BeamDiagrams, SamplingAndDegenerateBeams) {
     BeamRecord b = test::PlainBeam(6);
     test::AddLoad(b, UniformLoad, 1.0f, 0.0f, 6.0f, 0, 0, 1.0f);

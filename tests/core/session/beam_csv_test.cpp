@@ -16,6 +16,7 @@
 #include "common/number_format.h"
 #include "draft/input_check.h"
 #include "engine/check_beam.h"
+#include "storage/beam_extension_text.h"
 #include "engine/unit_factors.h"
 #include "model/units.h"
 #include "session/project_session.h"
@@ -103,6 +104,14 @@ void ExpectHeldFieldsEqual(const BeamRecord& a, const BeamRecord& b, const std::
         EXPECT_EQ(a.LoadLengths[i], b.LoadLengths[i]);
         EXPECT_EQ(a.LoadHeight[i], b.LoadHeight[i]);
     }
+}
+
+void ExpectHeldExtensionEqual(const BeamExtension& a, const BeamExtension& b, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(a.MomentAtMax, b.MomentAtMax);
+    EXPECT_EQ(a.LbGiven, b.LbGiven);
+    EXPECT_EQ(a.CheckOptions, b.CheckOptions);
+    EXPECT_EQ(a.Member, b.Member);
 }
 
 // The check of every beam of both projects gives the same numbers and verdicts.
@@ -213,6 +222,43 @@ TEST(BeamCsv, AHandWrittenTableReadsAsItsBeams) {
     EXPECT_EQ(d1.LoadCount, 0);
 }
 
+TEST(BeamCsv, CheckOptionsMemberConditionsAndTheLargestMoment) {
+    std::map<int, std::string> row = G1Row();
+    row[ColLb] = "7.2";  // typed, though equal to the span
+    row[ColMomentPos] = "最大";
+    row[ColFb2005] = "1";
+    row[ColEnds] = "固定－ピン";
+    row[ColFixity] = "0.5";
+    row[ColSeismicML] = "-12.5";
+    row[ColSeismicMR] = "8";
+    row[ColBraces] = "2.4 4.8";
+    row[ColBracingInVerdict] = "1";
+    row[ColIgnoreSelfWeight] = "1";
+    std::map<int, std::string> point = {{ColLoadType, "集中荷重"}, {ColLoadValue, "6000"}, {ColL1, "2"}};
+    const BeamCsvRead read = ReadBeamCsv(Headings(ConventionalUnits) + Row(row) + Row(point), Context());
+    ASSERT_TRUE(read.ok()) << BeamCsvFaultText(read.faults[0], true);
+    const BeamRecord& b = read.beams[0].beam;
+    const BeamExtension& e = read.beams[0].aux.Extension;
+    EXPECT_TRUE(e.LbGiven);
+    EXPECT_EQ(b.BucklingLength, 7.2f);
+    EXPECT_TRUE(e.MomentAtMax);
+    EXPECT_EQ(b.MomentPosMode, 1);
+    // Without self weight, 4.5 t/m2 x 3.6 m = 16.2 t/m over 7.2 m and 6 t at 2 m: the shear
+    // 16.2 x 3.6 + 6 x 5.2 / 7.2 - 16.2 x x - (6 for x > 2) is zero at
+    // x = (58.32 + 4.3333 - 6) / 16.2 = 3.4979 m.
+    EXPECT_NEAR(b.MomentPos, (58.32 + 6 * 5.2 / 7.2 - 6) / 16.2, 1e-4);
+    EXPECT_EQ(e.CheckOptions, (BeamCheckOptions{true, false, false}));
+    ASSERT_TRUE(e.Member.has_value());
+    EXPECT_EQ(e.Member->Ends, MemberEnds::FixedPin);
+    EXPECT_EQ(e.Member->Fixity, 0.5);
+    EXPECT_FALSE(e.Member->LongEndMoments.has_value());
+    EXPECT_EQ(e.Member->SeismicEndMoments, (std::array<double, 2>{-12.5, 8}));
+    EXPECT_EQ(e.Member->Braces, (std::vector<double>{2.4, 4.8}));
+    EXPECT_TRUE(e.Member->BracingInVerdict);
+    EXPECT_EQ(e.MemberBeam, BeamFingerprint(b));
+    EXPECT_EQ(BeamCsvHeading(ColLongML, SiUnits), "長期端部M左(kN･m)");
+}
+
 TEST(BeamCsv, TheUnitIsTheOneTheHeadingNames) {
     const BeamCsvRead si = ReadBeamCsv(Headings(SiUnits) + Row(G1Row()), Context());
     ASSERT_TRUE(si.ok());
@@ -234,6 +280,7 @@ TEST(BeamCsv, ExamplesComeBackWithTheirFieldsAndChecks) {
             ASSERT_EQ(back->Settings.BeamCount, p->Settings.BeamCount) << name;
             for (int n = 1; n <= p->Settings.BeamCount; ++n) {
                 ExpectHeldFieldsEqual(p->Beam(n), back->Beam(n), std::string(name) + " beam " + std::to_string(n));
+                ExpectHeldExtensionEqual(p->AuxOf(n).Extension, back->AuxOf(n).Extension, name);
                 EXPECT_EQ(p->AuxOf(n).TableType, back->AuxOf(n).TableType);
             }
             ExpectSameChecks(*p, *back, in);
@@ -283,8 +330,9 @@ std::unique_ptr<Project> SeededProject(std::mt19937& rng, int16_t unit) {
         t.Check3 = pick(2);
         in.Check1 = {pick(4) == 0, pick(2) == 1, pick(2) == 1};
         in.SupportType = t.SupportType = pick(3) == 0;
-        in.MomentPosMode = t.MomentPosMode = pick(3) == 0;
-        t.Text8 = in.MomentPosMode ? Typed(rng, 0, span * 0.99) : "";
+        in.MomentPosMode = t.MomentPosMode = pick(4);  // 2, 3: where |M| is largest, or mid-span
+        if (in.MomentPosMode == 3) in.MomentPosMode = t.MomentPosMode = 0;
+        t.Text8 = in.MomentPosMode == 1 ? Typed(rng, 0, span * 0.99) : "";
         if (ValidateBeamInput(t) >= MsgSpanOverMaximum) continue;
         BeamRecord b;
         std::string fault;
@@ -306,6 +354,31 @@ std::unique_ptr<Project> SeededProject(std::mt19937& rng, int16_t unit) {
             }
             b.LoadHeight[i] = type == PointLoad ? 0 : std::uniform_real_distribution<float>(0.1f, 9.0f)(rng);
         }
+        BeamExtension& ext = state.project.AuxOf(stored + 1).Extension;
+        ext = BeamExtension{};
+        ext.LbGiven = !t.Text7[2].empty();
+        ext.MomentAtMax = in.MomentPosMode == MomentAtLargest;
+        if (ext.MomentAtMax && b.SupportType == SimpleSupport)
+            b.MomentPos = LargestMomentPos(b, SetUnitFactors(unit, unit));
+        ext.CheckOptions = {pick(2) == 1, pick(2) == 1, pick(2) == 1};
+        if (b.SupportType == SimpleSupport && pick(2)) {
+            MemberConditions m;
+            m.Ends = static_cast<MemberEnds>(pick(4));
+            m.Fixity = std::uniform_real_distribution<double>(0, 1)(rng);
+            if (pick(2)) m.LongEndMoments = std::array<double, 2>{std::uniform_real_distribution<double>(-30, 0)(rng),
+                                                                 std::uniform_real_distribution<double>(-30, 0)(rng)};
+            if (!b.ShortTerm && pick(2))
+                m.SeismicEndMoments = std::array<double, 2>{std::uniform_real_distribution<double>(-50, 50)(rng),
+                                                            std::uniform_real_distribution<double>(-50, 50)(rng)};
+            double x = 0;
+            for (int k = pick(4); k > 0; --k) {
+                x += std::uniform_real_distribution<double>(0.01, span / 5.0)(rng);
+                if (x < span) m.Braces.push_back(x);
+            }
+            m.BracingInVerdict = pick(2);
+            ext.Member = m;
+            ext.MemberBeam = BeamFingerprint(b);
+        }
         ++stored;
         state.project.Beam(stored) = b;
         state.project.AuxOf(stored).TableType = in.TableType;
@@ -324,6 +397,7 @@ TEST(BeamCsv, ASeededSetComesBackToTheBit) {
             ASSERT_EQ(back->Settings.BeamCount, MaxBeams);
             for (int n = 1; n <= MaxBeams; ++n) {
                 ExpectHeldFieldsEqual(p->Beam(n), back->Beam(n), "beam " + std::to_string(n));
+                ExpectHeldExtensionEqual(p->AuxOf(n).Extension, back->AuxOf(n).Extension, "beam " + std::to_string(n));
                 EXPECT_EQ(p->AuxOf(n).TableType, back->AuxOf(n).TableType);
             }
             ExpectSameChecks(*p, *back, unit);
@@ -338,6 +412,12 @@ struct BadCase {
     int column;
     const char* reason;  // a part of the Japanese reason
 };
+
+std::string WithCells(const std::map<int, std::string>& cells) {
+    std::map<int, std::string> row = G1Row();
+    for (const auto& [column, value] : cells) row[column] = value;
+    return Headings(ConventionalUnits) + Row(row);
+}
 
 std::string WithCell(int column, const std::string& value) {
     std::map<int, std::string> row = G1Row();
@@ -380,6 +460,20 @@ TEST(BeamCsv, BadRowsAreNamedByLineColumnAndReason) {
         {"an unknown heading", "No.,荷重値(kg･kg/m2),スパン\r\n", 1, 3, "見出しは使えません"},
         {"no unit heading", "No.,部材名\r\n1,G1\r\n", 1, 0, "入力単位"},
         {"a quote never closed", head + "1,\"G1\r\n", 2, 0, "閉じられていません"},
+        {"member conditions without their ends", WithCell(ColFixity, "0.5"), 2, ColEnds + 1, "端部条件を入力"},
+        {"a fixity above 1", WithCells({{ColEnds, "固定－固定"}, {ColFixity, "1.5"}}), 2, ColFixity + 1, "固定度は0～100%"},
+        {"one end moment alone", WithCells({{ColEnds, "固定－固定"}, {ColLongML, "-5"}}), 2, ColLongMR + 1, "左右とも"},
+        {"a brace beyond the span", WithCells({{ColEnds, "ピン－ピン"}, {ColBraces, "3 8"}}), 2, ColBraces + 1,
+         "スパンの内側"},
+        {"braces not a list of numbers", WithCells({{ColEnds, "ピン－ピン"}, {ColBraces, "3,5"}}), 2, ColBraces + 1,
+         "数値として読めない"},
+        {"member conditions on a cantilever", WithCells({{ColEnds, "ピン－ピン"}, {ColSupport, "片持梁"}}), 2, ColEnds + 1,
+         "片持梁には部材条件"},
+        {"an unknown end condition", WithCells({{ColEnds, "ローラー"}}), 2, ColEnds + 1, "選べません"},
+        {"a moment heading of the other unit",
+         Headings(ConventionalUnits).replace(Headings(ConventionalUnits).find("長期端部M左(t･m)"), std::string("長期端部M左(t･m)").size(),
+                                             "長期端部M左(kN･m)"),
+         1, ColLongMR + 1, "単位がほかの見出しの単位と違います"},
         {"a BH without its five sizes", WithCell(ColKind, "ＢＨ") + "", 2, ColSection + 1, "BH-HxBxtwxtfxr"},
     };
     for (const BadCase& c : cases) {
