@@ -190,6 +190,32 @@ TEST_F(CheckCommand, ALargerMomentElsewhereIsWarnedOfOrJudged) {
     EXPECT_FALSE(beam.contains("MaxMoment"));
 }
 
+// The options are the project's, per beam; a flag replaces one for a run and says so.
+TEST_F(CheckCommand, EachBeamIsCheckedWithItsOwnOptionsUnlessAFlagReplacesThem) {
+    const std::string path = Write({Rolled("G1", 6, 10), Rolled("G2", 6, 10)});
+    project_.AuxOf(2).Extension.CheckOptions.Fb2005 = true;
+    ASSERT_TRUE(WriteProjectFile(path, project_).ok);
+    const clitest::Run own = clitest::RunCli({"check", path, "--json", "--defaults", defaults_});
+    ASSERT_LE(own.exitCode, 1) << own.err;
+    EXPECT_EQ(own.err, "");
+    const json a = json::parse(own.out)["beams"];
+    // The same beam twice: only the options tell them apart (Lb 6 m: the rules give other fb).
+    EXPECT_NE(a[0]["CheckResults"]["FbCheck"], a[1]["CheckResults"]["FbCheck"]);
+
+    const clitest::Run classic = clitest::RunCli({"check", path, "--json", "--fb-rule", "classic", "--defaults", defaults_});
+    EXPECT_NE(classic.err.find("check options of this run from the command line (--fb-rule classic)"),
+              std::string::npos)
+        << classic.err;
+    const json b = json::parse(classic.out)["beams"];
+    EXPECT_EQ(b[1]["CheckResults"]["FbCheck"], a[0]["CheckResults"]["FbCheck"]);
+
+    const clitest::Run both = clitest::RunCli({"check", path, "--json", "--fb-rule=2005", "--defaults", defaults_});
+    const json c = json::parse(both.out)["beams"];
+    EXPECT_EQ(c[0]["CheckResults"]["FbCheck"], a[1]["CheckResults"]["FbCheck"]);
+    EXPECT_EQ(clitest::RunCli({"check", path, "--no-thick-plate-f", "--no-si-code-f", "--defaults", defaults_}).exitCode,
+              own.exitCode);
+}
+
 TEST_F(CheckCommand, UnreadableInputIsAnErrorWithNothingWritten) {
     const std::string good = Write({Rolled("G1", 6, 10)});
     const std::string foreign = File("foreign.Tav");

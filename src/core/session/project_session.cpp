@@ -155,6 +155,7 @@ CommandResult ProjectSession::AddBeam(const InputAreaSnapshot& input, bool nameM
     // The slot may hold a deleted beam: the new beam is built from an empty one.
     const StoreOutcome stored = StoreInputInBeam(state, grades, input, count + 1, false, true);
     if (!stored.ok) return StoreRefused(stored.message);
+    state.project.AuxOf(count + 1).Extension.CheckOptions = StoredCheckOptions(checkOptions);
     Remember(std::move(before));
     state.project.Settings.BeamCount = static_cast<int16_t>(count + 1);
     Changes c = ProjectChanged();
@@ -283,6 +284,37 @@ CommandResult ProjectSession::MoveBeam(int direction) {
     return Done(c);
 }
 
+std::string CheckOptionsCaption(const CheckOptions& o) {
+    std::string on;
+    auto add = [&](const char* what) { on += (on.empty() ? "" : "・") + std::string(what); };
+    if (o.fbRule == FbRule::Aij2005) add("横座屈2005年版規準式");
+    if (o.thickPlateF) add("板厚40mm超のF値低減");
+    if (o.siCodeF) add("SI単位のF値を告示値");
+    return on.empty() ? on : "［計算条件: " + on + "］";
+}
+
+Changes ProjectSession::SetProjectCheckOptions(const CheckOptions& chosen) {
+    checkOptions.fbRule = chosen.fbRule;
+    checkOptions.thickPlateF = chosen.thickPlateF;
+    checkOptions.siCodeF = chosen.siCodeF;
+    const BeamCheckOptions stored = StoredCheckOptions(checkOptions);
+    bool differs = false;
+    for (int n = 1; n <= BeamCount(); ++n) differs |= state.project.AuxOf(n).Extension.CheckOptions != stored;
+    Changes c;
+    c.title = true;
+    if (!differs) return c;
+    Remember(Capture());
+    for (int n = 1; n <= BeamCount(); ++n) state.project.AuxOf(n).Extension.CheckOptions = stored;
+    c |= ProjectChanged();
+    c.commands = true;
+    return c;
+}
+
+bool ProjectSession::BeamHasOwnCheckOptions(int number) const {
+    if (number < 1 || number > BeamCount()) return false;
+    return state.project.AuxOf(number).Extension.CheckOptions != StoredCheckOptions(checkOptions);
+}
+
 Changes ProjectSession::SetNoCalc(bool on) {
     if (!ShowsStoredBeam()) return {};
     int16_t& stored = state.project.Beam(state.CurrentBeam).NoCalc;
@@ -317,6 +349,13 @@ Changes ProjectSession::Restore(const UndoStep& step) {
     state.project.Settings.BeamCount = step.beamCount;
     state.CurrentBeam = step.currentBeam;
     revision_ = step.revision;
+    // The project's options follow its beams back (計算条件 is a step too).
+    if (BeamCount() > 0) {
+        const CheckOptions back = CheckOptionsOfStored(state.project.AuxOf(1).Extension.CheckOptions);
+        checkOptions.fbRule = back.fbRule;
+        checkOptions.thickPlateF = back.thickPlateF;
+        checkOptions.siCodeF = back.siCodeF;
+    }
     inputEdited_ = false;
     modified_ = revision_ != savedRevision_ || outsideChange_;
     Changes c;
@@ -365,6 +404,7 @@ CommandResult ProjectSession::TryInput(const InputAreaSnapshot& input, TrialBeam
     // A slot behind the last beam may hold a deleted one: the trial starts from an empty record.
     const StoreOutcome outcome = StoreInputInBeam(copy, grades, input, trial.number, false, !slotInUse);
     if (!outcome.ok) return StoreRefused(outcome.message);
+    if (!slotInUse) copy.project.AuxOf(trial.number).Extension.CheckOptions = StoredCheckOptions(checkOptions);
     trial.project = std::move(copy.project);
     return Done({});
 }
@@ -377,6 +417,7 @@ Changes ProjectSession::NewProject() {
     state.project.Aux = {};
     state.project.Settings.BeamCount = 0;
     state.CurrentBeam = 1;
+    checkOptions = iniCheckOptions;
     ResetProjectSettings();
     modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
     ForgetSteps();
@@ -394,6 +435,10 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
         return r;
     }
     state.project = std::move(*read);
+    // The project's options are its beams' (an older project: all off); without beams, the settings file's.
+    checkOptions = state.project.Settings.BeamCount > 0
+                       ? CheckOptionsOfStored(state.project.AuxOf(1).Extension.CheckOptions)
+                       : iniCheckOptions;
     DecodeUnitMode(state.project.Settings.UnitMode, state.InputUnit, state.OutputUnit);
     state.CurrentFile = path;
     fileStamp_ = FileStampOf(path);

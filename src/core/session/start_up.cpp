@@ -33,6 +33,7 @@ void ReadStartupSettings(ProjectSession& context, const StartupPaths& paths, Set
     // A missing or unreadable file gives an empty history and an empty folder.
     ReadSettingsFile(paths.settingsRead, out);
     context.checkOptions = CheckOptionsFromSettings(out.CheckOptions);
+    context.iniCheckOptions = context.checkOptions;
     state.DataFolder = out.DataFolder;
     state.CurrentFile = NewProjectName;
 }

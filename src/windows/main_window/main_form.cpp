@@ -253,7 +253,10 @@ void MainForm::BuildMenus() {
     connect(defaults, &QAction::triggered, this, [this] {
         if (openDefaults) openDefaults(); else ShowDefalutData(this, context_);
     });
-    connect(conditions, &QAction::triggered, this, [this] { ShowCheckConditions(this, context_); });
+    connect(conditions, &QAction::triggered, this, [this] {
+        beams_->commands().Refresh(ShowCheckConditions(this, context_));
+        UpdateTitle();
+    });
     connect(contents, &QAction::triggered, this, &MainForm::OpenHelp);
     connect(version, &QAction::triggered, this, &MainForm::ShowAbout);
 }
@@ -373,8 +376,11 @@ void MainForm::StartUp(const StartupPaths& paths) {
 
 void MainForm::UpdateTitle() {
     // A "*" after the name while the project has unsaved changes.
+    // The project's check options, when any is on: the same file gives other results without them.
+    const std::string options = CheckOptionsCaption(context_.checkOptions);
     SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(context_.DisplayName()) +
-                               (context_.Modified() ? QStringLiteral("*") : QString()));
+                               (context_.Modified() ? QStringLiteral("*") : QString()) +
+                               (options.empty() ? QString() : QStringLiteral("   ") + Q(options)));
     UpdateUndoCommands();
 }
 

@@ -180,9 +180,9 @@ private slots:
         QVERIFY(judgedNg(rule2005));
 
         QVERIFY(!marks->IsMarked(row));
-        shell.context.checkOptions = rule2005;
+        shell.context.SetProjectCheckOptions(rule2005);
         QVERIFY(marks->IsMarked(row));
-        shell.context.checkOptions = CheckOptions{};
+        shell.context.SetProjectCheckOptions(CheckOptions{});
         QVERIFY(!marks->IsMarked(row));
     }
 };
