@@ -10,6 +10,7 @@
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "cli/json_format.h"
+#include "cli/member_output.h"
 #include "common/cp932.h"
 #include "common/number_format.h"
 #include "engine/beam_data_faults.h"
@@ -19,6 +20,7 @@
 #include "engine/result_tables.h"
 #include "engine/check_display.h"
 #include "engine/check_service.h"
+#include "engine/member_check.h"
 #include "engine/check_strength.h"
 #include "engine/unit_factors.h"
 #include "model/units.h"
@@ -33,6 +35,9 @@ struct BeamCheck {
     BeamJudgementRow row;
     std::vector<BeamDataFault> faults;
     BeamDiagramData diagrams;  // for the largest moment the check did not look at
+    const BeamAuxRecord* aux = nullptr;
+    MemberCheck member;         // Applied for a simple beam with member conditions
+    std::vector<std::string> memberNotes, memberFaults;
 };
 
 // Numbers in the shortest text that reads back as the same value of their own
@@ -164,7 +169,12 @@ std::string BeamJson(const BeamCheck& c) {
         .Num("DesignNG", int(j.DesignNG));
     std::string faults = "[";
     for (const BeamDataFault& f : c.faults) faults += (faults.size() > 1 ? ", " : "") + Text(f.english);
+    for (const std::string& f : c.memberFaults) faults += (faults.size() > 1 ? ", " : "") + Text(f);
     faults += "]";
+    std::string notes;
+    for (const std::string& n : c.memberNotes) notes += (notes.empty() ? "" : ", ") + Text(n);
+    const std::string member = MemberJsonMembers(*c.aux, c.member) +
+                               (notes.empty() ? std::string() : "     \"notes\": [" + notes + "],\n");
     return "    {\"number\": " + std::to_string(c.number) +
            ", \"MemberName\": " + Text(b.MemberName) +
            ", \"NoCalc\": " + std::to_string(b.NoCalc ? 1 : 0) +
@@ -172,7 +182,7 @@ std::string BeamJson(const BeamCheck& c) {
            "     \"Allowables\": " + allowables.Str() + ",\n" +
            "     \"CheckResults\": " + results.Str() + ",\n" + MaxMomentJson(c) + ResultNotesJson(c) +
            "     \"BeamJudgement\": " + judgement.Str() + ",\n" +
-           (r.Basis.Stated ? "     \"Basis\": " + BasisJson(r.Basis) + ",\n" : std::string()) +
+           (r.Basis.Stated ? "     \"Basis\": " + BasisJson(r.Basis) + ",\n" : std::string()) + member +
            "     \"faults\": " + faults + "}";
 }
 
@@ -211,6 +221,9 @@ std::string Table(const std::vector<BeamCheck>& checks, const std::string& optio
             Append(out, "%3s  note: largest moment M = %.3f t*m at x = %.3f m, beyond the checked M = %.3f t*m\n", "",
                    c.diagrams.maxM.value, c.diagrams.maxM.x, CheckedMomentInDiagram(c.diagrams));
         for (const std::string& line : ResultNotesEnglish(*c.beam, r)) Append(out, "%3s  note: %s\n", "", line.c_str());
+        for (const std::string& f : c.memberFaults) Append(out, "%3s  fault: %s\n", "", f.c_str());
+        out += MemberTableLines(*c.aux, c.member);
+        for (const std::string& n : c.memberNotes) Append(out, "%3s  note: %s\n", "", n.c_str());
     }
     return out;
 }
@@ -270,6 +283,10 @@ int RunCheck(const Args& args) {
         c.row = check.row;
         // The beams are told as checked: this copy of the file is the command's own.
         project.Beam(n).Allowables = check.allowables;
+        c.aux = &project.AuxOf(n);
+        c.member = check.member;
+        c.memberNotes = MemberNotesEnglish(*c.aux, *c.beam, n, c.member);
+        c.memberFaults = MemberFaultsEnglish(c.member);
         c.faults = check.faults;
         c.diagrams = BeamDiagrams(*c.beam, factors, c.results, LargestValuesOnly);
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;

@@ -99,8 +99,8 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
 
     row(22).label = "●判     定";
     if (!direct) {
-        const double flange = c.FlangeRatio > 0 ? c.FlangeRatio + 0.05 : c.FlangeRatio;
-        const double web = c.WebRatio > 0 ? c.WebRatio + 0.05 : c.WebRatio;
+        const double flange = RoundedUp(c.FlangeRatio, 1);
+        const double web = RoundedUp(c.WebRatio, 1);
         row(23) = {"  幅厚比(b/tf,d/tw)", F1(flange) + (j.FlangeRatioNG ? "＞" : "≦") + F1(FlangeRatioLimit(F)) +
                                                "  " + F1(web) + (j.WebRatioNG ? "＞" : "≦") +
                                                F1(WebRatioLimit(F))};
@@ -109,7 +109,7 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     // Stress and its ratio to the allowable, rounded up in the third decimal.
     auto stressRow = [&](float stress, float allowableStress, const char* name, bool ng) {
         const float sk = stress * k;
-        double shown = stress > 0 ? sk + 0.0005 : sk;
+        double shown = RoundedUp(sk, 3);
         if (std::fabs(sk) > 1e7) shown = 9999999.9;
         // The magnitude over the allowable, rounded up, as the check window shows it.
         const double ratioShown = StressRatioShown(stress, allowableStress);
@@ -121,10 +121,11 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
     row(25) = {"  せん断応力度 τ\n     [応力比]", stressRow(c.Tau, c.FsCheck, "fs", j.ShearNG != 0)};
 
     {
+        // With its sign, as the check window shows it: an upward δ reads negative.
         const float delta = std::fabs(c.Delta);
-        double shown = c.Delta > 0.0005f ? delta + 0.0005 : delta;
-        if (delta > 1e8f) shown = 99999999.9;
-        const std::string deltaText = shown >= 1000 ? F1(shown) : F3(shown);
+        double shown = delta >= 1000 ? RoundedUp(c.Delta, 1) : RoundedUp(c.Delta, 3);
+        if (delta > 1e8f) shown = c.Delta < 0 ? -99999999.9 : 99999999.9;
+        const std::string deltaText = std::fabs(shown) >= 1000 ? F1(shown) : F3(shown);
         const float span = std::fabs(c.SpanRatio);
         double n = span > 0.05f ? span - 0.05 : span;
         if (span > 1e6f) n = 999999.9;

@@ -10,7 +10,8 @@ using namespace zolk;
 namespace {
 
 bool Same(const SettingsData& a, const SettingsData& b) {
-    return a.DataFolder == b.DataFolder && a.CurrentFile == b.CurrentFile && a.RecentFiles == b.RecentFiles;
+    return a.DataFolder == b.DataFolder && a.CurrentFile == b.CurrentFile && a.RecentFiles == b.RecentFiles &&
+           a.CheckOptions == b.CheckOptions;
 }
 
 }  // namespace

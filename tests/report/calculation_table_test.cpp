@@ -247,11 +247,11 @@ TEST(CalculationTable, DeflectionRow) {
         DeflectionLimits limits;
         const char* text;
     } cases[] = {
-        // Rounded down: a ratio of exactly 250 prints as 249.9 and is OK.
-        {2.4f, 250.0f, 0, 0, {3.0f, 250}, "2.401 (cm) ≦3.0  OK \nL/ 249.9 ≦L/250  OK"},
-        {3.2f, 187.5f, 1, 1, {3.0f, 250}, "3.201 (cm) ＞3.0  NG \nL/ 187.4 ＞L/250  NG"},
-        // Upward deflection prints its size, not rounded up.
-        {-0.3f, -1234.56f, 0, 0, {2.0f, 300}, "0.300 (cm) ≦2.0  OK \nL/ 1234.5 ≦L/300  OK"},
+        // δ a float of 2.4 is 2.400, not 2.401. Rounded down: a ratio of exactly 250 prints as 249.9 and is OK.
+        {2.4f, 250.0f, 0, 0, {3.0f, 250}, "2.400 (cm) ≦3.0  OK \nL/ 249.9 ≦L/250  OK"},
+        {3.2f, 187.5f, 1, 1, {3.0f, 250}, "3.200 (cm) ＞3.0  NG \nL/ 187.4 ＞L/250  NG"},
+        // An upward deflection keeps its sign, as in the check window.
+        {-0.3f, -1234.56f, 0, 0, {2.0f, 300}, "-0.300 (cm) ≦2.0  OK \nL/ 1234.5 ≦L/300  OK"},
         // No deflection: the span ratio is 10^7 and prints capped.
         {0.0f, 1e7f, 0, 0, {2.0f, 300}, "0.000 (cm) ≦2.0  OK \nL/ 999999.9 ≦L/300  OK"},
         // From 1000 cm on one decimal; beyond 10^8 capped.

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "model/records.h"
-#include "session/input_snapshot.h"
+#include "draft/beam_draft.h"
+#include "draft/input_check.h"
 #include "session/project_session.h"
 #include "session/record_transfer.h"
 
@@ -27,41 +28,42 @@ inline void UseGrades(ProjectSession& context) {
 
 // A rolled H-400x200x8x13x13 of SS400 on a 7.2 m simple beam with one
 // uniform load of 500 kg/m2 over 3 m, as typed into the input area.
-inline InputAreaSnapshot RolledInput(const std::string& name = "G1") {
-    InputAreaSnapshot in;
-    auto& t = in.texts;
-    t.Text7 = {name, "7.2", ""};
-    t.Text9 = {"100", "100", "100"};
-    t.Text10 = {"23500.0", "1170.0", "31.92", "84.12"};
-    t.Text12 = {"2.0", "3.0", "300", "250"};
+inline BeamDraft RolledInput(const std::string& name = "G1") {
+    BeamDraft in;
+    auto& t = in;
+    t.MemberName = name;
+    t.Span = "7.2";
+    t.Lb = "";
+    t.Ratios = {"100", "100", "100"};
+    t.Properties = {"23500.0", "1170.0", "31.92", "84.12"};
+    t.Limits = {"2.0", "3.0", "300", "250"};
     t.LoadType = 4;
     in.SectionKind = KindMedium;
-    in.Combo1Text = "H-400x200x8x13x13";
-    in.Combo1Index = 3;
-    in.Combo2Text = "SS400";
-    in.Combo2Index = 0;
-    in.LoadLines = {LoadListLine(UniformLoad, 500, 3.0f, 0, 7.2f, 0, 0)};
+    in.Designation = "H-400x200x8x13x13";
+    in.DesignationIndex = 3;
+    in.Grade = "SS400";
+    in.GradeIndex = 0;
+    in.Loads = {LoadListLine(UniformLoad, 500, 3.0f, 0, 7.2f, 0, 0)};
     return in;
 }
 
-inline InputAreaSnapshot BuiltUpInput(const std::string& name = "B1") {
-    InputAreaSnapshot in = RolledInput(name);
+inline BeamDraft BuiltUpInput(const std::string& name = "B1") {
+    BeamDraft in = RolledInput(name);
     in.SectionKind = KindBuiltUp;
-    in.texts.BuiltUp = true;
-    in.texts.Text11 = {"600", "250", "12", "22", "0"};
-    in.Combo1Text.clear();
-    in.Combo1Index = -1;
-    in.Combo2Text = "SM490";
-    in.Combo2Index = 1;
+    in.Plates = {"600", "250", "12", "22", "0"};
+    in.Designation.clear();
+    in.DesignationIndex = -1;
+    in.Grade = "SM490";
+    in.GradeIndex = 1;
     return in;
 }
 
-inline InputAreaSnapshot DirectInput(const std::string& name = "D1") {
-    InputAreaSnapshot in = RolledInput(name);
+inline BeamDraft DirectInput(const std::string& name = "D1") {
+    BeamDraft in = RolledInput(name);
     in.SectionKind = KindDirect;
-    in.texts.Text10 = {"12000", "800", "20", "60"};
-    in.Combo1Text.clear();
-    in.Combo1Index = -1;
+    in.Properties = {"12000", "800", "20", "60"};
+    in.Designation.clear();
+    in.DesignationIndex = -1;
     return in;
 }
 

@@ -39,6 +39,17 @@ int FractionalDigits(double value) {
 
 }  // namespace
 
+double RoundedUp(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    const double scale = std::pow(10.0, decimals);
+    const double m = std::fabs(value) * scale;
+    double k = std::floor(m);
+    if (m - k > 1e-6 * m) k += 1;
+    if (k == 0) return 0.0;
+    const double shown = k / scale;
+    return value < 0 ? -shown : shown;
+}
+
 std::string FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return NonFinite(value);
     decimals = std::clamp(decimals, 0, 20);

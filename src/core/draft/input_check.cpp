@@ -25,17 +25,17 @@ constexpr const char* kBeamBoxNames[BeamNumberBoxCount] = {
 };
 
 // The text of a beam box, or null when the box is not in use.
-const std::string* BeamBoxText(const BeamInputSnapshot& in, int box) {
+const std::string* BeamBoxText(const BeamDraft& in, int box) {
     switch (box) {
-    case BoxSpan: return &in.Text7[1];
-    case BoxLb: return &in.Text7[2];
-    case BoxMomentPos: return in.SupportType == 0 && in.MomentPosMode == 1 ? &in.Text8 : nullptr;
-    case BoxRatioIx: case BoxRatioZx: case BoxRatioAsx: return &in.Text9[box - BoxRatioIx];
-    case BoxIo: case BoxZo: case BoxAso: case BoxAo: return &in.Text10[box - BoxIo];
+    case BoxSpan: return &in.Span;
+    case BoxLb: return &in.Lb;
+    case BoxMomentPos: return in.SupportType == 0 && in.MomentPosMode == 1 ? &in.MomentPos : nullptr;
+    case BoxRatioIx: case BoxRatioZx: case BoxRatioAsx: return &in.Ratios[box - BoxRatioIx];
+    case BoxIo: case BoxZo: case BoxAso: case BoxAo: return &in.Properties[box - BoxIo];
     case BoxBuiltUpH: case BoxBuiltUpB: case BoxBuiltUpTw: case BoxBuiltUpTf: case BoxBuiltUpR:
-        return in.BuiltUp ? &in.Text11[box - BoxBuiltUpH] : nullptr;
+        return in.BuiltUp() ? &in.Plates[box - BoxBuiltUpH] : nullptr;
     case BoxDeflLong: case BoxDeflShort: case BoxRatioLong: case BoxRatioShort:
-        return in.Check3 ? &in.Text12[box - BoxDeflLong] : nullptr;
+        return in.OwnLimits ? &in.Limits[box - BoxDeflLong] : nullptr;
     default: return nullptr;
     }
 }
@@ -62,7 +62,7 @@ std::string NumberTextMessage(std::string_view boxName) {
            "数値だけを入力してください。（小数点は「.」です。桁区切りの「,」は付けないでください。）";
 }
 
-int LoadNumberTextCode(const BeamInputSnapshot& in) {
+int LoadNumberTextCode(const BeamDraft& in) {
     for (int i = 0; i < LoadBoxCountOf(in.LoadType); ++i) {
         if (!IsPlainNumberText(in.LoadBoxes[i])) return MsgNumberTextLoad + 6 * (in.LoadType - 1) + i;
     }
@@ -73,46 +73,46 @@ bool IsBlankText(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-int ValidateBeamInput(const BeamInputSnapshot& in) {
+int ValidateBeamInput(const BeamDraft& in) {
     for (int box = 0; box < BeamNumberBoxCount; ++box) {
         const std::string* text = BeamBoxText(in, box);
         if (text && !IsPlainNumberText(*text)) return MsgNumberTextBeam + box;
     }
-    const float span = Value(in.Text7[1]);
-    const float lb = Value(in.Text7[2]);
+    const float span = Value(in.Span);
+    const float lb = Value(in.Lb);
     // Written as !(x > 0) so that a NaN fails as well.
     if (!(span > 0) || !std::isfinite(span)) return MsgSpan;
     if (span > SpanLimit) return MsgSpanOverMaximum;
     if (lb > span || !std::isfinite(lb)) return MsgLbBeyondSpan;
-    if (!IsBlankText(in.Text7[2]) && !(lb > 0)) return MsgLb;
+    if (!IsBlankText(in.Lb) && !(lb > 0)) return MsgLb;
 
     if (in.SupportType == 0 && in.MomentPosMode == 1) {
-        const float position = Value(in.Text8);
+        const float position = Value(in.MomentPos);
         if (!(position <= span) && (std::isnan(position) || PastSpanEnd(position, span))) return MsgMomentPosBeyondSpan;
         if (!(position >= 0)) return MsgMomentPos;
     }
-    for (const auto& text : in.Text9) {
+    for (const auto& text : in.Ratios) {
         const float ratio = Value(text);
         if (IsBlankText(text) || !(ratio > 0) || !std::isfinite(ratio)) return MsgEffectiveRatio;
     }
 
-    if (in.Check3) {
+    if (in.OwnLimits) {
         const auto ok = [&](int i, bool zeroAllowed) {
-            const float v = Value(in.Text12[i]);
+            const float v = Value(in.Limits[i]);
             return std::isfinite(v) && (zeroAllowed ? v >= 0 : v > 0);
         };
         // A span ratio is stored as an integer: one that rounds to 0 would divide by zero.
-        const auto ratioOk = [&](int i) { return ok(i, false) && std::nearbyint(Value(in.Text12[i])) >= 1; };
+        const auto ratioOk = [&](int i) { return ok(i, false) && std::nearbyint(Value(in.Limits[i])) >= 1; };
         if (!ok(0, true) || !ok(1, true) || !ratioOk(2) || !ratioOk(3)) return MsgDeflectionLimit;
     }
-    if (in.BuiltUp) {
+    if (in.BuiltUp()) {
         for (int i = 0; i < 4; ++i) {
-            if (!(Value(in.Text11[i]) > 0) || !Finite(in.Text11[i])) return MsgBuiltUpSize;
+            if (!(Value(in.Plates[i]) > 0) || !Finite(in.Plates[i])) return MsgBuiltUpSize;
         }
-        if (!(Value(in.Text11[4]) >= 0) || !Finite(in.Text11[4])) return MsgBuiltUpSize;
+        if (!(Value(in.Plates[4]) >= 0) || !Finite(in.Plates[4])) return MsgBuiltUpSize;
     }
-    for (const auto& text : in.Text10) {
-        if (!(Value(text) > 0) || !Finite(text)) return in.BuiltUp ? MsgSectionPropertyBuiltUp : MsgSectionProperty;
+    for (const auto& text : in.Properties) {
+        if (!(Value(text) > 0) || !Finite(text)) return in.BuiltUp() ? MsgSectionPropertyBuiltUp : MsgSectionProperty;
     }
 
     if (const int code = LoadNumberTextCode(in)) return code;
@@ -136,9 +136,9 @@ int ValidateBeamInput(const BeamInputSnapshot& in) {
     return code;
 }
 
-int PointLoadBeyondSpanCode(const BeamInputSnapshot& in) {
+int PointLoadBeyondSpanCode(const BeamDraft& in) {
     if (in.LoadType != 1) return InputOk;
-    const float span = Value(in.Text7[1]), at = Value(in.LoadBoxes[1]);
+    const float span = Value(in.Span), at = Value(in.LoadBoxes[1]);
     return PastSpanEnd(at, span) ? MsgLoadBeyondSpan : InputOk;
 }
 

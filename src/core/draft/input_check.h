@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "draft/beam_draft.h"
+
 namespace zolk {
 
 // The choice of Option6 that judges bending where |M| is largest (stored as
@@ -13,27 +15,6 @@ constexpr int MomentAtLargest = 2;
 
 // Title of the standard confirmation message box.
 inline constexpr std::string_view InputMessageTitle = "確認ﾒｯｾｰｼﾞ";
-
-// The texts and choices of the input area that the check reads, copied from
-// the boxes as they are (not trimmed).
-struct BeamInputSnapshot {
-    std::array<std::string, 3> Text7;   // member name, span L, buckling length Lb
-    std::string Text8;                  // moment position
-    std::array<std::string, 3> Text9;   // effective ratios of Ix, Zx, Asx
-    std::array<std::string, 4> Text10;  // section properties
-    std::array<std::string, 5> Text11;  // built-up sizes H, B, tw, tf, r
-    std::array<std::string, 4> Text12;  // own deflection limits
-    int LoadType = 1;                   // 1 to 6, the chosen load type
-    // The boxes of the chosen load type by index (Text1..Text6(i)):
-    //   type 1:          0 P, 1 a
-    //   types 2, 3, 4, 6: 0 w, 1 L1, 2 L2, 3 H
-    //   type 5:          0 w, 1 L1, 2 L2, 3 L3, 4 L4, 5 H
-    std::array<std::string, 6> LoadBoxes;
-    bool BuiltUp = false;  // section kind ＢＨ chosen
-    bool Check3 = false;   // own deflection limits in use
-    int SupportType = 0;    // Option5: 0 simple beam, 1 cantilever
-    int MomentPosMode = 0;  // Option6: 0 mid-span, 1 at the distance of Text8, 2 where |M| is largest
-};
 
 // Message codes of the check.
 enum InputMessageCode : int {
@@ -89,16 +70,16 @@ std::string NumberTextMessage(std::string_view boxName);
 // 50 m, xM within the span, effective ratios given and above 0) and refuses
 // values that are not finite; the own deflection limits count only while
 // Check3 is on.
-int ValidateBeamInput(const BeamInputSnapshot& input);
+int ValidateBeamInput(const BeamDraft& input);
 
 // The first box of the chosen load type whose text is more than a number: its
 // code, or 0. Also checked alone before a load is added, whatever the beam's boxes hold.
-int LoadNumberTextCode(const BeamInputSnapshot& input);
+int LoadNumberTextCode(const BeamDraft& input);
 
 // MsgLoadBeyondSpan when the chosen load is a point load placed beyond the
 // span, else 0. Adding or changing a load refuses it, as it refuses a
 // distributed load running past the end; a stored beam is not judged by it.
-int PointLoadBeyondSpanCode(const BeamInputSnapshot& input);
+int PointLoadBeyondSpanCode(const BeamDraft& input);
 
 // The message of a code, line breaks as "\r"; empty for an unknown code.
 std::string InputMessageText(int code);

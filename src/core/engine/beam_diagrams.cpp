@@ -43,6 +43,7 @@ BeamDiagramData BeamDiagrams(const BeamRecord& beam, const UnitFactors& factors,
     } else {
         AnalyzeSimpleBeam(beam, factors, results, sums);
     }
+    d.memberJudged = results.MemberJudged;
     d.checkedM = sums.M;
     d.checkedQL = sums.QL;
     d.checkedQR = sums.QR;
@@ -184,7 +185,7 @@ double CheckedMomentInDiagram(const BeamDiagramData& d) {
 }
 
 bool MaxMomentExceedsChecked(const BeamDiagramData& d) {
-    if (!d.valid || !std::isfinite(d.maxM.value)) return false;
+    if (!d.valid || d.memberJudged || !std::isfinite(d.maxM.value)) return false;
     const double largest = std::fabs(d.maxM.value), checked = std::fabs(CheckedMomentInDiagram(d));
     return largest > 1.005 * checked && largest > 1e-9;
 }

@@ -56,6 +56,7 @@ struct BeamDiagramData {
     float checkedM = 0;  // the check's M, QL, QR and Delta
     float checkedQL = 0, checkedQR = 0, checkedDelta = 0;
     bool valid = false;  // a positive finite span; without it there are no points
+    bool memberJudged = false;  // the check judged the member's cases, not xM
 };
 
 struct DiagramOptions {

@@ -11,6 +11,7 @@
 #include "engine/result_sums.h"
 #include "engine/simple_beam.h"
 #include "engine/judge_beam.h"
+#include "engine/member_check.h"
 #include "engine/stresses.h"
 #include "engine/width_thickness.h"
 
@@ -74,7 +75,8 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
 
 void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& given, CheckResults& results,
-               BeamJudgementRow& row) {
+               BeamJudgementRow& row, MemberCheck* member) {
+    if (member) *member = MemberCheck{};
     results = CheckResults{};
     const CheckOptions options = OptionsForBeam(given, extension.CheckOptions);
 
@@ -133,6 +135,15 @@ void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsR
     results.Largest = LargestValuesAlong(beam, factors, results);
     StressesAndRatios(beam, sums, results);
     JudgeBeam(beam, defaults, results, row);
+
+    // A simple beam with member conditions is judged by them; a cantilever
+    // keeps its own check.
+    const std::optional<MemberConditions>& conditions = extension.Member;
+    if (conditions && beam.SupportType == SimpleSupport) {
+        MemberCheck check = CheckMember(beam, *conditions, defaults, factors, results, row);
+        ApplyMemberVerdict(check, results, row);
+        if (member) *member = std::move(check);
+    }
 }
 
 }  // namespace zolk

@@ -8,6 +8,8 @@
 
 namespace zolk {
 
+struct MemberCheck;
+
 // Checks beam `beamIndex` (1..50) of the project: fills `results`, the beam's row
 // of `judgements` and the beam's stored allowable stresses (nothing else changes).
 void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
@@ -24,10 +26,14 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
 
 // The same on one beam record, its extension and its judgement row, which the
 // two above run on slot `beamIndex`. Callers outside the engine go through the
-// check service (engine/check_service.h), which checks a copy.
+// check service (engine/check_service.h), which checks a copy. A simple beam
+// with member conditions (the extension's Member) is judged by them: every
+// case and position, the verdict in `results` and `row` (ApplyMemberVerdict),
+// and the whole member check in `member` when given (Applied false for a beam
+// without conditions).
 void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
-               BeamJudgementRow& row);
+               BeamJudgementRow& row, MemberCheck* member = nullptr);
 
 // Where |M| of a simple beam is largest, as its MomentPos: exactly mid-span
 // (Span / 2) when |M| there is as large, so a symmetric beam keeps its place;

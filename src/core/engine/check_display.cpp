@@ -8,14 +8,12 @@ namespace zolk {
 
 double StressRatioShown(float stress, float allowable) {
     const float ratio = std::fabs(stress) / allowable;
-    // Nothing to round up in a zero ratio.
-    return ratio == 0 ? 0.0 : ratio + 0.0005;
+    return RoundedUp(ratio, 3);
 }
 
 std::string StressText(float stress) {
     if (!std::isfinite(stress)) return "-";
-    // "#0.000" of stress + 0.0005, whatever the sign.
-    return FormatFixed(stress + 0.0005, 3);
+    return FormatFixed(RoundedUp(stress, 3), 3);
 }
 
 std::string StressRatioText(float stress, float allowable) {
@@ -26,7 +24,7 @@ std::string StressRatioText(float stress, float allowable) {
 
 std::string DeflectionText(float delta) {
     if (!std::isfinite(delta)) return "-";
-    return delta < 100 ? FormatFixed(delta + 0.0005, 3) : FormatFixed(delta + 0.05, 1);
+    return delta < 100 ? FormatFixed(RoundedUp(delta, 3), 3) : FormatFixed(RoundedUp(delta, 1), 1);
 }
 
 std::string SpanRatioText(float spanRatio) {

@@ -8,16 +8,16 @@
 
 namespace zolk {
 
-// |stress| / allowable with the rounding-up amount added (0.0005; none to a
-// zero ratio); the caller formats it with three decimals.
+// |stress| / allowable rounded up to three decimals (RoundedUp); the caller
+// formats it with three decimals.
 double StressRatioShown(float stress, float allowable);
 
-// "#0.000" of stress + 0.0005, for a negative stress as well (-1.2346 shows
-// "-1.234").
+// "#0.000" of the stress rounded up in magnitude, with its sign (-1.2341 shows
+// "-1.235").
 std::string StressText(float stress);
 // "#0.000" of StressRatioShown.
 std::string StressRatioText(float stress, float allowable);
-// Below 100 cm: delta + 0.0005 with "#0.000"; else delta + 0.05 with "#0.0".
+// Below 100 cm: delta rounded up to "#0.000"; else to "#0.0"; with its sign.
 std::string DeflectionText(float delta);
 // "L/" and span ratio − 0.05 with "#0.0".
 std::string SpanRatioText(float spanRatio);

@@ -11,7 +11,8 @@ namespace {
 // The one place the engine's check runs for the rest of the program. `beam`
 // is the caller's own copy: the engine writes its allowables into it.
 void RunCheck(BeamRecord& beam, const BeamExtension& extension, const CheckSetting& setting, BeamCheck& out) {
-    CheckBeam(beam, extension, setting.defaults, setting.Factors(), setting.options, out.results, out.row);
+    CheckBeam(beam, extension, setting.defaults, setting.Factors(), setting.options, out.results, out.row,
+              &out.member);
     out.allowables = beam.Allowables;
     out.faults = BeamCheckFaults(beam, out.results);
     out.notes.clear();

@@ -18,6 +18,7 @@
 
 #include "engine/beam_data_faults.h"
 #include "engine/check_options.h"
+#include "engine/member_check.h"
 #include "engine/unit_factors.h"
 #include "model/check_records.h"
 #include "model/records.h"
@@ -49,6 +50,7 @@ struct BeamCheck {
     AllowableSet allowables;      // the long-term allowable stresses the check found
     std::vector<BeamDataFault> faults;  // what in the beam's data the check could not use
     std::vector<std::string> notes;     // said about the check besides its figures (none yet)
+    MemberCheck member;                 // of a simple beam with member conditions (Applied), whose verdict it is
 };
 
 // Beam `number` (1..MaxBeams) of the project; another number gives an empty check.

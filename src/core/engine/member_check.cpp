@@ -211,6 +211,8 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
                          [](const MemberPosition& a, const MemberPosition& b) { return a.x < b.x; });
 
         const BeamExtreme q = LargestShear(line);
+        cc.QL = line.reactionLeft;
+        cc.QR = line.reactionRight;
         cc.Qmax = q.value;
         cc.xQ = q.x;
         cc.Tau = results.AsxEff > 0 ? std::fabs(q.value) / results.AsxEff : NaN;
@@ -244,11 +246,11 @@ MemberCheck CheckBeamWithMember(Project& project, int beamIndex, const DefaultsR
                                 const UnitFactors& factors, const CheckOptions& options,
                                 const MemberConditions& member, CheckResults& results,
                                 BeamJudgementTable& judgements) {
-    CheckBeam(project, beamIndex, defaults, factors, options, results, judgements);
-    if (beamIndex < 1 || beamIndex > MaxBeams) return {};
-    BeamJudgementRow& row = judgements[beamIndex - 1];
-    const MemberCheck check = CheckMember(project.Beam(beamIndex), member, defaults, factors, results, row);
-    ApplyMemberVerdict(check, results, row);
+    MemberCheck check;
+    if (beamIndex < 1 || beamIndex > MaxBeams) return check;
+    project.AuxOf(beamIndex).Extension.Member = member;
+    CheckBeam(project.Beam(beamIndex), project.AuxOf(beamIndex).Extension, defaults, factors, options, results,
+              judgements[beamIndex - 1], &check);
     return check;
 }
 
@@ -274,7 +276,13 @@ void ApplyMemberVerdict(const MemberCheck& check, CheckResults& results, BeamJud
         results.Tau = static_cast<float>(worstShear->Tau);
         results.FsCheck = static_cast<float>(worstShear->Fs);
     }
+    if (worstShear) {
+        results.QL = static_cast<float>(worstShear->QL);
+        results.QR = static_cast<float>(worstShear->QR);
+    }
     results.Delta = static_cast<float>(check.Delta.Value);
+    results.MemberJudged = true;
+    results.Largest.Known = false;
     results.SpanRatio = static_cast<float>(check.Delta.SpanRatio);
     row.BendingNG = bendingNG || check.Cases.empty();
     row.ShearNG = shearNG || check.Cases.empty();

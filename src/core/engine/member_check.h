@@ -62,6 +62,7 @@ struct MemberCaseCheck {
     MemberCase Case = MemberCase::Long;
     std::vector<MemberPosition> Positions;  // by x
     double Qmax = 0, xQ = 0;  // t, m; signed
+    double QL = 0, QR = 0;    // t, the support forces, upward positive
     double Tau = 0, Fs = 0, TauRatio = 0;
     bool OK = false;
 };
@@ -94,13 +95,13 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& member, 
 
 // Puts the member's verdict into the beam's results and flags, so that
 // every list and summary of the plain check shows it: M, σ and fb of the
-// governing position, τ and fs of the governing case, the long-term deflection,
+// governing position, τ, fs and the reactions of the governing case, the
+// long-term deflection (MemberJudged set, no largest value beyond them),
 // and NG flags over every case (DesignNG also for the bracing rule where it
 // is part of the verdict, and for faults of the conditions).
 void ApplyMemberVerdict(const MemberCheck& check, CheckResults& results, BeamJudgementRow& row);
 
-// The check of beam `beamIndex` (CheckBeam under `options`) and then of its
-// member conditions, with the verdict put into `results` and its row.
+// Gives beam `beamIndex` the member conditions and checks it (CheckBeam).
 MemberCheck CheckBeamWithMember(Project& project, int beamIndex, const DefaultsRecord& defaults,
                                 const UnitFactors& factors, const CheckOptions& options,
                                 const MemberConditions& member, CheckResults& results,

@@ -26,6 +26,7 @@ struct CheckBasis {
     // table's F in use differs from it by more than 1 % (N/mm2, else 0).
     bool NoCodeF = false;
     float GradeCodeF = 0;
+    bool operator==(const CheckBasis&) const = default;
 };
 
 enum CheckFOrigin : int16_t {
@@ -46,6 +47,7 @@ struct BeamLargestValues {
     double MomentX = 0, Moment = 0;  // m, t·m
     double ShearX = 0, Shear = 0;    // m, t
     double DeltaX = 0, Delta = 0;    // m, cm (NaN without a positive stiffness)
+    bool operator==(const BeamLargestValues&) const = default;
 };
 
 struct CheckResults {
@@ -70,6 +72,10 @@ struct CheckResults {
     bool MomentAtMax = false;
     CheckBasis Basis;
     BeamLargestValues Largest;
+    // Judged by its member conditions (every case and position): the figures
+    // above are the governing ones, and no largest value lies beyond them.
+    bool MemberJudged = false;
+    bool operator==(const CheckResults&) const = default;
 };
 
 // 1 = NG, 0 = OK.

@@ -195,7 +195,7 @@ Reason NotANumber(const std::string& heading) {
 
 // Which column the input check's code of a beam row points at; `first` picks
 // the first failing one of a group.
-int ColumnOfBeamCode(int code, const BeamInputSnapshot& t, int kind) {
+int ColumnOfBeamCode(int code, const BeamDraft& t, int kind) {
     if (code >= MsgNumberTextBeam && code < MsgNumberTextBeam + static_cast<int>(BeamNumberBoxCount)) {
         const int box = code - MsgNumberTextBeam;
         if (box == BoxSpan) return ColSpan;
@@ -212,14 +212,14 @@ int ColumnOfBeamCode(int code, const BeamInputSnapshot& t, int kind) {
         case MsgMomentPos: case MsgMomentPosBeyondSpan: return ColMomentPos;
         case MsgEffectiveRatio:
             for (int i = 0; i < 3; ++i) {
-                const float v = LeadingSingle(t.Text9[static_cast<std::size_t>(i)]);
-                if (IsBlankText(t.Text9[static_cast<std::size_t>(i)]) || !(v > 0) || !std::isfinite(v))
+                const float v = LeadingSingle(t.Ratios[static_cast<std::size_t>(i)]);
+                if (IsBlankText(t.Ratios[static_cast<std::size_t>(i)]) || !(v > 0) || !std::isfinite(v))
                     return ColRatioIx + i;
             }
             return ColRatioIx;
         case MsgDeflectionLimit:
             for (int i = 0; i < 4; ++i) {
-                const float v = LeadingSingle(t.Text12[static_cast<std::size_t>(i)]);
+                const float v = LeadingSingle(t.Limits[static_cast<std::size_t>(i)]);
                 const bool ok = std::isfinite(v) && (i < 2 ? v >= 0 : v > 0 && std::nearbyint(v) >= 1);
                 if (!ok) return ColDeflLong + i;
             }
@@ -227,7 +227,7 @@ int ColumnOfBeamCode(int code, const BeamInputSnapshot& t, int kind) {
         case MsgSectionProperty:
             if (kind == KindDirect) {
                 for (int i = 0; i < 4; ++i) {
-                    const float v = LeadingSingle(t.Text10[static_cast<std::size_t>(i)]);
+                    const float v = LeadingSingle(t.Properties[static_cast<std::size_t>(i)]);
                     if (!(v > 0) || !std::isfinite(v)) return ColIo + i;
                 }
                 return ColIo;
@@ -461,8 +461,8 @@ private:
         }
         if (!NumbersPlain(row, false)) return false;
 
-        InputAreaSnapshot in;
-        BeamInputSnapshot& t = in.texts;
+        BeamDraft in;
+        BeamDraft& t = in;
         const std::string name = ToCp932Forms(Cell(row, ColName));
         if (!StorableInCp932(name)) {
             Fault(row.line, ColName, {std::string(NotStorableNote), "a character the project file cannot store"});
@@ -472,9 +472,9 @@ private:
             Fault(row.line, ColName, {"部材名は 18 文字までです。", "the member name is longer than 18 characters"});
             return false;
         }
-        t.Text7[0] = name;
-        t.Text7[1] = Cell(row, ColSpan);
-        t.Text7[2] = Cell(row, ColLb);
+        t.MemberName = name;
+        t.Span = Cell(row, ColSpan);
+        t.Lb = Cell(row, ColLb);
 
         int jis = 1, kind = 0, support = 0;
         if (!Choice(row, ColJis, kJisCaptions, 2, false, 1, jis)) return false;
@@ -483,7 +483,6 @@ private:
         in.TableType = jis;
         in.SectionKind = kind;
         in.SupportType = t.SupportType = support;
-        t.BuiltUp = kind == KindBuiltUp;
         if (!ReadSection(row, kind, jis, in)) return false;
 
         const std::string grade = Cell(row, ColGrade);
@@ -495,37 +494,39 @@ private:
                    grade.empty() ? std::string("the steel grade is missing") : "the steel grade is not in the grade table"});
             return false;
         }
-        in.Combo2Text = grade;
-        in.Combo2Index = static_cast<int>(g - names.begin());
+        in.Grade = grade;
+        in.GradeIndex = static_cast<int>(g - names.begin());
 
-        t.Text8 = Cell(row, ColMomentPos);
-        const bool atMax = t.Text8 == MomentAtMaxText;
-        if (atMax) t.Text8.clear();
-        else if (!IsPlainNumberText(t.Text8)) {
+        t.MomentPos = Cell(row, ColMomentPos);
+        const bool atMax = t.MomentPos == MomentAtMaxText;
+        if (atMax) t.MomentPos.clear();
+        else if (!IsPlainNumberText(t.MomentPos)) {
             Fault(row.line, ColMomentPos, NotANumber(BeamCsvHeading(ColMomentPos, out_.inputUnit)));
             return false;
         }
-        in.MomentPosMode = t.MomentPosMode = atMax ? MomentAtLargest : t.Text8.empty() ? 0 : 1;
+        in.MomentPosMode = t.MomentPosMode = atMax ? MomentAtLargest : t.MomentPos.empty() ? 0 : 1;
 
         const DefaultsRecord& d = context_.defaults;
         const auto orDefault = [&](int column, const std::string& fallback) {
             const std::string text = Cell(row, column);
             return text.empty() ? fallback : text;
         };
-        t.Text9 = {orDefault(ColRatioIx, std::to_string(d.IxPercentDefault)),
+        t.Ratios = {orDefault(ColRatioIx, std::to_string(d.IxPercentDefault)),
                    orDefault(ColRatioZx, std::to_string(d.ZxPercentDefault)),
                    orDefault(ColRatioAsx, std::to_string(d.AsxPercentDefault))};
-        t.Text12 = {orDefault(ColDeflLong, ExactText(d.SimpleDeflLong)), orDefault(ColDeflShort, ExactText(d.SimpleDeflShort)),
+        t.Limits = {orDefault(ColDeflLong, ExactText(d.SimpleDeflLong)), orDefault(ColDeflShort, ExactText(d.SimpleDeflShort)),
                     orDefault(ColSpanRatioLong, std::to_string(d.SimpleRatioLong)),
                     orDefault(ColSpanRatioShort, std::to_string(d.SimpleRatioShort))};
         bool flags[4];
         for (int i = 0; i < 4; ++i) {
             if (!FlagOf(row, ColNoCalc + i, flags[i])) return false;
         }
-        in.Check1 = {flags[0], flags[1], flags[2]};
-        t.Check3 = flags[3];
+        in.NoCalc = flags[0];
+        in.ShortTerm = flags[1];
+        in.IgnoreSelfWeight = flags[2];
+        t.OwnLimits = flags[3];
         BeamExtension ext;
-        ext.LbGiven = !t.Text7[2].empty();
+        ext.LbGiven = !t.Lb.empty();
         ext.MomentAtMax = atMax;
         if (!FlagOf(row, ColFb2005, ext.CheckOptions.Fb2005) || !FlagOf(row, ColThickPlateF, ext.CheckOptions.ThickPlateF) ||
             !FlagOf(row, ColSiCodeF, ext.CheckOptions.SICodeF))
@@ -560,7 +561,7 @@ private:
 
         BeamRecord b;
         std::string fault;
-        if (!BuildBeamFromInput(BeamRecord{}, in, context_.grades, out_.inputUnit, b, fault)) {
+        if (!BeamFromDraft(BeamRecord{}, in, context_.grades, out_.inputUnit, b, fault)) {
             Fault(row.line, ColSection, {OneLine(fault), "the built-up section is not valid"});
             return false;
         }
@@ -644,8 +645,8 @@ private:
         return false;
     }
 
-    bool ReadSection(const CsvRow& row, int kind, int jis, InputAreaSnapshot& in) {
-        BeamInputSnapshot& t = in.texts;
+    bool ReadSection(const CsvRow& row, int kind, int jis, BeamDraft& in) {
+        BeamDraft& t = in;
         const std::string designation = Cell(row, ColSection);
         if (kind != KindDirect) {
             for (int c = ColIo; c <= ColAo; ++c) {
@@ -669,8 +670,8 @@ private:
                 return false;
             }
             const SectionEntry entry = RolledEntry(kind, static_cast<int>(e - list.begin()), *e);
-            in.Combo1Text = entry.listText;
-            in.Combo1Index = entry.listIndex;
+            in.Designation = entry.listText;
+            in.DesignationIndex = entry.listIndex;
             PutSection(placed, entry);
         } else if (kind == KindBuiltUp) {
             std::array<std::string, 5> sizes;
@@ -684,10 +685,10 @@ private:
                 Fault(row.line, ColSection, NotANumber(BeamCsvHeading(ColSection, out_.inputUnit)));
                 return false;
             }
-            t.Text11 = sizes;
+            t.Plates = sizes;
             SectionEntry entry;
             entry.kind = KindBuiltUp;
-            entry.listIndex = in.Combo1Index = 0;
+            entry.listIndex = in.DesignationIndex = 0;
             entry.designation = BuiltUpDesignation(sizes);
             PutSection(placed, entry);
         } else {
@@ -696,11 +697,11 @@ private:
                                              "a beam of the kind 断面性能 leaves the section empty"});
                 return false;
             }
-            t.Text10 = {Cell(row, ColIo), Cell(row, ColZo), Cell(row, ColAso), Cell(row, ColAo)};
+            t.Properties = {Cell(row, ColIo), Cell(row, ColZo), Cell(row, ColAso), Cell(row, ColAo)};
             return true;
         }
         // The property boxes show what the section block computed for the section.
-        t.Text10 = {SectionModulusText(placed.Ix), SectionModulusText(placed.Zx), FormatFixed(placed.Asx, 2),
+        t.Properties = {SectionModulusText(placed.Ix), SectionModulusText(placed.Zx), FormatFixed(placed.Asx, 2),
                     FormatFixed(placed.A, 2)};
         return true;
     }
@@ -718,7 +719,7 @@ private:
         return true;
     }
 
-    bool ReadLoad(const CsvRow& row, BeamInputSnapshot t, BeamRecord& b, int i) {
+    bool ReadLoad(const CsvRow& row, BeamDraft t, BeamRecord& b, int i) {
         if (!NumbersPlain(row, true)) return false;
         int typeIndex = -1;
         if (!Choice(row, ColLoadType, kLoadCaptions, 6, true, -1, typeIndex)) return false;
@@ -741,7 +742,7 @@ private:
         int code = ValidateBeamInput(t);
         if (code == InputOk && type == PointLoad) {
             // A point load's distance against the span, as the load list is checked before storing.
-            const float span = LeadingSingle(t.Text7[1]);
+            const float span = LeadingSingle(t.Span);
             const LoadLineValues load = LoadFromBoxes(type, t.LoadBoxes);
             if (CheckLoadExtents(span, {ComposeLoadLine(load)}) != 0) code = MsgLoadBeyondSpan;
         }

@@ -19,21 +19,21 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-bool HoldsUnlistedLoad(const InputAreaSnapshot& input) {
-    const int type = input.texts.LoadType;
+bool HoldsUnlistedLoad(const BeamDraft& input) {
+    const int type = input.LoadType;
     const int count = LoadBoxCount(type);
     if (count == 0) return false;
     LoadBoxTexts boxes;
     bool any = false;
     for (int i = 0; i < count; ++i) {
-        boxes[static_cast<std::size_t>(i)] = Trimmed(input.texts.LoadBoxes[static_cast<std::size_t>(i)]);
+        boxes[static_cast<std::size_t>(i)] = Trimmed(input.LoadBoxes[static_cast<std::size_t>(i)]);
         any = any || !boxes[static_cast<std::size_t>(i)].empty();
     }
     if (!any) return false;
     // A listed load shown again (a click on its line) is no new entry, even
     // when its texts were typed in another form ("5" for "5.0").
     const std::string composed = ComposeLoadLine(LoadFromBoxes(type, boxes));
-    for (const std::string& line : input.LoadLines) {
+    for (const std::string& line : input.Loads) {
         if (ReadLoadLine(line).type != type) continue;
         if (line == composed) return false;
         const LoadBoxTexts listed = LoadLineBoxTexts(line);

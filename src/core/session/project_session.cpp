@@ -6,6 +6,7 @@
 
 #include "common/leading_number.h"
 #include "common/path_utils.h"
+#include "draft/draft_check.h"
 #include "draft/input_check.h"
 #include "draft/load_line.h"
 #include "model/units.h"
@@ -23,9 +24,9 @@ CommandResult Refused(Outcome outcome) {
     return r;
 }
 
-CommandResult InputRefused(int code) {
+CommandResult InputRefused(const DraftFault& fault) {
     CommandResult r = Refused(Outcome::InputFault);
-    r.inputCode = code;
+    r.inputFault = fault;
     return r;
 }
 
@@ -126,11 +127,11 @@ Changes ProjectSession::KeepInputMarked() {
     return {};
 }
 
-CommandResult ProjectSession::CheckInput(const InputAreaSnapshot& input) const {
-    const int code = ValidateBeamInput(input.texts);
-    if (code >= 91) return InputRefused(code);
-    const int line = CheckLoadExtents(LeadingSingle(input.texts.Text7[1]), input.LoadLines);
-    if (line > 0) return StoreRefused(LoadExtentsMessage(line, input.LoadLines[static_cast<std::size_t>(line - 1)]));
+CommandResult ProjectSession::CheckInput(const BeamDraft& input) const {
+    const DraftFault fault = CheckDraft(input);
+    if (fault.StopsStore()) return InputRefused(fault);
+    const int line = CheckLoadExtents(LeadingSingle(input.Span), input.Loads);
+    if (line > 0) return StoreRefused(LoadExtentsMessage(line, input.Loads[static_cast<std::size_t>(line - 1)]));
     return Done({});
 }
 
@@ -140,17 +141,17 @@ Changes ProjectSession::ShownChanges() {
     return c;
 }
 
-CommandResult ProjectSession::AddBeam(const InputAreaSnapshot& input, bool nameMissingAgreed) {
+CommandResult ProjectSession::AddBeam(const BeamDraft& input, bool nameMissingAgreed) {
     const int count = BeamCount();
     if (count >= MaxBeams) return Refused(Outcome::Full);
-    const int code = ValidateBeamInput(input.texts);
-    if (code >= 91) {
+    const DraftFault fault = CheckDraft(input);
+    if (fault.StopsStore()) {
         // The input was meant as a new beam: a later switch must not write it
         // into the current one without asking.
         detached_ = true;
-        return InputRefused(code);
+        return InputRefused(fault);
     }
-    if (IsBlankText(input.texts.Text7[0]) && !nameMissingAgreed) return Refused(Outcome::NameMissing);
+    if (IsBlankText(input.MemberName) && !nameMissingAgreed) return Refused(Outcome::NameMissing);
     UndoStep before = Capture();
     // The slot may hold a deleted beam: the new beam is built from an empty one.
     const StoreOutcome stored = StoreInputInBeam(state, grades, input, count + 1, false, true);
@@ -206,10 +207,10 @@ CommandResult ProjectSession::ClearInput() {
     return Done(c);
 }
 
-CommandResult ProjectSession::StoreInput(const InputAreaSnapshot& input) {
+CommandResult ProjectSession::StoreInput(const BeamDraft& input) {
     if (!ShowsStoredBeam()) return Refused(Outcome::Nothing);
-    const int code = ValidateBeamInput(input.texts);
-    if (code >= 91) return InputRefused(code);
+    const DraftFault fault = CheckDraft(input);
+    if (fault.StopsStore()) return InputRefused(fault);
     UndoStep before = Capture();
     const StoreOutcome stored = StoreInputInBeam(state, grades, input, state.CurrentBeam, false, false);
     if (!stored.ok) return StoreRefused(stored.message);
@@ -389,7 +390,7 @@ CommandResult ProjectSession::Redo() {
     return Done(Restore(step));
 }
 
-CommandResult ProjectSession::TryInput(const InputAreaSnapshot& input, TrialBeam& trial) const {
+CommandResult ProjectSession::TryInput(const BeamDraft& input, TrialBeam& trial) const {
     const int current = state.CurrentBeam;
     const bool slotInUse = current >= 1 && current <= BeamCount();
     trial.number = slotInUse ? current : 1;

@@ -16,7 +16,9 @@
 #include "model/program_state.h"
 #include "session/beam_csv.h"
 #include "session/check_cache.h"
-#include "session/input_snapshot.h"
+#include "draft/beam_draft.h"
+#include "draft/draft_check.h"
+#include "draft/input_check.h"
 #include "storage/file_result.h"
 #include "storage/grade_table.h"
 #include "storage/section_tables.h"
@@ -46,7 +48,7 @@ enum class Outcome {
     Done,
     Nothing,       // nothing to do (no beam, already at the end of the list)
     Full,          // no slot left for another beam
-    InputFault,    // the whole-input check refused the input: inputCode
+    InputFault,    // the whole-input check refused the input: inputFault
     StoreFault,    // the input could not be stored: message
     NameMissing,   // an add without a member name that was not agreed to
     FileFault,     // a read or save failed: file
@@ -54,7 +56,7 @@ enum class Outcome {
 
 struct CommandResult {
     Outcome outcome = Outcome::Done;
-    int inputCode = 0;    // InputFault: the code of the whole-input check
+    DraftFault inputFault;  // InputFault: what the whole-input check refused
     std::string message;  // StoreFault: why
     FileResult file;      // FileFault: what went wrong
     Changes changes;
@@ -167,15 +169,15 @@ public:
 
     // --- beam commands
     // The whole-input check, then the load extents; Done or InputFault/StoreFault.
-    CommandResult CheckInput(const InputAreaSnapshot& input) const;
+    CommandResult CheckInput(const BeamDraft& input) const;
     // 梁追加: a new beam from the input, shown afterwards.
-    CommandResult AddBeam(const InputAreaSnapshot& input, bool nameMissingAgreed = false);
+    CommandResult AddBeam(const BeamDraft& input, bool nameMissingAgreed = false);
     // 梁削除 of the current beam.
     CommandResult DeleteBeam();
     // 入力ｴﾘｱ ｸﾘｱｰ: the input belongs to no beam afterwards.
     CommandResult ClearInput();
     // The input's edits go into the current beam (the check first).
-    CommandResult StoreInput(const InputAreaSnapshot& input);
+    CommandResult StoreInput(const BeamDraft& input);
     // The input's edits are dropped; the modified mark stays only for changes
     // of the project since the last save.
     Changes DropInput();
@@ -208,7 +210,7 @@ public:
     // 個 別ﾁｪｯｸ: the beam the input describes, checked in a copy of the
     // project (slot CurrentBeam when it is shown, else slot 1); the stored
     // project stays as it is. Faults as CheckInput.
-    CommandResult TryInput(const InputAreaSnapshot& input, TrialBeam& trial) const;
+    CommandResult TryInput(const BeamDraft& input, TrialBeam& trial) const;
 
     // --- the project as a whole
     // 新規作成: no beams, the settings from the defaults, nothing marked.

@@ -49,7 +49,7 @@ std::string LoadListLine(int type, float value, float height, float l1, float l2
 namespace {
 
 // The texts the input area shows for a stored beam.
-BeamInputSnapshot ShownTexts(const BeamRecord& b, const BeamExtension& ext);
+BeamDraft ShownTexts(const BeamRecord& b, const BeamExtension& ext);
 
 // The material constants belong to the input unit; values of another kind (from
 // another program) are the beam's own and stay.
@@ -64,65 +64,65 @@ bool IsUnitMaterial(const MaterialSet& m) {
 
 }  // namespace
 
-bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& input,
+bool BeamFromDraft(const BeamRecord& previous, const BeamDraft& input,
                         const SteelGradeTable& grades, int16_t inputUnit, BeamRecord& out,
                         std::string& fault, const BeamExtension& previousExt) {
-    const BeamInputSnapshot& t = input.texts;
+    const BeamDraft& t = input;
     BeamRecord b = previous;
     // A box that still shows what it showed for the stored beam was not edited:
     // its field keeps the stored value bit for bit, even where the shown text is
     // rounded ("#0.0") or the value came from another program.
     const bool stored = !(previous == BeamRecord{});
-    const BeamInputSnapshot shown = ShownTexts(previous, previousExt);
+    const BeamDraft shown = ShownTexts(previous, previousExt);
     auto unedited = [&](const std::string& now, const std::string& then) { return stored && now == then; };
     auto single = [&](const std::string& now, const std::string& then, float kept) {
         return unedited(now, then) ? kept : LeadingSingle(now);
     };
     if (!stored || IsUnitMaterial(previous.Material)) SetMaterialConstants(b.Material, inputUnit);
 
-    b.MemberName = Trimmed(t.Text7[0]);
-    b.Span = single(t.Text7[1], shown.Text7[1], previous.Span);
+    b.MemberName = Trimmed(t.MemberName);
+    b.Span = single(t.Span, shown.Span, previous.Span);
     // An empty Lb is "not given" and follows the span, edited or not.
-    if (unedited(t.Text7[2], shown.Text7[2]) && !IsBlankText(t.Text7[2])) {
+    if (unedited(t.Lb, shown.Lb) && !IsBlankText(t.Lb)) {
         b.BucklingLength = previous.BucklingLength;
     } else {
-        b.BucklingLength = LeadingSingle(t.Text7[2]);
+        b.BucklingLength = LeadingSingle(t.Lb);
         if (b.BucklingLength == 0) b.BucklingLength = b.Span;
     }
     // A grade that is not in the list (shown as an extra entry) keeps its stored F,
     // and so does the stored grade itself.
-    const bool sameGrade = stored && input.Combo2Text == previous.GradeName;
-    if (!sameGrade && input.Combo2Index >= 0 && input.Combo2Index < static_cast<int>(grades.F.size()))
-        b.F = grades.F[static_cast<std::size_t>(input.Combo2Index)];
-    b.DeflLimitLong = single(t.Text12[0], shown.Text12[0], previous.DeflLimitLong);
-    b.DeflLimitShort = single(t.Text12[1], shown.Text12[1], previous.DeflLimitShort);
-    b.SpanRatioLong = unedited(t.Text12[2], shown.Text12[2]) ? previous.SpanRatioLong : RatioOf(t.Text12[2]);
-    b.SpanRatioShort = unedited(t.Text12[3], shown.Text12[3]) ? previous.SpanRatioShort : RatioOf(t.Text12[3]);
+    const bool sameGrade = stored && input.Grade == previous.GradeName;
+    if (!sameGrade && input.GradeIndex >= 0 && input.GradeIndex < static_cast<int>(grades.F.size()))
+        b.F = grades.F[static_cast<std::size_t>(input.GradeIndex)];
+    b.DeflLimitLong = single(t.Limits[0], shown.Limits[0], previous.DeflLimitLong);
+    b.DeflLimitShort = single(t.Limits[1], shown.Limits[1], previous.DeflLimitShort);
+    b.SpanRatioLong = unedited(t.Limits[2], shown.Limits[2]) ? previous.SpanRatioLong : RatioOf(t.Limits[2]);
+    b.SpanRatioShort = unedited(t.Limits[3], shown.Limits[3]) ? previous.SpanRatioShort : RatioOf(t.Limits[3]);
 
     SectionEntry section;
     section.kind = input.SectionKind;
-    section.listIndex = input.Combo1Index;
-    section.listText = input.Combo1Text;
-    section.designation = input.SectionKind == KindBuiltUp ? BuiltUpDesignation(t.Text11) : input.Combo1Text;
+    section.listIndex = input.DesignationIndex;
+    section.listText = input.Designation;
+    section.designation = input.SectionKind == KindBuiltUp ? BuiltUpDesignation(t.Plates) : input.Designation;
     // Checked before anything is stored: a failed BH leaves the old beam whole.
     if (input.SectionKind == KindBuiltUp && CheckBuiltUpSection(section.designation, &fault) != 0) return false;
     bool sectionUnedited = stored && input.SectionKind == previous.SectionKind;
     if (sectionUnedited) {
         if (input.SectionKind == KindBuiltUp) {
-            for (std::size_t i = 0; i < t.Text11.size(); ++i) sectionUnedited &= t.Text11[i] == shown.Text11[i];
+            for (std::size_t i = 0; i < t.Plates.size(); ++i) sectionUnedited &= t.Plates[i] == shown.Plates[i];
         } else if (input.SectionKind == KindDirect) {
-            for (std::size_t i = 0; i < t.Text10.size(); ++i) sectionUnedited &= t.Text10[i] == shown.Text10[i];
+            for (std::size_t i = 0; i < t.Properties.size(); ++i) sectionUnedited &= t.Properties[i] == shown.Properties[i];
         } else {
-            sectionUnedited = input.Combo1Text == previous.SizeText;
+            sectionUnedited = input.Designation == previous.SizeText;
         }
     }
     // An unedited section keeps every stored property; an edited one is put in anew.
     if (!sectionUnedited) {
         if (input.SectionKind == KindDirect) {
             auto number = [&](std::size_t i, double kept) {
-                return unedited(t.Text10[i], shown.Text10[i]) && previous.SectionKind == KindDirect
+                return unedited(t.Properties[i], shown.Properties[i]) && previous.SectionKind == KindDirect
                            ? kept
-                           : LeadingNumber(t.Text10[i]);
+                           : LeadingNumber(t.Properties[i]);
             };
             b.Ix = number(0, previous.Ix);
             b.Zx = number(1, previous.Zx);
@@ -132,14 +132,14 @@ bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& inp
         PutSection(b, section);
     }
 
-    b.GradeName = input.Combo2Text;
-    b.NoCalc = input.Check1[0];
-    b.ShortTerm = input.Check1[1];
-    b.IgnoreSelfWeight = input.Check1[2];
-    b.OwnDeflLimits = t.Check3;
-    b.IxPercent = single(t.Text9[0], shown.Text9[0], previous.IxPercent);
-    b.ZxPercent = single(t.Text9[1], shown.Text9[1], previous.ZxPercent);
-    b.AsxPercent = single(t.Text9[2], shown.Text9[2], previous.AsxPercent);
+    b.GradeName = input.Grade;
+    b.NoCalc = input.NoCalc;
+    b.ShortTerm = input.ShortTerm;
+    b.IgnoreSelfWeight = input.IgnoreSelfWeight;
+    b.OwnDeflLimits = t.OwnLimits;
+    b.IxPercent = single(t.Ratios[0], shown.Ratios[0], previous.IxPercent);
+    b.ZxPercent = single(t.Ratios[1], shown.Ratios[1], previous.ZxPercent);
+    b.AsxPercent = single(t.Ratios[2], shown.Ratios[2], previous.AsxPercent);
     b.SupportType = static_cast<int16_t>(input.SupportType);
     // Judging at the largest |M| is stored as a given place (StoreInputInBeam
     // puts it there), so an older program checks the same place; a cantilever
@@ -147,13 +147,13 @@ bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& inp
     const bool atMax = input.MomentPosMode == MomentAtLargest;
     b.MomentPosMode = static_cast<int16_t>(atMax ? (b.SupportType == 0 ? 1 : 0) : input.MomentPosMode);
     const bool samePlace = stored && b.SupportType == previous.SupportType && b.MomentPosMode == previous.MomentPosMode &&
-                           (b.MomentPosMode != 0 ? unedited(t.Text8, shown.Text8) : b.Span == previous.Span);
+                           (b.MomentPosMode != 0 ? unedited(t.MomentPos, shown.MomentPos) : b.Span == previous.Span);
     if (atMax)
         b.MomentPos = b.Span / 2;
     else if (samePlace)
         b.MomentPos = previous.MomentPos;
     else
-        b.MomentPos = (b.SupportType == 0 && b.MomentPosMode != 0) ? LeadingSingle(t.Text8) : b.Span / 2;
+        b.MomentPos = (b.SupportType == 0 && b.MomentPosMode != 0) ? LeadingSingle(t.MomentPos) : b.Span / 2;
     out = b;
     return true;
 }
@@ -193,27 +193,27 @@ bool StoreLoadList(BeamRecord& beam, const std::vector<std::string>& lines, std:
 }
 
 StoreOutcome StoreInputInBeam(ProgramState& state, const SteelGradeTable& grades,
-                              const InputAreaSnapshot& input, int number, bool keepLoads,
+                              const BeamDraft& input, int number, bool keepLoads,
                               bool freshSlot) {
     StoreOutcome outcome;
     if (number < 1 || number > MaxBeams) return outcome;
     const BeamRecord previous = freshSlot ? BeamRecord{} : state.project.Beam(number);
     if (!keepLoads) {
-        const int line = CheckLoadExtents(LeadingSingle(input.texts.Text7[1]), input.LoadLines);
+        const int line = CheckLoadExtents(LeadingSingle(input.Span), input.Loads);
         if (line > 0) {
-            outcome.message = LoadExtentsMessage(line, input.LoadLines[static_cast<std::size_t>(line - 1)]);
+            outcome.message = LoadExtentsMessage(line, input.Loads[static_cast<std::size_t>(line - 1)]);
             return outcome;
         }
     }
     BeamRecord built;
     const BeamExtension previousExt = freshSlot ? BeamExtension{} : state.project.AuxOf(number).Extension;
-    if (!BuildBeamFromInput(previous, input, grades, state.InputUnit, built, outcome.message, previousExt))
+    if (!BeamFromDraft(previous, input, grades, state.InputUnit, built, outcome.message, previousExt))
         return outcome;
-    if (!keepLoads && !StoreLoadList(built, input.LoadLines, outcome.message)) return outcome;
+    if (!keepLoads && !StoreLoadList(built, input.Loads, outcome.message)) return outcome;
     BeamAuxRecord aux = freshSlot ? BeamAuxRecord{} : state.project.AuxOf(number);
     aux.TableType = input.TableType;
     aux.Extension.MomentAtMax = input.MomentPosMode == MomentAtLargest;
-    aux.Extension.LbGiven = !IsBlankText(input.texts.Text7[2]);
+    aux.Extension.LbGiven = !IsBlankText(input.Lb);
     // The place of the largest moment of the data as stored, rewritten at every store.
     if (aux.Extension.MomentAtMax && built.SupportType == SimpleSupport)
         built.MomentPos = LargestMomentPos(built, SetUnitFactors(state.InputUnit, state.OutputUnit));
@@ -241,27 +241,45 @@ std::string SectionModulusText(double value) {
 
 namespace {
 
-BeamInputSnapshot ShownTexts(const BeamRecord& b, const BeamExtension& ext) {
-    BeamInputSnapshot t;
+BeamDraft ShownTexts(const BeamRecord& b, const BeamExtension& ext) {
+    BeamDraft t;
     // An Lb left empty shows empty again, so a later change of the span moves
     // Lb with it; a typed one shows what was typed, even when it equals the span.
-    t.Text7 = {b.MemberName, FormatGeneral(b.Span), ext.LbGiven ? FormatGeneral(b.BucklingLength) : std::string()};
-    t.Text9 = {FormatGeneral(b.IxPercent), FormatGeneral(b.ZxPercent), FormatGeneral(b.AsxPercent)};
-    t.BuiltUp = b.SectionKind == KindBuiltUp;
+    t.MemberName = b.MemberName;
+    t.Span = FormatGeneral(b.Span);
+    t.Lb = ext.LbGiven ? FormatGeneral(b.BucklingLength) : std::string();
+    t.Ratios = {FormatGeneral(b.IxPercent), FormatGeneral(b.ZxPercent), FormatGeneral(b.AsxPercent)};
+    t.SectionKind = b.SectionKind;
     if (b.SectionKind == KindBuiltUp || b.SectionKind == KindDirect)
-        t.Text11 = {FormatGeneral(b.H), FormatGeneral(b.B), FormatGeneral(b.tw), FormatGeneral(b.tf),
+        t.Plates = {FormatGeneral(b.H), FormatGeneral(b.B), FormatGeneral(b.tw), FormatGeneral(b.tf),
                     FormatGeneral(b.r)};
-    t.Text12 = {FormatFixed(b.DeflLimitLong, 1), FormatFixed(b.DeflLimitShort, 1),
+    t.Limits = {FormatFixed(b.DeflLimitLong, 1), FormatFixed(b.DeflLimitShort, 1),
                 std::to_string(b.SpanRatioLong), std::to_string(b.SpanRatioShort)};
-    t.Text10 = {SectionModulusText(b.Ix), SectionModulusText(b.Zx), FormatFixed(b.Asx, 2), FormatFixed(b.A, 2)};
+    t.Properties = {SectionModulusText(b.Ix), SectionModulusText(b.Zx), FormatFixed(b.Asx, 2), FormatFixed(b.A, 2)};
     t.SupportType = b.SupportType;
     t.MomentPosMode = ext.MomentAtMax ? MomentAtLargest : b.MomentPosMode;
-    if (b.MomentPosMode == 1) t.Text8 = FormatGeneral(b.MomentPos);
-    t.Check3 = b.OwnDeflLimits != 0;
+    if (b.MomentPosMode == 1) t.MomentPos = FormatGeneral(b.MomentPos);
+    t.OwnLimits = b.OwnDeflLimits != 0;
     return t;
 }
 
 }  // namespace
+
+BeamDraft DraftFromBeam(const BeamRecord& b, const BeamAuxRecord& aux) {
+    BeamDraft in = ShownTexts(b, aux.Extension);
+    in.TableType = aux.TableType;
+    in.SectionKind = b.SectionKind;
+    in.Designation = b.SizeText;
+    in.Grade = b.GradeName;
+    in.SupportType = b.SupportType;
+    in.NoCalc = b.NoCalc != 0;
+    in.ShortTerm = b.ShortTerm != 0;
+    in.IgnoreSelfWeight = b.IgnoreSelfWeight != 0;
+    LoadListContent loads = FillLoadList(b);
+    in.Loads = std::move(loads.lines);
+    if (loads.lastType >= PointLoad && loads.lastType <= SymmetricTriangle) in.LoadType = loads.lastType;
+    return in;
+}
 
 ShownBeam ShowBeam(const ProgramState& state, int number) {
     ShownBeam shown;
@@ -269,21 +287,8 @@ ShownBeam ShowBeam(const ProgramState& state, int number) {
     shown.counter = std::to_string(number) + "/" + std::to_string(count);
     if (number < 1 || number > MaxBeams) return shown;
     const BeamRecord& b = state.project.Beam(number);
-    InputAreaSnapshot& in = shown.input;
-    BeamInputSnapshot& t = in.texts;
-    in.TableType = state.project.AuxOf(number).TableType;
-    const BeamExtension& ext = state.project.AuxOf(number).Extension;
-    t = ShownTexts(b, ext);
-    in.SectionKind = b.SectionKind;
-    in.Combo1Text = b.SizeText;
-    in.Combo2Text = b.GradeName;
-    in.SupportType = b.SupportType;
-    in.MomentPosMode = t.MomentPosMode;
-    in.Check1 = {b.NoCalc != 0, b.ShortTerm != 0, b.IgnoreSelfWeight != 0};
-    LoadListContent loads = FillLoadList(b);
-    in.LoadLines = std::move(loads.lines);
-    shown.lastLoadType = loads.lastType;
-    if (loads.lastType >= PointLoad && loads.lastType <= SymmetricTriangle) t.LoadType = loads.lastType;
+    shown.input = DraftFromBeam(b, state.project.AuxOf(number));
+    shown.lastLoadType = FillLoadList(b).lastType;
     return shown;
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "session/input_snapshot.h"
+#include "draft/beam_draft.h"
+#include "draft/input_check.h"
 #include "model/program_state.h"
 #include "storage/grade_table.h"
 
@@ -19,7 +20,7 @@ std::string LoadListLine(int type, float value, float height, float l1, float l2
 // does not show, such as the stored allowables, is kept; the loads are taken
 // from the load list). Fails with the message to show, leaving `out` unusable.
 // `previousExt` is the extension stored with `previous` (whether its Lb was typed).
-bool BuildBeamFromInput(const BeamRecord& previous, const InputAreaSnapshot& input,
+bool BeamFromDraft(const BeamRecord& previous, const BeamDraft& input,
                         const SteelGradeTable& grades, int16_t inputUnit, BeamRecord& out,
                         std::string& fault, const BeamExtension& previousExt = {});
 
@@ -36,7 +37,7 @@ struct StoreOutcome {
     std::string message;  // why it was refused
 };
 StoreOutcome StoreInputInBeam(ProgramState& state, const SteelGradeTable& grades,
-                              const InputAreaSnapshot& input, int number, bool keepLoads,
+                              const BeamDraft& input, int number, bool keepLoads,
                               bool freshSlot);
 
 // The load list of a stored beam and the type of its last load (0: no loads).
@@ -46,11 +47,15 @@ struct LoadListContent {
 };
 LoadListContent FillLoadList(const BeamRecord& beam);
 
+// The draft of a stored beam: every text formatted as the input area shows
+// it, the load list and, as the chosen load type, the type of its last load.
+BeamDraft DraftFromBeam(const BeamRecord& beam, const BeamAuxRecord& aux);
+
 // The input area showing beam `number`: every text formatted as the area
 // shows it. Text11 is filled for kinds 4 and 5 only, Text8 only when the
 // moment position is given (other boxes keep their text on screen).
 struct ShownBeam {
-    InputAreaSnapshot input;
+    BeamDraft input;
     int lastLoadType = 0;  // the load type to choose afterwards; 0 keeps the current one
     std::string counter;   // Label11: "2/5"
 };

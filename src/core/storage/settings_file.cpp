@@ -95,6 +95,9 @@ long long CountOf(const std::string& s) {
 // The CP932 line of a value, or nothing when the value cannot be written so that
 // it reads back the same. Decided on the bytes, as the reader splits them.
 std::optional<std::string> Line(const std::string& value) {
+    // A name in bytes that are not UTF-8 (one of the file system's own) stays
+    // as it is in the UTF-8 companion: a lenient conversion would change it.
+    if (Utf32ToUtf8(Utf8ToUtf32(value)) != value) return std::nullopt;
     std::string bytes;
     if (!Utf8ToCp932(value, bytes) || bytes.find_first_of("\r\n") != std::string::npos) return std::nullopt;
     const bool needsQuotes = bytes.find(',') != std::string::npos ||
@@ -130,36 +133,40 @@ std::vector<std::string> RawLines(std::string_view rest) {
     return lines;
 }
 
-void ReadUtf8Companion(std::string_view rest, SettingsData& out) {
+// The lines after the CP932 part, read as blocks: a block's lines belong to it
+// (a path that reads "[CheckOptions]" inside the history is a path), and only a
+// header outside every block starts one.
+//   [DataDirUTF8] / folder          when the folder is not CP932
+//   [DataHistoryUTF8] / n / n paths the whole list, when some path is not
+//   [CheckOptions] / fb rule / F by plate thickness / the code's F in SI
+// Of the options only a value of 1 turns one on; a file without the block (an
+// older one) has them all off.
+void ReadBlocks(std::string_view rest, SettingsData& out) {
     const std::vector<std::string> lines = RawLines(rest);
+    bool optionsRead = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == Utf8DirKey && i + 1 < lines.size()) {
             if (out.DataFolder.empty()) out.DataFolder = lines[i + 1];
             ++i;
         } else if (lines[i] == Utf8HistoryKey && i + 1 < lines.size()) {
-            const long long n = CountOf(lines[i + 1]);
+            const long long n = std::max(0LL, CountOf(lines[i + 1]));
+            const std::size_t available = lines.size() - (i + 2);
+            const std::size_t count = static_cast<std::size_t>(std::min<long long>(n, static_cast<long long>(available)));
             std::vector<std::string> list;
-            for (long long k = 0; k < n && i + 2 + static_cast<std::size_t>(k) < lines.size(); ++k) {
-                const std::string& entry = lines[i + 2 + static_cast<std::size_t>(k)];
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::string& entry = lines[i + 2 + k];
                 if (!Trim(entry).empty()) list.push_back(entry);
             }
             out.RecentFiles = std::move(list);
-            i += 1 + static_cast<std::size_t>(std::max(0LL, n));
+            i += 1 + count;
+        } else if (!optionsRead && Trim(lines[i]) == CheckOptionsSection) {
+            auto on = [&](std::size_t k) { return i + k < lines.size() && CountOf(Trim(lines[i + k])) == 1; };
+            out.CheckOptions.FbRule = on(1) ? 1 : 0;
+            out.CheckOptions.ThickPlateF = on(2);
+            out.CheckOptions.SiCodeF = on(3);
+            optionsRead = true;
+            i += std::min<std::size_t>(3, lines.size() - 1 - i);
         }
-    }
-}
-
-// The check options, in lines of their own after the history: only a value of
-// 1 turns one on; a file without the block (an older one) has them all off.
-void ReadCheckOptions(std::string_view rest, SettingsData& out) {
-    const std::vector<std::string> lines = RawLines(rest);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (Trim(lines[i]) != CheckOptionsSection) continue;
-        auto on = [&](std::size_t k) { return i + k < lines.size() && CountOf(Trim(lines[i + k])) == 1; };
-        out.CheckOptions.FbRule = on(1) ? 1 : 0;
-        out.CheckOptions.ThickPlateF = on(2);
-        out.CheckOptions.SiCodeF = on(3);
-        return;
     }
 }
 
@@ -192,8 +199,7 @@ FileResult ReadSettingsFile(const std::string& path, SettingsData& out) {
         if (!entry) break;
         if (!entry->empty()) out.RecentFiles.push_back(std::move(*entry));
     }
-    ReadUtf8Companion(reader.Rest(), out);
-    ReadCheckOptions(reader.Rest(), out);
+    ReadBlocks(reader.Rest(), out);
     return FileResult::Ok();
 }
 
@@ -201,6 +207,18 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
     // What the CP932 part cannot hold goes into the UTF-8 companion; only what
     // neither can hold (a line break) is lost, and named.
     std::vector<std::string> lost;
+    // A recent file that reads as one of the file's headers is no path (the
+    // list holds full paths), and a reader that looks for the header (an older
+    // copy of the program) would take it for that block: it is left out.
+    std::vector<std::string> recent;
+    for (const std::string& e : data.RecentFiles) {
+        const std::string t = Trim(e);
+        if (t == "[DataDir]" || t == "[DataName]" || t == "[DataHistory]" || t == Utf8DirKey ||
+            t == Utf8HistoryKey || t == CheckOptionsSection)
+            lost.push_back(e);
+        else
+            recent.push_back(e);
+    }
     std::string companion;
     auto lineOf = [&](const std::string& value, std::string_view utf8Key) {
         std::optional<std::string> line = Line(value);
@@ -213,7 +231,7 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
     };
     std::vector<std::string> entries;
     bool historyNeedsUtf8 = false;
-    for (const std::string& e : data.RecentFiles) {
+    for (const std::string& e : recent) {
         if (std::optional<std::string> line = Line(e))
             entries.push_back(*line);
         else
@@ -225,7 +243,7 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
     for (const std::string& e : entries) bytes += e;
     if (historyNeedsUtf8) {
         std::vector<std::string> all;
-        for (const std::string& e : data.RecentFiles) {
+        for (const std::string& e : recent) {
             if (Utf8Line(e))
                 all.push_back(e);
             else

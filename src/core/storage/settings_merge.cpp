@@ -60,8 +60,12 @@ std::vector<std::string> MergeRecentFiles(const std::vector<std::string>& onDisk
 FileResult MergeAndWriteSettingsFile(const std::string& path, SettingsData& data) {
     ProgramFileLock lock(path);
     SettingsData onDisk;
-    ReadSettingsFile(path, onDisk);  // an unreadable file has nothing to merge
+    // An unreadable file has nothing to merge.
+    const bool read = ReadSettingsFile(path, onDisk).ok && ::access(path.c_str(), F_OK) == 0;
     data.RecentFiles = MergeRecentFiles(onDisk.RecentFiles, data.RecentFiles, data.CurrentFile);
+    // The check options are the 計算条件 dialog's (StoreCheckOptions): the file's
+    // choice stays, whichever window wrote it last.
+    if (read) data.CheckOptions = onDisk.CheckOptions;
     return WriteSettingsFile(path, data);
 }
 

@@ -29,21 +29,24 @@ void ReadArray(const QWidget* root, const char* array, std::array<std::string, N
 
 }  // namespace
 
-BeamInputSnapshot ReadInputTexts(const QWidget* root, int loadType) {
-    BeamInputSnapshot in;
+BeamDraft ReadInputTexts(const QWidget* root, int loadType) {
+    BeamDraft in;
     if (!root) return in;
-    ReadArray(root, "Text7", in.Text7);
-    in.Text8 = Text(root, QStringLiteral("Text8"));
-    ReadArray(root, "Text9", in.Text9);
-    ReadArray(root, "Text10", in.Text10);
-    ReadArray(root, "Text11", in.Text11);
-    ReadArray(root, "Text12", in.Text12);
+    in.MemberName = Text(root, QStringLiteral("Text7_0"));
+    in.Span = Text(root, QStringLiteral("Text7_1"));
+    in.Lb = Text(root, QStringLiteral("Text7_2"));
+    in.MomentPos = Text(root, QStringLiteral("Text8"));
+    ReadArray(root, "Text9", in.Ratios);
+    ReadArray(root, "Text10", in.Properties);
+    ReadArray(root, "Text11", in.Plates);
+    ReadArray(root, "Text12", in.Limits);
     in.LoadType = loadType;
     if (loadType >= 1 && loadType <= 6) {
         ReadArray(root, ("Text" + std::to_string(loadType)).c_str(), in.LoadBoxes);
     }
-    in.BuiltUp = Checked(root, QStringLiteral("Option1_4"));
-    in.Check3 = Checked(root, QStringLiteral("Check3"));
+    for (int kind = 0; kind <= KindDirect; ++kind)
+        if (Checked(root, QStringLiteral("Option1_%1").arg(kind))) in.SectionKind = kind;
+    in.OwnLimits = Checked(root, QStringLiteral("Check3"));
     in.SupportType = Checked(root, QStringLiteral("Option5_1")) ? 1 : 0;
     in.MomentPosMode = Checked(root, QStringLiteral("Option6_1")) ? 1 : Checked(root, QStringLiteral("Option6_2")) ? 2 : 0;
     return in;

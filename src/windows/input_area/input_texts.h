@@ -11,6 +11,6 @@ namespace zolk::ui {
 
 // `root` is any widget above the input area (the main window); `loadType` is
 // the chosen load type 1..6, whose boxes Text<type>_<i> are read.
-BeamInputSnapshot ReadInputTexts(const QWidget* root, int loadType);
+BeamDraft ReadInputTexts(const QWidget* root, int loadType);
 
 }  // namespace zolk::ui

@@ -11,16 +11,20 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QStyle>
 #include <algorithm>
 #include <string>
 
+#include "session/pending_load.h"
 #include "session/project_session.h"
 #include "common/leading_number.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
 #include "shared/window_helpers.h"
+#include "draft/draft_check.h"
 #include "draft/input_check.h"
 #include "input_area/beam_diagram.h"
 #include "input_area/command_state.h"
@@ -181,11 +185,11 @@ LoadInput::LoadInput(ControlSet& controls, ProjectSession& context, const InputF
         // Tabbing onto the list makes its first line current without selecting
         // it; the line whose load the boxes show is always drawn selected.
         if (QListWidgetItem* item = list_->item(row); item && !item->isSelected()) item->setSelected(true);
-        LoadSelected();
+        if (SettleTypedLoadFor(row)) LoadSelected();
     });
     // A click on the line already selected shows it again, as any click does.
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (list_->row(item) == pressRow_) LoadSelected();
+        if (list_->row(item) == pressRow_ && SettleTypedLoadFor(pressRow_)) LoadSelected();
         pressRow_ = -2;
     });
     list_->viewport()->installEventFilter(this);
@@ -451,6 +455,42 @@ void LoadInput::LoadSelected() {
     lineShown_ = true;
 }
 
+bool LoadInput::SettleTypedLoadFor(int row) {
+    // A listed load being edited is only shown again, as before; a new load
+    // typed and not added would be lost without a word.
+    if (programWrites_ > 0 || fill_.active() || settling_ || lineShown_) return true;
+    BeamDraft shown;
+    shown.LoadType = shownType_ + 1;
+    const LoadBoxTexts typed = BoxTexts(shownType_ + 1);
+    for (std::size_t i = 0; i < typed.size(); ++i) shown.LoadBoxes[i] = typed[i];
+    for (int i = 0; i < list_->count(); ++i) shown.Loads.push_back(U8(list_->item(i)->text()));
+    if (!HoldsUnlistedLoad(shown)) return true;
+    const QScopedValueRollback<bool> guard(settling_, true);
+    // A new load is typed: no line was selected before the click.
+    const auto selectBefore = [this] {
+        const QSignalBlocker blocker(list_);
+        list_->setCurrentRow(-1);
+        list_->clearSelection();
+    };
+    const QStringList buttons{QStringLiteral("追加する"), QStringLiteral("破棄する"), QStringLiteral("キャンセル")};
+    switch (AskChoice(QString::fromUtf8(UnlistedLoadQuestionText), TitleHalf, buttons, 0, 2)) {
+    case 0:
+        selectBefore();
+        // Added at the end, then the clicked line shows; a refused load stays typed.
+        if (AddOrChange(1)) SelectRow(row);
+        else selectBefore();
+        return false;
+    case 1:
+        ClearLoadFields();
+        return true;
+    default:
+        selectBefore();
+        // The press selects the clicked line after this: undone once it is over.
+        QTimer::singleShot(0, list_, selectBefore);
+        return false;
+    }
+}
+
 void LoadInput::BoxEdited() {
     // Only the edit of a listed load locks the beam commands; a new load being
     // typed leaves them free, and they ask before they drop it.
@@ -480,13 +520,13 @@ bool LoadInput::AddOrChange(int mode) {
         return false;
     }
     if (mode == 2 && row < 0) return false;
-    const BeamInputSnapshot input = ReadInputTexts(list_->window(), type);
-    int code = LoadNumberTextCode(input);
-    if (code == 0) code = ValidateBeamInput(input);
-    if (code == 0) code = PointLoadBeyondSpanCode(input);
+    const BeamDraft input = ReadInputTexts(list_->window(), type);
+    DraftFault fault = DraftFaultOfCode(LoadNumberTextCode(input));
+    if (!fault) fault = CheckDraft(input);
+    if (!fault) fault = DraftFaultOfCode(PointLoadBeyondSpanCode(input));
     // The load's own faults; those of the beam's boxes stop a store, not a load.
-    if (code >= 1 && code < MsgSpanOverMaximum) {
-        ShowMessage(Q(InputMessageText(code)), StyleOk, TitleHalf);
+    if (fault && !fault.StopsStore()) {
+        ShowMessage(Q(fault.Message()), StyleOk, TitleHalf);
         return false;
     }
     box(type, 0)->setFocus(Qt::OtherFocusReason);

@@ -139,6 +139,10 @@ private:
     void BuildList(QWidget* frame6);
     void PlaceHeadings();
     bool AddOrChange(int mode);
+    // Before the boxes show line `row`: a load typed there and not added is
+    // added, dropped, or kept (the list selects what it selected before).
+    // False when the line is not to be shown now.
+    bool SettleTypedLoadFor(int row);
     LoadBoxTexts BoxTexts(int type) const;
     float SpanValue() const;
     QString SpanText() const;
@@ -176,6 +180,7 @@ private:
     int supportType_ = 0;
     int pressRow_ = -2;
     int programWrites_ = 0;
+    bool settling_ = false;   // the question about a typed load is open
     bool lineShown_ = false;  // the boxes show a listed load (selected, maybe edited)
     QString pictureFolder_;
 

@@ -33,7 +33,7 @@ void ShowCommandFault(const CommandResult& result) {
         ShowMessage(QStringLiteral("これ以上、梁を追加できません。(最大 %1 本)").arg(MaxBeams), StyleOk, TitleHalf);
         break;
     case Outcome::InputFault:
-        ShowInputMessage(result.inputCode);
+        ShowInputMessage(result.inputFault.code);
         break;
     case Outcome::StoreFault:
         if (!result.message.empty()) ShowMessage(Q(result.message), StyleOk, TitleHalf);
@@ -122,9 +122,7 @@ bool BeamCommands::Step(bool undo) {
     return r.ok();
 }
 
-QString UnlistedLoadQuestion() {
-    return QStringLiteral("荷重入力欄に、荷重データリストに追加されていない荷重があります。\r\r追加しますか？");
-}
+QString UnlistedLoadQuestion() { return QString::fromUtf8(UnlistedLoadQuestionText); }
 
 BeamCommands::TypedLoad BeamCommands::SettleTypedLoad() {
     if (!HoldsUnlistedLoad(view_.ReadInput())) return TypedLoad::None;
@@ -143,7 +141,7 @@ BeamCommands::TypedLoad BeamCommands::SettleTypedLoad() {
 
 bool BeamCommands::AddBeam() {
     if (SettleTypedLoad() == TypedLoad::Stop) return false;
-    const InputAreaSnapshot input = view_.ReadInput();
+    const BeamDraft input = view_.ReadInput();
     CommandResult r = session_.AddBeam(input);
     if (r.outcome == Outcome::NameMissing) {
         const QString text = QStringLiteral("部材名が入力されていません。\r\rこのまま追加してもよろしいですか？");
@@ -244,7 +242,7 @@ bool BeamCommands::LeaveInput(bool ask) {
     case LeaveStep::StoreEdits:
         break;
     }
-    const InputAreaSnapshot input = view_.ReadInput();
+    const BeamDraft input = view_.ReadInput();
     const CommandResult checked = session_.CheckInput(input);
     // While the user answers, no beam is selected: neither the one left nor the one clicked.
     if (checked.outcome == Outcome::InputFault) {
@@ -308,8 +306,8 @@ void BeamCommands::RunBeamCommand(int command) {
     const bool hasBeam = count > 0 && current >= 1 && current <= count;
     if (command == 2 && !session_.ShowsStoredBeam()) return;  // nothing to change
     if (SettleTypedLoad() == TypedLoad::Stop) return;
-    const InputAreaSnapshot input = view_.ReadInput();
-    Refresh(session_.SetNoCalc(input.Check1[0]));
+    const BeamDraft input = view_.ReadInput();
+    Refresh(session_.SetNoCalc(input.NoCalc));
 
     int16_t choice = CommitChange;
     if (session_.InputEdited()) {
@@ -379,7 +377,7 @@ bool BeamCommands::ApplyInputBeforeSave() {
         session_.KeepInputMarked();
         return true;
     }
-    const InputAreaSnapshot input = view_.ReadInput();
+    const BeamDraft input = view_.ReadInput();
     // Stored whole or not at all.
     const CommandResult stored = session_.StoreInput(input);
     if (stored.ok()) {
@@ -389,7 +387,7 @@ bool BeamCommands::ApplyInputBeforeSave() {
         Refresh(c);
         return true;
     }
-    const std::string problem = stored.outcome == Outcome::InputFault ? InputMessageText(stored.inputCode) : stored.message;
+    const std::string problem = stored.outcome == Outcome::InputFault ? stored.inputFault.Message() : stored.message;
     const QString text = NameAndNumber() + QStringLiteral(" の入力データに誤りがあります。\r\r") + Q(problem) +
                          QStringLiteral("\r\r入力中のデータを除いて保存しますか？\r(キャンセルで入力に戻ります)");
     if (ShowMessage(text, StyleOkCancel, TitleHalf) != ResultOk) return false;

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "session/input_snapshot.h"
+#include "draft/beam_draft.h"
+#include "draft/input_check.h"
 #include "session/project_session.h"
 #include "session/record_transfer.h"
 
@@ -23,7 +24,7 @@ class BeamView {
 public:
     virtual ~BeamView() = default;
     // The input area as it stands.
-    virtual InputAreaSnapshot ReadInput() = 0;
+    virtual BeamDraft ReadInput() = 0;
     // Shows a stored beam in the input area (its texts and choices, its load
     // list, the last load's type, the diagram redrawn, the load entry boxes
     // emptied), marking nothing as edited.

@@ -128,72 +128,76 @@ void InputAreaView::setLimitBoxesEnabled(bool on) {
     }
 }
 
-InputAreaSnapshot InputAreaView::ReadInput() {
+BeamDraft InputAreaView::ReadInput() {
     const ProgramState& s = session_.state;
-    InputAreaSnapshot in;
-    BeamInputSnapshot& t = in.texts;
-    for (std::size_t i = 0; i < 3; ++i) t.Text7[i] = Text(c_.text7[i]);
-    t.Text8 = Text(c_.text8);
-    for (std::size_t i = 0; i < 3; ++i) t.Text9[i] = Text(c_.text9[i]);
-    for (std::size_t i = 0; i < 4; ++i) t.Text10[i] = Text(c_.text10[i]);
-    for (std::size_t i = 0; i < 5; ++i) t.Text11[i] = Text(c_.text11[i]);
-    for (std::size_t i = 0; i < 4; ++i) t.Text12[i] = Text(c_.text12[i]);
+    BeamDraft in;
+    BeamDraft& t = in;
+    t.MemberName = Text(c_.text7[0]);
+    t.Span = Text(c_.text7[1]);
+    t.Lb = Text(c_.text7[2]);
+    t.MomentPos = Text(c_.text8);
+    for (std::size_t i = 0; i < 3; ++i) t.Ratios[i] = Text(c_.text9[i]);
+    for (std::size_t i = 0; i < 4; ++i) t.Properties[i] = Text(c_.text10[i]);
+    for (std::size_t i = 0; i < 5; ++i) t.Plates[i] = Text(c_.text11[i]);
+    for (std::size_t i = 0; i < 4; ++i) t.Limits[i] = Text(c_.text12[i]);
     t.LoadType = CheckedIndex(c_.option2, s.CurrentLoadType - 1) + 1;
     if (t.LoadType >= 1 && t.LoadType <= 6) {
         for (std::size_t i = 0; i < 6; ++i) t.LoadBoxes[i] = Text(c_.loadBoxes[static_cast<std::size_t>(t.LoadType - 1)][i]);
     }
-    t.Check3 = c_.check3->isChecked();
+    t.OwnLimits = c_.check3->isChecked();
     in.TableType = CheckedIndex(c_.option3, s.JisTableType);
     in.SectionKind = CheckedIndex(c_.option1, s.CurrentSectionKind);
-    t.BuiltUp = in.SectionKind == KindBuiltUp;
-    in.Combo1Text = U8(c_.combo1->currentText());
-    in.Combo1Index = c_.combo1->currentIndex();
-    in.Combo2Text = U8(c_.combo2->currentText());
-    in.Combo2Index = c_.combo2->currentIndex();
-    for (std::size_t i = 0; i < 3; ++i) in.Check1[i] = c_.check1[i]->isChecked();
+    in.Designation = U8(c_.combo1->currentText());
+    in.DesignationIndex = c_.combo1->currentIndex();
+    in.Grade = U8(c_.combo2->currentText());
+    in.GradeIndex = c_.combo2->currentIndex();
+    in.NoCalc = c_.check1[0]->isChecked();
+    in.ShortTerm = c_.check1[1]->isChecked();
+    in.IgnoreSelfWeight = c_.check1[2]->isChecked();
     in.SupportType = CheckedIndex(c_.option5, 0);
     in.MomentPosMode = CheckedIndex(c_.option6, 0);
-    // The whole-input check tests the moment position only where it is used.
-    t.SupportType = in.SupportType;
-    t.MomentPosMode = in.MomentPosMode;
-    for (int i = 0; i < c_.list2->count(); ++i) in.LoadLines.push_back(U8(c_.list2->item(i)->text()));
+    for (int i = 0; i < c_.list2->count(); ++i) in.Loads.push_back(U8(c_.list2->item(i)->text()));
     return in;
 }
 
 void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord&) {
     // The program writes: the option handlers run, nothing counts as edited.
     const InputFill::Guard filling(area_.fill());
-    const InputAreaSnapshot& in = shown.input;
-    const BeamInputSnapshot& t = in.texts;
+    const BeamDraft& in = shown.input;
+    const BeamDraft& t = in;
     area_.section().SelectJisType(in.TableType);
-    for (std::size_t i = 0; i < 3; ++i) ShowWhole(c_.text7[i], t.Text7[i]);
-    for (std::size_t i = 0; i < 3; ++i) ShowWhole(c_.text9[i], t.Text9[i]);
+    ShowWhole(c_.text7[0], t.MemberName);
+    ShowWhole(c_.text7[1], t.Span);
+    ShowWhole(c_.text7[2], t.Lb);
+    for (std::size_t i = 0; i < 3; ++i) ShowWhole(c_.text9[i], t.Ratios[i]);
     area_.section().SelectKind(in.SectionKind);
     if (in.SectionKind == KindBuiltUp || in.SectionKind == KindDirect) {
-        for (std::size_t i = 0; i < 5; ++i) ShowWhole(c_.text11[i], t.Text11[i]);
+        for (std::size_t i = 0; i < 5; ++i) ShowWhole(c_.text11[i], t.Plates[i]);
     } else {
-        showInCombo(c_.combo1, in.Combo1Text);
+        showInCombo(c_.combo1, in.Designation);
     }
-    showInCombo(c_.combo2, in.Combo2Text);
-    for (std::size_t i = 0; i < 4; ++i) ShowWhole(c_.text12[i], t.Text12[i]);
-    for (std::size_t i = 0; i < 4; ++i) ShowWhole(c_.text10[i], t.Text10[i]);
+    showInCombo(c_.combo2, in.Grade);
+    for (std::size_t i = 0; i < 4; ++i) ShowWhole(c_.text12[i], t.Limits[i]);
+    for (std::size_t i = 0; i < 4; ++i) ShowWhole(c_.text10[i], t.Properties[i]);
     // A click runs the option's own handler (tables, visible rows, pictures).
     c_.option5[static_cast<std::size_t>(in.SupportType == 1)]->click();
     c_.option6[static_cast<std::size_t>(std::clamp(in.MomentPosMode, 0, 2))]->click();
     if (in.MomentPosMode == 1) {
-        ShowWhole(c_.text8, t.Text8);
+        ShowWhole(c_.text8, t.MomentPos);
         c_.text8->setEnabled(true);
         c_.label13->setVisible(true);
     }
     c_.label16->setVisible(in.SupportType == 1);
-    for (std::size_t i = 0; i < 3; ++i) SetChecked(c_.check1[i], in.Check1[i]);
-    SetChecked(c_.check3, t.Check3);
-    setLimitBoxesEnabled(t.Check3);
+    SetChecked(c_.check1[0], in.NoCalc);
+    SetChecked(c_.check1[1], in.ShortTerm);
+    SetChecked(c_.check1[2], in.IgnoreSelfWeight);
+    SetChecked(c_.check3, t.OwnLimits);
+    setLimitBoxesEnabled(t.OwnLimits);
     c_.option7[static_cast<std::size_t>(session_.state.InputUnit == 1)]->click();
     c_.option4[static_cast<std::size_t>(session_.state.OutputUnit == 1)]->click();
 
     // The list is emptied first, so no load is ever listed twice.
-    area_.loads()->SetLoadLines(in.LoadLines);
+    area_.loads()->SetLoadLines(in.Loads);
     c_.label17->clear();
     area_.diagram()->RedrawStoredBeam(session_.state);
     area_.loads()->ClearLoadFields();

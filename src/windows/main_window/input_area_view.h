@@ -35,7 +35,7 @@ public:
     // The undo and redo commands' enabling.
     std::function<void()> refreshUndo;
 
-    InputAreaSnapshot ReadInput() override;
+    BeamDraft ReadInput() override;
     void ShowStoredBeam(const ShownBeam& shown, const BeamRecord& beam) override;
     void ClearInputControls() override;
     void ShowBeamList(const std::vector<std::string>& names, int selected) override;

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
@@ -40,22 +41,25 @@ BeepHook& BeepHookRef() {
 }
 
 // Closing the target ends the wait, also when it is only hidden by close().
+// A close the target refuses (it asks first) is no end: the wait ends only
+// once the target is gone or hidden, looked at after the event was handled.
+// The watcher lives as long as the wait and no longer.
 class CloseWatcher : public QObject {
 public:
-    CloseWatcher(QWidget* target, QEventLoop* loop) : QObject(target), loop_(loop) {
+    CloseWatcher(QWidget* target, QEventLoop* loop) : target_(target), loop_(loop) {
         target->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close || event->type() == QEvent::Hide) {
-            if (!static_cast<QWidget*>(watched)->isVisible() || event->type() == QEvent::Close) {
-                QMetaObject::invokeMethod(loop_, "quit", Qt::QueuedConnection);
-            }
-        }
+        if (watched == target_ && (event->type() == QEvent::Close || event->type() == QEvent::Hide))
+            QTimer::singleShot(0, this, [this] {
+                if (loop_ && (!target_ || !target_->isVisible())) loop_->quit();
+            });
         return false;
     }
 
 private:
-    QEventLoop* loop_;
+    QPointer<QWidget> target_;
+    QPointer<QEventLoop> loop_;
 };
 
 }  // namespace
@@ -123,7 +127,7 @@ void ShowInPlaceOf(QWidget* caller, QWidget* target) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QPointer<QWidget> guard(target);
     QEventLoop loop;
-    new CloseWatcher(target, &loop);
+    CloseWatcher watcher(target, &loop);
     QObject::connect(target, &QObject::destroyed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     target->show();
     QApplication::restoreOverrideCursor();

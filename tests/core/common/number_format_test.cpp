@@ -114,5 +114,27 @@ TEST(FormatGeneral, SingleAndDoubleTextsReadBack) {
     }
 }
 
+// The smallest number of so many decimals not below the magnitude, with the
+// sign; within 1e-6 of the magnitude above one, that one.
+TEST(RoundedUp, MagnitudeUpWithItsSign) {
+    struct Case {
+        double value;
+        int decimals;
+        double shown;
+    } cases[] = {
+        {1.6f, 3, 1.6},          {0.4f, 3, 0.4},           {1.6005, 3, 1.601},       {1.6000017, 3, 1.601},
+        {1.6000015, 3, 1.6},     {-0.5, 3, -0.5},          {-0.3071, 3, -0.308},     {0.0, 3, 0.0},
+        {0.0001, 3, 0.001},      {-0.0, 3, 0.0},           {15.49, 1, 15.5},         {15.5f, 1, 15.5},
+        {123.45f, 1, 123.5},     {2.0, 3, 2.0},
+    };
+    for (const Case& c : cases) {
+        const double r = RoundedUp(c.value, c.decimals);
+        EXPECT_NEAR(r, c.shown, 1e-12) << c.value;
+        EXPECT_FALSE(std::signbit(r) && r == 0) << c.value;
+        EXPECT_EQ(FormatFixed(r, c.decimals), FormatFixed(c.shown, c.decimals)) << c.value;
+    }
+    EXPECT_TRUE(std::isnan(RoundedUp(std::nan(""), 3)));
+}
+
 }  // namespace
 }  // namespace zolk

@@ -15,21 +15,23 @@ namespace zolk {
 namespace {
 
 // A rolled section, span 6 m, one uniform load over the whole span.
-BeamInputSnapshot ValidInput() {
-    BeamInputSnapshot in;
-    in.Text7 = {"B1", "6", ""};
-    in.Text9 = {"100", "100", "100"};
-    in.Text10 = {"7210", "481", "2.97", "5.5"};
-    in.Text12 = {"2.0", "2.5", "300", "200"};
+BeamDraft ValidInput() {
+    BeamDraft in;
+    in.MemberName = "B1";
+    in.Span = "6";
+    in.Lb = "";
+    in.Ratios = {"100", "100", "100"};
+    in.Properties = {"7210", "481", "2.97", "5.5"};
+    in.Limits = {"2.0", "2.5", "300", "200"};
     in.LoadType = 4;
     in.LoadBoxes = {"500", "0", "6", "3", "", ""};
-    in.Check3 = true;
+    in.OwnLimits = true;
     return in;
 }
 
-using Edit = std::function<void(BeamInputSnapshot&)>;
+using Edit = std::function<void(BeamDraft&)>;
 
-void Uniform(BeamInputSnapshot& in, const char* w, const char* l1, const char* l2, const char* h) {
+void Uniform(BeamDraft& in, const char* w, const char* l1, const char* l2, const char* h) {
     in.LoadType = 4;
     in.LoadBoxes = {w, l1, l2, h, "", ""};
 }
@@ -41,35 +43,35 @@ TEST(ValidateBeamInput, CodesInTheirOrder) {
         int expected;
     } cases[] = {
         {"valid", [](auto&) {}, 0},
-        {"span empty", [](auto& in) { in.Text7[1] = ""; }, 99},
-        {"span zero", [](auto& in) { in.Text7[1] = "0"; }, 99},
-        {"span negative", [](auto& in) { in.Text7[1] = "-6"; }, 99},
-        {"span text", [](auto& in) { in.Text7[1] = "m6"; }, 130 + BoxSpan},
-        {"span with unit", [](auto& in) { in.Text7[1] = "6m"; }, 130 + BoxSpan},
-        {"span before everything", [](auto& in) { in.Text7[1] = ""; in.Text12[2] = "0"; Uniform(in, "0", "0", "0", "0"); }, 99},
-        {"Lb beyond span", [](auto& in) { in.Text7[2] = "7"; }, 102},
-        {"Lb equal to span", [](auto& in) { in.Text7[2] = "6"; }, 0},
-        {"Lb blank", [](auto& in) { in.Text7[2] = "   "; }, 0},
-        {"Lb zero", [](auto& in) { in.Text7[2] = "0"; }, 103},
-        {"Lb text", [](auto& in) { in.Text7[2] = "x"; }, 130 + BoxLb},
-        {"Lb negative", [](auto& in) { in.Text7[2] = "-1"; }, 103},
-        {"Lb beyond span before deflection", [](auto& in) { in.Text7[2] = "9"; in.Text12[0] = "-1"; }, 102},
-        {"long-term deflection 0 passes", [](auto& in) { in.Text12[0] = "0"; }, 0},
-        {"long-term deflection negative", [](auto& in) { in.Text12[0] = "-0.1"; }, 98},
-        {"short-term deflection negative", [](auto& in) { in.Text12[1] = "-1"; }, 98},
-        {"long-term ratio 0", [](auto& in) { in.Text12[2] = "0"; }, 98},
-        {"short-term ratio empty", [](auto& in) { in.Text12[3] = ""; }, 98},
-        {"limits not checked without Check3", [](auto& in) { in.Check3 = false; in.Text12 = {"-1", "", "0", "-5"}; }, 0},
-        {"ratio checked with Check3", [](auto& in) { in.Check3 = true; in.Text12[2] = "-5"; }, 98},
-        {"built-up sizes ignored for rolled", [](auto& in) { in.Text11 = {"", "", "", "", ""}; }, 0},
-        {"built-up valid", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "200", "9", "12", "0"}; }, 0},
-        {"built-up H zero", [](auto& in) { in.BuiltUp = true; in.Text11 = {"0", "200", "9", "12", "0"}; }, 110},
-        {"built-up tf empty", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "200", "9", "", "0"}; }, 110},
-        {"built-up weld negative", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "200", "9", "12", "-1"}; }, 110},
-        {"built-up before properties", [](auto& in) { in.BuiltUp = true; in.Text11 = {}; in.Text10 = {}; }, 110},
-        {"property zero", [](auto& in) { in.Text10[3] = "0"; }, 120},
-        {"property empty", [](auto& in) { in.Text10[0] = ""; }, 120},
-        {"property before loads", [](auto& in) { in.Text10[1] = "-1"; Uniform(in, "0", "0", "0", "0"); }, 120},
+        {"span empty", [](auto& in) { in.Span = ""; }, 99},
+        {"span zero", [](auto& in) { in.Span = "0"; }, 99},
+        {"span negative", [](auto& in) { in.Span = "-6"; }, 99},
+        {"span text", [](auto& in) { in.Span = "m6"; }, 130 + BoxSpan},
+        {"span with unit", [](auto& in) { in.Span = "6m"; }, 130 + BoxSpan},
+        {"span before everything", [](auto& in) { in.Span = ""; in.Limits[2] = "0"; Uniform(in, "0", "0", "0", "0"); }, 99},
+        {"Lb beyond span", [](auto& in) { in.Lb = "7"; }, 102},
+        {"Lb equal to span", [](auto& in) { in.Lb = "6"; }, 0},
+        {"Lb blank", [](auto& in) { in.Lb = "   "; }, 0},
+        {"Lb zero", [](auto& in) { in.Lb = "0"; }, 103},
+        {"Lb text", [](auto& in) { in.Lb = "x"; }, 130 + BoxLb},
+        {"Lb negative", [](auto& in) { in.Lb = "-1"; }, 103},
+        {"Lb beyond span before deflection", [](auto& in) { in.Lb = "9"; in.Limits[0] = "-1"; }, 102},
+        {"long-term deflection 0 passes", [](auto& in) { in.Limits[0] = "0"; }, 0},
+        {"long-term deflection negative", [](auto& in) { in.Limits[0] = "-0.1"; }, 98},
+        {"short-term deflection negative", [](auto& in) { in.Limits[1] = "-1"; }, 98},
+        {"long-term ratio 0", [](auto& in) { in.Limits[2] = "0"; }, 98},
+        {"short-term ratio empty", [](auto& in) { in.Limits[3] = ""; }, 98},
+        {"limits not checked without Check3", [](auto& in) { in.OwnLimits = false; in.Limits = {"-1", "", "0", "-5"}; }, 0},
+        {"ratio checked with Check3", [](auto& in) { in.OwnLimits = true; in.Limits[2] = "-5"; }, 98},
+        {"built-up sizes ignored for rolled", [](auto& in) { in.Plates = {"", "", "", "", ""}; }, 0},
+        {"built-up valid", [](auto& in) { in.SectionKind = KindBuiltUp; in.Plates = {"400", "200", "9", "12", "0"}; }, 0},
+        {"built-up H zero", [](auto& in) { in.SectionKind = KindBuiltUp; in.Plates = {"0", "200", "9", "12", "0"}; }, 110},
+        {"built-up tf empty", [](auto& in) { in.SectionKind = KindBuiltUp; in.Plates = {"400", "200", "9", "", "0"}; }, 110},
+        {"built-up weld negative", [](auto& in) { in.SectionKind = KindBuiltUp; in.Plates = {"400", "200", "9", "12", "-1"}; }, 110},
+        {"built-up before properties", [](auto& in) { in.SectionKind = KindBuiltUp; in.Plates = {}; in.Properties = {}; }, 110},
+        {"property zero", [](auto& in) { in.Properties[3] = "0"; }, 120},
+        {"property empty", [](auto& in) { in.Properties[0] = ""; }, 120},
+        {"property before loads", [](auto& in) { in.Properties[1] = "-1"; Uniform(in, "0", "0", "0", "0"); }, 120},
         {"uniform value and length 0", [](auto& in) { Uniform(in, "0", "0", "0", "3"); }, 3},
         {"uniform value 0", [](auto& in) { Uniform(in, "0", "0", "6", "3"); }, 1},
         {"uniform length 0", [](auto& in) { Uniform(in, "500", "0", "0", "3"); }, 2},
@@ -96,7 +98,7 @@ TEST(ValidateBeamInput, CodesInTheirOrder) {
         {"trapezoid value and length", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"", "", "", "", "", ""}; }, 3},
     };
     for (const auto& c : cases) {
-        BeamInputSnapshot in = ValidInput();
+        BeamDraft in = ValidInput();
         c.edit(in);
         EXPECT_EQ(ValidateBeamInput(in), c.expected) << c.name;
     }
@@ -110,33 +112,33 @@ TEST(ValidateBeamInput, RepeatsTheLostFocusRules) {
         Edit edit;
         int expected;
     } cases[] = {
-        {"span 50 passes", [](auto& in) { in.Text7[1] = "50"; }, 0},
-        {"span over 50", [](auto& in) { in.Text7[1] = "60"; }, 91},
-        {"span not finite", [](auto& in) { in.Text7[1] = "9e99"; }, 99},
-        {"Lb not finite", [](auto& in) { in.Text7[2] = "9e99"; }, 102},
-        {"xM ignored at mid-span", [](auto& in) { in.Text8 = "9"; }, 0},
-        {"xM beyond span", [](auto& in) { in.MomentPosMode = 1; in.Text8 = "7"; }, 92},
-        {"xM at the span end", [](auto& in) { in.MomentPosMode = 1; in.Text8 = "6"; }, 0},
-        {"xM empty is 0", [](auto& in) { in.MomentPosMode = 1; in.Text8 = ""; }, 0},
-        {"xM negative", [](auto& in) { in.MomentPosMode = 1; in.Text8 = "-1"; }, 93},
-        {"xM not finite", [](auto& in) { in.MomentPosMode = 1; in.Text8 = "9e99"; }, 92},
-        {"xM ignored for a cantilever", [](auto& in) { in.SupportType = 1; in.MomentPosMode = 1; in.Text8 = "9"; }, 0},
-        {"ratio blank", [](auto& in) { in.Text9[1] = " "; }, 94},
-        {"ratio zero", [](auto& in) { in.Text9[0] = "0"; }, 94},
-        {"ratio not finite", [](auto& in) { in.Text9[2] = "9e99"; }, 94},
-        {"ratio above 100 passes", [](auto& in) { in.Text9[2] = "120"; }, 0},
-        {"own limit not finite", [](auto& in) { in.Text12[0] = "9e99"; }, 98},
-        {"span ratio rounding to 0", [](auto& in) { in.Text12[3] = "0.4"; }, 98},
-        {"span ratio 9e9 is clamped later", [](auto& in) { in.Text12[2] = "9e9"; }, 0},
-        {"built-up size not finite", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "9e99", "9", "12", "0"}; }, 110},
-        {"property not finite", [](auto& in) { in.Text10[0] = "9e99"; }, 120},
+        {"span 50 passes", [](auto& in) { in.Span = "50"; }, 0},
+        {"span over 50", [](auto& in) { in.Span = "60"; }, 91},
+        {"span not finite", [](auto& in) { in.Span = "9e99"; }, 99},
+        {"Lb not finite", [](auto& in) { in.Lb = "9e99"; }, 102},
+        {"xM ignored at mid-span", [](auto& in) { in.MomentPos = "9"; }, 0},
+        {"xM beyond span", [](auto& in) { in.MomentPosMode = 1; in.MomentPos = "7"; }, 92},
+        {"xM at the span end", [](auto& in) { in.MomentPosMode = 1; in.MomentPos = "6"; }, 0},
+        {"xM empty is 0", [](auto& in) { in.MomentPosMode = 1; in.MomentPos = ""; }, 0},
+        {"xM negative", [](auto& in) { in.MomentPosMode = 1; in.MomentPos = "-1"; }, 93},
+        {"xM not finite", [](auto& in) { in.MomentPosMode = 1; in.MomentPos = "9e99"; }, 92},
+        {"xM ignored for a cantilever", [](auto& in) { in.SupportType = 1; in.MomentPosMode = 1; in.MomentPos = "9"; }, 0},
+        {"ratio blank", [](auto& in) { in.Ratios[1] = " "; }, 94},
+        {"ratio zero", [](auto& in) { in.Ratios[0] = "0"; }, 94},
+        {"ratio not finite", [](auto& in) { in.Ratios[2] = "9e99"; }, 94},
+        {"ratio above 100 passes", [](auto& in) { in.Ratios[2] = "120"; }, 0},
+        {"own limit not finite", [](auto& in) { in.Limits[0] = "9e99"; }, 98},
+        {"span ratio rounding to 0", [](auto& in) { in.Limits[3] = "0.4"; }, 98},
+        {"span ratio 9e9 is clamped later", [](auto& in) { in.Limits[2] = "9e9"; }, 0},
+        {"built-up size not finite", [](auto& in) { in.SectionKind = KindBuiltUp; in.Plates = {"400", "9e99", "9", "12", "0"}; }, 110},
+        {"property not finite", [](auto& in) { in.Properties[0] = "9e99"; }, 120},
         {"load value not finite", [](auto& in) { Uniform(in, "9e99", "0", "6", "3"); }, 1},
         {"load height not finite", [](auto& in) { Uniform(in, "500", "0", "6", "9e99"); }, 5},
         {"load length not finite", [](auto& in) { Uniform(in, "500", "0", "9e99", "3"); }, 4},
         {"point load not finite", [](auto& in) { in.LoadType = 1; in.LoadBoxes = {"-9e99", "1"}; }, 1},
     };
     for (const auto& c : cases) {
-        BeamInputSnapshot in = ValidInput();
+        BeamDraft in = ValidInput();
         c.edit(in);
         EXPECT_EQ(ValidateBeamInput(in), c.expected) << c.name;
     }
@@ -153,33 +155,33 @@ TEST(ValidateBeamInput, RefusesMoreThanANumberNamingTheBox) {
         int expected;
         const char* boxName;  // named by the message; "" when the input passes
     } cases[] = {
-        {"decimal comma in the span", [](auto& in) { in.Text7[1] = "7,2"; }, 130, "ｽﾊﾟﾝ長(m)"},
+        {"decimal comma in the span", [](auto& in) { in.Span = "7,2"; }, 130, "ｽﾊﾟﾝ長(m)"},
         {"thousands comma in the load", [](auto& in) { Uniform(in, "5,000", "0", "6", "3"); }, 28, "荷重 w"},
         {"point load distance", [](auto& in) { in.LoadType = 1; in.LoadBoxes = {"500", "1,5"}; }, 11, "荷重長さ a(m)"},
         {"trapezoid height", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"500", "0", "1", "1", "1", "3m"}; }, 39,
          "荷重高さ H(m)"},
         {"trapezoid L3", [](auto& in) { in.LoadType = 5; in.LoadBoxes = {"500", "0", "1", "1,0", "1", "3"}; }, 37,
          "荷重長さ L3(m)"},
-        {"Lb", [](auto& in) { in.Text7[2] = "3,5"; }, 131, "Lb(m)"},
-        {"effective ratio", [](auto& in) { in.Text9[1] = "100%"; }, 130 + BoxRatioZx, "有効率 断面係数(Zx)"},
-        {"section property", [](auto& in) { in.Text10[0] = "7,210"; }, 130 + BoxIo, "断面性能 Io(cm4)"},
-        {"own limit", [](auto& in) { in.Text12[3] = "1,000"; }, 130 + BoxRatioShort, "たわみ許容値 短期変形角 L/"},
-        {"built-up size", [](auto& in) { in.BuiltUp = true; in.Text11 = {"400", "200", "9", "12", "0,5"}; },
+        {"Lb", [](auto& in) { in.Lb = "3,5"; }, 131, "Lb(m)"},
+        {"effective ratio", [](auto& in) { in.Ratios[1] = "100%"; }, 130 + BoxRatioZx, "有効率 断面係数(Zx)"},
+        {"section property", [](auto& in) { in.Properties[0] = "7,210"; }, 130 + BoxIo, "断面性能 Io(cm4)"},
+        {"own limit", [](auto& in) { in.Limits[3] = "1,000"; }, 130 + BoxRatioShort, "たわみ許容値 短期変形角 L/"},
+        {"built-up size", [](auto& in) { in.SectionKind = KindBuiltUp; in.Plates = {"400", "200", "9", "12", "0,5"}; },
          130 + BoxBuiltUpR, "ＢＨ材の断面サイズ r"},
-        {"moment position in use", [](auto& in) { in.MomentPosMode = 1; in.Text8 = "3,0"; }, 130 + BoxMomentPos,
+        {"moment position in use", [](auto& in) { in.MomentPosMode = 1; in.MomentPos = "3,0"; }, 130 + BoxMomentPos,
          "曲げモーメント算定位置 任意位置(m)"},
-        {"the beam's boxes before the load's", [](auto& in) { in.Text7[1] = "6,0"; Uniform(in, "5,000", "0", "6", "3"); },
+        {"the beam's boxes before the load's", [](auto& in) { in.Span = "6,0"; Uniform(in, "5,000", "0", "6", "3"); },
          130, "ｽﾊﾟﾝ長(m)"},
-        {"blanks around pass", [](auto& in) { in.Text7[1] = "  6 \t"; Uniform(in, " 500", "0 ", "6", "3"); }, 0, ""},
+        {"blanks around pass", [](auto& in) { in.Span = "  6 \t"; Uniform(in, " 500", "0 ", "6", "3"); }, 0, ""},
         {"exponent passes", [](auto& in) { Uniform(in, "5e2", "0", "6", "3"); }, 0, ""},
-        {"unused moment position", [](auto& in) { in.Text8 = "3,0"; }, 0, ""},
-        {"unused own limits", [](auto& in) { in.Check3 = false; in.Text12[0] = "2,0"; }, 0, ""},
-        {"unused plate sizes", [](auto& in) { in.Text11 = {"4,00", "", "", "", ""}; }, 0, ""},
+        {"unused moment position", [](auto& in) { in.MomentPos = "3,0"; }, 0, ""},
+        {"unused own limits", [](auto& in) { in.OwnLimits = false; in.Limits[0] = "2,0"; }, 0, ""},
+        {"unused plate sizes", [](auto& in) { in.Plates = {"4,00", "", "", "", ""}; }, 0, ""},
         {"boxes of another load type", [](auto& in) { in.LoadType = 1; in.LoadBoxes = {"500", "1", "x,y", "", "", ""}; },
          0, ""},
     };
     for (const auto& c : cases) {
-        BeamInputSnapshot in = ValidInput();
+        BeamDraft in = ValidInput();
         c.edit(in);
         const int code = ValidateBeamInput(in);
         EXPECT_EQ(code, c.expected) << c.name;
@@ -189,8 +191,8 @@ TEST(ValidateBeamInput, RefusesMoreThanANumberNamingTheBox) {
         }
     }
     // Before a load is added its boxes are checked alone, whatever the beam's boxes hold.
-    BeamInputSnapshot in = ValidInput();
-    in.Text7[1] = "";
+    BeamDraft in = ValidInput();
+    in.Span = "";
     Uniform(in, "5,000", "0", "6", "3");
     EXPECT_EQ(LoadNumberTextCode(in), 28);
     Uniform(in, "5000", "0", "6", "3");
@@ -199,14 +201,14 @@ TEST(ValidateBeamInput, RefusesMoreThanANumberNamingTheBox) {
 
 // A built-up section's properties come from I,Z,A表示: the refusal says so.
 TEST(ValidateBeamInput, BuiltUpPropertiesNameTheButton) {
-    BeamInputSnapshot in = ValidInput();
-    in.BuiltUp = true;
-    in.Text11 = {"400", "200", "9", "12", "0"};
-    in.Text10 = {"0.0", "0.0", "0.00", "0.00"};
+    BeamDraft in = ValidInput();
+    in.SectionKind = KindBuiltUp;
+    in.Plates = {"400", "200", "9", "12", "0"};
+    in.Properties = {"0.0", "0.0", "0.00", "0.00"};
     EXPECT_EQ(ValidateBeamInput(in), MsgSectionPropertyBuiltUp);
     EXPECT_EQ(InputMessageText(MsgSectionPropertyBuiltUp),
               "断面性能が入力されていないか、数値に誤りがあります。\r\r「I,Z,A表示」ボタンで断面性能を算定してください。");
-    in.BuiltUp = false;
+    in.SectionKind = KindMedium;
     EXPECT_EQ(ValidateBeamInput(in), MsgSectionProperty);
 }
 
@@ -225,19 +227,19 @@ TEST(ValidateBeamInput, ExcessIsRelativeToTheSpan) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.span) + " " + c.l2);
-        BeamInputSnapshot in = ValidInput();
-        in.Text7[1] = c.span;
+        BeamDraft in = ValidInput();
+        in.Span = c.span;
         Uniform(in, "1", c.l1, c.l2, "1");
         EXPECT_EQ(ValidateBeamInput(in), c.expected);
     }
     // The moment position is held to the same margin.
-    BeamInputSnapshot in = ValidInput();
-    in.Text7[1] = "16";
+    BeamDraft in = ValidInput();
+    in.Span = "16";
     Uniform(in, "1", "0", "16", "1");
     in.MomentPosMode = 1;
-    in.Text8 = "16.00015";
+    in.MomentPos = "16.00015";
     EXPECT_EQ(ValidateBeamInput(in), 0);
-    in.Text8 = "16.0002";
+    in.MomentPos = "16.0002";
     EXPECT_EQ(ValidateBeamInput(in), int(MsgMomentPosBeyondSpan));
 }
 

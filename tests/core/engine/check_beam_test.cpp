@@ -185,7 +185,7 @@ TEST(CheckBeam, SameResultsWhenCheckedTwice) {
     CheckBeam(project, 1, test::TestDefaults(), {}, a, table);
     const auto rowA = table[0];
     CheckBeam(project, 1, test::TestDefaults(), {}, b, table);
-    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+    EXPECT_TRUE(a == b);
     EXPECT_EQ(rowA, table[0]);
 }
 

@@ -82,6 +82,7 @@ inline double Intensity(int type, double w, double l1, double l2, double l3, dou
 // `breaks` (where the load jumps or kinks) so every part is smooth.
 inline double Integrate(const std::function<double(double)>& f, double a, double b, int n = 20000,
                         const std::vector<double>& breaks = {}) {
+    if (!(b > a)) return 0;
     std::vector<double> pts{a};
     for (double x : breaks)
         if (x > a && x < b) pts.push_back(x);

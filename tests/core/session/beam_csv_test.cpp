@@ -304,39 +304,42 @@ std::unique_ptr<Project> SeededProject(std::mt19937& rng, int16_t unit) {
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     int stored = 0;
     while (stored < MaxBeams) {
-        InputAreaSnapshot in;
-        BeamInputSnapshot& t = in.texts;
+        BeamDraft in;
+        BeamDraft& t = in;
         const float span = LeadingSingle(Typed(rng, 1, 50));
-        t.Text7 = {"B" + std::to_string(stored + 1), FormatGeneral(span), pick(2) ? "" : Typed(rng, 0.1, span * 0.99)};
+        t.MemberName = "B" + std::to_string(stored + 1);
+        t.Span = FormatGeneral(span);
+        t.Lb = pick(2) ? "" : Typed(rng, 0.1, span * 0.99);
         in.TableType = pick(2);
         in.SectionKind = pick(6);
-        t.BuiltUp = in.SectionKind == KindBuiltUp;
         if (in.SectionKind <= KindConstantOuter) {
             const auto& list = c.tables[static_cast<std::size_t>(in.TableType)][static_cast<std::size_t>(in.SectionKind)];
-            in.Combo1Index = pick(static_cast<int>(list.size()));
-            in.Combo1Text = " " + list[static_cast<std::size_t>(in.Combo1Index)];
-        } else if (t.BuiltUp) {
-            t.Text11 = {Typed(rng, 300, 900), Typed(rng, 150, 300), Typed(rng, 6, 16), Typed(rng, 9, 28),
+            in.DesignationIndex = pick(static_cast<int>(list.size()));
+            in.Designation = " " + list[static_cast<std::size_t>(in.DesignationIndex)];
+        } else if (t.BuiltUp()) {
+            t.Plates = {Typed(rng, 300, 900), Typed(rng, 150, 300), Typed(rng, 6, 16), Typed(rng, 9, 28),
                         pick(2) ? "0" : Typed(rng, 5, 12, 3)};
         }
-        t.Text10 = in.SectionKind == KindDirect
+        t.Properties = in.SectionKind == KindDirect
                        ? std::array<std::string, 4>{Typed(rng, 1e3, 3e5), Typed(rng, 100, 8000), Typed(rng, 5, 150),
                                                     Typed(rng, 10, 400)}
                        : std::array<std::string, 4>{"1", "1", "1", "1"};
-        in.Combo2Index = pick(static_cast<int>(c.grades.Names.size()));
-        in.Combo2Text = c.grades.Names[static_cast<std::size_t>(in.Combo2Index)];
-        t.Text9 = {Typed(rng, 50, 100), Typed(rng, 50, 100), Typed(rng, 50, 100)};
-        t.Text12 = {Typed(rng, 0.5, 5), Typed(rng, 0.5, 5), std::to_string(100 + pick(400)), std::to_string(100 + pick(400))};
-        t.Check3 = pick(2);
-        in.Check1 = {pick(4) == 0, pick(2) == 1, pick(2) == 1};
+        in.GradeIndex = pick(static_cast<int>(c.grades.Names.size()));
+        in.Grade = c.grades.Names[static_cast<std::size_t>(in.GradeIndex)];
+        t.Ratios = {Typed(rng, 50, 100), Typed(rng, 50, 100), Typed(rng, 50, 100)};
+        t.Limits = {Typed(rng, 0.5, 5), Typed(rng, 0.5, 5), std::to_string(100 + pick(400)), std::to_string(100 + pick(400))};
+        t.OwnLimits = pick(2);
+        in.NoCalc = pick(4) == 0;
+        in.ShortTerm = pick(2) == 1;
+        in.IgnoreSelfWeight = pick(2) == 1;
         in.SupportType = t.SupportType = pick(3) == 0;
         in.MomentPosMode = t.MomentPosMode = pick(4);  // 2, 3: where |M| is largest, or mid-span
         if (in.MomentPosMode == 3) in.MomentPosMode = t.MomentPosMode = 0;
-        t.Text8 = in.MomentPosMode == 1 ? Typed(rng, 0, span * 0.99) : "";
+        t.MomentPos = in.MomentPosMode == 1 ? Typed(rng, 0, span * 0.99) : "";
         if (ValidateBeamInput(t) >= MsgSpanOverMaximum) continue;
         BeamRecord b;
         std::string fault;
-        if (!BuildBeamFromInput(BeamRecord{}, in, c.grades, unit, b, fault)) continue;
+        if (!BeamFromDraft(BeamRecord{}, in, c.grades, unit, b, fault)) continue;
         b.LoadCount = static_cast<int16_t>(pick(MaxLoads + 1));
         for (int i = 0; i < b.LoadCount; ++i) {
             const int type = 1 + pick(6);
@@ -356,7 +359,7 @@ std::unique_ptr<Project> SeededProject(std::mt19937& rng, int16_t unit) {
         }
         BeamExtension& ext = state.project.AuxOf(stored + 1).Extension;
         ext = BeamExtension{};
-        ext.LbGiven = !t.Text7[2].empty();
+        ext.LbGiven = !t.Lb.empty();
         ext.MomentAtMax = in.MomentPosMode == MomentAtLargest;
         if (ext.MomentAtMax && b.SupportType == SimpleSupport)
             b.MomentPos = LargestMomentPos(b, SetUnitFactors(unit, unit));

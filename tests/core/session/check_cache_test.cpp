@@ -64,8 +64,8 @@ TEST(SessionChecks, ATrialIsCheckedApartFromTheStoredBeam) {
     ProjectSession s = OneBeam();
     ASSERT_TRUE(s.ShowBeam(1).ok());
     s.NoteInputEdit();
-    InputAreaSnapshot heavier = test::RolledInput("G1");
-    heavier.LoadLines = {LoadListLine(UniformLoad, 1000, 3.0f, 0, 7.2f, 0, 0)};
+    BeamDraft heavier = test::RolledInput("G1");
+    heavier.Loads = {LoadListLine(UniformLoad, 1000, 3.0f, 0, 7.2f, 0, 0)};
     TrialBeam trial;
     ASSERT_TRUE(s.TryInput(heavier, trial).ok());
     const float stored = s.CheckOfBeam(1).results.M;

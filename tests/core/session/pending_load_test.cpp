@@ -38,10 +38,10 @@ TEST(PendingLoad, TypedButUnlistedLoads) {
         {"only a position typed", 1, {"", "2.5"}, {uniform}, true},
     };
     for (const Case& c : cases) {
-        InputAreaSnapshot input;
-        input.texts.LoadType = c.type;
-        for (std::size_t i = 0; i < 6; ++i) input.texts.LoadBoxes[i] = c.boxes[i];
-        input.LoadLines = c.listed;
+        BeamDraft input;
+        input.LoadType = c.type;
+        for (std::size_t i = 0; i < 6; ++i) input.LoadBoxes[i] = c.boxes[i];
+        input.Loads = c.listed;
         EXPECT_EQ(HoldsUnlistedLoad(input), c.pending) << c.what;
     }
 }

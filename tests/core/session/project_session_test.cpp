@@ -23,7 +23,7 @@ using testing::WriteBytes;
 ProjectSession ThreeBeams() {
     ProjectSession s;
     test::UseGrades(s);
-    for (const InputAreaSnapshot& in : {test::RolledInput("G1"), test::BuiltUpInput("B1"), test::DirectInput("D1")})
+    for (const BeamDraft& in : {test::RolledInput("G1"), test::BuiltUpInput("B1"), test::DirectInput("D1")})
         EXPECT_TRUE(s.AddBeam(in).ok());
     EXPECT_TRUE(s.ShowBeam(2).ok());
     TempFolder dir;
@@ -246,16 +246,18 @@ TEST(ProjectSessionCommands, RefusalsChangeNothingStored) {
     ProjectSession s = ThreeBeams();
     const Project before = s.state.project;
 
-    InputAreaSnapshot bad = test::RolledInput("X");
-    bad.texts.Text7[1] = "60";  // a span over 50 m
+    BeamDraft bad = test::RolledInput("X");
+    bad.Span = "60";  // a span over 50 m
     s.NoteInputEdit();
     CommandResult r = s.StoreInput(bad);
     EXPECT_EQ(r.outcome, Outcome::InputFault);
-    EXPECT_EQ(r.inputCode, MsgSpanOverMaximum);
+    EXPECT_EQ(r.inputFault.kind, DraftFaultKind::SpanOverMaximum);
+    EXPECT_EQ(r.inputFault.field, DraftField::Span);
+    EXPECT_EQ(r.inputFault.Message(), "スパン長が最大値を超えています。 (Max: 50m)");
     EXPECT_TRUE(s.InputEdited()) << "the edits stay marked";
 
-    InputAreaSnapshot beyond = test::RolledInput("X");
-    beyond.LoadLines = {LoadListLine(UniformLoad, 500, 3.0f, 5.0f, 4.0f, 0, 0)};
+    BeamDraft beyond = test::RolledInput("X");
+    beyond.Loads = {LoadListLine(UniformLoad, 500, 3.0f, 5.0f, 4.0f, 0, 0)};
     r = s.StoreInput(beyond);
     EXPECT_EQ(r.outcome, Outcome::StoreFault);
     EXPECT_FALSE(r.message.empty());
@@ -264,7 +266,7 @@ TEST(ProjectSessionCommands, RefusalsChangeNothingStored) {
     EXPECT_EQ(r.outcome, Outcome::InputFault);
     EXPECT_EQ(s.Binding(), InputBinding::Detached) << "an input refused as a new beam belongs to no beam";
 
-    InputAreaSnapshot nameless = test::RolledInput("");
+    BeamDraft nameless = test::RolledInput("");
     EXPECT_EQ(s.AddBeam(nameless).outcome, Outcome::NameMissing);
     EXPECT_EQ(s.state.project, before);
     EXPECT_TRUE(s.AddBeam(nameless, true).ok());
@@ -322,8 +324,8 @@ TEST(ProjectSessionCommands, TrialBeamLeavesTheProjectAlone) {
     EXPECT_EQ(s.state.project, before);
     EXPECT_TRUE(s.InputEdited());
 
-    InputAreaSnapshot bad = test::RolledInput("X");
-    bad.texts.Text7[1] = "";
+    BeamDraft bad = test::RolledInput("X");
+    bad.Span = "";
     EXPECT_EQ(s.TryInput(bad, trial).outcome, Outcome::InputFault);
 }
 
@@ -332,23 +334,23 @@ TEST(ProjectSessionCommands, TrialBeamLeavesTheProjectAlone) {
 TEST(ProjectSessionCommands, AnEmptyLbFollowsTheSpan) {
     ProjectSession s;
     test::UseGrades(s);
-    InputAreaSnapshot typed = test::RolledInput("G1");
-    typed.texts.Text7[2] = "";
+    BeamDraft typed = test::RolledInput("G1");
+    typed.Lb = "";
     ASSERT_TRUE(s.AddBeam(typed).ok());
     EXPECT_EQ(s.state.project.Beam(1).BucklingLength, 7.2f);
-    InputAreaSnapshot shown = ShowBeam(s.state, 1).input;
-    EXPECT_EQ(shown.texts.Text7[2], "");
-    shown.texts.Text7[1] = "7.5";
+    BeamDraft shown = ShowBeam(s.state, 1).input;
+    EXPECT_EQ(shown.Lb, "");
+    shown.Span = "7.5";
     s.NoteInputEdit();
     ASSERT_TRUE(s.StoreInput(shown).ok());
     EXPECT_EQ(s.state.project.Beam(1).BucklingLength, 7.5f);
 
     // An Lb of its own is shown and kept.
-    typed.texts.Text7[2] = "3.6";
+    typed.Lb = "3.6";
     ASSERT_TRUE(s.AddBeam(typed).ok());
     shown = ShowBeam(s.state, 2).input;
-    EXPECT_EQ(shown.texts.Text7[2], "3.6");
-    shown.texts.Text7[1] = "7.5";
+    EXPECT_EQ(shown.Lb, "3.6");
+    shown.Span = "7.5";
     s.NoteInputEdit();
     ASSERT_TRUE(s.StoreInput(shown).ok());
     EXPECT_EQ(s.state.project.Beam(2).BucklingLength, 3.6f);
@@ -359,24 +361,24 @@ TEST(ProjectSessionCommands, AnEmptyLbFollowsTheSpan) {
 TEST(ProjectSessionCommands, ATypedLbEqualToTheSpanStaysTyped) {
     ProjectSession s;
     test::UseGrades(s);
-    InputAreaSnapshot typed = test::RolledInput("G1");
-    typed.texts.Text7[2] = "7.2";
+    BeamDraft typed = test::RolledInput("G1");
+    typed.Lb = "7.2";
     ASSERT_TRUE(s.AddBeam(typed).ok());
     EXPECT_TRUE(s.state.project.AuxOf(1).Extension.LbGiven);
-    InputAreaSnapshot shown = ShowBeam(s.state, 1).input;
-    EXPECT_EQ(shown.texts.Text7[2], "7.2");
-    shown.texts.Text7[1] = "7.5";
+    BeamDraft shown = ShowBeam(s.state, 1).input;
+    EXPECT_EQ(shown.Lb, "7.2");
+    shown.Span = "7.5";
     s.NoteInputEdit();
     ASSERT_TRUE(s.StoreInput(shown).ok());
     EXPECT_EQ(s.state.project.Beam(1).BucklingLength, 7.2f);
 
-    typed.texts.Text7[2] = "";
+    typed.Lb = "";
     ASSERT_TRUE(s.AddBeam(typed).ok());
     EXPECT_FALSE(s.state.project.AuxOf(2).Extension.LbGiven);
 
     // As an older program left it: Lb equal to the span, no extension.
     s.state.project.AuxOf(2).Extension = BeamExtension{};
-    EXPECT_EQ(ShowBeam(s.state, 2).input.texts.Text7[2], "7.2");
+    EXPECT_EQ(ShowBeam(s.state, 2).input.Lb, "7.2");
 }
 
 // 最大モーメント位置: stored as a given place where |M| is largest, so an older
@@ -384,19 +386,19 @@ TEST(ProjectSessionCommands, ATypedLbEqualToTheSpanStaysTyped) {
 TEST(ProjectSessionCommands, MomentAtLargestStoresItsPlace) {
     ProjectSession s;
     test::UseGrades(s);
-    InputAreaSnapshot in = test::RolledInput("G1");
+    BeamDraft in = test::RolledInput("G1");
     in.MomentPosMode = MomentAtLargest;
     // 5 t at 2.0 m of 7.2 m: Q changes sign at the load even with the self weight.
-    in.LoadLines = {LoadListLine(PointLoad, 5000, 0, 2.0f, 0, 0, 0)};
+    in.Loads = {LoadListLine(PointLoad, 5000, 0, 2.0f, 0, 0, 0)};
     ASSERT_TRUE(s.AddBeam(in).ok());
     const BeamRecord& b = s.state.project.Beam(1);
     EXPECT_TRUE(s.state.project.AuxOf(1).Extension.MomentAtMax);
     EXPECT_EQ(b.MomentPosMode, 1);
     EXPECT_EQ(b.MomentPos, 2.0f);
-    InputAreaSnapshot shown = ShowBeam(s.state, 1).input;
+    BeamDraft shown = ShowBeam(s.state, 1).input;
     EXPECT_EQ(shown.MomentPosMode, MomentAtLargest);
 
-    shown.LoadLines = {LoadListLine(PointLoad, 5000, 0, 3.0f, 0, 0, 0)};
+    shown.Loads = {LoadListLine(PointLoad, 5000, 0, 3.0f, 0, 0, 0)};
     s.NoteInputEdit();
     ASSERT_TRUE(s.StoreInput(shown).ok());
     EXPECT_EQ(s.state.project.Beam(1).MomentPos, 3.0f);

@@ -123,6 +123,78 @@ TEST(SettingsFile, CheckOptionsFollowTheHistoryWhenOn) {
     EXPECT_EQ(back.CheckOptions, both.CheckOptions);
 }
 
+// A recent file that reads as one of the file's headers is left out and named,
+// wherever it would be written: it is no path, and a reader looking for the
+// header would take it for that block ("1" after it ticking the 2005 rule).
+TEST(SettingsFile, RecentFilesThatReadAsHeadersAreLeftOut) {
+    TempFolder dir;
+    const std::string ini = dir.File("ZOLKTav.INI");
+    for (const std::string& other : {std::string("/d/a.Tav"), std::string("/d/\xF0\x9F\x99\x82.Tav")}) {
+        SCOPED_TRACE(other);
+        SettingsData s{"/d", "/d/a.Tav", {"[CheckOptions]", "1", "1", " [DataHistoryUTF8] ", other, "[DataDirUTF8]"}};
+        const FileResult written = WriteSettingsFile(ini, s);
+        EXPECT_EQ(written.fault, FileFault::CannotStore);
+        EXPECT_NE(written.message.find("\"[CheckOptions]\""), std::string::npos) << written.message;
+        SettingsData back;
+        ASSERT_TRUE(ReadSettingsFile(ini, back));
+        EXPECT_EQ(back.RecentFiles, (std::vector<std::string>{"1", "1", other}));
+        EXPECT_TRUE(back.CheckOptions.AllOff());
+    }
+}
+
+// A damaged history's lines are its own: a "[CheckOptions]" inside the UTF-8
+// list is a path, not the block, and bytes that are not UTF-8 (names of the
+// file system's own) stay as they are, write after write.
+TEST(SettingsFile, TheUtf8HistoryKeepsItsLinesAndSettlesBadBytes) {
+    TempFolder dir;
+    WriteBytes(dir.File("in.INI"), "[DataDir]\r\n/d\r\n[DataName]\r\n\r\n[DataHistory]\r\n0\r\n"
+                                   "[DataHistoryUTF8]\r\n4\r\n[CheckOptions]\r\n1\r\n/d/\xFF\xC3.Tav\r\n1\r\n");
+    SettingsData read;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("in.INI"), read));
+    EXPECT_TRUE(read.CheckOptions.AllOff());
+    ASSERT_EQ(read.RecentFiles.size(), 4u);
+    EXPECT_EQ(read.RecentFiles[0], "[CheckOptions]");
+    EXPECT_EQ(read.RecentFiles[2], "/d/\xFF\xC3.Tav");
+    EXPECT_EQ(WriteSettingsFile(dir.File("out.INI"), read).fault, FileFault::CannotStore) << "the header is left out";
+    const std::string once = ReadBytes(dir.File("out.INI"));
+    SettingsData back;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("out.INI"), back));
+    EXPECT_EQ(back.RecentFiles, (std::vector<std::string>{"1", "/d/\xFF\xC3.Tav", "1"}));
+    EXPECT_TRUE(WriteSettingsFile(dir.File("out.INI"), back));
+    EXPECT_EQ(ReadBytes(dir.File("out.INI")), once);
+}
+
+// Over the fuzz seeds (the settings of a run, lead bytes, headers in the
+// history, bytes that are not UTF-8): what is read is written; written whole,
+// it reads back the same, options included; written again, not a byte changes.
+TEST(SettingsFile, WriteThenReadGivesBackWhatWasWrittenOverTheFuzzSeeds) {
+    TempFolder dir;
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ZOLK_SOURCE_DIR "/tests/fuzz/corpus/fuzz_settings_file")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++seeds;
+        SettingsData read;
+        ASSERT_TRUE(ReadSettingsFile(entry.path().string(), read));
+        const bool whole = WriteSettingsFile(dir.File("out.INI"), read).ok;
+        const std::string written = ReadBytes(dir.File("out.INI"));
+        SettingsData back;
+        ASSERT_TRUE(ReadSettingsFile(dir.File("out.INI"), back));
+        if (whole) {
+            EXPECT_EQ(back.DataFolder, read.DataFolder);
+            EXPECT_EQ(back.CurrentFile, read.CurrentFile);
+            EXPECT_EQ(back.RecentFiles, read.RecentFiles);
+            EXPECT_EQ(back.CheckOptions, read.CheckOptions);
+        }
+        SettingsData again;
+        WriteSettingsFile(dir.File("out.INI"), back);
+        EXPECT_EQ(ReadBytes(dir.File("out.INI")), written);
+        ASSERT_TRUE(ReadSettingsFile(dir.File("out.INI"), again));
+        EXPECT_EQ(again.RecentFiles, back.RecentFiles);
+        EXPECT_EQ(again.CheckOptions, back.CheckOptions);
+    }
+    EXPECT_GE(seeds, 4);
+}
+
 TEST(SettingsFile, ReadsFilesAsTheyComeFieldByField) {
     struct Case {
         const char* name;

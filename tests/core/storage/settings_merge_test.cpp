@@ -46,6 +46,34 @@ TEST(SettingsMerge, TwoCopiesKeepEachOthersRecentFiles) {
     EXPECT_EQ(save(b, "/p/common.Tav"), (Files{"/p/common.Tav", "/p/a2.Tav", "/p/b1.Tav", "/p/a1.Tav"}));
 }
 
+// Window A chooses check options (the 計算条件 dialog stores them); window B,
+// which started before, saves a project: A's options stay in the file. A file
+// not there yet takes the writer's own.
+TEST(SettingsMerge, ARecentFilesWriteKeepsTheFilesCheckOptions) {
+    TempFolder dir;
+    const std::string ini = dir.File("ZOLKTav.INI");
+    SettingsData b;
+    b.CurrentFile = "/p/first.Tav";
+    b.CheckOptions.SiCodeF = true;
+    ASSERT_TRUE(MergeAndWriteSettingsFile(ini, b));
+    SettingsData back;
+    ASSERT_TRUE(ReadSettingsFile(ini, back));
+    EXPECT_TRUE(back.CheckOptions.SiCodeF) << "the first write";
+
+    SettingsData a = back;
+    a.CheckOptions = {};
+    a.CheckOptions.FbRule = 1;
+    a.CheckOptions.ThickPlateF = true;
+    ASSERT_TRUE(WriteSettingsFile(ini, a));  // as the dialog's store writes them
+
+    b.CurrentFile = "/p/b.Tav";
+    ASSERT_TRUE(MergeAndWriteSettingsFile(ini, b));
+    EXPECT_EQ(b.CheckOptions, a.CheckOptions);
+    ASSERT_TRUE(ReadSettingsFile(ini, back));
+    EXPECT_EQ(back.CheckOptions, a.CheckOptions);
+    EXPECT_EQ(back.RecentFiles, (Files{"/p/b.Tav", "/p/first.Tav"}));
+}
+
 TEST(SettingsMerge, MergeRecentFilesRules) {
     struct Case {
         const char* what;

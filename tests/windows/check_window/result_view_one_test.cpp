@@ -22,7 +22,7 @@ class ResultViewOneTest : public QObject {
 
     std::unique_ptr<ProjectSession> context;
 
-    void Store(const InputAreaSnapshot& in) {
+    void Store(const BeamDraft& in) {
         QVERIFY(StoreInputInBeam(context->state, context->grades, in, 1, false, true).ok);
         context->state.project.Settings.BeamCount = 1;
         context->state.CurrentBeam = 1;
@@ -47,8 +47,8 @@ private slots:
 
     void figuresAreTheChecksFormatted() {
         test::ScriptedAnswers answers;
-        InputAreaSnapshot in = test::RolledInput("G1");
-        in.texts.Text7[2] = "1.8";  // braced: every row OK
+        BeamDraft in = test::RolledInput("G1");
+        in.Lb = "1.8";  // braced: every row OK
         Store(in);
         const CheckResults r = Checked();
         ui::ResultView_One w(nullptr, *context);
@@ -89,8 +89,8 @@ private slots:
     // An uplift beam: the stress keeps its sign, the ratio is its magnitude and
     // the verdict is NG in light red.
     void upliftBeamReadsAsAMagnitude() {
-        InputAreaSnapshot in = test::RolledInput();
-        in.LoadLines = {LoadListLine(UniformLoad, -30000, 3, 0, 7.2f, 0, 0)};
+        BeamDraft in = test::RolledInput();
+        in.Loads = {LoadListLine(UniformLoad, -30000, 3, 0, 7.2f, 0, 0)};
         Store(in);
         const CheckResults r = Checked();
         QVERIFY(r.Sigma < -r.FbCheck);
@@ -123,15 +123,16 @@ private slots:
         QCOMPARE(t.ng, (std::array<bool, 4>{false, false, false, false}));
         QCOMPARE(QString::fromStdString(t.limits[0]), QStringLiteral("≦ fb= 1.600 (t/cm2)"));
         QCOMPARE(QString::fromStdString(t.values[3]), QStringLiteral("L/300.0"));
-        // Rounded up from the float nearest 2.0005.
-        QCOMPARE(QString::fromStdString(t.values[2]), QStringLiteral("2.001"));
+        // δ = 2.0 exactly is 2.000, σ = fb exactly 1.600 under fb = 1.600, OK.
+        QCOMPARE(QString::fromStdString(t.values[2]), QStringLiteral("2.000"));
+        QCOMPARE(QString::fromStdString(t.values[0]), QStringLiteral("1.600"));
     }
 
     // No deflection: the span ratio is 10^7 and passes.
     void beamWithoutDeflectionPassesTheSpanRatio() {
-        InputAreaSnapshot in = test::RolledInput();
-        in.LoadLines.clear();
-        in.Check1[2] = true;  // no self weight either
+        BeamDraft in = test::RolledInput();
+        in.Loads.clear();
+        in.IgnoreSelfWeight = true;  // no self weight either
         Store(in);
         ui::ResultView_One w(nullptr, *context);
         w.Refresh();
@@ -140,8 +141,8 @@ private slots:
     }
 
     void reducedSectionIsNoted() {
-        InputAreaSnapshot in = test::BuiltUpInput();
-        in.texts.Text11 = {"400", "400", "6", "8", "0"};  // b/tf = 25
+        BeamDraft in = test::BuiltUpInput();
+        in.Plates = {"400", "400", "6", "8", "0"};  // b/tf = 25
         Store(in);
         ui::ResultView_One w(nullptr, *context);
         w.Refresh();

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "session/pending_load.h"
 #include "session/project_session.h"
 #include "model/records.h"
 #include "main_window/ui_setup.h"
@@ -371,7 +372,10 @@ private slots:
                  QString("これ以上荷重データ数を増やすことはできません。\r   (最大荷重データ数 20)"));
         QCOMPARE(answers.asked.back().title, QString("確認ﾒｯｾｰｼﾞ"));
         QCOMPARE(a.list()->count(), 20);
+        // The 21st load is still typed: dropped (破棄する) before the line shows.
+        answers.answer(1);
         a.clickLine(19);
+        QCOMPARE(answers.asked.back().text, QString::fromUtf8(UnlistedLoadQuestionText));
         QCOMPARE(a.get<QLabel>("Label17")->text(), QString("20/20"));
         a.box(1, 0)->setText("7");
         answers.answer(ResultOk);

@@ -36,7 +36,7 @@ class BeamCommandsTest : public QObject {
     int count() { return state().project.Settings.BeamCount; }
 
     // Types a beam into the area and adds it.
-    void Add(const InputAreaSnapshot& input) {
+    void Add(const BeamDraft& input) {
         view->screen = input;
         context->NoteInputEdit();
         QVERIFY(commands->AddBeam());
@@ -48,7 +48,7 @@ class BeamCommandsTest : public QObject {
         Add(test::DirectInput("D1"));
     }
     // The user edits the shown beam.
-    void Edit(const std::function<void(InputAreaSnapshot&)>& change) {
+    void Edit(const std::function<void(BeamDraft&)>& change) {
         change(view->screen);
         context->NoteInputEdit();
         context->NoteProjectChange();
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(view->list, (std::vector<std::string>{"G1", "B1", "D1"}));
         QCOMPARE(view->selected, 2);
         QCOMPARE(view->counter, QStringLiteral("3/3"));
-        QCOMPARE(view->screen.texts.Text7[0], std::string("D1"));
+        QCOMPARE(view->screen.MemberName, std::string("D1"));
         QCOMPARE(view->commandState, 1);
         QVERIFY(view->beamCommandsEnabled);
         QCOMPARE(context->Binding() == InputBinding::Detached, false);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(answers.lastText(), QStringLiteral("これ以上、梁を追加できません。(最大 50 本)"));
         QCOMPARE(count(), MaxBeams);
         QCOMPARE(context->InputEdited(), true);  // the edits stay edits
-        QCOMPARE(view->screen.texts.Text7[0], std::string("X"));
+        QCOMPARE(view->screen.MemberName, std::string("X"));
     }
 
     void emptyNameAsksAndNoKeepsTheEdits() {
@@ -121,8 +121,8 @@ private slots:
 
     void refusedInputAddsNothing() {
         test::ScriptedAnswers answers;
-        InputAreaSnapshot in = test::RolledInput();
-        in.texts.Text7[1] = "";
+        BeamDraft in = test::RolledInput();
+        in.Span = "";
         view->screen = in;
         context->NoteInputEdit();
         QVERIFY(!commands->AddBeam());
@@ -135,15 +135,15 @@ private slots:
     // edits on screen, still marked.
     void addRefusesALoadBeyondTheSpan() {
         test::ScriptedAnswers answers;
-        InputAreaSnapshot in = test::RolledInput();
-        in.LoadLines.push_back(LoadListLine(PointLoad, 45000, 0, 9, 0, 0, 0));
+        BeamDraft in = test::RolledInput();
+        in.Loads.push_back(LoadListLine(PointLoad, 45000, 0, 9, 0, 0, 0));
         view->screen = in;
         context->NoteInputEdit();
         QVERIFY(!commands->AddBeam());
         QVERIFY(answers.lastText().startsWith(QStringLiteral("スパン長と荷重長さに矛盾があります。")));
         QCOMPARE(count(), 0);
         QCOMPARE(context->InputEdited(), true);
-        QCOMPARE(view->screen.LoadLines.size(), std::size_t(2));
+        QCOMPARE(view->screen.Loads.size(), std::size_t(2));
     }
 
     void switchWithoutEditsShowsTheOtherBeamAndWritesNothing() {
@@ -156,8 +156,8 @@ private slots:
         QVERIFY(commands->SwitchToBeam(1));
         QVERIFY(beam(1) == before);
         QCOMPARE(state().CurrentBeam, int16_t(2));
-        QCOMPARE(view->screen.texts.Text7[0], std::string("B1"));
-        QCOMPARE(view->screen.texts.Text11[0], std::string("600"));
+        QCOMPARE(view->screen.MemberName, std::string("B1"));
+        QCOMPARE(view->screen.Plates[0], std::string("600"));
         QVERIFY(answers.asked.empty());
     }
 
@@ -178,9 +178,9 @@ private slots:
         AddThree();
         commands->SwitchToBeam(0);
         state().MessageSuppression[0] = suppressed;
-        Edit([](InputAreaSnapshot& in) {
-            in.texts.Text7[0] = "G1x";
-            in.LoadLines.push_back("1 2000 1.5");
+        Edit([](BeamDraft& in) {
+            in.MemberName = "G1x";
+            in.Loads.push_back("1 2000 1.5");
         });
         if (!suppressed) answers.answer(answer);
         if (storedName.isEmpty()) {
@@ -188,7 +188,7 @@ private slots:
             QVERIFY(!commands->SwitchToBeam(2));
             QCOMPARE(answers.asked.back().style, int(ui::StyleYesNoCancel));
             QCOMPARE(state().CurrentBeam, int16_t(1));
-            QCOMPARE(view->screen.texts.Text7[0], std::string("G1x"));
+            QCOMPARE(view->screen.MemberName, std::string("G1x"));
             QCOMPARE(context->InputEdited(), true);
             QCOMPARE(view->selected, 0);
             QCOMPARE(beam(1).MemberName, std::string("G1"));
@@ -201,7 +201,7 @@ private slots:
         if (!suppressed)
             QCOMPARE(answers.lastText(), QStringLiteral("[ G1 ] (Data No.1) は、変更されています。\r\r変更を有効にしますか？"));
         QCOMPARE(state().CurrentBeam, int16_t(3));
-        QCOMPARE(view->screen.texts.Text7[0], std::string("D1"));
+        QCOMPARE(view->screen.MemberName, std::string("D1"));
         QCOMPARE(context->InputEdited(), false);
         QCOMPARE(context->Binding() == InputBinding::Detached, false);
         QVERIFY(answers.unexpected.isEmpty());
@@ -213,7 +213,7 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         commands->SwitchToBeam(0);
-        Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "G1x"; });
+        Edit([](BeamDraft& in) { in.MemberName = "G1x"; });
         int selectedWhileAsked = 99;
         const ui::MessageAnswerer scripted = ui::SetMessageAnswerer([&](const ui::MessageRequest&) {
             selectedWhileAsked = view->selected;
@@ -231,22 +231,24 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         commands->SwitchToBeam(0);
-        Edit([](InputAreaSnapshot& in) {
-            in.texts.Text7[1] = "0";
-            in.LoadLines.push_back("1 2000 1.5");
+        Edit([](BeamDraft& in) {
+            in.Span = "0";
+            in.Loads.push_back("1 2000 1.5");
         });
-        const InputAreaSnapshot typed = view->screen;
+        const BeamDraft typed = view->screen;
         const BeamRecord before = beam(1);
         QVERIFY(!commands->SwitchToBeam(1));
         QCOMPARE(answers.asked.size(), std::size_t(1));  // the refusal, no question
-        QCOMPARE(view->screen.LoadLines, typed.LoadLines);
-        QCOMPARE(view->screen.texts.Text7, typed.texts.Text7);
+        QCOMPARE(view->screen.Loads, typed.Loads);
+        QCOMPARE(view->screen.MemberName, typed.MemberName);
+        QCOMPARE(view->screen.Span, typed.Span);
+        QCOMPARE(view->screen.Lb, typed.Lb);
         QCOMPARE(view->selected, 0);
         QCOMPARE(state().CurrentBeam, int16_t(1));
         QCOMPARE(context->InputEdited(), true);
         QVERIFY(beam(1) == before);
         // Corrected, the same click goes through and stores the load once.
-        view->screen.texts.Text7[1] = "7.2";
+        view->screen.Span = "7.2";
         answers.answer(ResultYes);
         QVERIFY(commands->SwitchToBeam(1));
         QCOMPARE(beam(1).LoadCount, int16_t(2));
@@ -266,9 +268,9 @@ private slots:
         AddThree();
         commands->SwitchToBeam(1);
         const BeamRecord before = beam(2);
-        Edit([kind](InputAreaSnapshot& in) {
-            if (kind == 0) in.LoadLines.push_back("1 45000 9");
-            else in.texts.Text11[1] = "12";
+        Edit([kind](BeamDraft& in) {
+            if (kind == 0) in.Loads.push_back("1 45000 9");
+            else in.Plates[1] = "12";
         });
         answers.answer(ResultYes);
         QVERIFY(!commands->SwitchToBeam(0));
@@ -286,7 +288,7 @@ private slots:
         AddThree();
         QVERIFY(commands->ClearInputArea());
         QCOMPARE(context->Binding() == InputBinding::Detached, true);
-        Edit([](InputAreaSnapshot& in) { in = test::RolledInput("NEW"); });
+        Edit([](BeamDraft& in) { in = test::RolledInput("NEW"); });
         const BeamRecord before = beam(3);
         answers.answer(Cancel);
         QVERIFY(!commands->SwitchToBeam(0));
@@ -294,19 +296,19 @@ private slots:
         QCOMPARE(answers.asked.back().buttons, (QStringList{"追加する", "破棄する", "キャンセル"}));
         QCOMPARE(answers.asked.back().escapeResult, int(Cancel));
         QCOMPARE(answers.lastText(), ui::DetachedInputQuestion());
-        QCOMPARE(view->screen.texts.Text7[0], std::string("NEW"));
+        QCOMPARE(view->screen.MemberName, std::string("NEW"));
         QCOMPARE(context->Binding() == InputBinding::Detached, true);
         answers.answer(Discard);
         QVERIFY(commands->SwitchToBeam(0));
         QVERIFY(beam(3) == before);
-        QCOMPARE(view->screen.texts.Text7[0], std::string("G1"));
+        QCOMPARE(view->screen.MemberName, std::string("G1"));
         QCOMPARE(context->Binding() == InputBinding::Detached, false);
         QCOMPARE(context->InputEdited(), false);
         QVERIFY(answers.unexpected.isEmpty());
 
         // 追加する: the input becomes a new beam, then the clicked one shows.
         QVERIFY(commands->ClearInputArea());
-        Edit([](InputAreaSnapshot& in) { in = test::RolledInput("NEW2"); });
+        Edit([](BeamDraft& in) { in = test::RolledInput("NEW2"); });
         answers.answer(AddIt);
         QVERIFY(commands->SwitchToBeam(1));
         QCOMPARE(count(), 4);
@@ -322,7 +324,7 @@ private slots:
         QVERIFY(commands->LeaveUnstoredInput());  // nothing typed: nothing asked
         QVERIFY(answers.asked.empty());
         // Typed before the first beam.
-        Edit([](InputAreaSnapshot& in) { in = test::RolledInput("NEW2"); });
+        Edit([](BeamDraft& in) { in = test::RolledInput("NEW2"); });
         answers.answer(Cancel);
         QVERIFY(!commands->LeaveUnstoredInput());
         QCOMPARE(context->InputEdited(), true);
@@ -331,13 +333,13 @@ private slots:
         QCOMPARE(count(), 1);
         QCOMPARE(beam(1).MemberName, std::string("NEW2"));
         // The shown beam's own edits are the save question's.
-        Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "NEW3"; });
+        Edit([](BeamDraft& in) { in.MemberName = "NEW3"; });
         QVERIFY(commands->LeaveUnstoredInput());
         QCOMPARE(answers.asked.size(), std::size_t(2));
         // Cleared and typed anew, then dropped: the project as saved is unmarked.
         context->MarkClean();
         QVERIFY(commands->ClearInputArea());
-        Edit([](InputAreaSnapshot& in) { in = test::RolledInput("NEW4"); });
+        Edit([](BeamDraft& in) { in = test::RolledInput("NEW4"); });
         context->MarkClean();
         context->NoteInputEdit();
         QVERIFY(context->Modified());
@@ -351,17 +353,17 @@ private slots:
     void clearAsksOnlyWhenEdited() {
         test::ScriptedAnswers answers;
         AddThree();
-        Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "changed"; });
+        Edit([](BeamDraft& in) { in.MemberName = "changed"; });
         answers.answer(ResultCancel);
         QVERIFY(!commands->ClearInputArea());
-        QCOMPARE(view->screen.texts.Text7[0], std::string("changed"));
+        QCOMPARE(view->screen.MemberName, std::string("changed"));
         QCOMPARE(context->InputEdited(), true);
         answers.answer(ResultOk);
         QVERIFY(commands->ClearInputArea());
         QCOMPARE(answers.lastText(), QStringLiteral("データ入力エリアをクリアーします。"));
-        QVERIFY(view->screen.texts.Text7[0].empty());
-        QVERIFY(view->screen.LoadLines.empty());
-        QCOMPARE(view->screen.Combo2Text, std::string("SS400"));  // kept
+        QVERIFY(view->screen.MemberName.empty());
+        QVERIFY(view->screen.Loads.empty());
+        QCOMPARE(view->screen.Grade, std::string("SS400"));  // kept
         QVERIFY(commands->ClearInputArea());                     // not edited: no question
         QCOMPARE(answers.asked.size(), std::size_t(2));
     }
@@ -381,7 +383,7 @@ private slots:
         QCOMPARE(beam(2).MemberName, std::string("D1"));
         QCOMPARE(state().project.AuxOf(2).TableType, 1);
         QCOMPARE(view->screen.TableType, 1);
-        QCOMPARE(view->screen.texts.Text7[0], std::string("D1"));
+        QCOMPARE(view->screen.MemberName, std::string("D1"));
         QCOMPARE(view->list, (std::vector<std::string>{"G1", "D1"}));
         QCOMPARE(view->selected, 1);
         QCOMPARE(beam(3).LoadCount, int16_t(0));
@@ -395,7 +397,7 @@ private slots:
         answers.answer(ResultCancel);
         commands->DeleteBeam();
         QCOMPARE(count(), 3);
-        QCOMPARE(view->screen.texts.Text7[0], std::string("D1"));
+        QCOMPARE(view->screen.MemberName, std::string("D1"));
     }
 
     void deletingTheOnlyBeamEmptiesTheList() {
@@ -421,8 +423,8 @@ private slots:
         AddThree();
         answers.answer(ResultOk);
         commands->DeleteBeam();
-        InputAreaSnapshot in = test::RolledInput("N");
-        in.LoadLines.clear();
+        BeamDraft in = test::RolledInput("N");
+        in.Loads.clear();
         Add(in);
         QCOMPARE(beam(3).LoadCount, int16_t(0));
         QCOMPARE(beam(3).MemberName, std::string("N"));
@@ -449,8 +451,8 @@ private slots:
         AddThree();
         state().project.AuxOf(3).TableType = 1;
         context->MarkClean();
-        Edit([](InputAreaSnapshot& in) {
-            in.texts.Text7[0] = "D1x";
+        Edit([](BeamDraft& in) {
+            in.MemberName = "D1x";
             in.TableType = 1;
         });
         commands->MoveBeam(-1);
@@ -471,10 +473,10 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         commands->SwitchToBeam(0);
-        Edit([](InputAreaSnapshot& in) {
-            in.texts.Text7[1] = "6.0";
-            in.texts.Text7[2] = "";
-            in.LoadLines = {"4 1000 3 0 6"};
+        Edit([](BeamDraft& in) {
+            in.Span = "6.0";
+            in.Lb = "";
+            in.Loads = {"4 1000 3 0 6"};
         });
         answers.answer(ResultCancel);
         commands->RunBeamCommand(2);
@@ -486,7 +488,7 @@ private slots:
         QCOMPARE(beam(1).Span, 6.0f);
         QCOMPARE(beam(1).LoadLengths[0][1], 6.0f);
         QCOMPARE(context->InputEdited(), false);
-        QCOMPARE(view->screen.texts.Text7[1], std::string("6"));
+        QCOMPARE(view->screen.Span, std::string("6"));
         // Without edits 変更 changes nothing and asks nothing.
         commands->RunBeamCommand(2);
         QCOMPARE(answers.asked.size(), std::size_t(2));
@@ -496,7 +498,7 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         commands->SwitchToBeam(0);
-        Edit([](InputAreaSnapshot& in) { in.LoadLines.push_back("1   45000.0         9.0000"); });
+        Edit([](BeamDraft& in) { in.Loads.push_back("1   45000.0         9.0000"); });
         commands->RunBeamCommand(2);
         QCOMPARE(answers.lastText(),
                  QStringLiteral("スパン長と荷重長さに矛盾があります。\r\rデータを修正してください。\r\r"
@@ -526,7 +528,7 @@ private slots:
         QVERIFY(commands->ClearInputArea());
         QVERIFY(!view->changeEnabled);
         QCOMPARE(view->selected, -1);
-        Edit([](InputAreaSnapshot& in) { in = test::RolledInput("typed"); });
+        Edit([](BeamDraft& in) { in = test::RolledInput("typed"); });
         commands->RunBeamCommand(2);
         QVERIFY(state().project == before);
         QVERIFY(answers.asked.empty());
@@ -552,7 +554,7 @@ private slots:
         QCOMPARE(context->InputEdited(), true);
         QVERIFY(answers.asked.empty());
         // An input the check refuses says why instead of opening nothing.
-        view->screen.texts.Text7[1] = "";
+        view->screen.Span = "";
         commands->RunBeamCommand(3);
         QCOMPARE(checks, 1);
         QCOMPARE(answers.asked.size(), std::size_t(1));
@@ -566,10 +568,10 @@ private slots:
         commands->SwitchToBeam(0);
         const BeamRecord before = beam(1);
         const BeamAuxRecord auxBefore = state().project.AuxOf(1);
-        Edit([](InputAreaSnapshot& in) {
-            in.texts.Text7[1] = "6.0";
-            in.texts.Text7[2] = "";
-            in.LoadLines = {"4 1000 3 0 6"};
+        Edit([](BeamDraft& in) {
+            in.Span = "6.0";
+            in.Lb = "";
+            in.Loads = {"4 1000 3 0 6"};
             in.TableType = 1;
         });
         commands->RunBeamCommand(3);
@@ -578,7 +580,7 @@ private slots:
         QVERIFY(beam(1) == before);
         QVERIFY(state().project.AuxOf(1) == auxBefore);
         QCOMPARE(context->InputEdited(), true);
-        QCOMPARE(view->screen.texts.Text7[1], std::string("6.0"));
+        QCOMPARE(view->screen.Span, std::string("6.0"));
         QVERIFY(answers.asked.empty());
     }
 
@@ -588,10 +590,10 @@ private slots:
         AddThree();
         commands->SwitchToBeam(0);
         const BeamRecord before = beam(1);
-        Edit([](InputAreaSnapshot& in) {
-            in.texts.Text7[1] = "6.0";
-            in.texts.Text7[2] = "";
-            in.LoadLines = {"1 2000 1.5"};
+        Edit([](BeamDraft& in) {
+            in.Span = "6.0";
+            in.Lb = "";
+            in.Loads = {"1 2000 1.5"};
         });
         commands->RunBeamCommand(4);
         QCOMPARE(diagrams, 1);
@@ -629,11 +631,11 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         commands->SwitchToBeam(0);
-        Edit([](InputAreaSnapshot& in) {
-            in.texts.Text7[0] = "G1b";
-            in.texts.Text7[1] = "6.0";
-            in.texts.Text7[2] = "";
-            in.LoadLines = {"4 1000 3 0 6"};
+        Edit([](BeamDraft& in) {
+            in.MemberName = "G1b";
+            in.Span = "6.0";
+            in.Lb = "";
+            in.Loads = {"4 1000 3 0 6"};
         });
         answers.answer(choice);
         commands->RunBeamCommand(1);
@@ -651,7 +653,7 @@ private slots:
             QCOMPARE(state().CurrentBeam, int16_t(4));
             // A later 変更 of another changed beam still applies its input.
             commands->SwitchToBeam(1);
-            Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "B1b"; });
+            Edit([](BeamDraft& in) { in.MemberName = "B1b"; });
             answers.answer(ResultOk);
             commands->RunBeamCommand(2);
             QCOMPARE(beam(2).MemberName, std::string("B1b"));
@@ -665,7 +667,7 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         commands->ClearInputArea();
-        Edit([](InputAreaSnapshot& in) { in = test::RolledInput(" "); });
+        Edit([](BeamDraft& in) { in = test::RolledInput(" "); });
         answers.answer(ui::CommitAdd).answer(ResultNo);
         commands->RunBeamCommand(1);
         QVERIFY(!answers.asked[0].changeEnabled);
@@ -692,7 +694,7 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         commands->SwitchToBeam(0);
-        Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "G1s"; });
+        Edit([](BeamDraft& in) { in.MemberName = "G1s"; });
         QVERIFY(commands->ApplyInputBeforeSave());
         QCOMPARE(beam(1).MemberName, std::string("G1s"));
         QCOMPARE(context->InputEdited(), false);
@@ -713,9 +715,9 @@ private slots:
         AddThree();
         commands->SwitchToBeam(1);
         const BeamRecord before = beam(2);
-        Edit([](InputAreaSnapshot& in) {
-            in.texts.Text7[0] = "bad";
-            in.texts.Text11[1] = "10";  // tw >= B
+        Edit([](BeamDraft& in) {
+            in.MemberName = "bad";
+            in.Plates[1] = "10";  // tw >= B
         });
         answers.answer(answer);
         QCOMPARE(commands->ApplyInputBeforeSave(), goOn);
@@ -726,7 +728,7 @@ private slots:
         QVERIFY(answers.lastText().contains(QStringLiteral("ウェブ厚(tw)に矛盾があります。")));
         QCOMPARE(answers.asked.back().style, int(ui::StyleOkCancel));
         QVERIFY(beam(2) == before);
-        QCOMPARE(view->screen.texts.Text7[0], std::string("bad"));
+        QCOMPARE(view->screen.MemberName, std::string("bad"));
     }
 
     // 入力ｴﾘｱ ｸﾘｱｰ then 上書き保存 never writes an empty beam over the current one.
@@ -736,7 +738,7 @@ private slots:
         const Project before = state().project;
         commands->ClearInputArea();
         QVERIFY(commands->ApplyInputBeforeSave());
-        Edit([](InputAreaSnapshot& in) { in.texts.Text7[0] = "typed"; });
+        Edit([](BeamDraft& in) { in.MemberName = "typed"; });
         QVERIFY(commands->ApplyInputBeforeSave());
         QVERIFY(state().project == before);
         QTemporaryDir dir;
@@ -760,7 +762,7 @@ private slots:
         commands->ShowProjectChanges(context->ReadProject(path).changes);
         QVERIFY(state().project == read);
         QCOMPARE(state().CurrentBeam, int16_t(1));
-        QCOMPARE(view->screen.texts.Text7[0], std::string("R1"));
+        QCOMPARE(view->screen.MemberName, std::string("R1"));
         QCOMPARE(view->selected, 0);
         QCOMPARE(view->commandState, 1);
         QCOMPARE(context->Binding() == InputBinding::Detached, false);

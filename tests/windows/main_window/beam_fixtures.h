@@ -14,7 +14,7 @@ namespace zolk::test {
 // The window as the commands see it, without widgets.
 class FakeBeamView : public ui::BeamView {
 public:
-    InputAreaSnapshot screen;
+    BeamDraft screen;
     std::vector<std::string> list;
     int selected = -1;
     QString counter;
@@ -23,24 +23,26 @@ public:
     int shown = 0;   // stored beams shown
     int cleared = 0;
 
-    InputAreaSnapshot ReadInput() override { return screen; }
+    BeamDraft ReadInput() override { return screen; }
     void ShowStoredBeam(const ShownBeam& beam, const BeamRecord&) override {
-        const auto plates = screen.texts.Text11;
-        const auto moment = screen.texts.Text8;
+        const auto plates = screen.Plates;
+        const auto moment = screen.MomentPos;
         screen = beam.input;
-        if (beam.input.SectionKind < KindBuiltUp) screen.texts.Text11 = plates;
-        if (beam.input.MomentPosMode != 1) screen.texts.Text8 = moment;
+        if (beam.input.SectionKind < KindBuiltUp) screen.Plates = plates;
+        if (beam.input.MomentPosMode != 1) screen.MomentPos = moment;
         ++shown;
     }
     void ClearInputControls() override {
-        screen.texts.Text7 = {};
-        screen.texts.Text11 = {};
-        if (screen.SectionKind == KindBuiltUp) screen.texts.Text10 = {};
-        screen.texts.Text8.clear();
-        screen.Check1 = {};
-        screen.texts.Check3 = false;
+        screen.MemberName.clear();
+        screen.Span.clear();
+        screen.Lb.clear();
+        screen.Plates = {};
+        if (screen.SectionKind == KindBuiltUp) screen.Properties = {};
+        screen.MomentPos.clear();
+        screen.NoCalc = screen.ShortTerm = screen.IgnoreSelfWeight = false;
+        screen.OwnLimits = false;
         screen.MomentPosMode = 0;
-        screen.LoadLines.clear();
+        screen.Loads.clear();
         ++cleared;
     }
     void ShowBeamList(const std::vector<std::string>& names, int entry) override {

@@ -657,7 +657,7 @@ private slots:
         QCOMPARE(::rename(utf8.toLocal8Bit().constData(), raw.c_str()), 0);
         test::ScriptedAnswers answers;
         QVERIFY(shell.form->fileCommands().OpenAtStart(raw));
-        QVERIFY(answers.asked.empty());
+        QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join("|")));
         QCOMPARE(shell.state().CurrentFile, raw);
         QVERIFY(shell.form->beamList()->count() > 0);
         ::unlink(raw.c_str());  // Qt cannot list the name to remove it

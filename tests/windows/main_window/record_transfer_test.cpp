@@ -12,7 +12,7 @@ class RecordTransferTest : public QObject {
 
     ProjectSession context;
 
-    BeamRecord Stored(const InputAreaSnapshot& in, int number = 1) {
+    BeamRecord Stored(const BeamDraft& in, int number = 1) {
         const StoreOutcome out = StoreInputInBeam(context.state, context.grades, in, number, false, false);
         if (!out.ok) qWarning() << QString::fromStdString(out.message);
         return context.state.project.Beam(number);
@@ -34,8 +34,8 @@ private slots:
     void bucklingLengthZeroOrEmptyIsTheSpan() {
         QFETCH(QString, lb);
         QFETCH(float, stored);
-        InputAreaSnapshot in = test::RolledInput();
-        in.texts.Text7[2] = lb.toStdString();
+        BeamDraft in = test::RolledInput();
+        in.Lb = lb.toStdString();
         QCOMPARE(Stored(in).BucklingLength, stored);
     }
 
@@ -69,9 +69,9 @@ private slots:
         QCOMPARE(b.A, 60.0);
         QCOMPARE(b.SelfWeight, 60 * 7.85e-4);
         const ShownBeam shown = ShowBeam(context.state, 1);
-        for (const auto& box : shown.input.texts.Text11) QCOMPARE(box, std::string("0"));
-        QCOMPARE(shown.input.texts.Text10[0], std::string("12000.0"));
-        QCOMPARE(shown.input.texts.Text10[3], std::string("60.00"));
+        for (const auto& box : shown.input.Plates) QCOMPARE(box, std::string("0"));
+        QCOMPARE(shown.input.Properties[0], std::string("12000.0"));
+        QCOMPARE(shown.input.Properties[3], std::string("60.00"));
     }
 
     void hugeSecondMomentShowsTheCap() {
@@ -89,23 +89,23 @@ private slots:
     void momentPositionOnlyForASimpleBeam() {
         QFETCH(int, support);
         QFETCH(float, stored);
-        InputAreaSnapshot in = test::RolledInput();
+        BeamDraft in = test::RolledInput();
         in.SupportType = support;
         in.MomentPosMode = 1;
-        in.texts.Text8 = "3.5";
+        in.MomentPos = "3.5";
         QCOMPARE(Stored(in).MomentPos, stored);
     }
 
     void spanRatiosRoundHalvesToEven() {
-        InputAreaSnapshot in = test::RolledInput();
-        in.texts.Text12 = {"2.04", "3", "250.5", "251.5"};
+        BeamDraft in = test::RolledInput();
+        in.Limits = {"2.04", "3", "250.5", "251.5"};
         const BeamRecord b = Stored(in);
         QCOMPARE(b.SpanRatioLong, 250);
         QCOMPARE(b.SpanRatioShort, 252);
         QCOMPARE(b.DeflLimitLong, 2.04f);
         const ShownBeam shown = ShowBeam(context.state, 1);
-        QCOMPARE(shown.input.texts.Text12[0], std::string("2.0"));
-        QCOMPARE(shown.input.texts.Text12[2], std::string("250"));
+        QCOMPARE(shown.input.Limits[0], std::string("2.0"));
+        QCOMPARE(shown.input.Limits[2], std::string("250"));
     }
 
     void pointLoadLineStoresTypeValueAndDistance() {
@@ -155,8 +155,8 @@ private slots:
     // A 45 t point load at 9 m on a 7.2 m span never reaches a check.
     void loadBeyondTheSpanIsNotStored() {
         const BeamRecord before = Stored(test::RolledInput());
-        InputAreaSnapshot in = test::RolledInput();
-        in.LoadLines = {LoadListLine(PointLoad, 45000, 0, 9, 0, 0, 0)};
+        BeamDraft in = test::RolledInput();
+        in.Loads = {LoadListLine(PointLoad, 45000, 0, 9, 0, 0, 0)};
         const StoreOutcome out = StoreInputInBeam(context.state, context.grades, in, 1, false, false);
         QVERIFY(!out.ok);
         QVERIFY(QString::fromStdString(out.message).startsWith(QStringLiteral("スパン長と荷重長さに矛盾があります。")));
@@ -169,9 +169,9 @@ private slots:
     // the old beam (name, span, kind, plates, properties) as it was.
     void failedBuiltUpLeavesTheOldBeam() {
         const BeamRecord before = Stored(test::RolledInput());
-        InputAreaSnapshot in = test::BuiltUpInput("NEW");
-        in.texts.Text7[1] = "9.0";
-        in.texts.Text11 = {"600", "12", "12", "22", "0"};  // tw >= B
+        BeamDraft in = test::BuiltUpInput("NEW");
+        in.Span = "9.0";
+        in.Plates = {"600", "12", "12", "22", "0"};  // tw >= B
         const StoreOutcome out = StoreInputInBeam(context.state, context.grades, in, 1, false, false);
         QVERIFY(!out.ok);
         QCOMPARE(QString::fromStdString(out.message), QStringLiteral("ウェブ厚(tw)に矛盾があります。\r\rtw < B にして下さい。"));
@@ -185,8 +185,8 @@ private slots:
         old.LoadCount = 3;
         old.LoadType = {4, 4, 4};
         context.state.project.AuxOf(2).ReservedTexts[0] = "stale";
-        InputAreaSnapshot in = test::RolledInput();
-        in.LoadLines.clear();
+        BeamDraft in = test::RolledInput();
+        in.Loads.clear();
         QVERIFY(StoreInputInBeam(context.state, context.grades, in, 2, false, true).ok);
         QCOMPARE(context.state.project.Beam(2).LoadCount, int16_t(0));
         QCOMPARE(context.state.project.Beam(2).LoadType[1], int16_t(0));
@@ -198,35 +198,36 @@ private slots:
     void unknownGradeKeepsItsF() {
         BeamRecord& old = context.state.project.Beam(1);
         old.F = 3.6f;
-        InputAreaSnapshot in = test::RolledInput();
-        in.Combo2Text = "SN490B";
-        in.Combo2Index = 2;
+        BeamDraft in = test::RolledInput();
+        in.Grade = "SN490B";
+        in.GradeIndex = 2;
         const BeamRecord b = Stored(in);
         QCOMPARE(b.F, 3.6f);
         QCOMPARE(b.GradeName, std::string("SN490B"));
     }
 
     void showBeamGivesTheAreaTexts() {
-        InputAreaSnapshot in = test::BuiltUpInput();
+        BeamDraft in = test::BuiltUpInput();
         in.TableType = 1;
-        in.Check1 = {true, false, true};
-        in.texts.Text7[1] = "6.5";
-        in.LoadLines = {LoadListLine(1, 2000, 0, 2, 0, 0, 0), LoadListLine(4, 1000, 3, 0, 6.5f, 0, 0)};
+        in.NoCalc = true;
+        in.IgnoreSelfWeight = true;
+        in.Span = "6.5";
+        in.Loads = {LoadListLine(1, 2000, 0, 2, 0, 0, 0), LoadListLine(4, 1000, 3, 0, 6.5f, 0, 0)};
         Stored(in);
         context.state.project.Settings.BeamCount = 1;
         const ShownBeam s = ShowBeam(context.state, 1);
         QCOMPARE(s.counter, std::string("1/1"));
         QCOMPARE(s.input.TableType, 1);
         QCOMPARE(s.input.SectionKind, int(KindBuiltUp));
-        QCOMPARE(s.input.texts.Text7[1], std::string("6.5"));
-        QCOMPARE(s.input.texts.Text7[2], std::string());  // Lb not given: empty, not the span
-        QCOMPARE(s.input.texts.Text11[1], std::string("250"));
-        QCOMPARE(s.input.Combo2Text, std::string("SM490"));
-        QCOMPARE(s.input.Check1[0], true);
-        QCOMPARE(s.input.Check1[2], true);
-        QCOMPARE(s.input.LoadLines, in.LoadLines);
+        QCOMPARE(s.input.Span, std::string("6.5"));
+        QCOMPARE(s.input.Lb, std::string());  // Lb not given: empty, not the span
+        QCOMPARE(s.input.Plates[1], std::string("250"));
+        QCOMPARE(s.input.Grade, std::string("SM490"));
+        QCOMPARE(s.input.NoCalc, true);
+        QCOMPARE(s.input.IgnoreSelfWeight, true);
+        QCOMPARE(s.input.Loads, in.Loads);
         QCOMPARE(s.lastLoadType, 4);
-        QCOMPARE(s.input.texts.LoadType, 4);
+        QCOMPARE(s.input.LoadType, 4);
     }
 };
 

@@ -89,6 +89,51 @@ private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
 
     // Each command meets a typed load; the answer decides what it stores or checks.
+    // A click on a line of the load list would show it over a load typed and
+    // not added: the same question first.
+    void clickOnALoadLineAsksAboutATypedLoad_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("追加する") << int(AddIt);
+        QTest::newRow("破棄する") << int(DropIt);
+        QTest::newRow("キャンセル") << int(CancelIt);
+    }
+    void clickOnALoadLineAsksAboutATypedLoad() {
+        QFETCH(int, answer);
+        test::ScriptedAnswers answers;
+        Window w;
+        w.TypeBeam("G1");
+        w.TypeUniformLoad(true);
+        w.TypeUniformLoad(true);
+        QCOMPARE(w.listed(), 2);
+        w.Click("Option2_0");
+        w.Type("Text1_0", "20000");
+        w.Type("Text1_1", "3.0");
+        auto* list = w.get<QListWidget>("List2");
+        const QString second = list->item(1)->text();
+        answers.answer(answer);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        QCOMPARE(answers.lastText(), ui::UnlistedLoadQuestion());
+        QCOMPARE(answers.asked.back().escapeResult, int(CancelIt));
+        if (answer == CancelIt) {
+            // Nothing moves: the typed load stays, no line is taken.
+            QCOMPARE(w.get<QLineEdit>("Text1_0")->text(), QStringLiteral("20000"));
+            QCOMPARE(w.get<QLineEdit>("Text1_1")->text(), QStringLiteral("3.0"));
+            QCOMPARE(list->currentRow(), -1);
+            QVERIFY(list->selectedItems().isEmpty());
+            QCOMPARE(w.listed(), 2);
+            return;
+        }
+        QCOMPARE(w.listed(), answer == AddIt ? 3 : 2);
+        if (answer == AddIt) QCOMPARE(list->item(2)->text(), QStringLiteral("1  20000.0         3.0000"));
+        // The clicked line is shown.
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->item(1)->text(), second);
+        QCOMPARE(w.get<QLineEdit>("Text4_0")->text().toDouble(), 500.0);
+        QVERIFY(answers.allAnswered());
+    }
+
     void commandsAskAboutATypedLoad_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("answer");

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QPointer>
 #include <QtTest>
 #include <cmath>
 
@@ -555,6 +557,38 @@ private slots:
             QTest::keyClick(&w, Qt::Key_Escape);
             QVERIFY(!w.isVisible());
         }
+    }
+
+    // Closing the report and answering いいえ keeps it in place of the main
+    // window: the caller stays hidden and the wait goes on until a close is
+    // accepted; only then the caller comes back.
+    void refusedCloseKeepsTheReportInPlaceOfTheCaller() {
+        test::ScriptedAnswers answers;
+        answers.answer(ui::ResultNo).answer(ui::ResultYes);
+        ProjectSession context;
+        test::LoadExample(context);
+        context.state.MessageSuppression[1] = 0;
+        QWidget caller;
+        caller.show();
+        QPointer<QWidget> report;
+        bool heldAfterNo = false, callerHiddenAfterNo = false;
+        QTimer::singleShot(0, &caller, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<PrtPaper*>(w) && w->isVisible()) report = w;
+            if (!report) return;
+            report->close();  // いいえ
+            QTimer::singleShot(30, &caller, [&] {
+                heldAfterNo = report && report->isVisible();
+                callerHiddenAfterNo = !caller.isVisible();
+                if (report) report->close();  // はい
+            });
+        });
+        ui::OpenReportWindow(&caller, context, nullptr);
+        QVERIFY(heldAfterNo);
+        QVERIFY(callerHiddenAfterNo);
+        QVERIFY(caller.isVisible());
+        QVERIFY(answers.allAnswered());
+        QTRY_VERIFY(!report);  // closed for good: deleted
     }
 
     void reportWithoutPagesSaysSoOnce() {
