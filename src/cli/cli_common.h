@@ -110,7 +110,6 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     const std::string& path() const { return path_; }
-    bool toStandardOutput() const { return toStdout_; }
     // After a successful write of path(): copies it to standard output for "-".
     bool Finish();
 

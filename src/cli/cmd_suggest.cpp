@@ -249,6 +249,7 @@ int RunSuggest(const Args& args) {
         return ExitError;
     }
 
+    SingleBeamCheck check(defaults, project.Settings.UnitMode, request.options.check);
     std::vector<BeamSuggestion> beams;
     bool someWithout = false;
     for (int n = 1; n <= count; ++n) {
@@ -257,12 +258,9 @@ int RunSuggest(const Args& args) {
         BeamSuggestion s;
         s.number = n;
         s.beam = &beam;
-        SuggestOptions options = request.options;
-        options.extension = project.AuxOf(n).Extension;
-        SingleBeamCheck check(defaults, project.Settings.UnitMode, options.check, options.extension);
-        s.current = check.Run(beam);
+        s.current = check.Run(beam, project.AuxOf(n).Extension);
         s.result = SuggestSections(beam, project.AuxOf(n).TableType, defaults, project.Settings.UnitMode, catalogue,
-                                   options);
+                                   request.options, project.AuxOf(n).Extension);
         if (s.result.candidates.empty()) someWithout = true;
         beams.push_back(std::move(s));
     }

@@ -4,6 +4,8 @@
 #   - the core (src/core: model, common, draft, engine, storage, sizing,
 #     session) and the report's display list (src/report) include no window
 #     folder, and the core no Qt;
+#   - inside the core each folder includes only lower floors: model, common,
+#     draft and engine, storage, sizing, session;
 #   - windows/shared, the floor every window stands on, includes no report or storage;
 #   - the report window includes no dialogs.
 # Usage: check_includes.sh SOURCE_DIR   (prints every offending line, exit 1 on any)
@@ -39,6 +41,30 @@ if [ -n "$core" ]; then
     offend "core -> report" "$(grep -nE '#include "report/' $core)"
     offend "core -> Qt" "$(grep -nE '#include <Q' $core)"
 fi
+
+# The floors inside the core, lowest first: a folder includes only folders of
+# lower floors (draft and engine share a floor and include neither the other).
+core_floor() {
+    case "$1" in
+        model) echo 1 ;; common) echo 2 ;; draft | engine) echo 3 ;;
+        storage) echo 4 ;; sizing) echo 5 ;; session) echo 6 ;; *) echo 0 ;;
+    esac
+}
+for folder in model common draft engine storage sizing session; do
+    own=$(core_floor "$folder")
+    sources=$(files_in "core/$folder"; [ "$folder" = engine ] && files_in core/engine/calclib)
+    [ -n "$sources" ] || continue
+    while IFS= read -r line; do
+        [ -n "$line" ] || continue
+        target=$(sed -E 's/.*#include "([a-z_]+)\/.*/\1/' <<<"$line")
+        floor=$(core_floor "$target")
+        [ "$floor" -eq 0 ] || [ "$target" = "$folder" ] && continue
+        if [ "$floor" -ge "$own" ]; then
+            echo "wrong-way include (core/$folder -> $target, not a lower floor): $line"
+            status=1
+        fi
+    done <<<"$(grep -nE '#include "[a-z_]+/' $sources)"
+done
 
 report=$(files_in report)
 [ -n "$report" ] && offend "report -> windows" "$(grep -nE "#include $windows" $report)"

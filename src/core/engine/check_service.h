@@ -66,6 +66,8 @@ public:
     BeamTrials(const BeamRecord& beam, const BeamExtension& extension, CheckSetting setting);
     // The copy, to change before the next Check.
     BeamRecord& beam() { return beam_; }
+    // Its extension (member conditions, options), to change before the next Check.
+    BeamExtension& extension() { return extension_; }
     const BeamRecord& beam() const { return beam_; }
     // Checks the copy as it stands (its allowables become the check's).
     const BeamCheck& Check();

@@ -25,8 +25,6 @@ struct ProgramState {
     int16_t JisTableType = 0;
     int16_t CurrentSectionKind = 0;
     std::array<int16_t, 2> MessageSuppression{};
-    CheckResults checkResults;
-    BeamJudgementTable judgements{};
 };
 
 }  // namespace zolk

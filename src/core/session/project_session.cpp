@@ -443,6 +443,9 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     DecodeUnitMode(state.project.Settings.UnitMode, state.InputUnit, state.OutputUnit);
     state.CurrentFile = path;
     fileStamp_ = FileStampOf(path);
+    // A save of this file killed before its copy took the file's place left the
+    // copy hidden beside it; one that a running save holds stays.
+    RemoveStaleSaveCopies(path);
     state.CurrentBeam = 1;
     modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
     ForgetSteps();

@@ -135,6 +135,15 @@ public:
     bool defaultsChanged = false;
     // How reading the defaults file at start-up went (a failure is noted once).
     FileResult defaultsRead;
+    // A damaged settings or defaults file found at start-up: moved aside to
+    // this copy (empty when it could not be moved) and written anew from what
+    // could be read; the start-up says so once.
+    struct DamagedFile {
+        bool found = false;
+        std::string copy;
+        bool rewritten = false;
+    };
+    DamagedFile settingsDamaged, defaultsDamaged;
     // The defaults as last read from or written to the file: a field that still
     // holds this value was not changed here, and a write takes the file's value
     // for it (another running copy may have changed it).

@@ -5,6 +5,7 @@
 #include "storage/plate_strength_file.h"
 #include "storage/defaults_file.h"
 #include "common/program_paths.h"
+#include "storage/file_io.h"
 #include "storage/settings_merge.h"
 
 namespace zolk {
@@ -32,6 +33,16 @@ void ReadStartupSettings(ProjectSession& context, const StartupPaths& paths, Set
     state.IniPath = paths.settingsPath;
     // A missing or unreadable file gives an empty history and an empty folder.
     ReadSettingsFile(paths.settingsRead, out);
+    // A damaged file of the run's own (not a system one) is kept aside and a
+    // sound one written with what could be read, before another write loses it.
+    if (paths.settingsRead == paths.settingsPath && SettingsFileDamaged(paths.settingsPath)) {
+        context.settingsDamaged.found = true;
+        context.settingsDamaged.copy = SetDamagedFileAside(paths.settingsPath);
+        if (!context.settingsDamaged.copy.empty()) {
+            WriteSettingsFile(paths.settingsPath, out);  // what it cannot hold is lost either way
+            context.settingsDamaged.rewritten = FileStampOf(paths.settingsPath).present;
+        }
+    }
     context.checkOptions = CheckOptionsFromSettings(out.CheckOptions);
     context.iniCheckOptions = context.checkOptions;
     state.DataFolder = out.DataFolder;
@@ -42,6 +53,16 @@ void ReadStartupDefaults(ProjectSession& context, const StartupPaths& paths) {
     ProgramState& state = context.state;
     state.DefaultsPath = paths.defaultsPath;
     context.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
+    // A file that is there but is no defaults record (a permission fault is
+    // none): kept aside, and the built-in values written in its place.
+    const FileFault fault = context.defaultsRead.fault;
+    if (paths.defaultsRead == paths.defaultsPath &&
+        (fault == FileFault::Damaged || fault == FileFault::NotProjectFile || fault == FileFault::NotAFile)) {
+        context.defaultsDamaged.found = true;
+        context.defaultsDamaged.copy = SetDamagedFileAside(paths.defaultsPath);
+        if (!context.defaultsDamaged.copy.empty())
+            context.defaultsDamaged.rewritten = WriteDefaultsFile(paths.defaultsPath, state.defaults).ok;
+    }
     context.defaultsBase = state.defaults;
 }
 

@@ -94,15 +94,19 @@ BeamExtension AtLargestMoment(BeamExtension extension) {
 
 }  // namespace
 
-SingleBeamCheck::SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options,
-                                 const BeamExtension& extension)
-    : trials_(BeamRecord{}, extension, CheckSettingForMode(defaults, unitMode, options)),
-      atMax_(BeamRecord{}, AtLargestMoment(extension), CheckSettingForMode(defaults, unitMode, options)),
-      judgedAtMax_(extension.MomentAtMax) {}
+SingleBeamCheck::SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options)
+    : trials_(BeamRecord{}, BeamExtension{}, CheckSettingForMode(defaults, unitMode, options)),
+      atMax_(BeamRecord{}, AtLargestMoment(BeamExtension{}), CheckSettingForMode(defaults, unitMode, options)) {}
 
 SingleCheck SingleBeamCheck::Run(const BeamRecord& beam) {
     trials_.beam() = beam;
     return checkSlot();
+}
+
+SingleCheck SingleBeamCheck::Run(const BeamRecord& beam, const BeamExtension& extension) {
+    trials_.extension() = extension;
+    atMax_.extension() = AtLargestMoment(extension);
+    return Run(beam);
 }
 
 SingleCheck SingleBeamCheck::RunWithSection(const BeamRecord& beam, const BeamRecord& placed) {
@@ -125,7 +129,7 @@ SingleCheck SingleBeamCheck::checkSlot() {
     check.ok = !check.row.DesignNG && !check.row.FlangeRatioNG && !check.row.WebRatioNG && done.faults.empty();
     // A size judged OK at mid-span (or a given place) must not fail where the
     // moment is largest: the figures shown stay those of the beam's own rule.
-    if (check.ok && !judgedAtMax_ && trials_.beam().SupportType == SimpleSupport) {
+    if (check.ok && !trials_.extension().MomentAtMax && trials_.beam().SupportType == SimpleSupport) {
         atMax_.beam() = trials_.beam();
         check.ok = atMax_.Check().row.DesignNG == 0;
     }
@@ -133,12 +137,14 @@ SingleCheck SingleBeamCheck::checkSlot() {
 }
 
 SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const DefaultsRecord& defaults,
-                              int unitMode, const SectionCatalogue& tables, const SuggestOptions& options) {
+                              int unitMode, const SectionCatalogue& tables, const SuggestOptions& options,
+                              const BeamExtension& extension) {
     SuggestResult result;
     result.series = SeriesSearched(beam, options);
     result.edition = EditionSearched(beamEdition, options);
     if (options.top < 1) return result;
-    SingleBeamCheck check(defaults, unitMode, options.check, options.extension);
+    SingleBeamCheck check(defaults, unitMode, options.check);
+    check.Run(BeamRecord{}, extension);
     bool first = true;
     // The sizes come lightest first, so the search ends at the K-th that passes.
     for (const RolledSize& size : tables.sizes) {

@@ -51,10 +51,6 @@ struct SuggestOptions {
     std::optional<float> maxDepth;  // largest H, mm
     std::optional<float> maxWidth;  // largest B, mm
     CheckOptions check;
-    // The beam's own extension (where it is judged, its check options): each
-    // size is checked by the beam's own rule and, for a simple beam, at its
-    // largest moment as well; only sizes that pass both are listed.
-    BeamExtension extension;
 };
 
 // The series and edition a search uses for a beam.
@@ -75,12 +71,13 @@ double TauRatio(const CheckResults& results);
 // The check of one beam on its own, the project around it being empty.
 class SingleBeamCheck {
 public:
-    // `extension`: the beam's own; a simple beam passes only when it passes at
-    // its largest moment too (unless it is judged there anyway).
-    SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options = {},
-                    const BeamExtension& extension = {});
+    SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options = {});
     // Checks `beam` as it is; the checked copy (with its allowables) stays in checked().
     SingleCheck Run(const BeamRecord& beam);
+    // The same with the beam's extension (where it is judged, its options, its
+    // member conditions), which the checks that follow keep. A simple beam not
+    // judged at its largest moment passes only when it passes there too.
+    SingleCheck Run(const BeamRecord& beam, const BeamExtension& extension);
     // Checks `beam` with the section of `placed` copied in.
     SingleCheck RunWithSection(const BeamRecord& beam, const BeamRecord& placed);
     // The same for the beam of the last Run or RunWithSection: the check
@@ -91,7 +88,6 @@ public:
 private:
     BeamTrials trials_;
     BeamTrials atMax_;  // the same beam judged at its largest moment
-    bool judgedAtMax_ = false;
     SingleCheck checkSlot();
 };
 
@@ -110,8 +106,11 @@ struct SuggestResult {
 
 // The first `options.top` sizes that pass, for `beam` of JIS edition `beamEdition`
 // in a project of `unitMode`.
+// The beam's extension is used in every case (member conditions, options, where
+// it is judged); each size must pass at the beam's largest moment as well.
 SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const DefaultsRecord& defaults,
-                              int unitMode, const SectionCatalogue& tables, const SuggestOptions& options);
+                              int unitMode, const SectionCatalogue& tables, const SuggestOptions& options,
+                              const BeamExtension& extension = BeamExtension{});
 
 // The file names of the tables a search of `series` in `edition` would read
 // that gave no size, in series order; empty when every one was there.

@@ -80,8 +80,29 @@ std::string UnusableDefaultsNote(const std::vector<std::string>& fields, const s
     if (fields.empty()) return {};
     std::string text = "デフォルト値のファイルに使用できない数値がありました。\r\r(" + path + ")\r\r";
     for (const std::string& field : fields) text += "  " + field + "\r";
-    text += "\rこれらの項目は、初期値を使用します。";
+    text += "\rこれらの項目は、初期値を使用します。\r終了時に、デフォルト値のファイルを書き直します。";
     return text;
+}
+
+namespace {
+
+std::string SetAsideText(const std::string& copy, bool rewritten, const char* file) {
+    if (copy.empty()) return std::string("\r\r") + file + "は移動できなかったため、そのままにしてあります。";
+    std::string text = std::string("\r\r元のファイルは次の名前で残してあります。\r\r(") + copy + ")";
+    if (rewritten) text += std::string("\r\r") + file + "は書き直しました。";
+    return text;
+}
+
+}  // namespace
+
+std::string DamagedDefaultsNote(const std::string& path, const std::string& copy, bool rewritten) {
+    return UnreadableDefaultsNote(path) + SetAsideText(copy, rewritten, "デフォルト値のファイル");
+}
+
+std::string DamagedSettingsNote(const std::string& path, const std::string& copy, bool rewritten,
+                                std::size_t recentFilesKept) {
+    return "設定ファイルが壊れています。\r\r(" + path + ")\r\r読み取れた内容 (データフォルダと、最近使ったファイル " +
+           std::to_string(recentFilesKept) + " 件) を使います。" + SetAsideText(copy, rewritten, "設定ファイル");
 }
 
 std::string UnreadableDefaultsNote(const std::string& path) {

@@ -31,4 +31,13 @@ std::string UnusableDefaultsNote(const std::vector<std::string>& fields, const s
 // cannot be read, and every field takes its built-in value.
 std::string UnreadableDefaultsNote(const std::string& path);
 
+// The same for a file that was moved aside to `copy` (empty: it could not be)
+// and, with `rewritten`, written anew with the built-in values.
+std::string DamagedDefaultsNote(const std::string& path, const std::string& copy, bool rewritten);
+
+// The note of a damaged settings file moved aside to `copy` (empty: it could
+// not be) and written anew with what could be read of it.
+std::string DamagedSettingsNote(const std::string& path, const std::string& copy, bool rewritten,
+                                std::size_t recentFilesKept);
+
 }  // namespace zolk

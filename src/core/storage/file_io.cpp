@@ -230,6 +230,22 @@ FileStamp FileStampOf(const std::string& path) {
     return stamp;
 }
 
+std::string SetDamagedFileAside(const std::string& path) {
+    if (path.empty()) return {};
+    const std::string copy = path + ".damaged";
+    std::error_code ec;
+    if (std::filesystem::is_directory(copy, ec)) std::filesystem::remove_all(copy, ec);
+    return std::rename(path.c_str(), copy.c_str()) == 0 ? copy : std::string();
+}
+
+void RemoveStaleSaveCopies(const std::string& path) {
+    if (path.empty()) return;
+    const std::string target = ResolveLinks(path);
+    const std::string::size_type slash = target.find_last_of('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    RemoveStaleTemps(FolderOf(target), TempPrefix(base));
+}
+
 bool SameFileOrPlace(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
     if (SameFile(a, b)) return true;

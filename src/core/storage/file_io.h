@@ -45,6 +45,16 @@ struct FileStamp {
 // The stamp of the file at `path` (links followed).
 FileStamp FileStampOf(const std::string& path);
 
+// Moves a damaged file of the program's own aside, to `path` + ".damaged" (an
+// older copy there is replaced), so that a sound one can be written in its
+// place and the user still has what it held. The copy's path, or empty when
+// it could not be moved (the file then stays).
+std::string SetDamagedFileAside(const std::string& path);
+
+// Removes the hidden copies that a save of `path` killed at the wrong moment
+// left beside it; a copy that a running save holds is never touched.
+void RemoveStaleSaveCopies(const std::string& path);
+
 // Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and
 // renames it over `path`. On any failure the old file stays as it was and no
 // temporary file is left behind; the temporary file has no name until it is

@@ -203,6 +203,20 @@ FileResult ReadSettingsFile(const std::string& path, SettingsData& out) {
     return FileResult::Ok();
 }
 
+bool SettingsFileDamaged(const std::string& path) {
+    std::string bytes, message;
+    const ReadStatus status = ReadWholeFile(path, MaxSettingsFileBytes, bytes, message);
+    if (status == ReadStatus::NotAFile || status == ReadStatus::TooLarge) return true;
+    if (status != ReadStatus::Ok) return false;
+    const std::vector<std::string> lines = RawLines(bytes);
+    if (lines.size() < 6 || Trim(lines[0]) != "[DataDir]" || Trim(lines[2]) != "[DataName]" ||
+        Trim(lines[4]) != "[DataHistory]")
+        return true;
+    const std::string count = Trim(lines[5]);
+    if (count.empty() || count.size() > 6 || count.find_first_not_of("0123456789") != std::string::npos) return true;
+    return static_cast<std::size_t>(std::stoi(count)) > lines.size() - 6;
+}
+
 FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) {
     // What the CP932 part cannot hold goes into the UTF-8 companion; only what
     // neither can hold (a line break) is lost, and named.

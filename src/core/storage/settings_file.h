@@ -40,6 +40,13 @@ struct SettingsData {
 // list more than ten), up to the end of the file; empty entries are skipped.
 FileResult ReadSettingsFile(const std::string& path, SettingsData& out);
 
+// True when the file at `path` is there but is no settings file of this
+// program as it writes them: not a file, far too large, or lines that are not
+// "[DataDir]" / folder / "[DataName]" / file / "[DataHistory]" / a count that
+// the lines after it hold. A missing file, or one that cannot be read (no
+// permission), is not damaged.
+bool SettingsFileDamaged(const std::string& path);
+
 // Rewrites the whole file atomically. A value holding a comma, a leading double
 // quote or leading or trailing blanks is written in double quotes so that it reads
 // back whole. A data folder or recent path the CP932 lines cannot hold (a

@@ -12,6 +12,11 @@ bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context) {
     // A file that is no defaults record gave the built-in values for every field;
     // it is left as it is until the user sets defaults.
     const FileResult& read = context.defaultsRead;
+    if (context.defaultsDamaged.found) {
+        ShowMessage(Q(DamagedDefaultsNote(read.path, context.defaultsDamaged.copy, context.defaultsDamaged.rewritten)),
+                    StyleOk, TitleHalf);
+        return true;
+    }
     if (!read.ok) {
         ShowMessage(Q(UnreadableDefaultsNote(read.path)), StyleOk, TitleHalf);
         return true;
@@ -20,6 +25,14 @@ bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context) {
     if (fields.empty()) return false;
     context.defaultsChanged = true;
     ShowMessage(Q(UnusableDefaultsNote(fields, context.state.DefaultsPath)), StyleOk, TitleHalf);
+    return true;
+}
+
+bool NoteDamagedSettingsAtStartup(ProjectSession& context, std::size_t recentFilesKept) {
+    const ProjectSession::DamagedFile& damaged = context.settingsDamaged;
+    if (!damaged.found) return false;
+    ShowMessage(Q(DamagedSettingsNote(context.state.IniPath, damaged.copy, damaged.rewritten, recentFilesKept)), StyleOk,
+                TitleHalf);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // built-in values and the user is told which, once.
 #pragma once
 
+#include <cstddef>
+
 class QWidget;
 
 namespace zolk {
@@ -18,5 +20,9 @@ namespace zolk::ui {
 // defaults changed so that leaving the program writes the repaired file.
 // Returns true when a field was replaced.
 bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context);
+
+// When the settings file was found damaged at start-up: one note naming it,
+// what was kept and where the damaged file is. True when it was shown.
+bool NoteDamagedSettingsAtStartup(ProjectSession& context, std::size_t recentFilesKept);
 
 }  // namespace zolk::ui

@@ -49,7 +49,6 @@ public:
 
     // Erases the picture; the scale stays.
     void ClearDrawing();
-    void Clear() { ClearDrawing(); }
     // span > 0: clear, SetDiagramScale(29.7, 10, span), DrawBeamFigure(span);
     // otherwise the old picture and scale stay.
     void DrawBeam(float span);

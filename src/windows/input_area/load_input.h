@@ -127,9 +127,7 @@ public:
     int currentType() const { return shownType_ + 1; }
     int highlightIndex() const { return highlightIndex_; }
     std::vector<std::string> listLines() const;
-    const std::array<QString, 6>& rememberedTexts() const { return remembered_; }
 
-    QButtonGroup* loadTypeGroup() const { return typeGroup_; }
     QLineEdit* box(int type, int index) const;
     QListWidget* list() const { return list_; }
     BeamDiagram* diagram() const { return diagram_; }

@@ -300,11 +300,11 @@ bool BeamCommands::LeaveUnstoredInput() {
     return false;
 }
 
-void BeamCommands::RunBeamCommand(int command) {
+void BeamCommands::RunBeamCommand(BeamCommand command) {
     const int count = session_.BeamCount();
     const int current = session_.CurrentBeam();
     const bool hasBeam = count > 0 && current >= 1 && current <= count;
-    if (command == 2 && !session_.ShowsStoredBeam()) return;  // nothing to change
+    if (command == BeamCommand::Change && !session_.ShowsStoredBeam()) return;  // nothing to change
     if (SettleTypedLoad() == TypedLoad::Stop) return;
     const BeamDraft input = view_.ReadInput();
     Refresh(session_.SetNoCalc(input.NoCalc));
@@ -317,7 +317,7 @@ void BeamCommands::RunBeamCommand(int command) {
             return;
         }
         const bool changeEnabled = session_.ShowsStoredBeam();
-        if (command == 1) {
+        if (command == BeamCommand::Report) {
             if (session_.state.MessageSuppression[0] && changeEnabled) {
                 choice = CommitChange;
             } else {
@@ -329,13 +329,13 @@ void BeamCommands::RunBeamCommand(int command) {
             if (choice == CommitCancel) return;
             if (choice == CommitAdd && !AddBeam()) return;  // the edits stay, still marked
             if (choice == CommitChange && !changeEnabled) return;
-        } else if (command == 2) {
+        } else if (command == BeamCommand::Change) {
             if (!session_.state.MessageSuppression[0] &&
                 ShowMessage(NameAndNumber() + QStringLiteral(" を変更します。"), StyleOkCancel, TitleHalf) != ResultOk)
                 return;
         }
         // The check tries the input; it never changes the stored beam.
-        if (choice != CommitAdd && command != 3 && command != 4 && hasBeam) {
+        if (choice != CommitAdd && command != BeamCommand::Check && command != BeamCommand::Diagrams && hasBeam) {
             const CommandResult stored = session_.StoreInput(input);
             if (!stored.ok()) {
                 ShowCommandFault(stored);
@@ -345,21 +345,21 @@ void BeamCommands::RunBeamCommand(int command) {
         }
     }
 
-    if (command == 1) {
+    if (command == BeamCommand::Report) {
         if (session_.BeamCount() == 0) {
             Beep();
             return;
         }
         if (openReport) openReport();
-    } else if (command == 3 || command == 4) {
+    } else if (command == BeamCommand::Check || command == BeamCommand::Diagrams) {
         TrialBeam trial;
         const CommandResult tried = session_.TryInput(input, trial);
         if (!tried.ok()) {
             ShowCommandFault(tried);
             return;
         }
-        if (command == 3 && openCheckView) openCheckView(trial);
-        if (command == 4 && openDiagramView) openDiagramView(trial);
+        if (command == BeamCommand::Check && openCheckView) openCheckView(trial);
+        if (command == BeamCommand::Diagrams && openDiagramView) openDiagramView(trial);
         return;
     }
     if (session_.BeamCount() > 0) {

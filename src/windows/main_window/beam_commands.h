@@ -19,6 +19,14 @@ class QWidget;
 
 namespace zolk::ui {
 
+// The commands of the button row under the beam list.
+enum class BeamCommand {
+    Report,     // 計算書
+    Change,     // 変  更
+    Check,      // 個 別ﾁｪｯｸ
+    Diagrams,   // 応力図
+};
+
 // What the beam commands need of the main window.
 class BeamView {
 public:
@@ -94,8 +102,8 @@ public:
     // dropped only with consent. False: nothing was done.
     bool Undo();
     bool Redo();
-    // Command1(1) 計算書, (2) 変  更, (3) 個 別ﾁｪｯｸ; (4) 応力図, which tries the input as 個 別ﾁｪｯｸ does.
-    void RunBeamCommand(int command);
+    // 計算書, 変  更, 個 別ﾁｪｯｸ; 応力図, which tries the input as 個 別ﾁｪｯｸ does.
+    void RunBeamCommand(BeamCommand command);
     // Before a save: applies the input area to the current beam when it was
     // edited, belongs to it and passes the whole check; otherwise asks. False:
     // the user went back to correct the input, do not save.

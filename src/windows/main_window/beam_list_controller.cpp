@@ -38,10 +38,10 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     connect(&form, &MainForm::beamsCsvImportRequested, this, [c, &form, &area] {
         ImportBeamsCsv(&form, form.context(), *c, area.section().tableFolder());
     });
-    connect(&form, &MainForm::reportRequested, this, [c] { c->RunBeamCommand(1); });
-    connect(&form, &MainForm::changeRequested, this, [c] { c->RunBeamCommand(2); });
-    connect(&form, &MainForm::beamCheckRequested, this, [c] { c->RunBeamCommand(3); });
-    connect(&form, &MainForm::diagramRequested, this, [c] { c->RunBeamCommand(4); });
+    connect(&form, &MainForm::reportRequested, this, [c] { c->RunBeamCommand(BeamCommand::Report); });
+    connect(&form, &MainForm::changeRequested, this, [c] { c->RunBeamCommand(BeamCommand::Change); });
+    connect(&form, &MainForm::beamCheckRequested, this, [c] { c->RunBeamCommand(BeamCommand::Check); });
+    connect(&form, &MainForm::diagramRequested, this, [c] { c->RunBeamCommand(BeamCommand::Diagrams); });
     suggest_ = std::make_unique<SectionSuggestCommand>(session, *view_, &area.section(), &form);
     connect(&form, &MainForm::sectionSuggestRequested, this, [this] { suggest_->Run(); });
     // The modified mark follows the user's edits.

@@ -356,6 +356,7 @@ void MainForm::StartUp(const StartupPaths& paths) {
     ReadStartupDefaults(context_, paths);
     // A value the program cannot use takes its built-in value, with a note.
     RepairDefaultsAtStartup(this, context_);
+    NoteDamagedSettingsAtStartup(context_, settings.RecentFiles.size());
     // 10. Title.
     UpdateTitle();
     // 11. The hand pointer on buttons, options and combo boxes.

@@ -72,7 +72,6 @@ QString BeamNumbers(const std::vector<int>& beams, const Project& project) {
 report::ProjectReport BuildSessionReport(ProjectSession& context) {
     report::ProjectReport built;
     report::BuildProjectReport(context.state.project, context.state.defaults, context.CheckOptionsInUse(), built);
-    context.state.judgements = built.judgements;
     for (const report::CheckedAllowables& c : built.allowables) context.KeepCheckedAllowables(c.beamNumber, c.allowables);
     return built;
 }

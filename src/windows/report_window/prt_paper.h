@@ -103,7 +103,7 @@ private:
 int16_t& RememberedPreviewState();
 
 // The calculation report of the session's project, as the report window shows
-// it (the judgements go back into the session's records for the result list).
+// it (the stored beams keep the allowable stresses of their checks).
 report::ProjectReport BuildSessionReport(ProjectSession& context);
 
 // Opens the report window in place of `caller` and returns when it is closed.

@@ -187,7 +187,6 @@ SuggestOptions SectionSuggest::OptionsOnScreen() const {
     o.edition = editions_->checkedId() == 0 ? 0 : 1;
     o.top = ListedSizes;
     o.check = request_.check;
-    o.extension = request_.extension;
     bool ok = false;
     const int depth = maxDepth_->text().toInt(&ok);
     if (ok && depth > 0) o.maxDepth = static_cast<float>(depth);
@@ -202,8 +201,8 @@ void SectionSuggest::ShowCurrent() {
     controls_.get<QLabel>(QStringLiteral("LabelBeam"))
         ->setText(QStringLiteral("部材名  %1      現断面  %2   %3 kg/m")
                       .arg(Q(b.MemberName), section, Weight(b.SelfWeight * 1000)));
-    SingleBeamCheck check(request_.defaults, request_.unitMode, request_.check, request_.extension);
-    const SingleCheck current = check.Run(b);
+    SingleBeamCheck check(request_.defaults, request_.unitMode, request_.check);
+    const SingleCheck current = check.Run(b, request_.extension);
     const CheckResults& r = current.results;
     controls_.get<QLabel>(QStringLiteral("LabelCurrent"))
         ->setText(QStringLiteral("σ/fb %1   τ/fs %2   δ %3 cm   %4")
@@ -230,7 +229,7 @@ void SectionSuggest::StartSearch() {
     // The worker reads only its own copies and the catalogue, which outlives it.
     worker_ = QThread::create([this, options, request = request_] {
         found_ = SuggestSections(request.beam, request.tableType, request.defaults, request.unitMode, catalogue_,
-                                 options);
+                                 options, request.extension);
     });
     worker_->setParent(this);
     connect(worker_, &QThread::finished, this, [this] { SearchDone(); });

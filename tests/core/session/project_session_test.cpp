@@ -2,7 +2,12 @@
 // changes (one table), the refusals, the trial beam, reading and saving.
 #include "session/project_session.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <functional>
 
@@ -491,6 +496,28 @@ TEST(ProjectSessionFiles, SaveThenReadSetsUnitsAndClearsMarks) {
     EXPECT_EQ(other.CurrentBeam(), 1);
     EXPECT_TRUE(r.changes.shownBeam);
     EXPECT_EQ(other.state.DataFolder, "/kept") << "the data folder is the windows' business";
+}
+
+// Opening a project removes the hidden copy a save killed at the wrong moment
+// left beside it (its writer holds no lock on it), never one that a running
+// save in another window holds, nor another file's.
+TEST(ProjectSessionFiles, ReadingRemovesTheCopiesAKilledSaveLeft) {
+    TempFolder dir;
+    ProjectSession s;
+    s.state.project = SampleProject();
+    ASSERT_TRUE(s.SaveProject(dir.File("p.Tav")).ok());
+    WriteBytes(dir.File(".p.Tav.Ab12cd"), std::string(1000, 'x'));
+    WriteBytes(dir.File(".p.Tav.held00"), "held");
+    WriteBytes(dir.File(".q.Tav.Ab12cd"), "other");
+    const int held = ::open(dir.File(".p.Tav.held00").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);  // as a save under way in another window
+    ProjectSession other;
+    ASSERT_TRUE(other.ReadProject(dir.File("p.Tav")).ok());
+    ::close(held);
+    EXPECT_FALSE(std::filesystem::exists(dir.File(".p.Tav.Ab12cd")));
+    EXPECT_EQ(ReadBytes(dir.File(".p.Tav.held00")), "held");
+    EXPECT_EQ(ReadBytes(dir.File(".q.Tav.Ab12cd")), "other");
 }
 
 TEST(ProjectSessionFiles, FailedReadOrSaveKeepsProjectMarksAndFile) {

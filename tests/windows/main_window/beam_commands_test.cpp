@@ -479,18 +479,18 @@ private slots:
             in.Loads = {"4 1000 3 0 6"};
         });
         answers.answer(ResultCancel);
-        commands->RunBeamCommand(2);
+        commands->RunBeamCommand(ui::BeamCommand::Change);
         QCOMPARE(beam(1).Span, 7.2f);
         QCOMPARE(context->InputEdited(), true);
         answers.answer(ResultOk);
-        commands->RunBeamCommand(2);
+        commands->RunBeamCommand(ui::BeamCommand::Change);
         QCOMPARE(answers.lastText(), QStringLiteral("[ G1 ] (Data No.1) を変更します。"));
         QCOMPARE(beam(1).Span, 6.0f);
         QCOMPARE(beam(1).LoadLengths[0][1], 6.0f);
         QCOMPARE(context->InputEdited(), false);
         QCOMPARE(view->screen.Span, std::string("6"));
         // Without edits 変更 changes nothing and asks nothing.
-        commands->RunBeamCommand(2);
+        commands->RunBeamCommand(ui::BeamCommand::Change);
         QCOMPARE(answers.asked.size(), std::size_t(2));
     }
 
@@ -499,7 +499,7 @@ private slots:
         AddThree();
         commands->SwitchToBeam(0);
         Edit([](BeamDraft& in) { in.Loads.push_back("1   45000.0         9.0000"); });
-        commands->RunBeamCommand(2);
+        commands->RunBeamCommand(ui::BeamCommand::Change);
         QCOMPARE(answers.lastText(),
                  QStringLiteral("スパン長と荷重長さに矛盾があります。\r\rデータを修正してください。\r\r"
                                 "荷重データ No.2  [ 1   45000.0         9.0000 ]"));
@@ -511,7 +511,7 @@ private slots:
         test::ScriptedAnswers answers;
         view->screen = test::RolledInput();
         context->NoteInputEdit();
-        commands->RunBeamCommand(2);
+        commands->RunBeamCommand(ui::BeamCommand::Change);
         QCOMPARE(count(), 0);
         QVERIFY(answers.asked.empty());
         QVERIFY(!state().project.Beam(1).Span);
@@ -529,7 +529,7 @@ private slots:
         QVERIFY(!view->changeEnabled);
         QCOMPARE(view->selected, -1);
         Edit([](BeamDraft& in) { in = test::RolledInput("typed"); });
-        commands->RunBeamCommand(2);
+        commands->RunBeamCommand(ui::BeamCommand::Change);
         QVERIFY(state().project == before);
         QVERIFY(answers.asked.empty());
         // Showing a stored beam again makes 変  更 possible.
@@ -545,7 +545,7 @@ private slots:
         test::ScriptedAnswers answers;
         view->screen = test::BuiltUpInput("T1");
         context->NoteInputEdit();
-        commands->RunBeamCommand(3);
+        commands->RunBeamCommand(ui::BeamCommand::Check);
         QCOMPARE(checks, 1);
         QCOMPARE(checked.MemberName, std::string("T1"));
         QCOMPARE(checked.SectionName, std::string("BH-600x250x12x22x0"));
@@ -555,7 +555,7 @@ private slots:
         QVERIFY(answers.asked.empty());
         // An input the check refuses says why instead of opening nothing.
         view->screen.Span = "";
-        commands->RunBeamCommand(3);
+        commands->RunBeamCommand(ui::BeamCommand::Check);
         QCOMPARE(checks, 1);
         QCOMPARE(answers.asked.size(), std::size_t(1));
     }
@@ -574,7 +574,7 @@ private slots:
             in.Loads = {"4 1000 3 0 6"};
             in.TableType = 1;
         });
-        commands->RunBeamCommand(3);
+        commands->RunBeamCommand(ui::BeamCommand::Check);
         QCOMPARE(checks, 1);
         QCOMPARE(checked.Span, 6.0f);
         QVERIFY(beam(1) == before);
@@ -595,7 +595,7 @@ private slots:
             in.Lb = "";
             in.Loads = {"1 2000 1.5"};
         });
-        commands->RunBeamCommand(4);
+        commands->RunBeamCommand(ui::BeamCommand::Diagrams);
         QCOMPARE(diagrams, 1);
         QCOMPARE(checks, 0);
         QCOMPARE(drawn.Span, 6.0f);
@@ -608,7 +608,7 @@ private slots:
     void reportOfAnUneditedBeamAsksNothing() {
         test::ScriptedAnswers answers;
         AddThree();
-        commands->RunBeamCommand(1);
+        commands->RunBeamCommand(ui::BeamCommand::Report);
         QCOMPARE(reports, 1);
         QVERIFY(answers.asked.empty());
         QCOMPARE(answers.beeps, 0);
@@ -638,7 +638,7 @@ private slots:
             in.Loads = {"4 1000 3 0 6"};
         });
         answers.answer(choice);
-        commands->RunBeamCommand(1);
+        commands->RunBeamCommand(ui::BeamCommand::Report);
         QCOMPARE(answers.asked.size(), std::size_t(1));
         QCOMPARE(answers.asked[0].kind, ui::MessageRequest::BeamCommit);
         QVERIFY(answers.asked[0].changeEnabled);
@@ -655,7 +655,7 @@ private slots:
             commands->SwitchToBeam(1);
             Edit([](BeamDraft& in) { in.MemberName = "B1b"; });
             answers.answer(ResultOk);
-            commands->RunBeamCommand(2);
+            commands->RunBeamCommand(ui::BeamCommand::Change);
             QCOMPARE(beam(2).MemberName, std::string("B1b"));
         }
         QCOMPARE(context->InputEdited(), int16_t(choice == 0 ? 1 : 0));
@@ -669,7 +669,7 @@ private slots:
         commands->ClearInputArea();
         Edit([](BeamDraft& in) { in = test::RolledInput(" "); });
         answers.answer(ui::CommitAdd).answer(ResultNo);
-        commands->RunBeamCommand(1);
+        commands->RunBeamCommand(ui::BeamCommand::Report);
         QVERIFY(!answers.asked[0].changeEnabled);
         QCOMPARE(reports, 0);
         QCOMPARE(count(), 3);
@@ -677,14 +677,14 @@ private slots:
         QCOMPARE(context->Binding() == InputBinding::Detached, true);
         // A change answer the window could not give changes nothing either.
         answers.answer(ui::CommitChange);
-        commands->RunBeamCommand(1);
+        commands->RunBeamCommand(ui::BeamCommand::Report);
         QCOMPARE(reports, 0);
         QCOMPARE(beam(3).MemberName, std::string("D1"));
     }
 
     void reportWithoutBeamsBeeps() {
         test::ScriptedAnswers answers;
-        commands->RunBeamCommand(1);
+        commands->RunBeamCommand(ui::BeamCommand::Report);
         QCOMPARE(reports, 0);
         QCOMPARE(answers.beeps, 1);
     }

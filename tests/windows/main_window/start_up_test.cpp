@@ -2,6 +2,7 @@
 // start values, and the working folder left alone in tests.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 #include "main_window/file_commands.h"
@@ -87,9 +88,62 @@ private slots:
         QVERIFY(shell.context.defaultsChanged);
     }
 
+    // A damaged settings file (random bytes, a huge count, a file too large, a
+    // folder): one note names it and what was kept, the damaged one is kept as
+    // "ZOLKTav.INI.damaged", and a sound file holds what could be read.
+    void aDamagedSettingsFileIsSaidOnceKeptAsideAndRewritten() {
+        std::string noise;
+        for (int i = 0; i < 300; ++i) noise.push_back(static_cast<char>((i * 97 + 13) & 0xFF));
+        const std::string hugeCount = "[DataDir]\r\n/d\r\n[DataName]\r\n/d/a.Tav\r\n[DataHistory]\r\n99999999\r\n/d/kept.Tav\r\n";
+        const std::string tooLarge = "[DataDir]\r\n/d\r\n[DataName]\r\n\r\n[DataHistory]\r\n1\r\n/d/kept.Tav\r\n" +
+                                     std::string(3 << 20, 'x');
+        const struct {
+            const char* what;
+            std::string bytes;
+            bool folder;
+            std::vector<std::string> kept;
+        } cases[] = {
+            {"random bytes", noise, false, {}},
+            {"a huge count", hugeCount, false, {"/d/kept.Tav"}},
+            {"3 MB", tooLarge, false, {"/d/kept.Tav"}},  // its first megabyte is read
+            {"a folder", "", true, {}},
+        };
+        for (const auto& c : cases) {
+            Shell shell;
+            const QString ini = shell.file("ZOLKTav.INI");
+            QFile::remove(ini);
+            if (c.folder) {
+                QVERIFY(QDir().mkpath(ini));
+            } else {
+                QFile out(ini);
+                QVERIFY(out.open(QIODevice::WriteOnly));
+                out.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
+            }
+            test::ScriptedAnswers answers;
+            answers.answer(ui::ResultOk);
+            shell.Restart();
+            QVERIFY2(answers.allAnswered(), c.what);
+            QVERIFY2(answers.asked.size() == 1, c.what);
+            const QString note = answers.asked[0].text;
+            QVERIFY2(note.startsWith(QStringLiteral("設定ファイルが壊れています。\r\r(") + ini + QStringLiteral(")")), c.what);
+            QVERIFY2(note.contains(QStringLiteral("最近使ったファイル %1 件").arg(c.kept.size())), c.what);
+            QVERIFY2(note.contains(ini + QStringLiteral(".damaged")), c.what);
+            QCOMPARE(shell.form->recentFiles().entries(), c.kept);
+            QVERIFY2(QFileInfo(ini + QStringLiteral(".damaged")).exists(), c.what);
+            if (!c.folder) QCOMPARE(test::Bytes(ini + QStringLiteral(".damaged")).toStdString(), c.bytes);
+            QVERIFY2(QFileInfo(ini).isFile(), c.what);
+            QVERIFY2(!SettingsFileDamaged(U8(ini)), c.what);
+            answers.asked.clear();
+            shell.Restart();
+            QVERIFY2(answers.asked.empty(), c.what);
+            QCOMPARE(shell.form->recentFiles().entries(), c.kept);
+        }
+    }
+
     // A file that is no defaults record (another file, random bytes, one cut
     // short, numbers no box of the dialog holds): every field takes its built-in
-    // value, one note names the file, and the file is left as it is.
+    // value, one note names the file and its copy; the damaged file is kept as
+    // "ZolkTav.Def.damaged" and a sound one with the built-in values written.
     void aFileThatIsNoDefaultsRecordGivesTheBuiltInValuesWithANote() {
         std::string noise;
         for (int i = 0; i < 84; ++i) noise.push_back(static_cast<char>((i * 73 + 41) & 0xFF));
@@ -111,11 +165,19 @@ private slots:
             QVERIFY2(answers.asked.size() == 1, what);
             QVERIFY2(answers.asked[0].text.contains(QString::fromStdString(path)), what);
             QVERIFY2(answers.asked[0].text.contains(QStringLiteral("すべての項目に、初期値を使用します。")), what);
+            QVERIFY2(answers.asked[0].text.contains(QString::fromStdString(path + ".damaged")), what);
             QCOMPARE(shell.state().defaults, BuiltInDefaults());
             QVERIFY(!shell.context.defaultsChanged);
-            QFile in(QString::fromStdString(path));
+            QFile in(QString::fromStdString(path + ".damaged"));
             QVERIFY(in.open(QIODevice::ReadOnly));
             QCOMPARE(in.readAll().toStdString(), bytes);
+            DefaultsRecord rewritten;
+            QVERIFY2(ReadDefaultsFile(path, rewritten).ok, what);
+            QCOMPARE(rewritten, BuiltInDefaults());
+            // Said once: the next start finds a sound file.
+            answers.asked.clear();
+            shell.Restart();
+            QVERIFY2(answers.asked.empty(), what);
         }
         Shell shell;
         QVERIFY(WriteDefaultsFile(U8(shell.file("ZolkTav.Def")), wide).ok);

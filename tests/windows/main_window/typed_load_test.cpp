@@ -183,9 +183,9 @@ private slots:
             QVERIFY(w.get<QPushButton>("Command1_3")->isEnabled());
         }
         switch (command) {
-        case Change: w.shell.form->beams().commands().RunBeamCommand(2); break;
+        case Change: w.shell.form->beams().commands().RunBeamCommand(ui::BeamCommand::Change); break;
         case AddBeam: w.Press("Command4_0"); break;
-        case Check: w.shell.form->beams().commands().RunBeamCommand(3); break;
+        case Check: w.shell.form->beams().commands().RunBeamCommand(ui::BeamCommand::Check); break;
         case Switch: w.ClickBeam(0); break;
         }
         QVERIFY2(!answers.asked.empty(), "nothing was asked");

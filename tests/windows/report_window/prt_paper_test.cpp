@@ -92,8 +92,6 @@ private slots:
         QCOMPARE(w.preview()->zoomMinimum(), minimum);
         QCOMPARE(w.preview()->zoomStep(), 10.0);
         QVERIFY(!w.isMaximized());
-        // The report's judgements are the program's now.
-        QCOMPARE(context.state.judgements[6].DesignNG, w.report().judgements[6].DesignNG);
         QVERIFY(answers.unexpected.isEmpty());
     }
 
