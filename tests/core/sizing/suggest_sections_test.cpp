@@ -404,9 +404,9 @@ TEST(SuggestOptionsTest, SizesMustPassAtTheLargestMomentToo) {
         EXPECT_EQ(got.candidates[i].results.MomentPos, 4.0f);
     }
     // A beam judged at its largest moment anyway gets the same sizes, with those figures.
-    BeamExtension atMax;
-    atMax.MomentAtMax = true;
-    const SuggestResult judgedThere = SuggestSections(beam, 1, Limits(), 0, Catalogue(), options, atMax);
+    BeamExtension judgedAtMax;
+    judgedAtMax.MomentAtMax = true;
+    const SuggestResult judgedThere = SuggestSections(beam, 1, Limits(), 0, Catalogue(), options, judgedAtMax);
     ASSERT_EQ(judgedThere.candidates.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(judgedThere.candidates[i].size.entry, both[i]);
