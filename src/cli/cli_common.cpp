@@ -256,6 +256,26 @@ void RepairDefaults(const std::string& path, DefaultsRecord& out) {
 
 }  // namespace
 
+// The defaults reader takes a file: the bytes of a stream ("-", <(...)) go
+// through a private temporary copy, and the messages name the stream.
+FileResult ReadDefaultsStream(const std::string& stream, DefaultsRecord& out) {
+    std::string bytes, message;
+    const ReadStatus status = ReadInput(stream, std::size_t(1) << 20, bytes, message);
+    if (status != ReadStatus::Ok) return ReadFailure(status, StreamName(stream), message);
+    std::error_code ec;
+    std::string folder = (std::filesystem::temp_directory_path(ec) / "zolktav-cli-XXXXXX").string();
+    if (!mkdtemp(folder.data()))
+        return FileResult::Fail(FileFault::CannotRead, FileOperation::Read, stream,
+                                StreamName(stream) + ": no temporary folder to read it through");
+    const std::string copy = folder + "/defaults";
+    FileResult r = WriteFileAtomically(copy, bytes);
+    if (r) r = ReadDefaultsFile(copy, out);
+    for (std::size_t at; (at = r.message.find(copy)) != std::string::npos;)
+        r.message.replace(at, copy.size(), StreamName(stream));
+    std::filesystem::remove_all(folder, ec);
+    return r;
+}
+
 std::string DefaultsFileRead(const std::optional<std::string>& path) {
     return path ? *path : ProgramFileForReading(DefaultsFileName);
 }
@@ -264,11 +284,11 @@ bool LoadDefaults(const std::optional<std::string>& path, DefaultsRecord& out) {
     const std::string file = DefaultsFileRead(path);
     // Only the program's own file may be missing: that is a first start.
     struct stat st;
-    if (path && ::lstat(file.c_str(), &st) != 0 && errno == ENOENT) {
+    if (path && file != "-" && ::lstat(file.c_str(), &st) != 0 && errno == ENOENT) {
         std::fprintf(stderr, "zolktav-cli: %s: defaults file not found\n", file.c_str());
         return false;
     }
-    FileResult r = ReadDefaultsFile(file, out);
+    FileResult r = IsStream(file) ? ReadDefaultsStream(file, out) : ReadDefaultsFile(file, out);
     if (!r) {
         std::fprintf(stderr, "zolktav-cli: %s\n", r.message.c_str());
         return false;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include "engine/beam_diagrams.h"
+#include "engine/member_diagram.h"
 #include "engine/check_service.h"
 #include "engine/result_tables.h"
 #include "engine/unit_factors.h"
@@ -103,7 +104,7 @@ int WritePicture(const std::string& path, const BeamRecord& beam, const BeamDiag
 int RunDiagram(const Args& args) {
     ParsedArgs parsed;
     if (!ParseArgs("diagram", args,
-                   std::string("--beam --points --csv --json --format --encoding -o? --defaults ") + CheckOptionNames,
+                   std::string("--beam --points --case --csv --json --format --encoding -o? --defaults ") + CheckOptionNames,
                    1, parsed))
         return ExitError;
     CsvEncoding encoding = CsvEncoding::Utf8WithBom;
@@ -163,11 +164,23 @@ int RunDiagram(const Args& args) {
     // section of the deflection (the width-thickness limits follow F).
     CliCheckOptions checkOptions;
     CheckOptionsOf(parsed, checkOptions);
-    const CheckResults results =
-        CheckProjectBeam(project, number, MakeCheckSetting(defaults, inputUnit, outputUnit, checkOptions.options))
-            .results;
+    const zolk::BeamCheck check =
+        CheckProjectBeam(project, number, MakeCheckSetting(defaults, inputUnit, outputUnit, checkOptions.options));
+    const CheckResults& results = check.results;
     const BeamRecord& beam = project.Beam(number);
-    const BeamDiagramData d = BeamDiagrams(beam, factors, results, DiagramOptions{intervals});
+    // A member draws one of its cases (long-term unless --case says otherwise).
+    const std::string caseName = parsed.Value("--case").value_or("long");
+    MemberCase memberCase = MemberCase::Long;
+    if (caseName == "seismic+") memberCase = MemberCase::SeismicPlus;
+    else if (caseName == "seismic-") memberCase = MemberCase::SeismicMinus;
+    else if (caseName != "long") return Error("--case takes long, seismic+ or seismic-, not '" + caseName + "'");
+    const bool member = check.member.Applied;
+    if (memberCase != MemberCase::Long && !(member && check.member.SeismicEndMoments))
+        return Error(path + ": beam " + std::to_string(number) + " has no seismic end moments, so no case '" +
+                     caseName + "'");
+    const BeamDiagramData d = member ? MemberCaseDiagrams(beam, factors, results, check.member, memberCase,
+                                                          DiagramOptions{intervals})
+                                     : BeamDiagrams(beam, factors, results, DiagramOptions{intervals});
     if (!d.valid)
         return Error(path + ": beam " + std::to_string(number) + " has no span to draw along");
 

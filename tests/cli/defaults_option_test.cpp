@@ -27,12 +27,10 @@ TEST(DefaultsOption, AFileThatIsNoDefaultsRecordIsAnError) {
     std::string noise;
     for (int i = 0; i < 84; ++i) noise.push_back(static_cast<char>((i * 73 + 41) & 0xFF));
     WriteBytes(dir.File("noise.Def"), noise);
-    ASSERT_EQ(mkfifo(dir.File("fifo.Def").c_str(), 0644), 0);
 
     const std::pair<std::string, std::string> cases[] = {
         {dir.File("none.Def"), ": defaults file not found"},
         {dir.File("folder.Def"), ": is not a file"},
-        {dir.File("fifo.Def"), ": is not a file"},
         {dir.File("empty.Def"), ": not a defaults file (it is empty)"},
         {dir.File("noise.Def"), ": not a defaults file ("},
         {project, ": not a defaults file ("},

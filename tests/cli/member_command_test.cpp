@@ -208,5 +208,38 @@ TEST_F(MemberCommand, SuggestChecksTheMember) {
     EXPECT_TRUE(json::parse(member.out)["beams"][0]["current"]["ok"].get<bool>());
 }
 
+// diagram --case draws one case of a member: M by statics at every point.
+TEST_F(MemberCommand, DiagramDrawsEachCase) {
+    const std::string path = Write();
+    const double L = 7.2, w = 3, Mf = -w * L * L / 12;
+    struct Case {
+        const char* name;
+        double ML, MR;
+    };
+    for (const Case& c : {Case{"long", Mf, Mf}, Case{"seismic+", Mf - 10, Mf + 10}, Case{"seismic-", Mf + 10, Mf - 10}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"diagram", path, "--beam", "1", "--json"};
+        if (std::string(c.name) != "long") args.insert(args.end(), {"--case", c.name});
+        const clitest::Run run = clitest::RunCli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const json d = json::parse(run.out);
+        auto M = [&](double x) { return w * x * (L - x) / 2 + c.ML * (1 - x / L) + c.MR * x / L; };
+        auto Q = [&](double x) { return w * (L / 2 - x) + (c.MR - c.ML) / L; };
+        ASSERT_GT(d["points"].size(), 100u);
+        for (const json& p : d["points"]) {
+            const double x = p["x"].get<double>();
+            EXPECT_NEAR(p["M"].get<double>(), M(x), 1e-5) << x;
+            EXPECT_NEAR(p["Q"].get<double>(), Q(x), 1e-5) << x;
+        }
+        EXPECT_NEAR(std::fabs(d["maxima"]["M"]["value"].get<double>()), std::fabs(std::min(c.ML, c.MR)), 1e-5);
+        EXPECT_EQ(d["points"].front()["delta"].get<double>(), 0.0);
+        EXPECT_EQ(d["points"].back()["delta"].get<double>(), 0.0);
+    }
+    const clitest::Run plain = clitest::RunCli({"diagram", path, "--beam", "2", "--case", "seismic+", "--json"});
+    EXPECT_EQ(plain.exitCode, 2);
+    EXPECT_NE(plain.err.find("no seismic end moments"), std::string::npos) << plain.err;
+    EXPECT_EQ(clitest::RunCli({"diagram", path, "--beam", "1", "--case", "wind", "--json"}).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace zolk

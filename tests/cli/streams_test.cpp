@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/cli_runner.h"
+#include "storage/defaults_file.h"
 #include "storage/project_file.h"
 #include "storage/sample_project.h"
 #include "storage/test_files.h"
@@ -88,6 +89,29 @@ TEST_F(Streams, InputsAreReadAsStreams) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("standard input"), std::string::npos) << bad.err;
     EXPECT_EQ(bad.out, "");
+}
+
+// A defaults file may come from a stream as well, and reads as the file does.
+TEST_F(Streams, DefaultsAreReadFromStreams) {
+    ASSERT_TRUE(WriteDefaultsFile(dir.File("d.Def"), BuiltInDefaults()).ok);
+    const Shell file = Bash(dir, "$CLI check p.Tav --defaults d.Def");
+    for (const char* line : {"$CLI check p.Tav --defaults <(cat d.Def)", "$CLI check p.Tav --defaults - < d.Def"}) {
+        SCOPED_TRACE(line);
+        const Shell s = Bash(dir, line);
+        EXPECT_EQ(s.exitCode, file.exitCode) << s.err;
+        EXPECT_EQ(s.out, file.out);
+        EXPECT_EQ(s.err, "");
+    }
+    const Shell junk = Bash(dir, "echo junk | $CLI check p.Tav --defaults -");
+    EXPECT_EQ(junk.exitCode, 2);
+    EXPECT_NE(junk.err.find("standard input: not a defaults file"), std::string::npos) << junk.err;
+    EXPECT_EQ(junk.err.find("/tmp/"), std::string::npos) << "the message names the stream: " << junk.err;
+    // A FIFO is read as the stream it is (it used to be refused as no file).
+    const Shell fifo = Bash(dir, "mkfifo d.fifo && { echo junk > d.fifo & } && $CLI check p.Tav --defaults d.fifo");
+    EXPECT_EQ(fifo.exitCode, 2);
+    EXPECT_NE(fifo.err.find("d.fifo: not a defaults file"), std::string::npos) << fifo.err;
+    const Shell good = Bash(dir, "{ cat d.Def > d.fifo & } && $CLI check p.Tav --defaults d.fifo");
+    EXPECT_EQ(good.out, file.out) << good.err;
 }
 
 TEST_F(Streams, OutputsThatAreNoRegularFilesAreWrittenStraight) {

@@ -27,20 +27,44 @@ BeamAnalysis WithEndMoments(const BeamAnalysis& simple, double ML, double MR) {
 std::vector<double> MomentPlaces(const BeamAnalysis& an) {
     std::vector<double> places;
     if (!an.valid) return places;
+    places.reserve(an.breaks.size() + an.stretches.size() + 2);
     places = an.breaks;
-    std::vector<double> mAt, qAt, dAt;
     for (const BeamStretch& s : an.stretches) {
-        // Only the roots of Q: a stretch without a change of sign of Q has none.
-        const double q0 = s.Q0, q1 = s.Q(s.h);
-        const bool turns = s.w1 != 0 || (q0 < 0) != (q1 < 0) || q0 == 0;
-        if (!turns) continue;
-        StretchExtremePlaces(s, mAt, qAt, dAt);
-        dAt.clear();
-        qAt.clear();
+        // Roots in (0, h) of Q(t) = Q0 - w0 t - w1 t^2 / 2.
+        const double a = -s.w1 / 2, b = -s.w0, c = s.Q0, h = s.h;
+        auto keep = [&](double t) {
+            if (t > 0 && t < h && std::isfinite(t)) places.push_back(s.x0 + t);
+        };
+        if (std::fabs(a) * h * h <= 1e-14 * (std::fabs(b) * h + std::fabs(c))) {
+            if (b != 0) keep(-c / b);
+            continue;
+        }
+        const double disc = b * b - 4 * a * c;
+        if (disc < 0) continue;
+        const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+        if (q != 0) keep(c / q);
+        keep(q / a);
     }
-    places.insert(places.end(), mAt.begin(), mAt.end());
     std::sort(places.begin(), places.end());
     return places;
+}
+
+BeamExtreme LargestShearAlong(const BeamAnalysis& an) {
+    BeamExtreme best{0, an.reactionLeft};
+    if (!an.valid) return best;
+    auto consider = [&](double x, double q) {
+        if (std::fabs(q) > std::fabs(best.value)) best = {x, q};
+    };
+    for (const BeamStretch& s : an.stretches) {
+        consider(s.x0, s.Q0);
+        if (s.w1 != 0) {
+            const double t = -s.w0 / s.w1;
+            if (t > 0 && t < s.h) consider(s.x0 + t, s.Q(t));
+        }
+        consider(s.x0 + s.h, s.Q(s.h));
+    }
+    consider(an.span, -an.reactionRight);
+    return best;
 }
 
 BeamExtreme LargestMomentBetween(const BeamAnalysis& an, const std::vector<double>& places, double a, double b) {

@@ -21,6 +21,10 @@ std::vector<double> MomentPlaces(const BeamAnalysis& an);
 // the places above.
 BeamExtreme LargestMomentBetween(const BeamAnalysis& an, const std::vector<double>& places, double a, double b);
 
+// The largest |Q| along the beam, either side of every point load and the
+// support forces themselves (the place further left where two are equal).
+BeamExtreme LargestShearAlong(const BeamAnalysis& an);
+
 // The largest M (sagging) along the beam, ends included.
 BeamExtreme LargestSagging(const BeamAnalysis& an, const std::vector<double>& places);
 

@@ -122,9 +122,14 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
                                                       (*m.SeismicEndMoments)[1] / factors.LoadUnitFactor};
     out.Bracing = BracingRule(beam, m.Braces);
 
-    // The F of the check's options enters the allowables of every segment.
-    BeamRecord strength = beam;
-    strength.F = results.Basis.F;
+    // The F of the check's options enters the allowables of every segment;
+    // only then a copy, since a copy costs.
+    std::optional<BeamRecord> withF;
+    if (results.Basis.F != beam.F) {
+        withF = beam;
+        withF->F = results.Basis.F;
+    }
+    const BeamRecord& strength = withF ? *withF : beam;
     const bool rule2005 = results.Basis.Fb2005;
     const double L = beam.Span;
     const double tol = 1e-9 * std::max(1.0, std::fabs(L));
@@ -210,7 +215,7 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
         std::stable_sort(cc.Positions.begin(), cc.Positions.end(),
                          [](const MemberPosition& a, const MemberPosition& b) { return a.x < b.x; });
 
-        const BeamExtreme q = LargestShear(line);
+        const BeamExtreme q = LargestShearAlong(line);
         cc.QL = line.reactionLeft;
         cc.QR = line.reactionRight;
         cc.Qmax = q.value;

@@ -24,5 +24,7 @@ std::vector<FileInUse> FilesInUse(const ProgramState& state, bool withOpenProjec
 // links and other spellings count) or, for one not made yet, the same place.
 // Null when it is none of them.
 const FileInUse* FileInUseAt(const std::string& target, const std::vector<FileInUse>& files);
+// The answer points into `files`: a temporary list would leave it dangling.
+const FileInUse* FileInUseAt(const std::string& target, std::vector<FileInUse>&& files) = delete;
 
 }  // namespace zolk

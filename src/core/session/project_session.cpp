@@ -488,7 +488,8 @@ bool ProjectSession::FileChangedSinceRead() const {
 CommandResult ProjectSession::SaveProject(const std::string& path) {
     CommandResult r;
     // The next write of the settings or defaults would replace the project.
-    if (const FileInUse* own = FileInUseAt(path, FilesInUse(state, false))) {
+    const std::vector<FileInUse> ownFiles = FilesInUse(state, false);
+    if (const FileInUse* own = FileInUseAt(path, ownFiles)) {
         r.file = FileResult::Fail(FileFault::ProgramFile, FileOperation::Save, path,
                                   path + ": cannot save: it is the program's own file " + own->path);
         r.outcome = Outcome::FileFault;
