@@ -262,6 +262,8 @@ CommandResult ProjectSession::AppendBeams(const BeamCsvRead& read) {
     for (int i = 0; i < added; ++i) {
         state.project.Beam(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].beam;
         state.project.AuxOf(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].aux;
+        // New beams of the project: its check options.
+        state.project.AuxOf(count + 1 + i).Extension.CheckOptions = StoredCheckOptions(checkOptions);
     }
     state.project.Settings.BeamCount = static_cast<int16_t>(count + added);
     Changes c = ProjectChanged();
