@@ -28,54 +28,54 @@ StartupPaths StartupPaths::InFolder(const std::string& folder, const std::string
     return paths;
 }
 
-void ReadStartupSettings(ProjectSession& context, const StartupPaths& paths, SettingsData& out) {
-    ProgramState& state = context.state;
+void ReadStartupSettings(ProjectSession& session, const StartupPaths& paths, SettingsData& out) {
+    ProgramState& state = session.state;
     state.IniPath = paths.settingsPath;
     // A missing or unreadable file gives an empty history and an empty folder.
     ReadSettingsFile(paths.settingsRead, out);
     // A damaged file of the run's own (not a system one) is kept aside and a
     // sound one written with what could be read, before another write loses it.
     if (paths.settingsRead == paths.settingsPath && SettingsFileDamaged(paths.settingsPath)) {
-        context.settingsDamaged.found = true;
-        context.settingsDamaged.copy = SetDamagedFileAside(paths.settingsPath);
-        if (!context.settingsDamaged.copy.empty()) {
+        session.settingsDamaged.found = true;
+        session.settingsDamaged.copy = SetDamagedFileAside(paths.settingsPath);
+        if (!session.settingsDamaged.copy.empty()) {
             WriteSettingsFile(paths.settingsPath, out);  // what it cannot hold is lost either way
-            context.settingsDamaged.rewritten = FileStampOf(paths.settingsPath).present;
+            session.settingsDamaged.rewritten = FileStampOf(paths.settingsPath).present;
         }
     }
-    context.checkOptions = CheckOptionsFromSettings(out.CheckOptions);
-    context.iniCheckOptions = context.checkOptions;
+    session.checkOptions = CheckOptionsFromSettings(out.CheckOptions);
+    session.iniCheckOptions = session.checkOptions;
     state.DataFolder = out.DataFolder;
     state.CurrentFile = NewProjectName;
 }
 
-void ReadStartupDefaults(ProjectSession& context, const StartupPaths& paths) {
-    ProgramState& state = context.state;
+void ReadStartupDefaults(ProjectSession& session, const StartupPaths& paths) {
+    ProgramState& state = session.state;
     state.DefaultsPath = paths.defaultsPath;
-    context.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
+    session.defaultsRead = ReadDefaultsFile(paths.defaultsRead, state.defaults);
     // A file that is there but is no defaults record (a permission fault is
     // none): kept aside, and the built-in values written in its place.
-    const FileFault fault = context.defaultsRead.fault;
+    const FileFault fault = session.defaultsRead.fault;
     if (paths.defaultsRead == paths.defaultsPath &&
         (fault == FileFault::Damaged || fault == FileFault::NotProjectFile || fault == FileFault::NotAFile)) {
-        context.defaultsDamaged.found = true;
-        context.defaultsDamaged.copy = SetDamagedFileAside(paths.defaultsPath);
-        if (!context.defaultsDamaged.copy.empty())
-            context.defaultsDamaged.rewritten = WriteDefaultsFile(paths.defaultsPath, state.defaults).ok;
+        session.defaultsDamaged.found = true;
+        session.defaultsDamaged.copy = SetDamagedFileAside(paths.defaultsPath);
+        if (!session.defaultsDamaged.copy.empty())
+            session.defaultsDamaged.rewritten = WriteDefaultsFile(paths.defaultsPath, state.defaults).ok;
     }
-    context.defaultsBase = state.defaults;
+    session.defaultsBase = state.defaults;
 }
 
-void LoadStartupTables(ProjectSession& context, const StartupPaths& paths) {
-    context.tables = LoadSectionTables(paths.programFolder, context.state.JisTableType);
-    context.grades = LoadSteelGradeTable(paths.programFolder);
-    context.plateStrengths = LoadPlateStrengthTable(paths.programFolder);
+void LoadStartupTables(ProjectSession& session, const StartupPaths& paths) {
+    session.tables = LoadSectionTables(paths.programFolder, session.state.JisTableType);
+    session.grades = LoadSteelGradeTable(paths.programFolder);
+    session.plateStrengths = LoadPlateStrengthTable(paths.programFolder);
 }
 
-void WriteDefaultsOnUnload(ProjectSession& context) {
-    if (!context.defaultsChanged || context.state.DefaultsPath.empty()) return;
-    if (MergeAndWriteDefaultsFile(context.state.DefaultsPath, context.defaultsBase, context.state.defaults))
-        context.defaultsBase = context.state.defaults;
+void WriteDefaultsOnUnload(ProjectSession& session) {
+    if (!session.defaultsChanged || session.state.DefaultsPath.empty()) return;
+    if (MergeAndWriteDefaultsFile(session.state.DefaultsPath, session.defaultsBase, session.state.defaults))
+        session.defaultsBase = session.state.defaults;
 }
 
 }  // namespace zolk

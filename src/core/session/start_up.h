@@ -29,16 +29,16 @@ struct StartupPaths {
 
 // Reads the settings file: DataFolder and the recent files (returned in `out`).
 // CurrentFile becomes "新規データ" right after, as at every start.
-void ReadStartupSettings(ProjectSession& context, const StartupPaths& paths, SettingsData& out);
+void ReadStartupSettings(ProjectSession& session, const StartupPaths& paths, SettingsData& out);
 
 // Reads the defaults file (built-in values on a first start).
-void ReadStartupDefaults(ProjectSession& context, const StartupPaths& paths);
+void ReadStartupDefaults(ProjectSession& session, const StartupPaths& paths);
 
 // The rolled-section tables of the current JIS table type and the steel grades.
-void LoadStartupTables(ProjectSession& context, const StartupPaths& paths);
+void LoadStartupTables(ProjectSession& session, const StartupPaths& paths);
 
 // Writes the defaults file when this run changed the defaults; another running
 // copy of the program then never sees its change undone by an unchanged record.
-void WriteDefaultsOnUnload(ProjectSession& context);
+void WriteDefaultsOnUnload(ProjectSession& session);
 
 }  // namespace zolk

@@ -83,8 +83,8 @@ const QColor kNgColour(255, 0, 0);
 
 }  // namespace
 
-ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::optional<TrialBeam> trial)
-    : QDialog(owner), context_(context), trial_(std::move(trial)) {
+ResultView_One::ResultView_One(QWidget* owner, ProjectSession& session, std::optional<TrialBeam> trial)
+    : QDialog(owner), session_(session), trial_(std::move(trial)) {
     setObjectName(QStringLiteral("ResultView_One"));
     // It can be enlarged: the figures grow with the window.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
@@ -156,7 +156,7 @@ ResultView_One::ResultView_One(QWidget* owner, ProjectSession& context, std::opt
             openDiagrams(shownBeam_, results_);
             return;
         }
-        const ProgramState& s = context_.state;
+        const ProgramState& s = session_.state;
         DiagramWindow window(this, shownBeam_, results_,
                              {s.InputUnit, s.OutputUnit, SetUnitFactors(s.InputUnit, s.OutputUnit)});
         window.SetProjectFile(s.CurrentFile);
@@ -213,15 +213,15 @@ void ResultView_One::showEvent(QShowEvent* event) {
 }
 
 void ResultView_One::Refresh() {
-    const ProgramState& s = context_.state;
+    const ProgramState& s = session_.state;
     const bool tried = trial_ && !trial_->stored;
     const Project& project = tried ? trial_->project : s.project;
     const int n = trial_ ? trial_->number : s.CurrentBeam;
     if (n < 1 || n > MaxBeams) return;
     const UnitFactors factors = SetUnitFactors(s.InputUnit, s.OutputUnit);
-    const BeamCheck& check = tried ? context_.CheckOfTrial(*trial_) : context_.CheckOfBeam(n);
+    const BeamCheck& check = tried ? session_.CheckOfTrial(*trial_) : session_.CheckOfBeam(n);
     results_ = check.results;
-    if (!tried) context_.KeepCheckedAllowables(n, check.allowables);
+    if (!tried) session_.KeepCheckedAllowables(n, check.allowables);
     const CheckViewTexts t = ComposeCheckView(project.Beam(n), results_, check.row, s.defaults);
 
     controls_.get<QGroupBox>(QStringLiteral("Frame1"))->setTitle(Q(t.frame));
@@ -282,7 +282,7 @@ void ResultView_One::Refresh() {
     // The window shows stresses in t/cm2 whatever the output unit: F likewise.
     QString basis;
     // A beam edited elsewhere may carry options other than the project's: it is checked with its own.
-    if (context_.BeamHasOwnCheckOptions(n)) basis = QString::fromUtf8(OwnCheckOptionsNote);
+    if (session_.BeamHasOwnCheckOptions(n)) basis = QString::fromUtf8(OwnCheckOptionsNote);
     if (judged) {
         for (const std::string& line : CheckBasisNotes(results_.Basis, UnitFactors{}))
             basis += (basis.isEmpty() ? QString() : QStringLiteral("\n")) + Q(line).trimmed();
@@ -313,8 +313,8 @@ void ResultView_One::resizeEvent(QResizeEvent* event) {
     scaler_->SetScale(std::max(1.0, std::floor(std::min(byWidth, byHeight) * 400.0) / 400.0));
 }
 
-void ShowResultViewOne(QWidget* owner, ProjectSession& context, const TrialBeam& trial) {
-    ResultView_One window(owner, context, trial);
+void ShowResultViewOne(QWidget* owner, ProjectSession& session, const TrialBeam& trial) {
+    ResultView_One window(owner, session, trial);
     window.exec();
 }
 

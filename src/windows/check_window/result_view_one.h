@@ -21,7 +21,7 @@ class ResultView_One : public QDialog {
     Q_OBJECT
 public:
     // The stored beam CurrentBeam, or `trial`: the beam tried from the input.
-    ResultView_One(QWidget* owner, ProjectSession& context, std::optional<TrialBeam> trial = std::nullopt);
+    ResultView_One(QWidget* owner, ProjectSession& session, std::optional<TrialBeam> trial = std::nullopt);
 
     ControlSet& controls() { return controls_; }
     // Checks the current beam and fills every label.
@@ -44,7 +44,7 @@ protected:
 private:
     QString caption(int row) const;
 
-    ProjectSession& context_;
+    ProjectSession& session_;
     std::optional<TrialBeam> trial_;
     CheckResults results_;
     ControlSet controls_;
@@ -55,6 +55,6 @@ private:
 };
 
 // Shows ResultView_One modally over `owner` for the beam tried.
-void ShowResultViewOne(QWidget* owner, ProjectSession& context, const TrialBeam& trial);
+void ShowResultViewOne(QWidget* owner, ProjectSession& session, const TrialBeam& trial);
 
 }  // namespace zolk::ui

@@ -35,7 +35,7 @@ constexpr const char* OptionNames[] = {"Check1_0", "Check1_1", "Check1_2"};
 
 }  // namespace
 
-CheckConditions::CheckConditions(QWidget* owner, ProjectSession& context) : QDialog(owner), context_(context) {
+CheckConditions::CheckConditions(QWidget* owner, ProjectSession& session) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("CheckConditions"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -56,7 +56,7 @@ CheckConditions::CheckConditions(QWidget* owner, ProjectSession& context) : QDia
         box->setAccessibleName(box->text().remove(QLatin1Char('&')));
     }
 
-    const CheckOptions& o = context_.checkOptions;
+    const CheckOptions& o = session_.checkOptions;
     controls_.get<QCheckBox>(QStringLiteral("Check1_0"))->setChecked(o.fbRule == FbRule::Aij2005);
     controls_.get<QCheckBox>(QStringLiteral("Check1_1"))->setChecked(o.thickPlateF);
     controls_.get<QCheckBox>(QStringLiteral("Check1_2"))->setChecked(o.siCodeF);
@@ -76,17 +76,17 @@ CheckConditions::CheckConditions(QWidget* owner, ProjectSession& context) : QDia
 }
 
 void CheckConditions::confirm() {
-    CheckOptions chosen = context_.checkOptions;
+    CheckOptions chosen = session_.checkOptions;
     chosen.fbRule = controls_.get<QCheckBox>(QStringLiteral("Check1_0"))->isChecked() ? FbRule::Aij2005
                                                                                        : FbRule::Classic;
     chosen.thickPlateF = controls_.get<QCheckBox>(QStringLiteral("Check1_1"))->isChecked();
     chosen.siCodeF = controls_.get<QCheckBox>(QStringLiteral("Check1_2"))->isChecked();
     // The settings file keeps the choice for new projects.
-    const CheckOptions& now = context_.iniCheckOptions;
+    const CheckOptions& now = session_.iniCheckOptions;
     const bool changed =
         chosen.fbRule != now.fbRule || chosen.thickPlateF != now.thickPlateF || chosen.siCodeF != now.siCodeF;
-    if (changed && !context_.state.IniPath.empty()) {
-        const FileResult stored = StoreCheckOptions(context_.state.IniPath, chosen);
+    if (changed && !session_.state.IniPath.empty()) {
+        const FileResult stored = StoreCheckOptions(session_.state.IniPath, chosen);
         if (!stored) {
             // The options hold for this run all the same; the old file is kept.
             ShowMessage(QStringLiteral("計算条件を設定ファイルに保存できませんでした。\r\r") + Q(stored.message) +
@@ -94,15 +94,15 @@ void CheckConditions::confirm() {
                         StyleOk, TitleHalf);
         }
     }
-    context_.iniCheckOptions.fbRule = chosen.fbRule;
-    context_.iniCheckOptions.thickPlateF = chosen.thickPlateF;
-    context_.iniCheckOptions.siCodeF = chosen.siCodeF;
-    changes_ = context_.SetProjectCheckOptions(chosen);
+    session_.iniCheckOptions.fbRule = chosen.fbRule;
+    session_.iniCheckOptions.thickPlateF = chosen.thickPlateF;
+    session_.iniCheckOptions.siCodeF = chosen.siCodeF;
+    changes_ = session_.SetProjectCheckOptions(chosen);
     accept();
 }
 
-Changes ShowCheckConditions(QWidget* owner, ProjectSession& context) {
-    CheckConditions dialog(owner, context);
+Changes ShowCheckConditions(QWidget* owner, ProjectSession& session) {
+    CheckConditions dialog(owner, session);
     dialog.exec();
     return dialog.changes();
 }

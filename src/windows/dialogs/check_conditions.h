@@ -13,8 +13,8 @@ namespace zolk::ui {
 class CheckConditions : public QDialog {
     Q_OBJECT
 public:
-    // Built and filled from context.checkOptions; centred over its owner.
-    CheckConditions(QWidget* owner, ProjectSession& context);
+    // Built and filled from session.checkOptions; centred over its owner.
+    CheckConditions(QWidget* owner, ProjectSession& session);
 
     const ControlSet& controls() const { return controls_; }
     // What OK changed; nothing after キャンセル.
@@ -23,13 +23,13 @@ public:
 private:
     void confirm();
 
-    ProjectSession& context_;
+    ProjectSession& session_;
     ControlSet controls_;
     Changes changes_;
 };
 
 // Shows CheckConditions modally over `owner`.
 // What the project's change of options changed (the beams, the title), for the main window to show.
-Changes ShowCheckConditions(QWidget* owner, ProjectSession& context);
+Changes ShowCheckConditions(QWidget* owner, ProjectSession& session);
 
 }  // namespace zolk::ui

@@ -177,7 +177,7 @@ bool RealFocusMove(Qt::FocusReason reason) {
 
 }  // namespace
 
-DefalutData::DefalutData(QWidget* owner, ProjectSession& context) : QDialog(owner), context_(context) {
+DefalutData::DefalutData(QWidget* owner, ProjectSession& session) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("DefalutData"));
     buildWindow();
     fillFromRecord();
@@ -266,7 +266,7 @@ void DefalutData::buildWindow() {
 }
 
 void DefalutData::fillFromRecord() {
-    const DefaultsRecord& d = context_.state.defaults;
+    const DefaultsRecord& d = session_.state.defaults;
     DefaultsRecord copy = d;
     for (int i = 0; i < NumericBoxCount; ++i) {
         const float* f = FloatField(copy, i);
@@ -291,7 +291,7 @@ void DefalutData::applyPageNumberRule() {
 }
 
 QString DefalutData::storedText(int index) const {
-    DefaultsRecord copy = context_.state.defaults;
+    DefaultsRecord copy = session_.state.defaults;
     if (const float* f = FloatField(copy, index)) return Q(FormatGeneral(*f));
     return QString::number(*IntField(copy, index));
 }
@@ -376,7 +376,7 @@ void DefalutData::confirm() {
     if (!boxesUsable()) return;
     if (ShowMessage(QStringLiteral("デフォルト値を変更しますか？"), StyleYesNo, TitleHalf) != ResultYes) return;
 
-    DefaultsRecord& d = context_.state.defaults;
+    DefaultsRecord& d = session_.state.defaults;
     for (int i = 0; i < NumericBoxCount; ++i) {
         const double value = BoxNumber(numeric_[i].box->text());
         if (float* f = FloatField(d, i)) *f = static_cast<float>(value);
@@ -386,13 +386,13 @@ void DefalutData::confirm() {
     d.ReportHeadingDefault = U8(InCp932Forms(controls_.get<QLineEdit>(QStringLiteral("Text4"))->text().trimmed()));
     d.PageNumberingDefault = static_cast<int16_t>(SelectedOptionIndex(numbering_, d.PageNumberingDefault - 1) + 1);
     d.FirstPageDefault = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text5"))->text()));
-    context_.defaultsChanged = true;
+    session_.defaultsChanged = true;
 
-    const std::string path = context_.state.DefaultsPath.empty() ? ProgramFileForWriting(DefaultsFileName)
-                                                                 : context_.state.DefaultsPath;
+    const std::string path = session_.state.DefaultsPath.empty() ? ProgramFileForWriting(DefaultsFileName)
+                                                                 : session_.state.DefaultsPath;
     // Only the fields changed in this run replace those of the file.
-    const FileResult written = MergeAndWriteDefaultsFile(path, context_.defaultsBase, d);
-    if (written) context_.defaultsBase = d;
+    const FileResult written = MergeAndWriteDefaultsFile(path, session_.defaultsBase, d);
+    if (written) session_.defaultsBase = d;
     if (!written) {
         // The values hold for this run; leaving the program tries the file again.
         ShowMessage(QStringLiteral("デフォルト値をファイルに保存できませんでした。") + QStringLiteral("\r\r") + Q(path) +
@@ -402,8 +402,8 @@ void DefalutData::confirm() {
     accept();
 }
 
-void ShowDefalutData(QWidget* owner, ProjectSession& context) {
-    DefalutData dialog(owner, context);
+void ShowDefalutData(QWidget* owner, ProjectSession& session) {
+    DefalutData dialog(owner, session);
     dialog.exec();
 }
 

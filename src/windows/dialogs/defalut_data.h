@@ -21,8 +21,8 @@ namespace zolk::ui {
 class DefalutData : public QDialog {
     Q_OBJECT
 public:
-    // Built and filled from the defaults record of `context`; centred on `owner`.
-    DefalutData(QWidget* owner, ProjectSession& context);
+    // Built and filled from the defaults record of `session`; centred on `owner`.
+    DefalutData(QWidget* owner, ProjectSession& session);
 
     const ControlSet& controls() const { return controls_; }
 
@@ -51,7 +51,7 @@ private:
     void confirm();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    ProjectSession& context_;
+    ProjectSession& session_;
     ControlSet controls_;
     QTabWidget* tabs_ = nullptr;
     std::array<NumericBox, NumericBoxCount> numeric_;
@@ -61,6 +61,6 @@ private:
 };
 
 // Shows DefalutData modally over `owner`.
-void ShowDefalutData(QWidget* owner, ProjectSession& context);
+void ShowDefalutData(QWidget* owner, ProjectSession& session);
 
 }  // namespace zolk::ui

@@ -7,13 +7,13 @@
 
 namespace zolk::ui {
 
-bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context) {
+bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& session) {
     (void)owner;  // the message service finds the window the box is modal to
     // A file that is no defaults record gave the built-in values for every field;
     // it is left as it is until the user sets defaults.
-    const FileResult& read = context.defaultsRead;
-    if (context.defaultsDamaged.found) {
-        ShowMessage(Q(DamagedDefaultsNote(read.path, context.defaultsDamaged.copy, context.defaultsDamaged.rewritten)),
+    const FileResult& read = session.defaultsRead;
+    if (session.defaultsDamaged.found) {
+        ShowMessage(Q(DamagedDefaultsNote(read.path, session.defaultsDamaged.copy, session.defaultsDamaged.rewritten)),
                     StyleOk, TitleHalf);
         return true;
     }
@@ -21,17 +21,17 @@ bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context) {
         ShowMessage(Q(UnreadableDefaultsNote(read.path)), StyleOk, TitleHalf);
         return true;
     }
-    const auto fields = ReplaceUnusableDefaults(context.state.defaults);
+    const auto fields = ReplaceUnusableDefaults(session.state.defaults);
     if (fields.empty()) return false;
-    context.defaultsChanged = true;
-    ShowMessage(Q(UnusableDefaultsNote(fields, context.state.DefaultsPath)), StyleOk, TitleHalf);
+    session.defaultsChanged = true;
+    ShowMessage(Q(UnusableDefaultsNote(fields, session.state.DefaultsPath)), StyleOk, TitleHalf);
     return true;
 }
 
-bool NoteDamagedSettingsAtStartup(ProjectSession& context, std::size_t recentFilesKept) {
-    const ProjectSession::DamagedFile& damaged = context.settingsDamaged;
+bool NoteDamagedSettingsAtStartup(ProjectSession& session, std::size_t recentFilesKept) {
+    const ProjectSession::DamagedFile& damaged = session.settingsDamaged;
     if (!damaged.found) return false;
-    ShowMessage(Q(DamagedSettingsNote(context.state.IniPath, damaged.copy, damaged.rewritten, recentFilesKept)), StyleOk,
+    ShowMessage(Q(DamagedSettingsNote(session.state.IniPath, damaged.copy, damaged.rewritten, recentFilesKept)), StyleOk,
                 TitleHalf);
     return true;
 }

@@ -13,13 +13,13 @@ class ProjectSession;
 namespace zolk::ui {
 
 
-// When the defaults file could not be taken at all (context.defaultsRead failed,
+// When the defaults file could not be taken at all (session.defaultsRead failed,
 // the defaults are the built-in values), shows one note naming it instead.
-// Replaces the unusable fields of context.state.defaults (read from
-// context.state.DefaultsPath) and shows one note naming them; marks the
+// Replaces the unusable fields of session.state.defaults (read from
+// session.state.DefaultsPath) and shows one note naming them; marks the
 // defaults changed so that leaving the program writes the repaired file.
 // Returns true when a field was replaced.
-bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& context);
+bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& session);
 
 // When the settings file was found damaged at start-up: one note naming it,
 // what was kept and where the damaged file is. True when it was shown.

@@ -44,7 +44,7 @@ constexpr ControlSpec Table[] = {
 
 }  // namespace
 
-PrintSetup::PrintSetup(QWidget* owner, ProjectSession& context) : QDialog(owner), context_(context) {
+PrintSetup::PrintSetup(QWidget* owner, ProjectSession& session) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("PrintSetup"));
     buildWindow();
     fillFromSettings();
@@ -98,7 +98,7 @@ void PrintSetup::buildWindow() {
 }
 
 void PrintSetup::fillFromSettings() {
-    const ProjectSettings& s = context_.state.project.Settings;
+    const ProjectSettings& s = session_.state.project.Settings;
     // A heading longer than the box (older files) is shown whole, not cut.
     auto* heading = controls_.get<QLineEdit>(QStringLiteral("Text1"));
     const QString text = Q(s.ReportHeading);
@@ -139,18 +139,18 @@ void PrintSetup::confirm() {
     }
     if (ShowMessage(QStringLiteral("設定項目を有効にしますか？"), StyleYesNo, TitleHalf) != ResultYes) return;
 
-    ProjectSettings& s = context_.state.project.Settings;
+    ProjectSettings& s = session_.state.project.Settings;
     const ProjectSettings before = s;
     s.ReportHeading = U8(headingText);
     s.PageNumbering = static_cast<int16_t>(SelectedOptionIndex(numbering_, s.PageNumbering - 1) + 1);
     // Read also when no page numbers are printed: the number is kept for later.
     s.FirstPageNumber = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text2"))->text()));
-    if (!(s == before)) context_.NoteProjectChange();
+    if (!(s == before)) session_.NoteProjectChange();
     accept();
 }
 
-void ShowPrintSetup(QWidget* owner, ProjectSession& context) {
-    PrintSetup dialog(owner, context);
+void ShowPrintSetup(QWidget* owner, ProjectSession& session) {
+    PrintSetup dialog(owner, session);
     dialog.exec();
 }
 

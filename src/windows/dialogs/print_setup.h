@@ -17,8 +17,8 @@ namespace zolk::ui {
 class PrintSetup : public QDialog {
     Q_OBJECT
 public:
-    // Built and filled from the project settings of `context`; centred on the screen.
-    PrintSetup(QWidget* owner, ProjectSession& context);
+    // Built and filled from the project settings of `session`; centred on the screen.
+    PrintSetup(QWidget* owner, ProjectSession& session);
 
     const ControlSet& controls() const { return controls_; }
 
@@ -28,12 +28,12 @@ private:
     void applyPageNumberRule();
     void confirm();
 
-    ProjectSession& context_;
+    ProjectSession& session_;
     ControlSet controls_;
     QButtonGroup* numbering_ = nullptr;  // Option1
 };
 
 // Shows PrintSetup modally over `owner`.
-void ShowPrintSetup(QWidget* owner, ProjectSession& context);
+void ShowPrintSetup(QWidget* owner, ProjectSession& session);
 
 }  // namespace zolk::ui

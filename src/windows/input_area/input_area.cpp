@@ -31,8 +31,8 @@ const ControlSpec kFrames[] = {
 
 }  // namespace
 
-InputArea::InputArea(QWidget* host, ProjectSession& context)
-    : QObject(host), context_(context), host_(host), fields_(fill_, [this] { NoteEdit(); }, this) {
+InputArea::InputArea(QWidget* host, ProjectSession& session)
+    : QObject(host), session_(session), host_(host), fields_(fill_, [this] { NoteEdit(); }, this) {
     BuildControls(host, kFrames, controls_);
     diagram_ = new BeamDiagram(host);
     diagram_->setGeometry(TwipsRect(1500, 2880, 4635, 1455));
@@ -40,7 +40,7 @@ InputArea::InputArea(QWidget* host, ProjectSession& context)
     // The section block and the options first: the load input connects to their controls.
     section_ = new SectionPanel(*this);
     options_ = new OptionsPanel(*this);
-    loads_ = new LoadInput(controls_, context_, fill_, diagram_);
+    loads_ = new LoadInput(controls_, session_, fill_, diagram_);
     connect(loads_, &LoadInput::edited, this, &InputArea::NoteEdit);
     loads_->RegisterFields(fields_);
     loads_->ConnectInputAreaControls();
@@ -84,23 +84,23 @@ void InputArea::SetTabOrder() {
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-bool InputArea::ShowsStoredBeam() const { return context_.ShowsStoredBeam(); }
+bool InputArea::ShowsStoredBeam() const { return session_.ShowsStoredBeam(); }
 
 void InputArea::NoteEdit() {
     if (fill_.active()) return;
-    context_.NoteInputEdit();
+    session_.NoteInputEdit();
     emit inputEdited();
 }
 
 void InputArea::ResetInputArea() {
-    auto& s = context_.state;
+    auto& s = session_.state;
     const InputFill::Guard filling(fill_);
     loads_->ClearLoadList();
     diagram_->ClearDrawing();
     if (auto* position = controls_.get<QLabel>("Label11")) position->clear();
     section_->ResetInputArea();
     options_->ResetInputArea();
-    SetCommandState(host_, InputState, context_);
+    SetCommandState(host_, InputState, session_);
     section_->SelectKind(s.CurrentSectionKind);
     loads_->ChooseLoadType(0);
 }

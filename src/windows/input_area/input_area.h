@@ -29,12 +29,12 @@ class SectionPanel;
 class InputArea : public QObject {
     Q_OBJECT
 public:
-    InputArea(QWidget* host, ProjectSession& context);
+    InputArea(QWidget* host, ProjectSession& session);
 
     ControlSet& controls() { return controls_; }
     // The shared behaviour of every text box of the area; each panel registers its boxes.
     FieldBehaviour& fields() { return fields_; }
-    ProjectSession& context() { return context_; }
+    ProjectSession& session() { return session_; }
     QWidget* host() const { return host_; }
 
     BeamDiagram* diagram() const { return diagram_; }  // drwPaper
@@ -66,7 +66,7 @@ signals:
 private:
     void SetTabOrder();
 
-    ProjectSession& context_;
+    ProjectSession& session_;
     QWidget* host_;
     ControlSet controls_;
     InputFill fill_;

@@ -142,10 +142,10 @@ QString LoadBoxCheckMessage(int type, int box, const QString& text) {
                      : QStringLiteral("荷重長さ(高さ)の数値に誤りがあります。");
 }
 
-LoadInput::LoadInput(ControlSet& controls, ProjectSession& context, const InputFill& fill, BeamDiagram* diagram)
+LoadInput::LoadInput(ControlSet& controls, ProjectSession& session, const InputFill& fill, BeamDiagram* diagram)
     : QObject(controls.widget(QStringLiteral("Frame5"))),
       controls_(controls),
-      context_(context),
+      session_(session),
       fill_(fill),
       diagram_(diagram) {
     QWidget* frame5 = controls_.widget(QStringLiteral("Frame5"));
@@ -391,7 +391,7 @@ void LoadInput::ChooseLoadType(int k) {
     const int previous = shownType_ + 1;
     for (int i = 0; i < LoadBoxCount(previous); ++i) remembered_[static_cast<std::size_t>(i)] = box(previous, i)->text();
     const int type = k + 1;
-    context_.state.CurrentLoadType = static_cast<int16_t>(type);
+    session_.state.CurrentLoadType = static_cast<int16_t>(type);
     for (int i = 0; i < LoadBoxCount(type); ++i) ClearBox(box(type, i), i);
     shownType_ = k;
     ShowLoadPicture();
@@ -418,7 +418,7 @@ void LoadInput::SetPictureFolder(const QString& folder) {
 }
 
 void LoadInput::UpdateUnitLabel() {
-    const QString unit = context_.state.InputUnit == 1 ? QStringLiteral("N") : QStringLiteral("kg");
+    const QString unit = session_.state.InputUnit == 1 ? QStringLiteral("N") : QStringLiteral("kg");
     for (int k = 0; k < 6; ++k) {
         unitLabels_[static_cast<std::size_t>(k)]->setText(k == 0 ? QStringLiteral("(%1)").arg(unit)
                                                                : QStringLiteral("(%1/m2)").arg(unit));
@@ -451,7 +451,7 @@ void LoadInput::LoadSelected() {
     DrawLoad(row, true);
     ShowLoadFromList();
     // Only shown: the boxes hold the listed load, which the beam has already.
-    SetCommandState(list_, LoadShownState, context_);
+    SetCommandState(list_, LoadShownState, session_);
     lineShown_ = true;
 }
 
@@ -495,7 +495,7 @@ void LoadInput::BoxEdited() {
     // Only the edit of a listed load locks the beam commands; a new load being
     // typed leaves them free, and they ask before they drop it.
     if (programWrites_ > 0 || fill_.active() || !lineShown_) return;
-    SetCommandState(list_, InputState, context_);
+    SetCommandState(list_, InputState, session_);
 }
 
 void LoadInput::ShowLoadFromList() {
@@ -539,7 +539,7 @@ bool LoadInput::AddOrChange(int mode) {
         return false;
     }
     const QString line = Q(ComposeLoadLine(load));
-    if (mode == 2 && context_.state.MessageSuppression[0] == 0) {
+    if (mode == 2 && session_.state.MessageSuppression[0] == 0) {
         const QString question = Q(LoadChangeQuestion(row + 1, U8(list_->item(row)->text())));
         if (ShowMessage(question, StyleOkCancel, TitleHalf) != ResultOk) return false;
     }
@@ -554,7 +554,7 @@ bool LoadInput::AddOrChange(int mode) {
     if (mode == 1) SelectRow(list_->count() - 1);
     DrawAllLoads();
     ClearLoadFields();
-    SetCommandState(list_, BeamState, context_);
+    SetCommandState(list_, BeamState, session_);
     lineShown_ = false;
     return true;
 }
@@ -569,7 +569,7 @@ void LoadInput::CancelLoad() {
     position_->clear();
     DrawAllLoads();
     for (int i = 0; i < 5; ++i) remembered_[static_cast<std::size_t>(i)].clear();
-    SetCommandState(list_, BeamState, context_);
+    SetCommandState(list_, BeamState, session_);
     lineShown_ = false;
 }
 
@@ -593,7 +593,7 @@ void LoadInput::DeleteLoad() {
     ClearLoadFields();
     diagram_->DrawBeam(SpanValue());
     DrawAllLoads();
-    SetCommandState(list_, BeamState, context_);
+    SetCommandState(list_, BeamState, session_);
     lineShown_ = false;
 }
 

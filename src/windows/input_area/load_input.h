@@ -74,7 +74,7 @@ public:
     // Builds the controls into the frames Frame5 and Frame6 of `controls` and
     // adds them to it. `diagram` is drwPaper; `fill` is held while the program
     // writes into the input area.
-    LoadInput(ControlSet& controls, ProjectSession& context, const InputFill& fill, BeamDiagram* diagram);
+    LoadInput(ControlSet& controls, ProjectSession& session, const InputFill& fill, BeamDiagram* diagram);
 
     // Connects to the support options Option5_0/1 of the options block when
     // they exist (the picture and the diagram follow them).
@@ -160,7 +160,7 @@ private:
     };
 
     ControlSet& controls_;
-    ProjectSession& context_;
+    ProjectSession& session_;
     const InputFill& fill_;
     BeamDiagram* diagram_;
     QButtonGroup* typeGroup_ = nullptr;

@@ -123,7 +123,7 @@ FieldCheckResult Failed(const std::string& text) { return FieldCheckResult::Fail
 
 }  // namespace
 
-OptionsPanel::OptionsPanel(InputArea& area) : QObject(&area), area_(area), ctx_(area.context()) { build(); }
+OptionsPanel::OptionsPanel(InputArea& area) : QObject(&area), area_(area), session_(area.session()) { build(); }
 
 void OptionsPanel::buildTabStrip(const char* name, const QStringList& tabs, const QStringList& pages) {
     ControlSet& set = area_.controls();
@@ -336,13 +336,13 @@ void OptionsPanel::Check1Clicked(int index) {
     // "この梁は計算しない" alone does not mark the input as edited; it goes into
     // the beam at once, and only into the beam the area shows.
     if (index == 0 && !area_.filling()) {
-        if (ctx_.SetNoCalc(check1_[0]->isChecked()).any()) emit projectChanged();
+        if (session_.SetNoCalc(check1_[0]->isChecked()).any()) emit projectChanged();
     }
 }
 
 void OptionsPanel::Check2Clicked(int index) {
     if (index < 0 || index > 1) return;
-    ctx_.state.MessageSuppression[static_cast<size_t>(index)] = check2_[index]->isChecked() ? 1 : 0;
+    session_.state.MessageSuppression[static_cast<size_t>(index)] = check2_[index]->isChecked() ? 1 : 0;
 }
 
 void OptionsPanel::Check3Clicked() {
@@ -357,20 +357,20 @@ void OptionsPanel::Check3Clicked() {
 
 void OptionsPanel::InputUnitChosen(int unit) {
     if (unit < 0 || unit > 1) return;
-    if (unit == ctx_.state.InputUnit) return;
+    if (unit == session_.state.InputUnit) return;
     // The stored loads are kept as typed: they are read in the new unit, not converted.
-    if (!area_.filling() && ctx_.state.project.Settings.BeamCount > 0) {
+    if (!area_.filling() && session_.state.project.Settings.BeamCount > 0) {
         const int answer = ShowMessage(QStringLiteral("入力済みの全部材の荷重値は換算されず、新しい単位で読み替えられます。"),
                                        StyleYesNo, TitleHalf);
         if (answer != ResultYes) {
-            CheckUnderBlocker(inputUnit_, ctx_.state.InputUnit);
+            CheckUnderBlocker(inputUnit_, session_.state.InputUnit);
             return;
         }
     }
-    ctx_.state.InputUnit = static_cast<int16_t>(unit);
-    ctx_.state.project.Settings.UnitMode = EncodeUnitMode(ctx_.state.InputUnit, ctx_.state.OutputUnit);
+    session_.state.InputUnit = static_cast<int16_t>(unit);
+    session_.state.project.Settings.UnitMode = EncodeUnitMode(session_.state.InputUnit, session_.state.OutputUnit);
     if (!area_.filling()) {
-        ctx_.NoteProjectChange();
+        session_.NoteProjectChange();
         emit projectChanged();
     }
     emit inputUnitChanged(unit);
@@ -378,11 +378,11 @@ void OptionsPanel::InputUnitChosen(int unit) {
 
 void OptionsPanel::OutputUnitChosen(int unit) {
     if (unit < 0 || unit > 1) return;
-    const bool changed = unit != ctx_.state.OutputUnit;
-    ctx_.state.OutputUnit = static_cast<int16_t>(unit);
-    ctx_.state.project.Settings.UnitMode = EncodeUnitMode(ctx_.state.InputUnit, ctx_.state.OutputUnit);
+    const bool changed = unit != session_.state.OutputUnit;
+    session_.state.OutputUnit = static_cast<int16_t>(unit);
+    session_.state.project.Settings.UnitMode = EncodeUnitMode(session_.state.InputUnit, session_.state.OutputUnit);
     if (changed && !area_.filling()) {
-        ctx_.NoteProjectChange();
+        session_.NoteProjectChange();
         emit projectChanged();
     }
 }
@@ -400,7 +400,7 @@ void OptionsPanel::TabChosen(int strip, int tab) {
 }
 
 void OptionsPanel::ResetInputArea() {
-    ProgramState& s = ctx_.state;
+    ProgramState& s = session_.state;
     const DefaultsRecord& d = s.defaults;
     for (QLineEdit* box : text7_) box->clear();
     text9_[0]->setText(Q(FormatGeneral(static_cast<double>(d.IxPercentDefault))));

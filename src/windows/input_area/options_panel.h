@@ -68,7 +68,7 @@ private:
     void setText8Enabled(bool enabled);
 
     InputArea& area_;
-    ProjectSession& ctx_;
+    ProjectSession& session_;
     QButtonGroup* support_ = nullptr;
     QButtonGroup* moment_ = nullptr;
     QButtonGroup* inputUnit_ = nullptr;

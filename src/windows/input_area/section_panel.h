@@ -30,11 +30,11 @@ public:
     // Folder of the table files (the program folder; tests point elsewhere).
     void setTableFolder(const std::string& folder) { tableFolder_ = folder; }
 
-    // Reads the four series tables of the current JIS type into the context.
+    // Reads the four series tables of the current JIS type into the session.
     void LoadSectionTables();
     // Fills Combo1 from the series of the current kind, with the edition's colours.
     void FillSectionList();
-    // Reads the grade table into the context and Combo2.
+    // Reads the grade table into the session and Combo2.
     void LoadSteelGradeTable();
     // The section block's start-up steps (after ResetInputArea).
     void StartUp();
@@ -87,7 +87,7 @@ private:
     QLineEdit* box10(int i) const { return text10_[static_cast<size_t>(i)]; }
 
     InputArea& area_;
-    ProjectSession& ctx_;
+    ProjectSession& session_;
     std::string tableFolder_;
     QButtonGroup* kinds_ = nullptr;
     QButtonGroup* editions_ = nullptr;

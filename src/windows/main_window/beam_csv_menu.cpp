@@ -4,9 +4,11 @@
 #include "main_window/beam_commands.h"
 #include "model/units.h"
 #include "session/beam_csv.h"
+#include "session/files_in_use.h"
 #include "session/project_session.h"
 #include "shared/export_folder.h"
 #include "shared/file_dialogs.h"
+#include "shared/file_in_use_refusal.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
 #include "storage/file_io.h"
@@ -42,6 +44,8 @@ bool ExportBeamsCsv(QWidget* owner, const ProjectSession& session) {
     request.defaultSuffix = QStringLiteral("csv");
     const QString path = AskFileName(owner, request);
     if (path.isEmpty()) return false;
+    if (RefuseFileInUse(path, FilesInUse(session.state, true), QStringLiteral("CSV で上書きすることはできません。")))
+        return false;
     if (FileExists(U8(path))) {
         const QString ask = path.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか。");
         if (ShowMessage(ask, StyleOkCancel, TitleHalf) == ResultCancel) return false;

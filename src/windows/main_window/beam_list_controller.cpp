@@ -15,7 +15,7 @@
 namespace zolk::ui {
 
 BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(form) {
-    ProjectSession& session = form.context();
+    ProjectSession& session = form.session();
     InputArea& area = *form.inputArea();
     view_ = std::make_unique<InputAreaView>(session, area, form.controls(),
                                             [&form](const QString& name) { return form.action(name); });
@@ -36,7 +36,7 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     connect(&form, &MainForm::undoRequested, this, [c] { c->Undo(); });
     connect(&form, &MainForm::redoRequested, this, [c] { c->Redo(); });
     connect(&form, &MainForm::beamsCsvImportRequested, this, [c, &form, &area] {
-        ImportBeamsCsv(&form, form.context(), *c, area.section().tableFolder());
+        ImportBeamsCsv(&form, form.session(), *c, area.section().tableFolder());
     });
     connect(&form, &MainForm::reportRequested, this, [c] { c->RunBeamCommand(BeamCommand::Report); });
     connect(&form, &MainForm::changeRequested, this, [c] { c->RunBeamCommand(BeamCommand::Change); });

@@ -73,12 +73,12 @@ QString ProjectFileFilter() {
 }
 
 FileCommands::FileCommands(MainForm& form, ProjectSession& session, BeamCommands& beams)
-    : QObject(&form), form_(form), context_(session), beams_(beams) {}
+    : QObject(&form), form_(form), session_(session), beams_(beams) {}
 
 QString FileCommands::DialogInitialPath() const {
-    ProgramState& state = context_.state;
+    ProgramState& state = session_.state;
     if (state.DataFolder.empty()) state.DataFolder = U8(FirstDialogFolder());
-    return Q(state.DataFolder) + QLatin1Char('/') + Q(context_.DisplayName());
+    return Q(state.DataFolder) + QLatin1Char('/') + Q(session_.DisplayName());
 }
 
 std::optional<std::string> FileCommands::AskOpenFile() {
@@ -110,7 +110,7 @@ std::optional<std::string> FileCommands::AskSaveFile() {
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".Tav");
     const std::string path = U8(chosen);
     // The program writes these again later, over the project.
-    if (RefuseFileInUse(chosen, FilesInUse(context_.state, false),
+    if (RefuseFileInUse(chosen, FilesInUse(session_.state, false),
                         QStringLiteral("データをここに保存することはできません。別の名前を指定してください。")))
         return std::nullopt;
     if (FileExists(path)) {
@@ -122,7 +122,7 @@ std::optional<std::string> FileCommands::AskSaveFile() {
 }
 
 bool FileCommands::AskDiscardChanges(const QString& question, const QString& title) {
-    if (!context_.Modified()) return true;
+    if (!session_.Modified()) return true;
     switch (AskSaveChanges(question, title)) {
     case SaveChoice::Save: return SaveBeforeDiscard();
     case SaveChoice::DontSave: return true;
@@ -134,7 +134,7 @@ bool FileCommands::AskDiscardChanges(const QString& question, const QString& tit
 // 上書き保存 without its own question (保存 was the answer already), with the
 // checks of the input and the refusals of a save; false when nothing was saved.
 bool FileCommands::SaveBeforeDiscard() {
-    const std::string current = context_.state.CurrentFile;
+    const std::string current = session_.state.CurrentFile;
     if (current == NewProjectName) {
         const std::optional<std::string> path = AskSaveFile();
         return path && SaveFile(*path, true);
@@ -144,12 +144,12 @@ bool FileCommands::SaveBeforeDiscard() {
 
 void FileCommands::New() {
     if (!beams_.LeaveUnstoredInput()) return;
-    ProgramState& state = context_.state;
+    ProgramState& state = session_.state;
     const QString question = QStringLiteral("現在、入力中のデータは、変更されています。\r\r(") +
                              Q(state.CurrentFile) + QStringLiteral(")\r\rこのまま、新規データを作成しますか？");
     if (!AskDiscardChanges(question)) return;
 
-    const Changes changes = context_.NewProject();
+    const Changes changes = session_.NewProject();
     form_.inputArea()->ResetInputArea();
     beams_.ShowProjectChanges(changes);
     if (auto* name = form_.controls().get<QLineEdit>(QStringLiteral("Text7_0"))) name->setFocus();
@@ -157,7 +157,7 @@ void FileCommands::New() {
 
 void FileCommands::Read() {
     if (!beams_.LeaveUnstoredInput()) return;
-    ProgramState& state = context_.state;
+    ProgramState& state = session_.state;
     const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
                              QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
     if (!AskDiscardChanges(question)) return;
@@ -169,7 +169,7 @@ void FileCommands::Read() {
 void FileCommands::ReadRecent(int k, const QString& path) {
     (void)k;
     if (!beams_.LeaveUnstoredInput()) return;
-    ProgramState& state = context_.state;
+    ProgramState& state = session_.state;
     const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
                              QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
     if (!AskDiscardChanges(question)) return;
@@ -180,7 +180,7 @@ void FileCommands::ReadRecent(int k, const QString& path) {
 
 void FileCommands::ReadDropped(const QString& path) {
     if (!beams_.LeaveUnstoredInput()) return;
-    ProgramState& state = context_.state;
+    ProgramState& state = session_.state;
     const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
                              QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
     if (!AskDiscardChanges(question)) return;
@@ -204,7 +204,7 @@ bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
     CommandResult result;
     {
         WaitCursor wait;
-        result = context_.ReadProject(path);
+        result = session_.ReadProject(path);
     }
     if (!result.ok()) {
         ShowMessage(Q(FileResultText(result.file)), StyleOk, TitleHalf);
@@ -212,7 +212,7 @@ bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
     }
     AfterFileDone(path, fromDialog);
     beams_.ShowProjectChanges(result.changes);
-    const QString notNumbers = BeamsWithValuesThatAreNotNumbers(context_.state.project);
+    const QString notNumbers = BeamsWithValuesThatAreNotNumbers(session_.state.project);
     if (!notNumbers.isEmpty())
         ShowMessage(QStringLiteral("次の梁には、数値ではない値 (NaN, Inf) があります。\r"
                                    "これらの梁は計算できません。値を入力し直してください。\r\r") +
@@ -222,7 +222,7 @@ bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
 }
 
 void FileCommands::OverWrite() {
-    ProgramState& state = context_.state;
+    ProgramState& state = session_.state;
     if (state.CurrentFile == NewProjectName) {
         SaveAs();
         return;
@@ -241,14 +241,14 @@ void FileCommands::SaveAs() {
 
 bool FileCommands::SaveFile(const std::string& path, bool fromDialog) {
     // 上書き保存 over what another program or window wrote since: the user decides.
-    if (!fromDialog && path == context_.state.CurrentFile && context_.FileChangedSinceRead() &&
+    if (!fromDialog && path == session_.state.CurrentFile && session_.FileChangedSinceRead() &&
         !AskKeepingWork(Trimmed(path) + QStringLiteral("\r\rは読込み後に変更されています。上書きしますか？"), TitleHalf))
         return false;
     if (!beams_.ApplyInputBeforeSave()) return false;
     CommandResult result;
     {
         WaitCursor wait;
-        result = context_.SaveProject(path);
+        result = session_.SaveProject(path);
     }
     if (!result.ok()) {
         ShowMessage(Q(FileResultText(result.file)), StyleOk, TitleHalf);
@@ -261,7 +261,7 @@ bool FileCommands::SaveFile(const std::string& path, bool fromDialog) {
 // What a read or save that succeeded changes: the data folder (for a file
 // chosen in a dialog), the recent files, the settings file and the title.
 void FileCommands::AfterFileDone(const std::string& path, bool fromDialog) {
-    ProgramState& state = context_.state;
+    ProgramState& state = session_.state;
     if (fromDialog) state.DataFolder = FolderOf(path);
     form_.recentFiles().Update(state.CurrentFile);
     WriteSettings();
@@ -269,13 +269,13 @@ void FileCommands::AfterFileDone(const std::string& path, bool fromDialog) {
 }
 
 void FileCommands::WriteSettings() {
-    const ProgramState& state = context_.state;
+    const ProgramState& state = session_.state;
     if (state.IniPath.empty()) return;
     SettingsData data;
     data.DataFolder = state.DataFolder;
     data.CurrentFile = state.CurrentFile;
     data.RecentFiles = form_.recentFiles().entries();
-    data.CheckOptions = SettingsFromCheckOptions(context_.checkOptions);
+    data.CheckOptions = SettingsFromCheckOptions(session_.checkOptions);
     // Write errors are not reported: the settings are a convenience. The recent
     // files of another running copy are kept, and shown here too.
     const FileResult written = MergeAndWriteSettingsFile(state.IniPath, data);

@@ -62,7 +62,7 @@ private:
     QString DialogInitialPath() const;
 
     MainForm& form_;
-    ProjectSession& context_;
+    ProjectSession& session_;
     BeamCommands& beams_;
 };
 

@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     // that is not UTF-8 (CP932 from a Windows archive) does not survive a QString.
     const std::string project = ProjectBytes(line.project, argc, argv);
 
-    auto context = std::make_unique<zolk::ProjectSession>();
-    zolk::ui::MainForm form(*context);
+    auto session = std::make_unique<zolk::ProjectSession>();
+    zolk::ui::MainForm form(*session);
     QObject::connect(&form, &zolk::ui::MainForm::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.StartUp(zolk::StartupPaths::ForProgram());
     zolk::ui::WatchStartupProbe(&form);

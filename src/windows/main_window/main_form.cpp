@@ -81,7 +81,7 @@ const ControlSpec kBottomRow[] = {
 
 }  // namespace
 
-MainForm::MainForm(ProjectSession& context, QWidget* parent) : QMainWindow(parent), context_(context) {
+MainForm::MainForm(ProjectSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("MainForm"));
     BuildMenus();
     BuildToolbar();
@@ -98,15 +98,15 @@ MainForm::MainForm(ProjectSession& context, QWidget* parent) : QMainWindow(paren
     setCentralWidget(viewport_);
 
     BuildControls(content_, kLeftColumn, controls_);
-    inputArea_ = new InputArea(content_, context_);
+    inputArea_ = new InputArea(content_, session_);
     for (QWidget* control : inputArea_->controls().all()) controls_.add(control);
     BuildControls(content_, kBottomRow, controls_);
     BuildShellControls();
-    if (QListWidget* list = beamList()) list->setItemDelegate(new BeamVerdictMarks(context_, list));
+    if (QListWidget* list = beamList()) list->setItemDelegate(new BeamVerdictMarks(session_, list));
 
     // The beam list and the beam commands take over List1 and the command buttons.
     beams_ = std::make_unique<BeamListController>(*this);
-    fileCommands_ = std::make_unique<FileCommands>(*this, context_, beams_->commands());
+    fileCommands_ = std::make_unique<FileCommands>(*this, session_, beams_->commands());
     recentFiles_ = std::make_unique<RecentFilesMenu>(fileMenu_, action(QStringLiteral("MenuFile_Sep2")));
     connect(recentFiles_.get(), &RecentFilesMenu::entryChosen, this,
             [this](int k, const QString& path) { fileCommands_->ReadRecent(k, path); });
@@ -239,22 +239,22 @@ void MainForm::BuildMenus() {
     connect(suggest, &QAction::triggered, this, &MainForm::sectionSuggestRequested);
     connect(diagram, &QAction::triggered, this, &MainForm::diagramRequested);
     connect(resultsCsv, &QAction::triggered, this, [this] {
-        const ProgramState& s = context_.state;
+        const ProgramState& s = session_.state;
         ExportCheckResultsCsv(this, s.project, s.defaults, s.InputUnit, s.OutputUnit,
                               s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile,
-                              context_.CheckOptionsInUse(), FilesInUse(s, true));
+                              session_.CheckOptionsInUse(), FilesInUse(s, true));
     });
-    connect(beamsCsv, &QAction::triggered, this, [this] { ExportBeamsCsv(this, context_); });
+    connect(beamsCsv, &QAction::triggered, this, [this] { ExportBeamsCsv(this, session_); });
     connect(readCsv, &QAction::triggered, this, &MainForm::beamsCsvImportRequested);
     connect(print, &QAction::triggered, this, [this] {
-        if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, context_);
+        if (openPrintSetup) openPrintSetup(); else ShowPrintSetup(this, session_);
         UpdateTitle();
     });
     connect(defaults, &QAction::triggered, this, [this] {
-        if (openDefaults) openDefaults(); else ShowDefalutData(this, context_);
+        if (openDefaults) openDefaults(); else ShowDefalutData(this, session_);
     });
     connect(conditions, &QAction::triggered, this, [this] {
-        beams_->commands().Refresh(ShowCheckConditions(this, context_));
+        beams_->commands().Refresh(ShowCheckConditions(this, session_));
         UpdateTitle();
     });
     connect(contents, &QAction::triggered, this, &MainForm::OpenHelp);
@@ -350,44 +350,44 @@ void MainForm::StartUp(const StartupPaths& paths) {
     // 5, 6. Version text and title come from their one source (VersionText, AppTitle).
     // 7, 8. Settings: data folder and recent files; CurrentFile is "新規データ".
     SettingsData settings;
-    ReadStartupSettings(context_, paths, settings);
+    ReadStartupSettings(session_, paths, settings);
     recentFiles_->SetEntries(settings.RecentFiles);
     // 9. Defaults.
-    ReadStartupDefaults(context_, paths);
+    ReadStartupDefaults(session_, paths);
     // A value the program cannot use takes its built-in value, with a note.
-    RepairDefaultsAtStartup(this, context_);
-    NoteDamagedSettingsAtStartup(context_, settings.RecentFiles.size());
+    RepairDefaultsAtStartup(this, session_);
+    NoteDamagedSettingsAtStartup(session_, settings.RecentFiles.size());
     // 10. Title.
     UpdateTitle();
     // 11. The hand pointer on buttons, options and combo boxes.
     ApplyWindowConventions(this, windowTitle());
     // 12, 13. Start values and tables; the grades with them, for the input area.
-    context_.StartValues();
-    LoadStartupTables(context_, paths);
+    session_.StartValues();
+    LoadStartupTables(session_, paths);
     // 14, 15. The input area for a new project.
-    context_.ResetProjectSettings();
+    session_.ResetProjectSettings();
     inputArea_->StartUp(paths.programFolder);
     // No beams yet: the commands on beams are off, as after 新規作成.
     Changes empty;
     empty.list = empty.commands = true;
     beams_->commands().ShowProjectChanges(empty);
     // 16, 17. Flags and the material constants of beam slot 1.
-    context_.FinishStartUp();
+    session_.FinishStartUp();
 }
 
 void MainForm::UpdateTitle() {
     // A "*" after the name while the project has unsaved changes.
     // The project's check options, when any is on: the same file gives other results without them.
-    const std::string options = CheckOptionsCaption(context_.checkOptions);
-    SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(context_.DisplayName()) +
-                               (context_.Modified() ? QStringLiteral("*") : QString()) +
+    const std::string options = CheckOptionsCaption(session_.checkOptions);
+    SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(session_.DisplayName()) +
+                               (session_.Modified() ? QStringLiteral("*") : QString()) +
                                (options.empty() ? QString() : QStringLiteral("   ") + Q(options)));
     UpdateUndoCommands();
 }
 
 void MainForm::UpdateUndoCommands() {
-    if (QAction* a = action(QStringLiteral("MenuEdit_Undo"))) a->setEnabled(context_.CanUndo());
-    if (QAction* a = action(QStringLiteral("MenuEdit_Redo"))) a->setEnabled(context_.CanRedo());
+    if (QAction* a = action(QStringLiteral("MenuEdit_Undo"))) a->setEnabled(session_.CanUndo());
+    if (QAction* a = action(QStringLiteral("MenuEdit_Redo"))) a->setEnabled(session_.CanRedo());
 }
 
 void MainForm::UndoOrRedo(bool undo) {
@@ -426,13 +426,13 @@ void MainForm::SetBeamCommandsEnabled(bool enabled) {
 void MainForm::ShowBeamPosition() {
     auto* label = controls_.get<QLabel>(QStringLiteral("Label11"));
     if (!label) return;
-    const ProgramState& state = context_.state;
+    const ProgramState& state = session_.state;
     const int count = state.project.Settings.BeamCount;
     label->setText(count > 0 ? QStringLiteral("%1/%2").arg(state.CurrentBeam).arg(count) : QString());
 }
 
 void MainForm::ToolbarOverWrite() {
-    if (context_.state.project.Settings.BeamCount >= 1) {
+    if (session_.state.project.Settings.BeamCount >= 1) {
         fileCommands_->OverWrite();
     } else {
         Beep();
@@ -444,10 +444,10 @@ void MainForm::OpenHelp() { OpenWithShell(this, ProgramFilePath(QStringLiteral("
 void MainForm::ShowAbout() { ShowTavVer(this); }
 
 bool MainForm::ConfirmClose() {
-    const ProgramState& state = context_.state;
+    const ProgramState& state = session_.state;
     // A beam typed but not added is asked about before the save question.
     if (!beams_->commands().LeaveUnstoredInput()) return false;
-    if (context_.Modified()) {
+    if (session_.Modified()) {
         // Unsaved changes: saved first, or dropped, or the program stays.
         return fileCommands_->AskDiscardChanges(QStringLiteral("データは変更されています。\r\r(") +
                                                     Q(state.CurrentFile) +
@@ -473,7 +473,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::Unload() {
     unloaded_ = true;
-    WriteDefaultsOnUnload(context_);
+    WriteDefaultsOnUnload(session_);
     // The printer chosen during the run goes with it: nothing to put back, the
     // system's default printer was never changed.
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -39,14 +39,14 @@ class RecentFilesMenu;
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainForm(ProjectSession& context, QWidget* parent = nullptr);
+    explicit MainForm(ProjectSession& session, QWidget* parent = nullptr);
     ~MainForm() override;
 
     // The load event: every start-up step in order (program folder, screen fit,
     // icon, printer, title, settings, defaults, tables, input area, flags).
     void StartUp(const StartupPaths& paths);
 
-    ProjectSession& context() { return context_; }
+    ProjectSession& session() { return session_; }
     // The shell's controls and the input area's, by control name.
     ControlSet& controls() { return controls_; }
     InputArea* inputArea() { return inputArea_; }
@@ -130,7 +130,7 @@ private:
     void ShowAbout();
     void Unload();
 
-    ProjectSession& context_;
+    ProjectSession& session_;
     StartupPaths paths_;
     ControlSet controls_;
     QHash<QString, QAction*> actions_;

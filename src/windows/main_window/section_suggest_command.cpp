@@ -8,9 +8,9 @@
 
 namespace zolk::ui {
 
-SectionSuggestCommand::SectionSuggestCommand(ProjectSession& context, BeamView& view, SectionPanel* section,
+SectionSuggestCommand::SectionSuggestCommand(ProjectSession& session, BeamView& view, SectionPanel* section,
                                              QWidget* owner)
-    : context_(context), view_(view), section_(section), owner_(owner) {
+    : session_(session), view_(view), section_(section), owner_(owner) {
     openWindow = [this](const SuggestRequest& request, const SectionCatalogue& catalogue) {
         return ShowSectionSuggest(owner_, request, catalogue);
     };
@@ -19,11 +19,11 @@ SectionSuggestCommand::SectionSuggestCommand(ProjectSession& context, BeamView& 
 SectionSuggestCommand::~SectionSuggestCommand() = default;
 
 bool SectionSuggestCommand::BeamOnScreen(SuggestRequest& out) {
-    const ProgramState& s = context_.state;
-    const int current = context_.CurrentBeam();
-    if (current < 1 || current > context_.BeamCount()) return false;
+    const ProgramState& s = session_.state;
+    const int current = session_.CurrentBeam();
+    if (current < 1 || current > session_.BeamCount()) return false;
     TrialBeam trial;
-    const CommandResult tried = context_.TryInput(view_.ReadInput(), trial);
+    const CommandResult tried = session_.TryInput(view_.ReadInput(), trial);
     if (!tried.ok()) {
         ShowCommandFault(tried);
         return false;
@@ -35,7 +35,7 @@ bool SectionSuggestCommand::BeamOnScreen(SuggestRequest& out) {
     // The units the check window checks in.
     out.unitMode = EncodeUnitMode(s.InputUnit, s.OutputUnit);
     out.defaults = s.defaults;
-    out.check = context_.CheckOptionsInUse();
+    out.check = session_.CheckOptionsInUse();
     return true;
 }
 

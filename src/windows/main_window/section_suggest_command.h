@@ -23,7 +23,7 @@ class SectionPanel;
 
 class SectionSuggestCommand {
 public:
-    SectionSuggestCommand(ProjectSession& context, BeamView& view, SectionPanel* section, QWidget* owner);
+    SectionSuggestCommand(ProjectSession& session, BeamView& view, SectionPanel* section, QWidget* owner);
     ~SectionSuggestCommand();
 
     // The window; tests replace it.
@@ -37,7 +37,7 @@ public:
     bool BeamOnScreen(SuggestRequest& out);
 
 private:
-    ProjectSession& context_;
+    ProjectSession& session_;
     BeamView& view_;
     SectionPanel* section_;
     QWidget* owner_;

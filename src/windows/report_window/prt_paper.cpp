@@ -69,18 +69,18 @@ QString BeamNumbers(const std::vector<int>& beams, const Project& project) {
 
 }  // namespace
 
-report::ProjectReport BuildSessionReport(ProjectSession& context) {
+report::ProjectReport BuildSessionReport(ProjectSession& session) {
     report::ProjectReport built;
-    report::BuildProjectReport(context.state.project, context.state.defaults, context.CheckOptionsInUse(), built);
-    for (const report::CheckedAllowables& c : built.allowables) context.KeepCheckedAllowables(c.beamNumber, c.allowables);
+    report::BuildProjectReport(session.state.project, session.state.defaults, session.CheckOptionsInUse(), built);
+    for (const report::CheckedAllowables& c : built.allowables) session.KeepCheckedAllowables(c.beamNumber, c.allowables);
     return built;
 }
 
-PrtPaper::PrtPaper(ProjectSession& context, QPrinter* programPrinter, QWidget* parent)
-    : PrtPaper(context, BuildSessionReport(context), programPrinter, parent) {}
+PrtPaper::PrtPaper(ProjectSession& session, QPrinter* programPrinter, QWidget* parent)
+    : PrtPaper(session, BuildSessionReport(session), programPrinter, parent) {}
 
-PrtPaper::PrtPaper(ProjectSession& context, report::ProjectReport built, QPrinter* programPrinter, QWidget* parent)
-    : QWidget(parent, Qt::Window), context_(context), programPrinter_(programPrinter), report_(std::move(built)) {
+PrtPaper::PrtPaper(ProjectSession& session, report::ProjectReport built, QPrinter* programPrinter, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), programPrinter_(programPrinter), report_(std::move(built)) {
     setObjectName(QStringLiteral("PrtPaper"));
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     menuBar_ = new QMenuBar(this);
@@ -159,7 +159,7 @@ PrtPaper::PrtPaper(ProjectSession& context, report::ProjectReport built, QPrinte
 PrtPaper::~PrtPaper() = default;
 
 QString PrtPaper::captionFileName() const {
-    const std::string& file = context_.state.CurrentFile;
+    const std::string& file = session_.state.CurrentFile;
     if (file.empty() || file == NewProjectName) return Q(NewProjectName);
     return Q(FileNameOfPath(file).value_or(file));
 }
@@ -302,7 +302,7 @@ void PrtPaper::ShowPageCounter() {
 }
 
 void PrtPaper::ShowResultList() {
-    PrtResult list(this, ResultListEntries(context_.state.project, report_.judgements, report_.beamPages,
+    PrtResult list(this, ResultListEntries(session_.state.project, report_.judgements, report_.beamPages,
                                             &report_.context.largestMomentElsewhere), jumpRow_);
     ExecModal(list);
     jumpRow_ = list.chosenRow();
@@ -382,7 +382,7 @@ void PrtPaper::ChangePrinter() {
 
 void PrtPaper::ExportPdf() {
     if (totalPages() <= 0) return;
-    const ProgramState& state = context_.state;
+    const ProgramState& state = session_.state;
     ExportReportPdf(this, report_.context.canvas.document, totalPages(), state.CurrentFile,
                     state.project.Settings.ReportHeading, FilesInUse(state, true));
 }
@@ -404,22 +404,22 @@ void PrtPaper::showOpeningNotes() {
                     StyleOk, TitleHalf);
         return;
     }
-    const std::vector<int> badSpan = BeamsWithUnusableSpan(context_.state.project);
+    const std::vector<int> badSpan = BeamsWithUnusableSpan(session_.state.project);
     if (!badSpan.empty())
         ShowMessage(QStringLiteral("次の梁は、スパン長が正しくありません（0 以下か、数値ではありません）。\r"
                                    "スパン長を確認してください。\r\r") +
-                        BeamNumbers(badSpan, context_.state.project),
+                        BeamNumbers(badSpan, session_.state.project),
                     StyleOk, TitleHalf);
-    const std::vector<int> beyond = BeamsWithLoadsBeyondSpan(context_.state.project);
+    const std::vector<int> beyond = BeamsWithLoadsBeyondSpan(session_.state.project);
     if (!beyond.empty())
         ShowMessage(QStringLiteral("次の梁には、スパン長を超える荷重があります。\r"
                                    "荷重データを確認してください。\r\r") +
-                        BeamNumbers(beyond, context_.state.project),
+                        BeamNumbers(beyond, session_.state.project),
                     StyleOk, TitleHalf);
 }
 
 void PrtPaper::closeEvent(QCloseEvent* event) {
-    if (context_.state.MessageSuppression[1] == 0 &&
+    if (session_.state.MessageSuppression[1] == 0 &&
         !AskYesNo(QStringLiteral("プレビュー画面を閉じて、メイン画面へ戻ります。"))) {
         event->ignore();
         return;
@@ -434,11 +434,11 @@ int16_t& RememberedPreviewState() {
     return state;
 }
 
-void OpenReportWindow(QWidget* caller, ProjectSession& context, QPrinter* programPrinter) {
+void OpenReportWindow(QWidget* caller, ProjectSession& session, QPrinter* programPrinter) {
     PrtPaper* window = nullptr;
     {
         const WaitCursor wait;
-        window = new PrtPaper(context, BuildSessionReport(context), programPrinter);
+        window = new PrtPaper(session, BuildSessionReport(session), programPrinter);
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
     ShowInPlaceOf(caller, window);

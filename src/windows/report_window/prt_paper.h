@@ -32,10 +32,10 @@ public:
     // Shows `built`, the report of the session's project built before the
     // window opens. `programPrinter`: the printer of the run (none: the window
     // makes its own).
-    PrtPaper(ProjectSession& context, report::ProjectReport built, QPrinter* programPrinter = nullptr,
+    PrtPaper(ProjectSession& session, report::ProjectReport built, QPrinter* programPrinter = nullptr,
              QWidget* parent = nullptr);
     // The report built first, then the window.
-    explicit PrtPaper(ProjectSession& context, QPrinter* programPrinter = nullptr, QWidget* parent = nullptr);
+    explicit PrtPaper(ProjectSession& session, QPrinter* programPrinter = nullptr, QWidget* parent = nullptr);
     ~PrtPaper() override;
 
     // Zoom entries, in the order of the list.
@@ -79,7 +79,7 @@ private:
     bool printerAvailable();
     QString captionFileName() const;
 
-    ProjectSession& context_;
+    ProjectSession& session_;
     QPrinter* programPrinter_ = nullptr;
     report::ProjectReport report_;
     ControlSet controls_;
@@ -104,9 +104,9 @@ int16_t& RememberedPreviewState();
 
 // The calculation report of the session's project, as the report window shows
 // it (the stored beams keep the allowable stresses of their checks).
-report::ProjectReport BuildSessionReport(ProjectSession& context);
+report::ProjectReport BuildSessionReport(ProjectSession& session);
 
 // Opens the report window in place of `caller` and returns when it is closed.
-void OpenReportWindow(QWidget* caller, ProjectSession& context, QPrinter* programPrinter);
+void OpenReportWindow(QWidget* caller, ProjectSession& session, QPrinter* programPrinter);
 
 }  // namespace zolk::ui

@@ -34,6 +34,28 @@ private slots:
         QCOMPARE(shell.form->action("MenuFile_ReadCsv")->text(), QStringLiteral("CSVから部材を読込み(&I)..."));
     }
 
+    // The table is never written over the open project or the program's own files.
+    void exportRefusesTheFilesInUse() {
+        Shell shell;
+        test::ScriptedAnswers answers;
+        ReadOffice(shell, answers);
+        const QString project = QString::fromStdString(shell.state().CurrentFile);
+        const QString ini = shell.file(QStringLiteral("ZOLKTav.INI"));
+        const QByteArray projectBytes = Bytes(project), iniBytes = Bytes(ini);
+        const std::pair<QString, QString> cases[] = {{project, QStringLiteral("開いているデータファイル")},
+                                                     {ini, QStringLiteral("設定ファイル")}};
+        for (const auto& [path, what] : cases) {
+            answers.asked.clear();
+            answers.file(path).answer(ui::ResultOk);
+            shell.form->action("MenuFile_BeamsCsv")->trigger();
+            QVERIFY(answers.allAnswered());
+            QCOMPARE(answers.texts(), QStringList{path + QStringLiteral("\r\rは、") + what +
+                                                  QStringLiteral("です。\r\rCSV で上書きすることはできません。")});
+        }
+        QCOMPARE(Bytes(project), projectBytes);
+        QCOMPARE(Bytes(ini), iniBytes);
+    }
+
     void exportThenImportAppendsTheSameBeamsAndUndoRemovesThem() {
         Shell shell;
         test::ScriptedAnswers answers;
