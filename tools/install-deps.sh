@@ -12,7 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf ghostscript cups-filters
-  xvfb xauth xdotool imagemagick poppler-utils libx11-6 libxtst6
+  xvfb xauth xdotool imagemagick poppler-utils libx11-6 libxtst6 openbox
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file
   debhelper lintian appstream
   python3-jsonschema bash-completion zsh fish

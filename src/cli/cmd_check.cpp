@@ -88,13 +88,23 @@ const char* FOriginName(int16_t origin) {
     }
 }
 
+// The same as an ASCII word, for the JSON (format 1 enumerations).
+const char* FOriginWord(int16_t origin) {
+    switch (origin) {
+        case FFromCodeSi: return "code-si";
+        case FFromPlateThickness: return "plate-thickness";
+        case FGradeNotListed: return "grade-not-listed";
+        default: return "grade-table";
+    }
+}
+
 // Which rule and F the check used; only said when a check option is on.
 std::string BasisJson(const CheckBasis& b) {
     Object basis;
     basis.Add("FbRule", b.Fb2005 ? "\"2005\"" : "\"classic\"");
     if (b.Fb2005Declined) basis.Add("FbRuleNote", "\"section properties typed in\"");
     if (b.Fb2005) basis.Num("LambdaB", b.LambdaB);
-    basis.Num("F", b.F).Add("FOrigin", Text(FOriginName(b.FOrigin))).Num("PlateThickness", b.PlateThickness);
+    basis.Num("F", b.F).Add("FOrigin", Text(FOriginWord(b.FOrigin))).Num("PlateThickness", b.PlateThickness);
     if (b.CodeF > 0) basis.Num("CodeF", b.CodeF);
     return basis.Str();
 }
@@ -219,7 +229,8 @@ std::string Table(const std::vector<BeamCheck>& checks, const std::string& optio
         for (const BeamDataFault& f : c.faults) Append(out, "%3s  fault: %s\n", "", f.english.c_str());
         if (MaxMomentExceedsChecked(c.diagrams))
             Append(out, "%3s  note: largest moment M = %.3f t*m at x = %.3f m, beyond the checked M = %.3f t*m\n", "",
-                   c.diagrams.maxM.value, c.diagrams.maxM.x, CheckedMomentInDiagram(c.diagrams));
+                   InCheckSign(c.diagrams, c.diagrams.maxM.value), c.diagrams.maxM.x,
+                   InCheckSign(c.diagrams, CheckedMomentInDiagram(c.diagrams)));
         for (const std::string& line : ResultNotesEnglish(*c.beam, r)) Append(out, "%3s  note: %s\n", "", line.c_str());
         for (const std::string& f : c.memberFaults) Append(out, "%3s  fault: %s\n", "", f.c_str());
         out += MemberTableLines(*c.aux, c.member);

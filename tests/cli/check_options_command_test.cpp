@@ -94,11 +94,11 @@ TEST_F(CheckOptionsCommand, JsonSaysWhichRuleAndF) {
     ASSERT_EQ(beams.size(), 3u);
     // 21 mm plates: the code's 325 N/mm2 of SI units; 50 mm: the step to 295.
     EXPECT_EQ(beams[0]["Basis"]["FbRule"], "2005");
-    EXPECT_EQ(beams[0]["Basis"]["FOrigin"], "code SI value");
+    EXPECT_EQ(beams[0]["Basis"]["FOrigin"], "code-si");
     EXPECT_EQ(beams[0]["Basis"]["CodeF"].get<float>(), 325.0f);
     EXPECT_EQ(beams[0]["Basis"]["F"].get<float>(), static_cast<float>(325 / 98.0665));
     EXPECT_GT(beams[0]["Basis"]["LambdaB"].get<double>(), 0.3);
-    EXPECT_EQ(beams[1]["Basis"]["FOrigin"], "plate thickness");
+    EXPECT_EQ(beams[1]["Basis"]["FOrigin"], "plate-thickness");
     EXPECT_EQ(beams[1]["Basis"]["CodeF"].get<float>(), 295.0f);
     EXPECT_EQ(beams[1]["Basis"]["PlateThickness"].get<float>(), 50.0f);
     EXPECT_FLOAT_EQ(beams[1]["Allowables"]["Ft"].get<float>(), static_cast<float>(295 / 98.0665 / 1.5));

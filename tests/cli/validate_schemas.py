@@ -11,6 +11,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 
 import jsonschema
 
@@ -71,6 +72,27 @@ for project in projects:
     dumped = validate("dump", base + " dump", run(["dump", project]))
     if has_cmq:
         validate("cmq", base + " cmq", run(["cmq", "--json", project]))
+# A beam with every extension of its auxiliary record: judged at the largest
+# moment, Lb given, check options, member conditions with braces.
+with tempfile.TemporaryDirectory() as scratch:
+    doc = json.loads(run(["dump", projects[0]]))
+    doc["aux"][0].update({
+        "MomentAtMax": True, "LbGiven": True,
+        "CheckOptions": {"FbRule": "2005", "ThickPlateF": False, "SICodeF": False},
+        "Member": {"Ends": "fixed-fixed", "Fixity": 1.0, "LongEndMoments": None,
+                   "SeismicEndMoments": [5.0, -5.0], "Braces": [2.0], "BracingInVerdict": True}})
+    extended_json = os.path.join(scratch, "extended.json")
+    extended = os.path.join(scratch, "extended.Tav")
+    with open(extended_json, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False)
+    if run(["load", extended_json, "-o", extended], codes=(0,)) is not None:
+        ext = validate("check", "extended check", run(["check", "--json", extended]))
+        if ext and "MemberChecks" not in ext["beams"][0]:
+            failures.append("extended check: no MemberChecks for the beam with member conditions")
+        validate("dump", "extended dump", run(["dump", extended]))
+        validate("diagram", "extended diagram", run(["diagram", extended, "--beam", "1", "--points", "8"]))
+        if has_cmq:
+            validate("cmq", "extended cmq", run(["cmq", "--json", extended]))
 for designation, extra in [("H-400x200x8x13x13", []), ("H-100x50x5x7x8", []), ("BH-600x250x12x25x0", ["--built-up"])]:
     validate("section", "section " + designation, run(["section", designation] + extra, codes=(0,)))
 # The kept outputs hold what the examples do not: texts that are not CP932,

@@ -72,6 +72,14 @@ inline constexpr DiagramOptions LargestValuesOnly{1};
 BeamDiagramData BeamDiagrams(const BeamRecord& beam, const UnitFactors& factors, const CheckResults& results,
                              const DiagramOptions& options = {});
 
+// A moment of the diagrams in the check's own sign, the one people read in
+// every table, note and readout: positive for the usual downward loads
+// (sagging in a simple beam, hogging at a cantilever's root). The plot keeps
+// M on the tension side.
+inline double InCheckSign(const BeamDiagramData& d, double M) {
+    return d.supportType == CantileverSupport && M != 0 ? -M : M;
+}
+
 // The signed value of the moment the check judged: M(xM) in the diagrams' sign.
 double CheckedMomentInDiagram(const BeamDiagramData& d);
 

@@ -27,9 +27,15 @@ std::string DeflectionText(float delta) {
     return delta < 100 ? FormatFixed(RoundedUp(delta, 3), 3) : FormatFixed(RoundedUp(delta, 1), 1);
 }
 
+double SpanRatioShown(float spanRatio) {
+    const double m = std::fabs(spanRatio);
+    const double shown = m > 0.05f ? m - 0.05 : m;
+    return spanRatio < 0 ? -shown : shown;
+}
+
 std::string SpanRatioText(float spanRatio) {
     if (!std::isfinite(spanRatio)) return "-";
-    return "L/" + FormatFixed(spanRatio - 0.05, 1);
+    return "L/" + FormatFixed(SpanRatioShown(spanRatio), 1);
 }
 
 }  // namespace zolk

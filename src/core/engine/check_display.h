@@ -19,7 +19,10 @@ std::string StressText(float stress);
 std::string StressRatioText(float stress, float allowable);
 // Below 100 cm: delta rounded up to "#0.000"; else to "#0.0"; with its sign.
 std::string DeflectionText(float delta);
-// "L/" and span ratio − 0.05 with "#0.0".
+// The span ratio rounded down in magnitude (0.05 taken off it when it is above
+// 0.05), with its sign: an upward deflection reads L/-65.1 for -65.15.
+double SpanRatioShown(float spanRatio);
+// "L/" and SpanRatioShown with "#0.0".
 std::string SpanRatioText(float spanRatio);
 
 // Each text is "-" for a value that is not finite.

@@ -75,7 +75,7 @@ std::vector<CheckedBeam> CheckProjectBeams(const Project& project, const CheckSe
 
 std::string MaxMomentNote(const BeamDiagramData& d, const UnitFactors& factors, int16_t outputUnit) {
     if (!MaxMomentExceedsChecked(d)) return "";
-    return "最大曲げモーメント M = " + FormatFixed(d.maxM.value * factors.OutputUnitFactor, 3) + " " +
+    return "最大曲げモーメント M = " + FormatFixed(InCheckSign(d, d.maxM.value) * factors.OutputUnitFactor, 3) + " " +
            MomentUnit(outputUnit) + " (x = " + FormatFixed(d.maxM.x, 3) + " m) は算定位置の値を超えています";
 }
 
@@ -114,7 +114,7 @@ std::string CheckResultsCsv(const std::vector<CheckedBeam>& beams, const Default
                   Fixed(Out(r.FsCheck, factors), 3),
                   std::isfinite(r.Tau) ? StressRatioText(r.Tau, r.FsCheck) : "",
                   std::isfinite(r.Delta) ? DeflectionText(r.Delta) : "", Fixed(limits.Delta, 1),
-                  std::isfinite(span) ? Fixed(span > 0.05f ? span - 0.05 : span, 1) : "",
+                  std::isfinite(span) ? Fixed(SpanRatioShown(r.SpanRatio), 1) : "",
                   std::to_string(limits.SpanRatio), verdict(c.row.BendingNG), verdict(c.row.ShearNG),
                   verdict(c.row.DeflectionNG), verdict(c.row.SpanRatioNG), verdict(c.row.DesignNG), notes});
     }
@@ -126,7 +126,7 @@ std::string DiagramCsv(const BeamDiagramData& d, const UnitFactors& factors, int
     std::string out;
     Row(out, {"x (m)", "M (" + MomentUnit(outputUnit) + ")", "Q (" + ForceUnit(outputUnit) + ")", "δ (cm)"});
     for (const DiagramPoint& p : d.points) {
-        Row(out, {General(static_cast<float>(p.x)), General(Out(static_cast<float>(p.M), factors)),
+        Row(out, {General(static_cast<float>(p.x)), General(Out(static_cast<float>(InCheckSign(d, p.M)), factors)),
                   General(Out(static_cast<float>(p.Q), factors)), General(static_cast<float>(p.delta))});
     }
     return Encoded(out, encoding);

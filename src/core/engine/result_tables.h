@@ -45,7 +45,8 @@ std::string MaxMomentNote(const BeamDiagramData& d, const UnitFactors& factors, 
 std::string CheckResultsCsv(const std::vector<CheckedBeam>& beams, const DefaultsRecord& defaults,
                             const UnitFactors& factors, int16_t outputUnit, CsvEncoding encoding);
 
-// x, M, Q, δ of every point, in the output unit.
+// x, M, Q, δ of every point, in the output unit; M in the check's sign
+// (InCheckSign: a cantilever's root moment positive, as the check gives it).
 std::string DiagramCsv(const BeamDiagramData& d, const UnitFactors& factors, int16_t outputUnit,
                        CsvEncoding encoding);
 

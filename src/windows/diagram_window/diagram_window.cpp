@@ -230,7 +230,7 @@ QString DiagramWindow::ReadoutText() const {
             Q(report::DiagramForceText(b.Q, units_));
     }
     return QStringLiteral("x = ") + Q(FormatFixed(a.x, 3)) + QStringLiteral(" m") + gap + QStringLiteral("M = ") +
-           Q(report::DiagramMomentText(a.M, units_)) + gap + QStringLiteral("Q = ") + q + gap +
+           Q(report::DiagramMomentText(InCheckSign(data_, a.M), units_)) + gap + QStringLiteral("Q = ") + q + gap +
            QStringLiteral("δ = ") + Q(report::DiagramDeflectionText(a.delta));
 }
 

@@ -459,6 +459,13 @@ bool LoadInput::SettleTypedLoadFor(int row) {
     // A listed load being edited is only shown again, as before; a new load
     // typed and not added would be lost without a word.
     if (programWrites_ > 0 || fill_.active() || settling_ || lineShown_) return true;
+    // The click that was just refused goes on selecting its line: still refused.
+    if (refusedClick_) {
+        const QSignalBlocker blocker(list_);
+        list_->setCurrentRow(-1);
+        list_->clearSelection();
+        return false;
+    }
     BeamDraft shown;
     shown.LoadType = shownType_ + 1;
     const LoadBoxTexts typed = BoxTexts(shownType_ + 1);
@@ -472,6 +479,8 @@ bool LoadInput::SettleTypedLoadFor(int row) {
         list_->setCurrentRow(-1);
         list_->clearSelection();
     };
+    // While the user answers, no line is selected: neither shown nor clicked.
+    selectBefore();
     const QStringList buttons{QStringLiteral("追加する"), QStringLiteral("破棄する"), QStringLiteral("キャンセル")};
     switch (AskChoice(QString::fromUtf8(UnlistedLoadQuestionText), TitleHalf, buttons, 0, 2)) {
     case 0:
@@ -482,11 +491,22 @@ bool LoadInput::SettleTypedLoadFor(int row) {
         return false;
     case 1:
         ClearLoadFields();
+        {
+            const QSignalBlocker blocker(list_);
+            list_->setCurrentRow(row);
+        }
         return true;
     default:
         selectBefore();
+        // Back to the typed load: the list, given the focus again with no
+        // line current, would make its first line current and ask once more.
+        box(shownType_ + 1, 0)->setFocus(Qt::OtherFocusReason);
         // The press selects the clicked line after this: undone once it is over.
-        QTimer::singleShot(0, list_, selectBefore);
+        refusedClick_ = true;
+        QTimer::singleShot(0, list_, [this, selectBefore] {
+            selectBefore();
+            refusedClick_ = false;
+        });
         return false;
     }
 }

@@ -179,6 +179,7 @@ private:
     int pressRow_ = -2;
     int programWrites_ = 0;
     bool settling_ = false;   // the question about a typed load is open
+    bool refusedClick_ = false;  // its キャンセル: the rest of that click changes nothing
     bool lineShown_ = false;  // the boxes show a listed load (selected, maybe edited)
     QString pictureFolder_;
 

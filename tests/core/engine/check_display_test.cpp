@@ -47,4 +47,7 @@ TEST(CheckDisplay, DeflectionAndSpanRatio) {
     EXPECT_EQ(SpanRatioText(300.04f), "L/300.0");
     EXPECT_EQ(SpanRatioText(250.0f), "L/249.9");
     EXPECT_EQ(SpanRatioText(1e7f), "L/9999999.9");
+    // Upward: the magnitude rounded down, with its sign.
+    EXPECT_EQ(SpanRatioText(-65.15f), "L/-65.1");
+    EXPECT_EQ(SpanRatioText(-300.04f), "L/-300.0");
 }
