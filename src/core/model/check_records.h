@@ -29,6 +29,9 @@ struct CheckBasis {
     // option lets in, checked without it (the beam is then a fault).
     bool ThickBuiltUpWithoutF = false;
     float GradeCodeF = 0;
+    // The thickness F option in force on a section typed in as its properties:
+    // no plate thickness to take F from, so F stays the grade table's.
+    bool ThicknessUnknown = false;
     bool operator==(const CheckBasis&) const = default;
 };
 
