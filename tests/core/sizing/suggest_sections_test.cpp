@@ -384,7 +384,7 @@ TEST(SuggestOptionsTest, SizesMustPassAtTheLargestMomentToo) {
     SuggestOptions options;
     options.edition = 1;
     options.top = 3;
-    const SuggestResult got = SuggestSections(beam, 1, Limits(), 0, Catalogue(), options);
+    const SuggestResult got = SuggestSections(beam, 1, test::TestDefaults(), 0, Catalogue(), options);
     ASSERT_EQ(got.candidates.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(got.candidates[i].size.entry, both[i]);
@@ -394,7 +394,7 @@ TEST(SuggestOptionsTest, SizesMustPassAtTheLargestMomentToo) {
     // A beam judged at its largest moment anyway gets the same sizes, with those figures.
     BeamExtension judgedAtMax;
     judgedAtMax.MomentAtMax = true;
-    const SuggestResult judgedThere = SuggestSections(beam, 1, Limits(), 0, Catalogue(), options, judgedAtMax);
+    const SuggestResult judgedThere = SuggestSections(beam, 1, test::TestDefaults(), 0, Catalogue(), options, judgedAtMax);
     ASSERT_EQ(judgedThere.candidates.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(judgedThere.candidates[i].size.entry, both[i]);
