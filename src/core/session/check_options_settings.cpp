@@ -31,4 +31,13 @@ FileResult StoreCheckOptions(const std::string& path, const CheckOptions& option
     return WriteSettingsFile(path, data);
 }
 
+FileResult StoreLiveResults(const std::string& path, bool on) {
+    ProgramFileLock lock(path);
+    SettingsData data;
+    FileResult read = ReadSettingsFile(path, data);
+    if (!read) return read;
+    data.LiveResults = on;
+    return WriteSettingsFile(path, data);
+}
+
 }  // namespace zolk

@@ -17,4 +17,7 @@ CheckOptionSettings SettingsFromCheckOptions(const CheckOptions& options);
 // (read again first: another window of the program may have written it since).
 FileResult StoreCheckOptions(const std::string& path, const CheckOptions& options);
 
+// The same for 入力中に結果を表示.
+FileResult StoreLiveResults(const std::string& path, bool on);
+
 }  // namespace zolk

@@ -16,6 +16,7 @@ constexpr std::size_t MaxSettingsFileBytes = 1 << 20;
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 constexpr const char* CheckOptionsSection = "[CheckOptions]";
+constexpr const char* LiveResultsSection = "[LiveResults]";
 
 std::string Trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
@@ -100,6 +101,10 @@ std::optional<std::string> Line(const std::string& value) {
     if (Utf32ToUtf8(Utf8ToUtf32(value)) != value) return std::nullopt;
     std::string bytes;
     if (!Utf8ToCp932(value, bytes) || bytes.find_first_of("\r\n") != std::string::npos) return std::nullopt;
+    // A character that stands for a lone byte of a CP932 name would join the
+    // byte after it into another character when read: such a value goes to the
+    // UTF-8 companion as it is.
+    if (Cp932ToUtf8(bytes) != value) return std::nullopt;
     const bool needsQuotes = bytes.find(',') != std::string::npos ||
                              (!bytes.empty() && (bytes.front() == '"' || IsBlank(bytes.front()) ||
                                                  IsBlank(bytes.back())));
@@ -166,6 +171,10 @@ void ReadBlocks(std::string_view rest, SettingsData& out) {
             out.CheckOptions.SiCodeF = on(3);
             optionsRead = true;
             i += std::min<std::size_t>(3, lines.size() - 1 - i);
+        } else if (Trim(lines[i]) == LiveResultsSection && i + 1 < lines.size()) {
+            // The results strip, on unless the file says 0 (a file without the block: on).
+            out.LiveResults = Trim(lines[i + 1]) != "0";
+            ++i;
         }
     }
 }
@@ -228,7 +237,7 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
     for (const std::string& e : data.RecentFiles) {
         const std::string t = Trim(e);
         if (t == "[DataDir]" || t == "[DataName]" || t == "[DataHistory]" || t == Utf8DirKey ||
-            t == Utf8HistoryKey || t == CheckOptionsSection)
+            t == Utf8HistoryKey || t == CheckOptionsSection || t == LiveResultsSection)
             lost.push_back(e);
         else
             recent.push_back(e);
@@ -271,6 +280,7 @@ FileResult WriteSettingsFile(const std::string& path, const SettingsData& data) 
     if (!o.AllOff())
         bytes += std::string(CheckOptionsSection) + "\r\n" + std::to_string(o.FbRule == 1 ? 1 : 0) + "\r\n" +
                  (o.ThickPlateF ? "1" : "0") + "\r\n" + (o.SiCodeF ? "1" : "0") + "\r\n";
+    if (!data.LiveResults) bytes += std::string(LiveResultsSection) + "\r\n0\r\n";
 
     FileResult written = WriteFileAtomically(path, bytes);
     if (!written || lost.empty()) return written;

@@ -4,7 +4,8 @@
 //   [DataDir] / folder / [DataName] / file / [DataHistory] / n / n paths,
 // then the UTF-8 companion (see WriteSettingsFile) and, only when a check option
 // is on, [CheckOptions] / fb rule (0 classic,
-// 1 the 2005 rule) / F by plate thickness (0, 1) / the code's F in SI (0, 1).
+// 1 the 2005 rule) / F by plate thickness (0, 1) / the code's F in SI (0, 1),
+// and, only when the results strip is switched off, [LiveResults] / 0.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,8 @@ struct SettingsData {
     std::string CurrentFile;
     std::vector<std::string> RecentFiles;  // full paths, the most recent first
     CheckOptionSettings CheckOptions;
+    // 設定 → 入力中に結果を表示 (kept only when off: [LiveResults] / 0).
+    bool LiveResults = true;
 };
 
 // Reads the file into `out`, which is emptied first. A missing file (first start)

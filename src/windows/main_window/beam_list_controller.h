@@ -7,6 +7,7 @@
 
 #include "main_window/beam_commands.h"
 #include "main_window/input_area_view.h"
+#include "main_window/live_results.h"
 #include "main_window/section_suggest_command.h"
 
 namespace zolk::ui {
@@ -23,12 +24,14 @@ public:
 
     InputAreaView& view() { return *view_; }
     SectionSuggestCommand& suggest() { return *suggest_; }
+    LiveResults& liveResults() { return *live_; }
 
 private:
     MainForm& form_;
     std::unique_ptr<InputAreaView> view_;
     std::unique_ptr<BeamCommands> commands_;
     std::unique_ptr<SectionSuggestCommand> suggest_;
+    LiveResults* live_ = nullptr;
 };
 
 }  // namespace zolk::ui

@@ -33,6 +33,9 @@
 #include "main_window/recent_files_menu.h"
 #include "result_list/result_csv_export.h"
 #include "main_window/beam_csv_menu.h"
+#include "main_window/live_results.h"
+#include "input_area/results_strip.h"
+#include "session/check_options_settings.h"
 #include "main_window/toolbar_icons.h"
 #include "common/path_utils.h"
 #include "shared/message_service.h"
@@ -54,7 +57,9 @@ namespace {
 
 // The scrolling content: the whole input area and the shell's controls.
 constexpr int ContentWidthTwips = 10335;
-constexpr int ContentHeightTwips = 7095;
+// The twips layout of the input area ends at 7095; the results strip lies below it.
+constexpr int StripTopTwips = 7140, StripHeightTwips = 345;
+constexpr int ContentHeightTwips = StripTopTwips + StripHeightTwips + 45;
 constexpr int ToolbarWidthTwips = 10350;
 constexpr int ToolbarHeightTwips = 420;
 
@@ -104,6 +109,15 @@ MainForm::MainForm(ProjectSession& session, QWidget* parent) : QMainWindow(paren
     inputArea_ = new InputArea(content_, session_);
     for (QWidget* control : inputArea_->controls().all()) controls_.add(control);
     BuildControls(content_, kBottomRow, controls_);
+    strip_ = new ResultsStrip(content_);
+    strip_->setGeometry(TwipsToPixels(60), TwipsToPixels(StripTopTwips), TwipsToPixels(ContentWidthTwips - 120),
+                        TwipsToPixels(StripHeightTwips));
+    // The figures, then the verdict at the right end, inside the strip.
+    constexpr int VerdictWidthTwips = 600;
+    strip_->figures()->setGeometry(TwipsToPixels(60), TwipsToPixels(30),
+                                   TwipsToPixels(ContentWidthTwips - 120 - VerdictWidthTwips - 120), TwipsToPixels(StripHeightTwips - 60));
+    strip_->verdict()->setGeometry(TwipsToPixels(ContentWidthTwips - 120 - VerdictWidthTwips - 60), TwipsToPixels(30),
+                                   TwipsToPixels(VerdictWidthTwips), TwipsToPixels(StripHeightTwips - 60));
     BuildShellControls();
     if (QListWidget* list = beamList()) list->setItemDelegate(new BeamVerdictMarks(session_, list));
 
@@ -218,6 +232,14 @@ void MainForm::BuildMenus() {
     addSeparator(option, "MenuOption_Bar1");
     QAction* defaults = AddAction(option, "MenuOption_Def", "ﾃﾞﾌｫﾙﾄ設定(&D)");
     QAction* conditions = AddAction(option, "MenuOption_Conditions", "計算条件(&K)...");
+    QAction* live = AddAction(option, "MenuOption_LiveResults", "入力中に結果を表示(&R)");
+    live->setCheckable(true);
+    live->setChecked(true);
+    connect(live, &QAction::toggled, this, [this](bool on) {
+        beams_->liveResults().SetEnabled(on);
+        // Kept for the next start; a settings file that cannot be written changes nothing now.
+        if (!session_.state.IniPath.empty()) StoreLiveResults(session_.state.IniPath, on);
+    });
 
     QMenu* help = addMenu("MenuHelp", "ﾍﾙﾌﾟ(&H)");
     QAction* contents = AddAction(help, "MenuHelp_Mokuji", "目次(&C)");
@@ -352,6 +374,11 @@ void MainForm::StartUp(const StartupPaths& paths) {
     SettingsData settings;
     ReadStartupSettings(session_, paths, settings);
     recentFiles_->SetEntries(settings.RecentFiles);
+    if (QAction* live = action(QStringLiteral("MenuOption_LiveResults"))) {
+        const QSignalBlocker blocker(live);
+        live->setChecked(settings.LiveResults);
+        beams_->liveResults().SetEnabled(settings.LiveResults);
+    }
     // 9. Defaults.
     ReadStartupDefaults(session_, paths);
     // A value the program cannot use takes its built-in value, with a note.

@@ -35,6 +35,7 @@ class ContentScaler;
 class FileCommands;
 class InputArea;
 class RecentFilesMenu;
+class ResultsStrip;
 
 class MainForm : public QMainWindow {
     Q_OBJECT
@@ -52,6 +53,7 @@ public:
     InputArea* inputArea() { return inputArea_; }
     // The scroll content that holds every control (VSViewPort1's widget).
     QWidget* content() { return content_; }
+    ResultsStrip* resultsStrip() { return strip_; }
     QScrollArea* viewport() { return viewport_; }
     QToolBar* toolbar() { return toolbar_; }
     // A menu action or toolbar action by its item name ("MenuFile_Read", "Toolbar1_4").
@@ -137,6 +139,7 @@ private:
     QHash<QString, QAction*> actions_;
     QScrollArea* viewport_ = nullptr;
     QWidget* content_ = nullptr;
+    ResultsStrip* strip_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     InputArea* inputArea_ = nullptr;

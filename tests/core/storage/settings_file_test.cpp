@@ -82,6 +82,29 @@ TEST(SettingsFile, WritesTheLinesInOrderInCp932WithCrLf) {
               Cp932("[DataDir]\r\n\r\n[DataName]\r\n新規データ\r\n[DataHistory]\r\n0\r\n"));
 }
 
+// The results strip is kept only when it is off; a file without the block (an
+// older one, or one of a user who never switched it) reads as on.
+TEST(SettingsFile, TheResultsStripIsKeptWhenOff) {
+    TempFolder dir;
+    SettingsData s{"/d", "/d/a.Tav", {"/d/a.Tav"}};
+    s.CheckOptions.ThickPlateF = true;
+    s.LiveResults = false;
+    ASSERT_TRUE(WriteSettingsFile(dir.File("ZOLKTav.INI"), s));
+    EXPECT_EQ(ReadBytes(dir.File("ZOLKTav.INI")),
+              "[DataDir]\r\n/d\r\n[DataName]\r\n/d/a.Tav\r\n[DataHistory]\r\n1\r\n/d/a.Tav\r\n"
+              "[CheckOptions]\r\n0\r\n1\r\n0\r\n[LiveResults]\r\n0\r\n");
+    SettingsData back;
+    ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), back));
+    EXPECT_FALSE(back.LiveResults);
+    EXPECT_TRUE(back.CheckOptions.ThickPlateF);
+
+    s.LiveResults = true;
+    ASSERT_TRUE(WriteSettingsFile(dir.File("ZOLKTav.INI"), s));
+    EXPECT_EQ(ReadBytes(dir.File("ZOLKTav.INI")).find("LiveResults"), std::string::npos);
+    ASSERT_TRUE(ReadSettingsFile(dir.File("ZOLKTav.INI"), back));
+    EXPECT_TRUE(back.LiveResults);
+}
+
 // The check options follow the history, only when one is on: a file of a
 // user who never set one keeps its lines, and a file without the block (an
 // older one) reads as all off.

@@ -86,7 +86,8 @@ private slots:
                  (QStringList{"MenuEdit_Undo 元に戻す(&U)", "MenuEdit_Redo やり直し(&R)"}));
         QCOMPARE(MenuItems(menu("MenuOption")), (QStringList{"MenuOption_Print 出力設定(&P)", "MenuOption_Bar1 -",
                                                              "MenuOption_Def ﾃﾞﾌｫﾙﾄ設定(&D)",
-                                                             "MenuOption_Conditions 計算条件(&K)..."}));
+                                                             "MenuOption_Conditions 計算条件(&K)...",
+                                                             "MenuOption_LiveResults 入力中に結果を表示(&R)"}));
         QCOMPARE(MenuItems(menu("MenuHelp")),
                  (QStringList{"MenuHelp_Mokuji 目次(&C)", "MenuHelp_Bar1 -", "MenuHelp_Ver ﾊﾞｰｼﾞｮﾝ情報(&V)"}));
         // No recent file yet: its separator is hidden.
@@ -171,11 +172,12 @@ private slots:
         Shell shell;
         QScrollArea* viewport = shell.form->viewport();
         QCOMPARE(viewport->objectName(), QStringLiteral("VSViewPort1"));
-        QCOMPARE(shell.form->content()->size(), QSize(689, 473));
+        // The twips layout (473 px) with the results strip below it.
+        QCOMPARE(shell.form->content()->size(), QSize(689, 502));
         // Shown whole, without scrolling.
         shell.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(shell.form.get()));
-        QVERIFY(viewport->viewport()->height() >= 473);
+        QVERIFY(viewport->viewport()->height() >= 502);
         QVERIFY(viewport->viewport()->width() >= 689);
         // The input area's frames are on the same content.
         QVERIFY(shell.form->content()->findChild<QWidget*>("Frame1"));
@@ -189,7 +191,7 @@ private slots:
         QCOMPARE(shell.form->size(), normal);
         shell.form->FitToSmallScreen(799);
         QCOMPARE(shell.form->size(), QSize(int(normal.width() * 0.85), int(normal.height() * 0.85)));
-        QCOMPARE(shell.form->content()->size(), QSize(689, 473));
+        QCOMPARE(shell.form->content()->size(), QSize(689, 502));
     }
 
     void toolbar() {
