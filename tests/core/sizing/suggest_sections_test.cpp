@@ -16,22 +16,10 @@
 #include "sizing/section_input.h"
 #include "sizing/suggest_sections.h"
 #include "storage/section_tables.h"
+#include "support/test_defaults.h"
 
 namespace zolk {
 namespace {
-
-DefaultsRecord Limits() {
-    DefaultsRecord d;
-    d.SimpleDeflLong = 2.0f;
-    d.SimpleDeflShort = 3.0f;
-    d.SimpleRatioLong = 300;
-    d.SimpleRatioShort = 200;
-    d.CantDeflLong = 2.5f;
-    d.CantDeflShort = 3.5f;
-    d.CantRatioLong = 250;
-    d.CantRatioShort = 170;
-    return d;
-}
 
 const std::array<SectionTables, 2>& Tables() {
     static const std::array<SectionTables, 2> tables{LoadSectionTables(ZOLK_BIN_DIR, 0),
@@ -81,7 +69,8 @@ struct Brute {
 
 // Every size of the series set, each checked as a plain beam record of its plates.
 std::vector<Brute> BruteForce(const BeamRecord& beam, int unitMode, int edition, std::array<bool, 4> series,
-                              float maxH = 1e9f, float maxB = 1e9f, const CheckOptions& check = {}) {
+                              float maxH = 1e9f, float maxB = 1e9f, const CheckOptions& check = {},
+                              bool atLargestMoment = false) {
     std::vector<Brute> all;
     int16_t in = 0, out = 0;
     DecodeUnitMode(unitMode, in, out);
@@ -99,9 +88,10 @@ std::vector<Brute> BruteForce(const BeamRecord& beam, int unitMode, int edition,
             Project p;
             p.Settings.BeamCount = 1;
             p.Beam(1) = b;
+            p.AuxOf(1).Extension.MomentAtMax = atLargestMoment;
             Brute r;
             BeamJudgementTable j{};
-            CheckBeam(p, 1, Limits(), SetUnitFactors(in, out), check, r.results, j);
+            CheckBeam(p, 1, test::TestDefaults(), SetUnitFactors(in, out), check, r.results, j);
             r.row = j[0];
             r.series = s;
             r.entry = entry;
@@ -224,7 +214,7 @@ std::vector<Case> Cases() {
 std::vector<Brute> ExpectMatchesBruteForce(const std::string& name, const BeamRecord& beam, int unitMode,
                                            int beamEdition, const SuggestOptions& options,
                                            SuggestResult* result = nullptr) {
-    const SuggestResult got = SuggestSections(beam, beamEdition, Limits(), unitMode, Catalogue(), options);
+    const SuggestResult got = SuggestSections(beam, beamEdition, test::TestDefaults(), unitMode, Catalogue(), options);
     if (result) *result = got;
     const std::array<bool, 4> series = SeriesSearched(beam, options);
     const int edition = options.edition.value_or(beamEdition);
@@ -359,7 +349,7 @@ TEST(SuggestOptionsTest, CheckOptionsAgreeWithTheBruteForce) {
         ExpectMatchesBruteForce(v.name, beam, v.unitMode, 1, options, &with);
         EXPECT_FALSE(with.candidates.empty()) << v.name;
         options.check = {};
-        without = SuggestSections(beam, 1, Limits(), v.unitMode, Catalogue(), options);
+        without = SuggestSections(beam, 1, test::TestDefaults(), v.unitMode, Catalogue(), options);
         // The options change what the check gives for the sizes.
         bool differs = with.candidates.size() != without.candidates.size();
         for (std::size_t k = 0; !differs && k < with.candidates.size(); ++k)
@@ -368,6 +358,47 @@ TEST(SuggestOptionsTest, CheckOptionsAgreeWithTheBruteForce) {
         if (v.check.fbRule == FbRule::Aij2005) {
             EXPECT_TRUE(differs) << v.name;
         }
+    }
+}
+
+// 8 m with 18 t at 2 m: the moment at the load is 1.5 times the one at mid-span.
+// Only sizes that pass there as well are listed, though the beam is judged at mid-span.
+TEST(SuggestOptionsTest, SizesMustPassAtTheLargestMomentToo) {
+    BeamRecord beam = Beam(8, 2.4f);
+    beam.BucklingLength = 2;
+    beam.OwnDeflLimits = 1;
+    beam.DeflLimitLong = 100;
+    beam.SpanRatioLong = 1;
+    AddLoad(beam, PointLoad, 18.0f, 2.0f);
+    const std::array<bool, 4> narrow{true, false, false, false};
+    const std::vector<Brute> atMid = BruteForce(beam, 0, 1, narrow);
+    const std::vector<Brute> atMax = BruteForce(beam, 0, 1, narrow, 1e9f, 1e9f, {}, true);
+    ASSERT_EQ(atMid.size(), atMax.size());
+    std::vector<std::string> both;
+    bool midOnlyLighter = false;
+    for (std::size_t i = 0; i < atMid.size(); ++i) {
+        if (atMid[i].ok && atMax[i].ok) both.push_back(atMid[i].entry);
+        if (atMid[i].ok && !atMax[i].ok && both.empty()) midOnlyLighter = true;
+    }
+    ASSERT_TRUE(midOnlyLighter) << "the fixture means a lighter size that passes at mid-span only";
+    SuggestOptions options;
+    options.edition = 1;
+    options.top = 3;
+    const SuggestResult got = SuggestSections(beam, 1, test::TestDefaults(), 0, Catalogue(), options);
+    ASSERT_EQ(got.candidates.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(got.candidates[i].size.entry, both[i]);
+        // The figures shown are those of the beam's own rule (mid-span).
+        EXPECT_EQ(got.candidates[i].results.MomentPos, 4.0f);
+    }
+    // A beam judged at its largest moment anyway gets the same sizes, with those figures.
+    BeamExtension judgedAtMax;
+    judgedAtMax.MomentAtMax = true;
+    const SuggestResult judgedThere = SuggestSections(beam, 1, test::TestDefaults(), 0, Catalogue(), options, judgedAtMax);
+    ASSERT_EQ(judgedThere.candidates.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(judgedThere.candidates[i].size.entry, both[i]);
+        EXPECT_EQ(judgedThere.candidates[i].results.MomentPos, 2.0f);
     }
 }
 
@@ -380,7 +411,7 @@ TEST(SuggestOptionsTest, ABeamNoSizeCarriesHasNoCandidates) {
     ExpectMatchesBruteForce("overloaded", beam, 0, 1, options, &got);
     EXPECT_TRUE(got.candidates.empty());
     options.top = 0;
-    EXPECT_TRUE(SuggestSections(Cases()[0].beam(), 1, Limits(), 0, Catalogue(), options).candidates.empty());
+    EXPECT_TRUE(SuggestSections(Cases()[0].beam(), 1, test::TestDefaults(), 0, Catalogue(), options).candidates.empty());
 }
 
 // The catalogue's order is the order of the suggestions: weight, then depth.
