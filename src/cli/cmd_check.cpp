@@ -306,7 +306,7 @@ int RunCheck(const Args& args) {
     if (parsed.csv) {
         std::vector<CheckedBeam> rows;
         for (const BeamCheck& c : checks)
-            rows.push_back({c.number, *c.beam, c.results, c.row, c.faults, c.diagrams});
+            rows.push_back({c.number, *c.beam, c.results, c.row, c.faults, c.diagrams, c.member});
         if (!WriteStandardOutput("check", CheckResultsCsv(rows, defaults, factors, outputUnit, encoding)))
             return ExitError;
     } else if (parsed.json) {
