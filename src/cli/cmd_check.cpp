@@ -118,6 +118,8 @@ std::string BasisText(const CheckBasis& b) {
         f += ", " + FormatFixed(b.PlateThickness, 0) + " mm: " + FormatFixed(b.CodeF, 0) + " N/mm2";
     else if (b.FOrigin == FFromCodeSi)
         f += ", " + FormatFixed(b.CodeF, 0) + " N/mm2";
+    else if (b.ThicknessUnknown)
+        f += ", plate thickness unknown: section properties typed in";
     return "fb " + rule + "; " + f + ")";
 }
 

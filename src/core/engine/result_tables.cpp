@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "engine/check_display.h"
 #include "engine/check_notes.h"
+#include "engine/check_strength.h"
 #include "engine/cmq.h"
 #include "engine/judge_beam.h"
 
@@ -100,6 +101,8 @@ std::string CheckResultsCsv(const std::vector<CheckedBeam>& beams, const Default
         if (c.faults.empty() && !CheckResultsFinite(r)) note("NG: 計算結果が数値になりません");
         if (c.row.FlangeRatioNG || c.row.WebRatioNG) note("幅厚比 NG のため断面性能低減");
         if (b.ShortTerm) note("短期荷重として算定");
+        // The basis of the figures: the options' rule and F, when any option is on.
+        for (const std::string& line : CheckBasisNotes(r.Basis, factors)) note(line.substr(line.find_first_not_of(' ')));
         const std::string maxNote = MaxMomentNote(c.diagrams, factors, outputUnit);
         if (!maxNote.empty()) note(maxNote);
         for (const std::string& line : ResultNotes(b, r, factors, outputUnit)) note(line);
