@@ -118,6 +118,8 @@ std::string BasisText(const CheckBasis& b) {
         f += ", " + FormatFixed(b.PlateThickness, 0) + " mm: " + FormatFixed(b.CodeF, 0) + " N/mm2";
     else if (b.FOrigin == FFromCodeSi)
         f += ", " + FormatFixed(b.CodeF, 0) + " N/mm2";
+    else if (b.ThicknessUnknown)
+        f += ", plate thickness unknown: section properties typed in";
     return "fb " + rule + "; " + f + ")";
 }
 
@@ -306,7 +308,7 @@ int RunCheck(const Args& args) {
     if (parsed.csv) {
         std::vector<CheckedBeam> rows;
         for (const BeamCheck& c : checks)
-            rows.push_back({c.number, *c.beam, c.results, c.row, c.faults, c.diagrams});
+            rows.push_back({c.number, *c.beam, c.results, c.row, c.faults, c.diagrams, c.member});
         if (!WriteStandardOutput("check", CheckResultsCsv(rows, defaults, factors, outputUnit, encoding)))
             return ExitError;
     } else if (parsed.json) {

@@ -113,8 +113,16 @@ TEST_F(CheckOptionsCommand, TableSaysWhichRuleAndF) {
     EXPECT_NE(spaced.out.find("Check options: --fb-rule 2005 --thick-plate-f\n"), std::string::npos) << spaced.out;
     EXPECT_NE(spaced.out.find("fb 2005 rule, lambda_b "), std::string::npos);
     EXPECT_NE(spaced.out.find("F 3.008 t/cm2 (plate thickness, 50 mm: 295 N/mm2)"), std::string::npos) << spaced.out;
-    EXPECT_NE(spaced.out.find("fb classic (section properties typed in); F 2.400 t/cm2 (grade table)"),
-              std::string::npos);
+    // A typed-in section has no plate thickness to take F from: said, with the F kept.
+    EXPECT_NE(spaced.out.find("fb classic (section properties typed in); F 2.400 t/cm2 (grade table, plate "
+                              "thickness unknown: section properties typed in)"),
+              std::string::npos)
+        << spaced.out;
+    // The CSV states the basis per beam, the options' rule and F with it.
+    const auto csv = Check({"--thick-plate-f", "--fb-rule", "2005", "--csv"});
+    EXPECT_NE(csv.out.find("F=23.5(kN/cm2) 鋼種表の値(板厚不明:断面性能直接入力)"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("横座屈:2005年版規準式 λb="), std::string::npos);
+    EXPECT_NE(csv.out.find("F=29.5(kN/cm2) 板厚50mm:295N/mm2"), std::string::npos);
 }
 
 TEST_F(CheckOptionsCommand, ReportTakesTheOptions) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -239,6 +240,24 @@ TEST_F(MemberCommand, DiagramDrawsEachCase) {
     EXPECT_EQ(plain.exitCode, 2);
     EXPECT_NE(plain.err.find("no seismic end moments"), std::string::npos) << plain.err;
     EXPECT_EQ(clitest::RunCli({"diagram", path, "--beam", "1", "--case", "wind", "--json"}).exitCode, 2);
+}
+
+// check --csv: the beams' rows, then every case and position of the members.
+TEST_F(MemberCommand, CsvListsEveryCaseAndPosition) {
+    const clitest::Run run = clitest::RunCli({"check", Write(), "--csv"});
+    ASSERT_EQ(run.exitCode, 1) << run.err;
+    const std::string& csv = run.out;
+    const std::size_t table = csv.find("\r\n\r\nNo,部材名,ケース,位置,x (m),M (t･m)");
+    ASSERT_NE(table, std::string::npos) << csv;
+    // -12.96 - 10 at the left end, 2296 / Zx against 1.5 ft.
+    const double sigma = 100 * (-12.96 - 10) / project_.Beam(1).Zx;
+    char row[160];
+    std::snprintf(row, sizeof row, "\r\n1,G1,長期＋地震(正),左端,0.000,-22.960,%.3f,2.400,2.400,", sigma);
+    EXPECT_NE(csv.find(row, table), std::string::npos) << row << "\n" << csv;
+    int rows = 0;
+    for (std::size_t at = csv.find("\r\n1,G1,", table); at != std::string::npos; at = csv.find("\r\n1,G1,", at + 1)) ++rows;
+    EXPECT_EQ(rows, 11);  // 3 + 4 + 4 positions
+    EXPECT_EQ(csv.find("G1-plain,長期"), std::string::npos);
 }
 
 }  // namespace

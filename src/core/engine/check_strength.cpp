@@ -36,6 +36,7 @@ CheckBasis StrengthBasisOf(const BeamRecord& beam, const CheckOptions& options, 
 
     const bool si = factors.LoadUnitFactor != 1.0f || factors.OutputUnitFactor != 1.0f;
     basis.PlateThickness = plates ? std::max(beam.tf, beam.tw) : 0.0f;
+    basis.ThicknessUnknown = options.thickPlateF && !plates;
     const bool thick = options.thickPlateF && basis.PlateThickness > 40;
     const bool codeSi = options.siCodeF && si;
     if (!thick && !codeSi) return basis;
@@ -120,7 +121,7 @@ std::vector<std::string> CheckBasisNotes(const CheckBasis& basis, const UnitFact
             lines.push_back(" " + F + " 鋼種表の値(板厚別F値表になし)");
             break;
         default:
-            lines.push_back(" " + F + " 鋼種表の値");
+            lines.push_back(" " + F + (basis.ThicknessUnknown ? " 鋼種表の値(板厚不明:断面性能直接入力)" : " 鋼種表の値"));
             break;
     }
     return lines;

@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "engine/check_display.h"
 #include "engine/check_notes.h"
+#include "engine/check_strength.h"
 #include "engine/cmq.h"
 #include "engine/judge_beam.h"
 
@@ -69,6 +70,7 @@ std::vector<CheckedBeam> CheckProjectBeams(const Project& project, const CheckSe
         c.row = check.row;
         c.faults = std::move(check.faults);
         c.diagrams = BeamDiagrams(c.beam, factors, c.results, LargestValuesOnly);
+        c.member = std::move(check.member);
     }
     return out;
 }
@@ -99,6 +101,8 @@ std::string CheckResultsCsv(const std::vector<CheckedBeam>& beams, const Default
         if (c.faults.empty() && !CheckResultsFinite(r)) note("NG: 計算結果が数値になりません");
         if (c.row.FlangeRatioNG || c.row.WebRatioNG) note("幅厚比 NG のため断面性能低減");
         if (b.ShortTerm) note("短期荷重として算定");
+        // The basis of the figures: the options' rule and F, when any option is on.
+        for (const std::string& line : CheckBasisNotes(r.Basis, factors)) note(line.substr(line.find_first_not_of(' ')));
         const std::string maxNote = MaxMomentNote(c.diagrams, factors, outputUnit);
         if (!maxNote.empty()) note(maxNote);
         for (const std::string& line : ResultNotes(b, r, factors, outputUnit)) note(line);
@@ -117,6 +121,35 @@ std::string CheckResultsCsv(const std::vector<CheckedBeam>& beams, const Default
                   std::isfinite(span) ? Fixed(SpanRatioShown(r.SpanRatio), 1) : "",
                   std::to_string(limits.SpanRatio), verdict(c.row.BendingNG), verdict(c.row.ShearNG),
                   verdict(c.row.DeflectionNG), verdict(c.row.SpanRatioNG), verdict(c.row.DesignNG), notes});
+    }
+    const bool members = std::any_of(beams.begin(), beams.end(), [](const CheckedBeam& c) { return c.member.Applied; });
+    if (members) {
+        const double k = factors.OutputUnitFactor;
+        auto fixed = [](double v, int d) { return std::isfinite(v) ? FormatFixed(v, d) : std::string(); };
+        out += "\r\n";
+        Row(out, {"No", "部材名", "ケース", "位置", "x (m)", "M (" + M + ")", "σ (" + S + ")", "fb (" + S + ")",
+                  "Lb (m)", "C", "σ/fb", "Qmax (" + F + ")", "τ (" + S + ")", "fs (" + S + ")", "τ/fs",
+                  "長期たわみ δ (cm)", "L/δ", "判定"});
+        static const char* const caseNames[] = {"長期", "長期＋地震(正)", "長期＋地震(負)"};
+        static const std::pair<const char*, const char*> whereNames[] = {
+            {"left", "左端"}, {"span", "スパン内最大"}, {"right", "右端"}, {"segment", "補剛区間内最大"}};
+        for (const CheckedBeam& c : beams) {
+            if (!c.member.Applied) continue;
+            for (const MemberCaseCheck& mc : c.member.Cases) {
+                for (const MemberPosition& p : mc.Positions) {
+                    std::string where = p.Where;
+                    for (const auto& [word, caption] : whereNames)
+                        if (p.Where == word) where = caption;
+                    Row(out, {std::to_string(c.number), c.beam.MemberName, caseNames[static_cast<int>(mc.Case)], where,
+                              fixed(p.x, 3), fixed(p.M * k, 3), fixed(p.Sigma * k, 3), fixed(p.Fb * k, 3),
+                              fixed(p.Lb, 3), fixed(p.C, 2), fixed(p.SigmaRatio, 3), fixed(mc.Qmax * k, 3),
+                              fixed(mc.Tau * k, 3), fixed(mc.Fs * k, 3), fixed(mc.TauRatio, 3),
+                              mc.Case == MemberCase::Long ? fixed(c.member.Delta.Value, 3) : std::string(),
+                              mc.Case == MemberCase::Long ? fixed(c.member.Delta.SpanRatio, 0) : std::string(),
+                              verdict(!p.OK || !(std::fabs(mc.Tau) <= mc.Fs))});
+                }
+            }
+        }
     }
     return Encoded(out, encoding);
 }

@@ -9,6 +9,7 @@
 #include "engine/beam_diagrams.h"
 #include "engine/beam_data_faults.h"
 #include "engine/check_options.h"
+#include "engine/member_check.h"
 #include "engine/check_service.h"
 #include "model/check_records.h"
 #include "model/records.h"
@@ -28,6 +29,7 @@ struct CheckedBeam {
     BeamJudgementRow row;
     std::vector<BeamDataFault> faults;
     BeamDiagramData diagrams;  // for the largest-moment note
+    MemberCheck member;        // Applied: judged by its member conditions
 };
 
 // Checks beams 1..BeamCount in turn, with the diagrams of each.
@@ -38,7 +40,9 @@ std::vector<CheckedBeam> CheckProjectBeams(const Project& project, const CheckSe
 std::string MaxMomentNote(const BeamDiagramData& d, const UnitFactors& factors, int16_t outputUnit);
 
 // One row a beam under a Japanese header row, values in the output unit, CRLF
-// line ends; UTF-8 with a byte-order mark or CP932.
+// line ends; UTF-8 with a byte-order mark or CP932. Beams with member
+// conditions add, after an empty row, a table of their own: one row for every
+// case and position, under a header row of its own.
 std::string CheckResultsCsv(const std::vector<CheckedBeam>& beams, const DefaultsRecord& defaults,
                             const UnitFactors& factors, int16_t outputUnit, CsvEncoding encoding);
 

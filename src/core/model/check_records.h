@@ -26,6 +26,9 @@ struct CheckBasis {
     // table's F in use differs from it by more than 1 % (N/mm2, else 0).
     bool NoCodeF = false;
     float GradeCodeF = 0;
+    // The thickness F option in force on a section typed in as its properties:
+    // no plate thickness to take F from, so F stays the grade table's.
+    bool ThicknessUnknown = false;
     bool operator==(const CheckBasis&) const = default;
 };
 

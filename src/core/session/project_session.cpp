@@ -410,6 +410,11 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     return r;
 }
 
+void ProjectSession::SetCommandState(int state) {
+    commandState_ = state;
+    for (const auto& watcher : commandWatchers_) watcher();
+}
+
 CheckSetting ProjectSession::CheckSettingInUse() const {
     return MakeCheckSetting(state.defaults, state.InputUnit, state.OutputUnit, CheckOptionsInUse());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -149,6 +150,12 @@ public:
     std::string NameAndNumber() const;
     // The one enabling rule; `loadEditing`: a load is being edited in the load block.
     EnabledCommands Enabled(bool loadEditing) const;
+    // The load block's command state (0 a load being typed, 1 the beam, 2 a
+    // listed load shown): the shell's beam commands follow it. Every change is
+    // told to the watchers (the main window enables its commands).
+    void SetCommandState(int state);
+    int CommandState() const { return commandState_; }
+    void WatchCommandState(std::function<void()> watcher) { commandWatchers_.push_back(std::move(watcher)); }
     LeaveStep PlanLeave() const;
 
     // --- marks
@@ -260,6 +267,9 @@ private:
 
     // The checks the windows asked for (the trial has the place after the beams).
     mutable CheckCache checks_;
+
+    int commandState_ = 1;
+    std::vector<std::function<void()>> commandWatchers_;
 
     bool modified_ = false;
     bool inputEdited_ = false;

@@ -101,6 +101,10 @@ std::optional<std::string> Line(const std::string& value) {
     if (Utf32ToUtf8(Utf8ToUtf32(value)) != value) return std::nullopt;
     std::string bytes;
     if (!Utf8ToCp932(value, bytes) || bytes.find_first_of("\r\n") != std::string::npos) return std::nullopt;
+    // A character that stands for a lone byte of a CP932 name would join the
+    // byte after it into another character when read: such a value goes to the
+    // UTF-8 companion as it is.
+    if (Cp932ToUtf8(bytes) != value) return std::nullopt;
     const bool needsQuotes = bytes.find(',') != std::string::npos ||
                              (!bytes.empty() && (bytes.front() == '"' || IsBlank(bytes.front()) ||
                                                  IsBlank(bytes.back())));

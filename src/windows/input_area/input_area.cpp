@@ -100,7 +100,7 @@ void InputArea::ResetInputArea() {
     if (auto* position = controls_.get<QLabel>("Label11")) position->clear();
     section_->ResetInputArea();
     options_->ResetInputArea();
-    SetCommandState(host_, InputState, session_);
+    loads_->SetCommandState(InputState);
     section_->SelectKind(s.CurrentSectionKind);
     loads_->ChooseLoadType(0);
 }

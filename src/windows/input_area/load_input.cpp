@@ -451,7 +451,7 @@ void LoadInput::LoadSelected() {
     DrawLoad(row, true);
     ShowLoadFromList();
     // Only shown: the boxes hold the listed load, which the beam has already.
-    SetCommandState(list_, LoadShownState, session_);
+    SetCommandState(LoadShownState);
     lineShown_ = true;
 }
 
@@ -515,7 +515,7 @@ void LoadInput::BoxEdited() {
     // Only the edit of a listed load locks the beam commands; a new load being
     // typed leaves them free, and they ask before they drop it.
     if (programWrites_ > 0 || fill_.active() || !lineShown_) return;
-    SetCommandState(list_, InputState, session_);
+    SetCommandState(InputState);
 }
 
 void LoadInput::ShowLoadFromList() {
@@ -574,7 +574,7 @@ bool LoadInput::AddOrChange(int mode) {
     if (mode == 1) SelectRow(list_->count() - 1);
     DrawAllLoads();
     ClearLoadFields();
-    SetCommandState(list_, BeamState, session_);
+    SetCommandState(BeamState);
     lineShown_ = false;
     return true;
 }
@@ -589,7 +589,7 @@ void LoadInput::CancelLoad() {
     position_->clear();
     DrawAllLoads();
     for (int i = 0; i < 5; ++i) remembered_[static_cast<std::size_t>(i)].clear();
-    SetCommandState(list_, BeamState, session_);
+    SetCommandState(BeamState);
     lineShown_ = false;
 }
 
@@ -613,7 +613,7 @@ void LoadInput::DeleteLoad() {
     ClearLoadFields();
     diagram_->DrawBeam(SpanValue());
     DrawAllLoads();
-    SetCommandState(list_, BeamState, session_);
+    SetCommandState(BeamState);
     lineShown_ = false;
 }
 
@@ -685,6 +685,15 @@ void LoadInput::ClearLoadList() {
         list_->clear();
     }
     position_->clear();
+}
+
+void LoadInput::SetCommandState(int state) {
+    const bool loadCommands = state != BeamState && list_ && list_->count() > 0;
+    controls_.widget(QStringLiteral("Command5_1"))->setEnabled(loadCommands);
+    controls_.widget(QStringLiteral("Command5_3"))->setEnabled(loadCommands);
+    // The hint tells how to get the locked commands back: only while they are locked.
+    controls_.widget(QStringLiteral("Label18"))->setEnabled(loadCommands && state == InputState);
+    session_.SetCommandState(state);
 }
 
 }  // namespace zolk::ui

@@ -129,6 +129,8 @@ public:
     std::vector<std::string> listLines() const;
 
     QLineEdit* box(int type, int index) const;
+    // The load commands of a CommandState, and the session told of it.
+    void SetCommandState(int state);
     QListWidget* list() const { return list_; }
     BeamDiagram* diagram() const { return diagram_; }
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPalette>
 
 #include "shared/qt_text.h"
 
@@ -25,6 +26,11 @@ ResultsStrip::ResultsStrip(QWidget* parent) : QFrame(parent) {
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setAlignment(Qt::AlignCenter);
     verdict_->setAccessibleName(QStringLiteral("判定"));
+    // Bold from the start, so the grown window scales this font; the colour goes by the palette
+    // (a style sheet would put the unscaled font back).
+    QFont bold = verdict_->font();
+    bold.setBold(true);
+    verdict_->setFont(bold);
     for (QLabel* l : {figures_, verdict_}) l->setFocusPolicy(Qt::NoFocus);
     ShowResults(TrialResults{});
 }
@@ -45,9 +51,9 @@ void ResultsStrip::ShowResults(const TrialResults& r) {
     figures_->setAccessibleDescription(figures_->text());
     verdict_->setText(verdict);
     verdict_->setAccessibleDescription(verdict);
-    verdict_->setStyleSheet(verdict.isEmpty() ? QString()
-                            : r.ok ? QStringLiteral("color: #0000ff; font-weight: bold;")
-                                   : QStringLiteral("color: #ff0000; font-weight: bold;"));
+    QPalette palette = verdict_->palette();
+    palette.setColor(QPalette::WindowText, r.ok ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    verdict_->setPalette(palette);
     verdict_->setVisible(!verdict.isEmpty());
     setToolTip(Q(r.Text()));
     setAccessibleDescription(Q(r.Text()));

@@ -243,7 +243,7 @@ void InputAreaView::ShowBeamList(const std::vector<std::string>& names, int sele
 
 void InputAreaView::SetCounter(const QString& value) { c_.label11->setText(value); }
 
-void InputAreaView::SetCommandState(int state) { ui::SetCommandState(c_.list2, state, session_); }
+void InputAreaView::SetCommandState(int state) { area_.loads()->SetCommandState(state); }
 
 void InputAreaView::SetBeamCommandsEnabled(bool enabled) {
     for (QWidget* w : c_.moveButtons) w->setEnabled(enabled);

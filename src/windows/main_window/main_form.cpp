@@ -1,5 +1,8 @@
 #include "main_window/main_form.h"
 
+#include "input_area/command_state.h"
+
+#include <QPointer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -88,6 +91,10 @@ const ControlSpec kBottomRow[] = {
 
 MainForm::MainForm(ProjectSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("MainForm"));
+    // The beam commands follow the load block's command state.
+    session_.WatchCommandState([self = QPointer<MainForm>(this)] {
+        if (self) self->ApplyCommandState();
+    });
     BuildMenus();
     BuildToolbar();
 
@@ -442,6 +449,16 @@ void MainForm::SetBeamCommandsEnabled(bool enabled) {
     for (const char* name : {"MenuJob_Go", "MenuJob_BuzaiCheck"}) {
         if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(enabled);
     }
+}
+
+void MainForm::ApplyCommandState() {
+    const EnabledCommands allowed = session_.Enabled(session_.CommandState() == InputState);
+    const std::pair<const char*, bool> buttons[] = {
+        {"Command1_1", allowed.report}, {"Command1_2", allowed.change}, {"Command1_3", allowed.check}};
+    for (const auto& [name, on] : buttons)
+        if (QPushButton* b = button(QString::fromLatin1(name))) b->setEnabled(on);
+    if (QAction* a = action(QStringLiteral("MenuJob_Go"))) a->setEnabled(allowed.report);
+    if (QAction* a = action(QStringLiteral("MenuJob_BuzaiCheck"))) a->setEnabled(allowed.check);
 }
 
 void MainForm::ShowBeamPosition() {

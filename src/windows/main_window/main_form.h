@@ -85,6 +85,8 @@ public:
     // 計算書, 変  更, 個 別ﾁｪｯｸ and the two 実行 items: the beam state (on) or the
     // load-editing state (off).
     void SetBeamCommandsEnabled(bool enabled);
+    // 計算書, 変  更, 個 別ﾁｪｯｸ and their menu items as the session's command state allows.
+    void ApplyCommandState();
     // 元に戻す and やり直し: on while the session has a step to undo or redo.
     void UpdateUndoCommands();
     // Label11: CurrentBeam "/" BeamCount, empty when there is no beam.

@@ -535,5 +535,38 @@ TEST(MemberCheck, FixedEndMomentsAgreeWithTheLoadEffectRoutine) {
     EXPECT_NEAR(e[1], -CR, 1e-5 * std::fabs(CR));
 }
 
+// Beams the check cannot take are NG with member conditions too, never a crash;
+// a cantilever keeps its own check whatever its extension holds.
+TEST(MemberCheck, DegenerateBeamsAreNgAndCantileversKeepTheirCheck) {
+    MemberConditions m = Ends(MemberEnds::FixedFixed);
+    m.SeismicEndMoments = std::array<double, 2>{-5, 5};
+    BeamRecord noSpan = Rolled(6);
+    noSpan.Span = 0;
+    BeamRecord noSection = test::PlainBeam(6);
+    noSection.Zx = 0;
+    noSection.Asx = 0;
+    test::AddLoad(noSection, UniformLoad, 1, 0, 6);
+    BeamRecord badLoad = Rolled(6);
+    test::AddLoad(badLoad, 9, 1, 0, 6);
+    for (const BeamRecord* b : {&noSpan, &noSection, &badLoad}) {
+        const Checked c = Check(*b, m);
+        EXPECT_FALSE(c.member.OK);
+        EXPECT_EQ(c.row.DesignNG, 1);
+    }
+    BeamRecord cantilever = Rolled(3);
+    cantilever.SupportType = CantileverSupport;
+    test::AddLoad(cantilever, UniformLoad, 1, 0, 3);
+    Project plain;
+    plain.Beam(1) = cantilever;
+    CheckResults expected;
+    BeamJudgementTable table{};
+    CheckBeam(plain, 1, test::TestDefaults(), {}, expected, table);
+    const Checked c = Check(cantilever, m);
+    EXPECT_FALSE(c.member.Applied);
+    EXPECT_EQ(c.res.M, expected.M);
+    EXPECT_EQ(c.res.Sigma, expected.Sigma);
+    EXPECT_EQ(c.row, table[0]);
+}
+
 }  // namespace
 }  // namespace zolk

@@ -48,7 +48,7 @@ private slots:
         // t/cm2; braced at 2.4 m fb = 1.6: σ/fb = 0.5931, shown rounded up.
         QVERIFY2(strip->figures()->text().contains(QStringLiteral("σ/fb 0.594")), qPrintable(strip->figures()->text()));
         QCOMPARE(strip->verdict()->text(), QStringLiteral("OK"));
-        QVERIFY(strip->verdict()->styleSheet().contains(QStringLiteral("#0000ff")));
+        QCOMPARE(strip->verdict()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
         // Lb typed as the span and the box left: fb = 900 Af / (Lb h) = 0.8125, σ/fb = 1.168, NG in red.
         QSignalSpy announced(strip, &ui::ResultsStrip::announced);
@@ -60,7 +60,7 @@ private slots:
         ratio->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY2(strip->figures()->text().contains(QStringLiteral("σ/fb 1.168")), qPrintable(strip->figures()->text()));
         QCOMPARE(strip->verdict()->text(), QStringLiteral("NG"));
-        QVERIFY(strip->verdict()->styleSheet().contains(QStringLiteral("#ff0000")));
+        QCOMPARE(strip->verdict()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(!announced.isEmpty());
         QVERIFY(announced.last().at(0).toString().contains(QStringLiteral("σ/fb 1.168")));
         // The change is read out, the focus stays where the user went.
