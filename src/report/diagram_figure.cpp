@@ -229,7 +229,8 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
                        {Composer::Round(px + r), Composer::Round(py)}, {Composer::Round(px), Composer::Round(py + r)}},
                       Styles[b].line);
             const std::string text = std::string(b == 0 ? "Mmax" : b == 1 ? "Qmax" : "δmax") + " = " +
-                                     ValueText(b, e.value, units) + " (x = " + FormatFixed(e.x, 3) + " m)";
+                                     ValueText(b, b == 0 ? InCheckSign(d, e.value) : e.value, units) + " (x = " +
+                                     FormatFixed(e.x, 3) + " m)";
             const bool below = py > zeroY;
             const double ty = below ? py + Cm(0.1) : py - lineH - Cm(0.1);
             const HAlign align = px < (x0 + x1) / 2 ? HAlign::Left : HAlign::Right;

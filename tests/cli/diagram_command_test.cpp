@@ -10,6 +10,8 @@
 
 #include "cli/cli_runner.h"
 #include "common/cp932.h"
+#include "model/units.h"
+#include "storage/project_file.h"
 
 namespace zolk {
 namespace {
@@ -194,6 +196,43 @@ TEST(DiagramCommand, Pictures) {
             EXPECT_NE(text.find("m (x = 3.200 m)"), std::string::npos) << text;
         }
     }
+}
+
+// The values printed on the picture are in the check's sign: a cantilever's
+// root moment under downward loads is positive (1 t at 1.5 m and 2 t at 3 m:
+// 7.5 t·m), though the plot draws it on the tension side.
+TEST(DiagramCommand, CantileverMomentPrintsInTheChecksSign) {
+    Project p;
+    p.Settings.BeamCount = 1;
+    BeamRecord& b = p.Beam(1);
+    b.MemberName = "C1";
+    b.SectionKind = KindDirect;
+    b.Ix = 23500;
+    b.Zx = 1170;
+    b.A = 83.37;
+    b.Asx = 29.92;
+    b.F = 2.4f;
+    SetMaterialConstants(b.Material, 0);
+    b.SupportType = CantileverSupport;
+    b.Span = b.BucklingLength = 3;
+    b.IxPercent = b.ZxPercent = b.AsxPercent = 100;
+    b.IgnoreSelfWeight = 1;
+    b.LoadCount = 2;
+    b.LoadType[0] = b.LoadType[1] = PointLoad;
+    b.LoadValue[0] = 1;
+    b.LoadValue[1] = 2;
+    b.LoadLengths[0] = {1.5f, 0, 0, 0};
+    b.LoadLengths[1] = {3, 0, 0, 0};
+    const auto file = TempPath("cantilever.Tav");
+    ASSERT_TRUE(WriteProjectFile(file.string(), p).ok);
+    const auto out = TempPath("cantilever.svg");
+    const clitest::Run run = clitest::RunCli({"diagram", file.string(), "--beam", "1", "-o", out.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string svg = clitest::ReadWhole(out);
+    EXPECT_NE(svg.find("Mmax = 7.500 t"), std::string::npos);
+    EXPECT_EQ(svg.find("Mmax = -7.500"), std::string::npos);
+    std::filesystem::remove(out);
+    std::filesystem::remove(file);
 }
 
 TEST(DiagramCommand, BadArgumentsWriteNothing) {

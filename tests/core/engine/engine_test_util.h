@@ -8,6 +8,7 @@
 
 #include "model/records.h"
 #include "model/units.h"
+#include "support/test_defaults.h"
 
 namespace zolk::test {
 
@@ -29,19 +30,6 @@ inline BeamRecord PlainBeam(float span = 6.0f) {
     b.IxPercent = b.ZxPercent = b.AsxPercent = 100;
     b.IgnoreSelfWeight = 1;
     return b;
-}
-
-inline DefaultsRecord TestDefaults() {
-    DefaultsRecord d;
-    d.SimpleDeflLong = 2.0f;
-    d.SimpleDeflShort = 3.0f;
-    d.SimpleRatioLong = 300;
-    d.SimpleRatioShort = 200;
-    d.CantDeflLong = 2.5f;
-    d.CantDeflShort = 3.5f;
-    d.CantRatioLong = 250;
-    d.CantRatioShort = 170;
-    return d;
 }
 
 inline void AddLoad(BeamRecord& b, int16_t type, float value, float l1, float l2 = 0,

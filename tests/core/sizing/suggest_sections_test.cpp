@@ -16,22 +16,10 @@
 #include "sizing/section_input.h"
 #include "sizing/suggest_sections.h"
 #include "storage/section_tables.h"
+#include "support/test_defaults.h"
 
 namespace zolk {
 namespace {
-
-DefaultsRecord Limits() {
-    DefaultsRecord d;
-    d.SimpleDeflLong = 2.0f;
-    d.SimpleDeflShort = 3.0f;
-    d.SimpleRatioLong = 300;
-    d.SimpleRatioShort = 200;
-    d.CantDeflLong = 2.5f;
-    d.CantDeflShort = 3.5f;
-    d.CantRatioLong = 250;
-    d.CantRatioShort = 170;
-    return d;
-}
 
 const std::array<SectionTables, 2>& Tables() {
     static const std::array<SectionTables, 2> tables{LoadSectionTables(ZOLK_BIN_DIR, 0),
@@ -101,7 +89,7 @@ std::vector<Brute> BruteForce(const BeamRecord& beam, int unitMode, int edition,
             p.Beam(1) = b;
             Brute r;
             BeamJudgementTable j{};
-            CheckBeam(p, 1, Limits(), SetUnitFactors(in, out), check, r.results, j);
+            CheckBeam(p, 1, test::TestDefaults(), SetUnitFactors(in, out), check, r.results, j);
             r.row = j[0];
             r.series = s;
             r.entry = entry;
@@ -224,7 +212,7 @@ std::vector<Case> Cases() {
 std::vector<Brute> ExpectMatchesBruteForce(const std::string& name, const BeamRecord& beam, int unitMode,
                                            int beamEdition, const SuggestOptions& options,
                                            SuggestResult* result = nullptr) {
-    const SuggestResult got = SuggestSections(beam, beamEdition, Limits(), unitMode, Catalogue(), options);
+    const SuggestResult got = SuggestSections(beam, beamEdition, test::TestDefaults(), unitMode, Catalogue(), options);
     if (result) *result = got;
     const std::array<bool, 4> series = SeriesSearched(beam, options);
     const int edition = options.edition.value_or(beamEdition);
@@ -359,7 +347,7 @@ TEST(SuggestOptionsTest, CheckOptionsAgreeWithTheBruteForce) {
         ExpectMatchesBruteForce(v.name, beam, v.unitMode, 1, options, &with);
         EXPECT_FALSE(with.candidates.empty()) << v.name;
         options.check = {};
-        without = SuggestSections(beam, 1, Limits(), v.unitMode, Catalogue(), options);
+        without = SuggestSections(beam, 1, test::TestDefaults(), v.unitMode, Catalogue(), options);
         // The options change what the check gives for the sizes.
         bool differs = with.candidates.size() != without.candidates.size();
         for (std::size_t k = 0; !differs && k < with.candidates.size(); ++k)
@@ -380,7 +368,7 @@ TEST(SuggestOptionsTest, ABeamNoSizeCarriesHasNoCandidates) {
     ExpectMatchesBruteForce("overloaded", beam, 0, 1, options, &got);
     EXPECT_TRUE(got.candidates.empty());
     options.top = 0;
-    EXPECT_TRUE(SuggestSections(Cases()[0].beam(), 1, Limits(), 0, Catalogue(), options).candidates.empty());
+    EXPECT_TRUE(SuggestSections(Cases()[0].beam(), 1, test::TestDefaults(), 0, Catalogue(), options).candidates.empty());
 }
 
 // The catalogue's order is the order of the suggestions: weight, then depth.
