@@ -100,10 +100,10 @@ bool Store(const std::string& command, const std::string& name, const char* valu
         out.json = true;
     } else if (name == "--built-up") {
         out.builtUp = true;
-    } else if (name == "--thick-plate-f") {
-        out.thickPlateF = true;
-    } else if (name == "--si-code-f") {
-        out.siCodeF = true;
+    } else if (name == "--thick-plate-f" || name == "--no-thick-plate-f") {
+        out.thickPlateF = name == "--thick-plate-f";
+    } else if (name == "--si-code-f" || name == "--no-si-code-f") {
+        out.siCodeF = name == "--si-code-f";
     } else if (name == "--csv") {
         out.csv = true;
     } else if (name == "--fb-rule") {
@@ -195,13 +195,33 @@ bool CheckCsvOptions(const std::string& command, const ParsedArgs& parsed, CsvEn
 }
 
 void CheckOptionsOf(const ParsedArgs& parsed, CliCheckOptions& out) {
+    // Each beam is checked with the options the project stores for it; a flag
+    // given here replaces that option for this run (and is said on stderr).
     out.options = CheckOptions{};
+    out.options.fromBeam = true;
     out.options.fbRule = parsed.fbRule == std::optional<std::string>("2005") ? FbRule::Aij2005 : FbRule::Classic;
-    out.options.thickPlateF = parsed.thickPlateF;
-    out.options.siCodeF = parsed.siCodeF;
+    out.options.thickPlateF = parsed.thickPlateF.value_or(false);
+    out.options.siCodeF = parsed.siCodeF.value_or(false);
+    std::string given;
+    auto say = [&](const std::string& flag) { given += (given.empty() ? "" : " ") + flag; };
+    if (parsed.fbRule) {
+        out.options.fbRuleOverride = out.options.fbRule;
+        say("--fb-rule " + *parsed.fbRule);
+    }
+    if (parsed.thickPlateF) {
+        out.options.thickPlateFOverride = *parsed.thickPlateF;
+        say(*parsed.thickPlateF ? "--thick-plate-f" : "--no-thick-plate-f");
+    }
+    if (parsed.siCodeF) {
+        out.options.siCodeFOverride = *parsed.siCodeF;
+        say(*parsed.siCodeF ? "--si-code-f" : "--no-si-code-f");
+    }
+    if (!given.empty())
+        std::fprintf(stderr, "zolktav-cli: check options of this run from the command line (%s), in place of the project's\n",
+                     given.c_str());
     // Read whatever the options: the notes compare the grade table's F with the code's.
     out.plates = LoadPlateStrengthTable(ProgramFolder());
-    if ((parsed.thickPlateF || parsed.siCodeF) && out.plates.Rows.empty())
+    if ((out.options.thickPlateF || out.options.siCodeF) && out.plates.Rows.empty())
         std::fprintf(stderr, "zolktav-cli: %s/%s: no F by plate thickness to read; F stays the grade table's\n",
                      ProgramFolder().c_str(), PlateStrengthFileName);
     out.options.plateStrengths = &out.plates;

@@ -34,10 +34,11 @@ struct ParsedArgs {
         const auto it = values.find(option);
         return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
-    // The check options: --fb-rule classic|2005, --thick-plate-f, --si-code-f.
+    // The check options: --fb-rule classic|2005, --[no-]thick-plate-f, --[no-]si-code-f;
+    // unset: each beam's own.
     std::optional<std::string> fbRule;
-    bool thickPlateF = false;
-    bool siCodeF = false;
+    std::optional<bool> thickPlateF;
+    std::optional<bool> siCodeF;
 };
 
 // The check options of the command line, reading the plate table of the program
@@ -50,7 +51,8 @@ struct CliCheckOptions {
 void CheckOptionsOf(const ParsedArgs& parsed, CliCheckOptions& out);
 
 // The option names for ParseArgs' `allowed`.
-inline constexpr const char* CheckOptionNames = "--fb-rule --thick-plate-f --si-code-f";
+inline constexpr const char* CheckOptionNames =
+    "--fb-rule --thick-plate-f --no-thick-plate-f --si-code-f --no-si-code-f";
 
 // Parses `args` for `command`, accepting only the options in `allowed` (for
 // example "-o --defaults"); "-o" there makes the output required, "-o?" lets it

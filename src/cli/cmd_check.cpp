@@ -305,6 +305,17 @@ int RunCheck(const Args& args) {
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
     }
 
+    // The verdict holds where M was judged; a larger moment elsewhere is said
+    // on stderr too, so a script that reads only the exit code is warned.
+    for (const BeamCheck& c : checks) {
+        if (c.beam->NoCalc || !MaxMomentExceedsChecked(c.diagrams)) continue;
+        std::fprintf(stderr,
+                     "zolktav-cli check: %s: warning: beam %d (%s): the largest moment M = %.3f t*m at x = %.3f m "
+                     "exceeds the one judged at x = %.3f m (M = %.3f t*m)\n",
+                     path.c_str(), c.number, c.beam->MemberName.c_str(), c.diagrams.maxM.value, c.diagrams.maxM.x,
+                     c.diagrams.xM, CheckedMomentInDiagram(c.diagrams));
+    }
+
     if (parsed.csv) {
         std::vector<CheckedBeam> rows;
         for (const BeamCheck& c : checks)

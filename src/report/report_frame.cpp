@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/number_format.h"
+#include "engine/beam_diagrams.h"
 #include "report/beam_block.h"
 #include "report/report_fonts.h"
 
@@ -242,6 +243,8 @@ void PlaceBeamOnPage(ReportContext& report, ReportSources& sources, int beamNumb
     DrawBeamDiagram(report, data, report.printableWidth / 2, y);
     const int32_t pages = static_cast<int32_t>(report.canvas.document.pages.size());
     beamPages[static_cast<std::size_t>(beamNumber - 1)] = pages;
+    report.largestMomentElsewhere[static_cast<std::size_t>(beamNumber - 1)] =
+        LargestMomentBeyondJudged(beam, sources.units.factors, sources.results);
     report.totalPages = pages;
 }
 

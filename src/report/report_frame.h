@@ -56,6 +56,9 @@ struct ReportContext {
     std::string heading;
     int16_t pageNumbering = 1;  // 2: page numbers in the footer
     int16_t firstPageNumber = 1;
+    // Beam n (element n - 1) has a larger |M| than the judged one elsewhere
+    // (the result list marks it); entries of beams not printed are false.
+    std::array<bool, MaxBeams> largestMomentElsewhere{};
 };
 
 // Page of each beam (beam n is element n - 1); entries of beams that are not

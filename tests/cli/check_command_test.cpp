@@ -162,6 +162,60 @@ TEST_F(CheckCommand, ExitCodes) {
     }
 }
 
+// 147 kN at 2 m of 8 m (Lb 2 m, fb = ft): judged at mid-span M = 147 x 2/8 x 4 = 147 kN*m
+// (σ/fb ≈ 0.8), at the load 1.5 times that (≈ 1.2).
+TEST_F(CheckCommand, ALargerMomentElsewhereIsWarnedOfOrJudged) {
+    BeamRecord b = Rolled("G1", 8, 0);
+    b.BucklingLength = 2;
+    b.LoadType[0] = PointLoad;
+    b.LoadValue[0] = 147;
+    b.LoadLengths[0] = {2, 0, 0, 0};
+    b.LoadHeight[0] = 0;
+    b.OwnDeflLimits = 1;  // δ ≈ 2.3 cm, L/346: bending alone decides here
+    b.DeflLimitLong = b.DeflLimitShort = 5;
+    b.SpanRatioLong = b.SpanRatioShort = 200;
+    const std::string path = Write({b});
+    const clitest::Run mid = clitest::RunCli({"check", path, "--defaults", defaults_});
+    EXPECT_EQ(mid.exitCode, 0) << mid.out;
+    EXPECT_NE(mid.err.find("warning: beam 1 (G1): the largest moment M = "), std::string::npos) << mid.err;
+    EXPECT_NE(mid.err.find(" at x = 2.000 m exceeds the one judged at x = 4.000 m"), std::string::npos) << mid.err;
+
+    project_.AuxOf(1).Extension.MomentAtMax = true;
+    ASSERT_TRUE(WriteProjectFile(path, project_).ok);
+    const clitest::Run atMax = clitest::RunCli({"check", path, "--json", "--defaults", defaults_});
+    EXPECT_EQ(atMax.exitCode, 1);
+    EXPECT_EQ(atMax.err, "");
+    const json beam = json::parse(atMax.out)["beams"][0];
+    EXPECT_EQ(beam["BeamJudgement"]["BendingNG"], 1);
+    EXPECT_FALSE(beam.contains("MaxMoment"));
+}
+
+// The options are the project's, per beam; a flag replaces one for a run and says so.
+TEST_F(CheckCommand, EachBeamIsCheckedWithItsOwnOptionsUnlessAFlagReplacesThem) {
+    const std::string path = Write({Rolled("G1", 6, 10), Rolled("G2", 6, 10)});
+    project_.AuxOf(2).Extension.CheckOptions.Fb2005 = true;
+    ASSERT_TRUE(WriteProjectFile(path, project_).ok);
+    const clitest::Run own = clitest::RunCli({"check", path, "--json", "--defaults", defaults_});
+    ASSERT_LE(own.exitCode, 1) << own.err;
+    EXPECT_EQ(own.err, "");
+    const json a = json::parse(own.out)["beams"];
+    // The same beam twice: only the options tell them apart (Lb 6 m: the rules give other fb).
+    EXPECT_NE(a[0]["CheckResults"]["FbCheck"], a[1]["CheckResults"]["FbCheck"]);
+
+    const clitest::Run classic = clitest::RunCli({"check", path, "--json", "--fb-rule", "classic", "--defaults", defaults_});
+    EXPECT_NE(classic.err.find("check options of this run from the command line (--fb-rule classic)"),
+              std::string::npos)
+        << classic.err;
+    const json b = json::parse(classic.out)["beams"];
+    EXPECT_EQ(b[1]["CheckResults"]["FbCheck"], a[0]["CheckResults"]["FbCheck"]);
+
+    const clitest::Run both = clitest::RunCli({"check", path, "--json", "--fb-rule=2005", "--defaults", defaults_});
+    const json c = json::parse(both.out)["beams"];
+    EXPECT_EQ(c[0]["CheckResults"]["FbCheck"], a[1]["CheckResults"]["FbCheck"]);
+    EXPECT_EQ(clitest::RunCli({"check", path, "--no-thick-plate-f", "--no-si-code-f", "--defaults", defaults_}).exitCode,
+              own.exitCode);
+}
+
 TEST_F(CheckCommand, UnreadableInputIsAnErrorWithNothingWritten) {
     const std::string good = Write({Rolled("G1", 6, 10)});
     const std::string foreign = File("foreign.Tav");

@@ -55,9 +55,9 @@ int CheckBuiltUpSection(std::string_view designation, std::string* message) {
     return 0;
 }
 
-bool HasThickPlates(std::string_view designation) {
+bool HasThickPlates(std::string_view designation, float limit) {
     const SectionSizes s = SizesOfDesignation(designation);
-    return s.tw > PlateThicknessLimit || s.tf > PlateThicknessLimit;
+    return s.tw > limit || s.tf > limit;
 }
 
 }  // namespace zolk

@@ -26,7 +26,16 @@ int CheckBuiltUpSection(std::string_view designation, std::string* message = nul
 inline constexpr float PlateThicknessLimit = 40.0f;
 inline constexpr std::string_view ThickPlateMessage = "板厚が 40mm を超えています。";
 
-// True when the web or the flange of the designation is thicker than 40 mm.
-bool HasThickPlates(std::string_view designation);
+// Under the thickness F option the code's F reaches plates up to 100 mm.
+inline constexpr float ThickPlateFLimit = 100.0f;
+inline constexpr std::string_view ThickPlateFMessage = "板厚が 100mm を超えています。";
+// The limit of a plate and its message, with the thickness F option on or off.
+inline float PlateLimit(bool thickPlateF) { return thickPlateF ? ThickPlateFLimit : PlateThicknessLimit; }
+inline std::string_view PlateLimitMessage(bool thickPlateF) {
+    return thickPlateF ? ThickPlateFMessage : ThickPlateMessage;
+}
+
+// True when the web or the flange of the designation is thicker than `limit` mm.
+bool HasThickPlates(std::string_view designation, float limit = PlateThicknessLimit);
 
 }  // namespace zolk

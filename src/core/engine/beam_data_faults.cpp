@@ -245,6 +245,12 @@ std::vector<BeamDataFault> BeamCheckFaults(const BeamRecord& beam, const CheckRe
                           "板厚 " + t + " mm は告示の基準強度 F の範囲 (100 mm 以下) を超えています (計算条件の F)",
                           "plate " + t + " mm: the code gives no F over 100 mm, which the F options use"});
     }
+    if (results.Basis.ThickBuiltUpWithoutF) {
+        const std::string t = FormatFixed(results.Basis.PlateThickness, 1);
+        faults.push_back({BeamFaultCode::ThickBuiltUpPlate, 0,
+                          "ＢＨ材の板厚 " + t + " mm が 40mm を超えています (計算条件の板厚別F値低減が外れています)",
+                          "built-up plate " + t + " mm over 40 mm, with the thickness F option off"});
+    }
     return faults;
 }
 

@@ -26,6 +26,7 @@ enum class BeamFaultCode {
     BucklingLength,      // Lb below 0
     MomentPosOutsideSpan,  // a simple beam's moment position off the span
     NoCodeF,             // an F option in force on a plate the code gives no F for (over 100 mm)
+    ThickBuiltUpPlate,   // a built-up plate over 40 mm checked without the thickness F option
     NotFinite,           // another value the check reads is not finite
 };
 

@@ -190,4 +190,8 @@ bool MaxMomentExceedsChecked(const BeamDiagramData& d) {
     return largest > 1.005 * checked && largest > 1e-9;
 }
 
+bool LargestMomentBeyondJudged(const BeamRecord& beam, const UnitFactors& factors, const CheckResults& results) {
+    return MaxMomentExceedsChecked(BeamDiagrams(beam, factors, results, LargestValuesOnly));
+}
+
 }  // namespace zolk

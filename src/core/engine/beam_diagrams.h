@@ -87,4 +87,8 @@ double CheckedMomentInDiagram(const BeamDiagramData& d);
 // the check looked at the wrong place (an off-centre point load, say).
 bool MaxMomentExceedsChecked(const BeamDiagramData& d);
 
+// The same for a beam and its check, from the exact places alone: what the
+// lists mark ("the largest moment lies elsewhere").
+bool LargestMomentBeyondJudged(const BeamRecord& beam, const UnitFactors& factors, const CheckResults& results);
+
 }  // namespace zolk

@@ -17,6 +17,28 @@
 
 namespace zolk {
 
+CheckOptions OptionsForBeam(const CheckOptions& options, const BeamCheckOptions& stored) {
+    if (!options.fromBeam) return options;
+    CheckOptions o = CheckOptionsOfStored(stored);
+    o.plateStrengths = options.plateStrengths;
+    if (options.fbRuleOverride) o.fbRule = *options.fbRuleOverride;
+    if (options.thickPlateFOverride) o.thickPlateF = *options.thickPlateFOverride;
+    if (options.siCodeFOverride) o.siCodeF = *options.siCodeFOverride;
+    return o;
+}
+
+BeamCheckOptions StoredCheckOptions(const CheckOptions& options) {
+    return {options.fbRule == FbRule::Aij2005, options.thickPlateF, options.siCodeF};
+}
+
+CheckOptions CheckOptionsOfStored(const BeamCheckOptions& stored) {
+    CheckOptions o;
+    o.fbRule = stored.Fb2005 ? FbRule::Aij2005 : FbRule::Classic;
+    o.thickPlateF = stored.ThickPlateF;
+    o.siCodeF = stored.SICodeF;
+    return o;
+}
+
 float LargestMomentPos(const BeamRecord& beam, const UnitFactors& factors) {
     const float mid = beam.Span / 2;
     const BeamAnalysis an = AnalyseBeam(beam, factors);
@@ -52,10 +74,11 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
 }
 
 void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
-               const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
+               const UnitFactors& factors, const CheckOptions& given, CheckResults& results,
                BeamJudgementRow& row, MemberCheck* member) {
     if (member) *member = MemberCheck{};
     results = CheckResults{};
+    const CheckOptions options = OptionsForBeam(given, extension.CheckOptions);
 
     const CheckBasis basis = StrengthBasisOf(beam, options, factors);
     // The steps that read F read it from the record: they get a copy that

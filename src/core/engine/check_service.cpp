@@ -23,9 +23,8 @@ void RunCheck(BeamRecord& beam, const BeamExtension& extension, const CheckSetti
 bool CheckSetting::operator==(const CheckSetting& other) const {
     const CheckOptions& a = options;
     const CheckOptions& b = other.options;
-    return inputUnit == other.inputUnit && outputUnit == other.outputUnit && a.fbRule == b.fbRule &&
-           a.thickPlateF == b.thickPlateF && a.siCodeF == b.siCodeF && a.plateStrengths == b.plateStrengths &&
-           defaults == other.defaults;
+    return inputUnit == other.inputUnit && outputUnit == other.outputUnit && a.SameChoice(b) &&
+           a.plateStrengths == b.plateStrengths && defaults == other.defaults;
 }
 
 CheckSetting MakeCheckSetting(const DefaultsRecord& defaults, int16_t inputUnit, int16_t outputUnit,

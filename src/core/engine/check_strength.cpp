@@ -25,6 +25,11 @@ CheckBasis StrengthBasisOf(const BeamRecord& beam, const CheckOptions& options, 
         const float code = plates ? PlateStrengthFor(*row, t) : row->UpTo40;
         if (code > 0 && std::fabs(beam.F * NewtonsPerMm2PerTonPerCm2 - code) > 0.01 * code) basis.GradeCodeF = code;
     }
+    // Plates over 40 mm go into a built-up section only under the thickness F option.
+    if (beam.SectionKind == KindBuiltUp && !options.thickPlateF && std::max(beam.tf, beam.tw) > 40) {
+        basis.ThickBuiltUpWithoutF = true;
+        basis.PlateThickness = std::max(beam.tf, beam.tw);
+    }
     if (options.AllOff()) return basis;
     basis.Stated = true;
 

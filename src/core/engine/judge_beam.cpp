@@ -32,7 +32,7 @@ void JudgeBeam(const BeamRecord& beam, const DefaultsRecord& defaults,
     row.SpanRatioNG = !(std::fabs(results.SpanRatio) >= static_cast<float>(limits.SpanRatio));
     row.DesignNG = row.BendingNG || row.ShearNG || row.DeflectionNG || row.SpanRatioNG ||
                    !CheckResultsFinite(results) || HasBeamDataFaults(beam) ||
-                   results.Basis.NoCodeF;
+                   results.Basis.NoCodeF || results.Basis.ThickBuiltUpWithoutF;
 }
 
 }  // namespace zolk

@@ -37,6 +37,9 @@ std::vector<CheckedBeam> CheckProjectBeams(const Project& project, const CheckSe
 
 // The note, in the output unit ("t･m" or "kN･m"), or "" when the checked moment is the largest:
 // "最大曲げモーメント M = 4.800 t･m (x = 1.200 m) は算定位置の値を超えています".
+// What the lists say of a beam judged OK whose largest moment lies elsewhere.
+inline constexpr const char* MomentElsewhereNote = "※ 最大曲げモーメントが算定位置の値を超えています";
+
 std::string MaxMomentNote(const BeamDiagramData& d, const UnitFactors& factors, int16_t outputUnit);
 
 // One row a beam under a Japanese header row, values in the output unit, CRLF

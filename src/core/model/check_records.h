@@ -25,6 +25,9 @@ struct CheckBasis {
     // table's), and the code's F for the grade and plate where the grade
     // table's F in use differs from it by more than 1 % (N/mm2, else 0).
     bool NoCodeF = false;
+    // A built-up section with a plate over 40 mm, which only the thickness F
+    // option lets in, checked without it (the beam is then a fault).
+    bool ThickBuiltUpWithoutF = false;
     float GradeCodeF = 0;
     // The thickness F option in force on a section typed in as its properties:
     // no plate thickness to take F from, so F stays the grade table's.

@@ -6,6 +6,7 @@
 #include "common/cp932.h"
 #include "common/leading_number.h"
 #include "common/number_format.h"
+#include "draft/draft_check.h"
 #include "draft/input_check.h"
 #include "draft/load_line.h"
 #include "draft/member_name.h"
@@ -533,8 +534,10 @@ private:
             return false;
         if (!ReadMember(row, ext.Member)) return false;
 
-        const int code = ValidateBeamInput(t);
-        if (code >= MsgSpanOverMaximum) {
+        // The check of typing the row into the input area.
+        const DraftFault typed = CheckDraft(t);
+        const int code = typed.code;
+        if (typed.StopsStore()) {
             Fault(row.line, ColumnOfBeamCode(code, t, kind), OfCode(code));
             return false;
         }
@@ -739,7 +742,7 @@ private:
                                 "the load type does not use this column"});
             return false;
         }
-        int code = ValidateBeamInput(t);
+        int code = CheckDraft(t).code;
         if (code == InputOk && type == PointLoad) {
             // A point load's distance against the span, as the load list is checked before storing.
             const float span = LeadingSingle(t.Span);

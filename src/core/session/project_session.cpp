@@ -156,6 +156,7 @@ CommandResult ProjectSession::AddBeam(const BeamDraft& input, bool nameMissingAg
     // The slot may hold a deleted beam: the new beam is built from an empty one.
     const StoreOutcome stored = StoreInputInBeam(state, grades, input, count + 1, false, true);
     if (!stored.ok) return StoreRefused(stored.message);
+    state.project.AuxOf(count + 1).Extension.CheckOptions = StoredCheckOptions(checkOptions);
     Remember(std::move(before));
     state.project.Settings.BeamCount = static_cast<int16_t>(count + 1);
     Changes c = ProjectChanged();
@@ -261,6 +262,8 @@ CommandResult ProjectSession::AppendBeams(const BeamCsvRead& read) {
     for (int i = 0; i < added; ++i) {
         state.project.Beam(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].beam;
         state.project.AuxOf(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].aux;
+        // New beams of the project: its check options.
+        state.project.AuxOf(count + 1 + i).Extension.CheckOptions = StoredCheckOptions(checkOptions);
     }
     state.project.Settings.BeamCount = static_cast<int16_t>(count + added);
     Changes c = ProjectChanged();
@@ -282,6 +285,37 @@ CommandResult ProjectSession::MoveBeam(int direction) {
     Changes c = ProjectChanged();
     c |= ShowBeam(other).changes;
     return Done(c);
+}
+
+std::string CheckOptionsCaption(const CheckOptions& o) {
+    std::string on;
+    auto add = [&](const char* what) { on += (on.empty() ? "" : "・") + std::string(what); };
+    if (o.fbRule == FbRule::Aij2005) add("横座屈2005年版規準式");
+    if (o.thickPlateF) add("板厚40mm超のF値低減");
+    if (o.siCodeF) add("SI単位のF値を告示値");
+    return on.empty() ? on : "［計算条件: " + on + "］";
+}
+
+Changes ProjectSession::SetProjectCheckOptions(const CheckOptions& chosen) {
+    checkOptions.fbRule = chosen.fbRule;
+    checkOptions.thickPlateF = chosen.thickPlateF;
+    checkOptions.siCodeF = chosen.siCodeF;
+    const BeamCheckOptions stored = StoredCheckOptions(checkOptions);
+    bool differs = false;
+    for (int n = 1; n <= BeamCount(); ++n) differs |= state.project.AuxOf(n).Extension.CheckOptions != stored;
+    Changes c;
+    c.title = true;
+    if (!differs) return c;
+    Remember(Capture());
+    for (int n = 1; n <= BeamCount(); ++n) state.project.AuxOf(n).Extension.CheckOptions = stored;
+    c |= ProjectChanged();
+    c.commands = true;
+    return c;
+}
+
+bool ProjectSession::BeamHasOwnCheckOptions(int number) const {
+    if (number < 1 || number > BeamCount()) return false;
+    return state.project.AuxOf(number).Extension.CheckOptions != StoredCheckOptions(checkOptions);
 }
 
 Changes ProjectSession::SetNoCalc(bool on) {
@@ -318,6 +352,13 @@ Changes ProjectSession::Restore(const UndoStep& step) {
     state.project.Settings.BeamCount = step.beamCount;
     state.CurrentBeam = step.currentBeam;
     revision_ = step.revision;
+    // The project's options follow its beams back (計算条件 is a step too).
+    if (BeamCount() > 0) {
+        const CheckOptions back = CheckOptionsOfStored(state.project.AuxOf(1).Extension.CheckOptions);
+        checkOptions.fbRule = back.fbRule;
+        checkOptions.thickPlateF = back.thickPlateF;
+        checkOptions.siCodeF = back.siCodeF;
+    }
     inputEdited_ = false;
     modified_ = revision_ != savedRevision_ || outsideChange_;
     Changes c;
@@ -366,6 +407,7 @@ CommandResult ProjectSession::TryInput(const BeamDraft& input, TrialBeam& trial)
     // A slot behind the last beam may hold a deleted one: the trial starts from an empty record.
     const StoreOutcome outcome = StoreInputInBeam(copy, grades, input, trial.number, false, !slotInUse);
     if (!outcome.ok) return StoreRefused(outcome.message);
+    if (!slotInUse) copy.project.AuxOf(trial.number).Extension.CheckOptions = StoredCheckOptions(checkOptions);
     trial.project = std::move(copy.project);
     return Done({});
 }
@@ -378,6 +420,7 @@ Changes ProjectSession::NewProject() {
     state.project.Aux = {};
     state.project.Settings.BeamCount = 0;
     state.CurrentBeam = 1;
+    checkOptions = iniCheckOptions;
     ResetProjectSettings();
     modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
     ForgetSteps();
@@ -395,6 +438,10 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
         return r;
     }
     state.project = std::move(*read);
+    // The project's options are its beams' (an older project: all off); without beams, the settings file's.
+    checkOptions = state.project.Settings.BeamCount > 0
+                       ? CheckOptionsOfStored(state.project.AuxOf(1).Extension.CheckOptions)
+                       : iniCheckOptions;
     DecodeUnitMode(state.project.Settings.UnitMode, state.InputUnit, state.OutputUnit);
     state.CurrentFile = path;
     fileStamp_ = FileStampOf(path);

@@ -88,6 +88,12 @@ struct TrialBeam {
     bool stored = false;  // the stored beam `number` unedited: `project` is left empty
 };
 
+// What the check window says of a beam whose options differ from the project's.
+inline constexpr const char* OwnCheckOptionsNote = "この梁は他の梁と異なる計算条件（この梁の設定）で算定しています。";
+
+// The options in the window's title when any is on ("" when all are off).
+std::string CheckOptionsCaption(const CheckOptions& options);
+
 class ProjectSession {
 public:
     // The records the settings windows read and set (defaults, report settings,
@@ -96,15 +102,24 @@ public:
     ProgramState state;
     SectionTables tables;    // rolled-section tables of state.JisTableType
     SteelGradeTable grades;  // steel grades with F in t/cm2
-    // The check options of the settings file (計算条件) and the F table they read.
+    // The check options of the project (計算条件): those of its beams, which
+    // new beams get; a project without beams takes those of the settings file
+    // (iniCheckOptions, the choice for new projects). The F table they read.
     CheckOptions checkOptions;
+    CheckOptions iniCheckOptions;
     PlateStrengthTable plateStrengths;
-    // The options for a check, pointing at this session's table.
+    // The options for a check: each beam with its own, pointing at this session's table.
     CheckOptions CheckOptionsInUse() const {
         CheckOptions o = checkOptions;
+        o.fromBeam = true;
         o.plateStrengths = &plateStrengths;
         return o;
     }
+    // 計算条件: the options of every beam of the project and of new beams (an
+    // undoable change of the project when a beam had others).
+    Changes SetProjectCheckOptions(const CheckOptions& chosen);
+    // Stored beam `number` holds options other than the project's.
+    bool BeamHasOwnCheckOptions(int number) const;
     // The defaults, the units and the check options of this session: what a check reads besides the beam.
     CheckSetting CheckSettingInUse() const;
     // The check of stored beam `number` (1..MaxBeams), on a copy; kept until

@@ -44,6 +44,7 @@ void ReadStartupSettings(ProjectSession& session, const StartupPaths& paths, Set
         }
     }
     session.checkOptions = CheckOptionsFromSettings(out.CheckOptions);
+    session.iniCheckOptions = session.checkOptions;
     state.DataFolder = out.DataFolder;
     state.CurrentFile = NewProjectName;
 }

@@ -85,8 +85,18 @@ int EditionSearched(int beamEdition, const SuggestOptions& options) {
 double SigmaRatio(const CheckResults& r) { return std::fabs(static_cast<double>(r.Sigma)) / r.FbCheck; }
 double TauRatio(const CheckResults& r) { return std::fabs(static_cast<double>(r.Tau)) / r.FsCheck; }
 
+namespace {
+
+BeamExtension AtLargestMoment(BeamExtension extension) {
+    extension.MomentAtMax = true;
+    return extension;
+}
+
+}  // namespace
+
 SingleBeamCheck::SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options)
-    : trials_(BeamRecord{}, BeamExtension{}, CheckSettingForMode(defaults, unitMode, options)) {}
+    : trials_(BeamRecord{}, BeamExtension{}, CheckSettingForMode(defaults, unitMode, options)),
+      atMax_(BeamRecord{}, AtLargestMoment(BeamExtension{}), CheckSettingForMode(defaults, unitMode, options)) {}
 
 SingleCheck SingleBeamCheck::Run(const BeamRecord& beam) {
     trials_.beam() = beam;
@@ -95,6 +105,7 @@ SingleCheck SingleBeamCheck::Run(const BeamRecord& beam) {
 
 SingleCheck SingleBeamCheck::Run(const BeamRecord& beam, const BeamExtension& extension) {
     trials_.extension() = extension;
+    atMax_.extension() = AtLargestMoment(extension);
     return Run(beam);
 }
 
@@ -116,6 +127,12 @@ SingleCheck SingleBeamCheck::checkSlot() {
     // The width-thickness flags do not enter DesignNG (the check reduces the
     // section instead); a suggested size must not need that reduction.
     check.ok = !check.row.DesignNG && !check.row.FlangeRatioNG && !check.row.WebRatioNG && done.faults.empty();
+    // A size judged OK at mid-span (or a given place) must not fail where the
+    // moment is largest: the figures shown stay those of the beam's own rule.
+    if (check.ok && !trials_.extension().MomentAtMax && trials_.beam().SupportType == SimpleSupport) {
+        atMax_.beam() = trials_.beam();
+        check.ok = atMax_.Check().row.DesignNG == 0;
+    }
     return check;
 }
 

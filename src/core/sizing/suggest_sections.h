@@ -74,8 +74,9 @@ public:
     SingleBeamCheck(const DefaultsRecord& defaults, int unitMode, const CheckOptions& options = {});
     // Checks `beam` as it is; the checked copy (with its allowables) stays in checked().
     SingleCheck Run(const BeamRecord& beam);
-    // The same with the beam's extension (its member conditions), which the
-    // checks that follow keep.
+    // The same with the beam's extension (where it is judged, its options, its
+    // member conditions), which the checks that follow keep. A simple beam not
+    // judged at its largest moment passes only when it passes there too.
     SingleCheck Run(const BeamRecord& beam, const BeamExtension& extension);
     // Checks `beam` with the section of `placed` copied in.
     SingleCheck RunWithSection(const BeamRecord& beam, const BeamRecord& placed);
@@ -86,6 +87,7 @@ public:
 
 private:
     BeamTrials trials_;
+    BeamTrials atMax_;  // the same beam judged at its largest moment
     SingleCheck checkSlot();
 };
 
@@ -104,7 +106,8 @@ struct SuggestResult {
 
 // The first `options.top` sizes that pass, for `beam` of JIS edition `beamEdition`
 // in a project of `unitMode`.
-// A beam with member conditions (in `extension`) is checked with them in every case.
+// The beam's extension is used in every case (member conditions, options, where
+// it is judged); each size must pass at the beam's largest moment as well.
 SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const DefaultsRecord& defaults,
                               int unitMode, const SectionCatalogue& tables, const SuggestOptions& options,
                               const BeamExtension& extension = BeamExtension{});

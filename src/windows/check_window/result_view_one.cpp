@@ -281,6 +281,8 @@ void ResultView_One::Refresh() {
 
     // The window shows stresses in t/cm2 whatever the output unit: F likewise.
     QString basis;
+    // A beam edited elsewhere may carry options other than the project's: it is checked with its own.
+    if (session_.BeamHasOwnCheckOptions(n)) basis = QString::fromUtf8(OwnCheckOptionsNote);
     if (judged) {
         for (const std::string& line : CheckBasisNotes(results_.Basis, UnitFactors{}))
             basis += (basis.isEmpty() ? QString() : QStringLiteral("\n")) + Q(line).trimmed();

@@ -25,7 +25,7 @@ constexpr ControlSpec Table[] = {
     {"Check1_0", K::Check, "横座屈: &2005年版規準式", 240, 840, 5055, 285, "Frame1"},
     {"Check1_1", K::Check, "板厚&40mm超のF値低減", 240, 1170, 5055, 285, "Frame1"},
     {"Check1_2", K::Check, "&SI単位のF値を告示値とする", 240, 1500, 5055, 285, "Frame1"},
-    {"Label2", K::Label, "この設定は設定ファイルに保存され、ﾃﾞｰﾀﾌｧｲﾙには保存されません。", 180, 1830, 5115,
+    {"Label2", K::Label, "この設定はﾃﾞｰﾀの全梁と新規ﾃﾞｰﾀの既定になります。", 180, 1830, 5115,
      225, "Frame1"},
     {"Command1_0", K::Button, "OK", 3180, 2370, 975, 315},
     {"Command1_1", K::Button, "ｷｬﾝｾﾙ", 4380, 2370, 975, 315},
@@ -81,7 +81,8 @@ void CheckConditions::confirm() {
                                                                                        : FbRule::Classic;
     chosen.thickPlateF = controls_.get<QCheckBox>(QStringLiteral("Check1_1"))->isChecked();
     chosen.siCodeF = controls_.get<QCheckBox>(QStringLiteral("Check1_2"))->isChecked();
-    const CheckOptions& now = session_.checkOptions;
+    // The settings file keeps the choice for new projects.
+    const CheckOptions& now = session_.iniCheckOptions;
     const bool changed =
         chosen.fbRule != now.fbRule || chosen.thickPlateF != now.thickPlateF || chosen.siCodeF != now.siCodeF;
     if (changed && !session_.state.IniPath.empty()) {
@@ -93,13 +94,17 @@ void CheckConditions::confirm() {
                         StyleOk, TitleHalf);
         }
     }
-    session_.checkOptions = chosen;
+    session_.iniCheckOptions.fbRule = chosen.fbRule;
+    session_.iniCheckOptions.thickPlateF = chosen.thickPlateF;
+    session_.iniCheckOptions.siCodeF = chosen.siCodeF;
+    changes_ = session_.SetProjectCheckOptions(chosen);
     accept();
 }
 
-void ShowCheckConditions(QWidget* owner, ProjectSession& session) {
+Changes ShowCheckConditions(QWidget* owner, ProjectSession& session) {
     CheckConditions dialog(owner, session);
     dialog.exec();
+    return dialog.changes();
 }
 
 }  // namespace zolk::ui

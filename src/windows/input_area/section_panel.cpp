@@ -150,15 +150,17 @@ void SectionPanel::build() {
 
     FieldBehaviour& fields = area_.fields();
     for (int i = 0; i < 5; ++i) {
-        fields.addField(text11_[i], {.numberName = Q(BeamNumberBoxName(BoxBuiltUpH + i))}, [i](const FocusMove& move) {
+        fields.addField(text11_[i], {.numberName = Q(BeamNumberBoxName(BoxBuiltUpH + i))}, [this, i](const FocusMove& move) {
             const QString text = move.box->text();
             if (text.trimmed().isEmpty()) return FieldCheckResult::Passed();
             const float value = LeadingSingle(U8(text));
             // The weld size r may be 0 (the store-time check accepts it); every other size must be positive.
             const bool faulty = i == 4 ? !(value >= 0) : !(value > 0);
             if (faulty) return FieldCheckResult::Failed(QStringLiteral("断面サイズの数値に誤りがあります。"));
-            if ((i == 2 || i == 3) && value > PlateThicknessLimit) {
-                return FieldCheckResult::Failed(Q(ThickPlateMessage));
+            // The project's thickness F option lets plates in up to the code's 100 mm.
+            const bool thickF = session_.checkOptions.thickPlateF;
+            if ((i == 2 || i == 3) && value > PlateLimit(thickF)) {
+                return FieldCheckResult::Failed(Q(PlateLimitMessage(thickF)));
             }
             return FieldCheckResult::Passed();
         });
@@ -410,8 +412,9 @@ void SectionPanel::DesignationChosen(bool userChoice) {
     rememberedIndex_[kind][type] = static_cast<int>(std::max(combo1_->currentIndex(), 0));
     ShowSectionProperties(designation);
     // The grade's F holds for plates up to 40 mm; the wide series has thicker ones.
-    if (userChoice && !area_.filling() && HasThickPlates(U8(designation))) {
-        ShowMessage(Q(ThickPlateMessage), StyleOk, TitleHalf);
+    const bool thickF = session_.checkOptions.thickPlateF;
+    if (userChoice && !area_.filling() && HasThickPlates(U8(designation), PlateLimit(thickF))) {
+        ShowMessage(Q(PlateLimitMessage(thickF)), StyleOk, TitleHalf);
     }
 }
 

@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "engine/beam_diagrams.h"
 #include "engine/check_service.h"
+#include "engine/result_tables.h"
 #include "engine/unit_factors.h"
 #include "model/check_records.h"
 #include "model/program_state.h"
@@ -41,7 +43,9 @@ public:
             QAbstractItemModel* model = list_->model();
             for (int row = 0; model && row < model->rowCount(); ++row) {
                 const QModelIndex index = model->index(row, 0);
-                const QVariant want = marks_->IsMarked(row) ? QVariant(QStringLiteral("設計不可")) : QVariant();
+                const QVariant want = marks_->IsMarked(row)            ? QVariant(QStringLiteral("設計不可"))
+                                      : marks_->IsMomentElsewhere(row) ? QVariant(QString::fromUtf8(MomentElsewhereNote))
+                                                                       : QVariant();
                 if (model->data(index, Qt::AccessibleDescriptionRole) != want) {
                     model->setData(index, want, Qt::AccessibleDescriptionRole);
                 }
@@ -83,8 +87,24 @@ bool BeamVerdictMarks::IsMarked(int row) const {
     return session_.CheckOfBeam(row + 1).row.DesignNG != 0;
 }
 
+bool BeamVerdictMarks::IsMomentElsewhere(int row) const {
+    const ProgramState& state = session_.state;
+    const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
+    if (row < 0 || row >= count) return false;
+    const BeamRecord& beam = state.project.Beam(row + 1);
+    if (beam.NoCalc != 0) return false;
+    const BeamCheck& check = session_.CheckOfBeam(row + 1);
+    return check.row.DesignNG == 0 &&
+           LargestMomentBeyondJudged(beam, SetUnitFactors(state.InputUnit, state.OutputUnit), check.results);
+}
+
 void BeamVerdictMarks::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (IsMomentElsewhere(index.row())) {
+        // OK where it was judged, but not the whole story: a larger moment lies elsewhere.
+        option->font.setItalic(true);
+        return;
+    }
     if (!IsMarked(index.row())) return;
     // Red, and bold for those who do not see the red.
     option->font.setBold(true);

@@ -26,6 +26,9 @@ public:
 
     // True when the beam of `row` is stored, computed and judged NG.
     bool IsMarked(int row) const;
+    // True when it is judged OK but its largest |M| exceeds the judged one
+    // (drawn in italics, with a note for screen readers).
+    bool IsMomentElsewhere(int row) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

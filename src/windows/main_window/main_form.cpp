@@ -282,7 +282,10 @@ void MainForm::BuildMenus() {
     connect(defaults, &QAction::triggered, this, [this] {
         if (openDefaults) openDefaults(); else ShowDefalutData(this, session_);
     });
-    connect(conditions, &QAction::triggered, this, [this] { ShowCheckConditions(this, session_); });
+    connect(conditions, &QAction::triggered, this, [this] {
+        beams_->commands().Refresh(ShowCheckConditions(this, session_));
+        UpdateTitle();
+    });
     connect(contents, &QAction::triggered, this, &MainForm::OpenHelp);
     connect(version, &QAction::triggered, this, &MainForm::ShowAbout);
 }
@@ -408,8 +411,11 @@ void MainForm::StartUp(const StartupPaths& paths) {
 
 void MainForm::UpdateTitle() {
     // A "*" after the name while the project has unsaved changes.
+    // The project's check options, when any is on: the same file gives other results without them.
+    const std::string options = CheckOptionsCaption(session_.checkOptions);
     SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(session_.DisplayName()) +
-                               (session_.Modified() ? QStringLiteral("*") : QString()));
+                               (session_.Modified() ? QStringLiteral("*") : QString()) +
+                               (options.empty() ? QString() : QStringLiteral("   ") + Q(options)));
     UpdateUndoCommands();
 }
 

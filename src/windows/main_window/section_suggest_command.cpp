@@ -31,6 +31,7 @@ bool SectionSuggestCommand::BeamOnScreen(SuggestRequest& out) {
     const Project& project = trial.stored ? s.project : trial.project;
     out.beam = project.Beam(trial.number);
     out.tableType = project.AuxOf(trial.number).TableType;
+    out.extension = project.AuxOf(trial.number).Extension;
     // The units the check window checks in.
     out.unitMode = EncodeUnitMode(s.InputUnit, s.OutputUnit);
     out.defaults = s.defaults;

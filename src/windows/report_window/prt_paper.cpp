@@ -302,7 +302,8 @@ void PrtPaper::ShowPageCounter() {
 }
 
 void PrtPaper::ShowResultList() {
-    PrtResult list(this, ResultListEntries(session_.state.project, report_.judgements, report_.beamPages), jumpRow_);
+    PrtResult list(this, ResultListEntries(session_.state.project, report_.judgements, report_.beamPages,
+                                            &report_.context.largestMomentElsewhere), jumpRow_);
     ExecModal(list);
     jumpRow_ = list.chosenRow();
     if (jumpRow_ != 0 && list.chosenPage() >= 1) {

@@ -51,14 +51,14 @@ std::string CutToBytes(const std::string& text, std::size_t bytes) {
 
 }  // namespace
 
-std::string ResultListLine(const std::string& memberName, bool designNG, int page) {
+std::string ResultListLine(const std::string& memberName, bool designNG, int page, bool momentElsewhere) {
     std::string name = TrimSpaces(memberName);
     std::size_t n = Cp932ByteLength(name);
     if (n > NameColumnBytes) {
         name = CutToBytes(name, NameCutBytes);
         n = Cp932ByteLength(name);
     }
-    const std::string judgement = designNG ? "設計不可" : "ＯＫ　　";
+    const std::string judgement = designNG ? "設計不可" : momentElsewhere ? MomentElsewhereJudgement : "ＯＫ　　";
     const std::string pageText = std::to_string(page);
     const std::size_t pagePad = pageText.size() < 3 ? 3 - pageText.size() : 0;
     return " " + name + std::string(NameColumnBytes - n, ' ') + judgement + "   " + std::string(pagePad, ' ') +
@@ -66,7 +66,8 @@ std::string ResultListLine(const std::string& memberName, bool designNG, int pag
 }
 
 std::vector<ResultListEntry> ResultListEntries(const Project& project, const BeamJudgementTable& judgements,
-                                               const std::array<int32_t, MaxBeams>& beamPages) {
+                                               const std::array<int32_t, MaxBeams>& beamPages,
+                                               const std::array<bool, MaxBeams>* momentElsewhere) {
     std::vector<ResultListEntry> out;
     const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
     for (int a = 1; a <= count; ++a) {
@@ -78,7 +79,8 @@ std::vector<ResultListEntry> ResultListEntries(const Project& project, const Bea
         e.page = beamPages[i];
         e.designNG = judgements[i].DesignNG != 0;
         e.memberName = TrimSpaces(beam.MemberName);
-        e.line = ResultListLine(beam.MemberName, e.designNG, e.page);
+        e.momentElsewhere = !e.designNG && momentElsewhere && (*momentElsewhere)[i];
+        e.line = ResultListLine(beam.MemberName, e.designNG, e.page, e.momentElsewhere);
         out.push_back(std::move(e));
     }
     return out;
@@ -100,6 +102,10 @@ PrtResult::PrtResult(QWidget* owner, std::vector<ResultListEntry> entries, int p
         auto* item = new QListWidgetItem(Q(e.line), list_);
         // A beam that fails stands out at a glance.
         if (e.designNG) item->setForeground(QColor(255, 0, 0));
+        if (e.momentElsewhere) {
+            item->setToolTip(Q(MomentElsewhereNote));
+            item->setData(Qt::AccessibleDescriptionRole, Q(MomentElsewhereNote));
+        }
     }
     auto* copy = new QAction(this);
     copy->setObjectName(QStringLiteral("CopyList"));
@@ -133,7 +139,7 @@ PrtResult::PrtResult(QWidget* owner, std::vector<ResultListEntry> entries, int p
 QString PrtResult::CopyText() const {
     QStringList lines{QStringLiteral("部材名\t判定\tﾍﾟｰｼﾞ")};
     for (const ResultListEntry& e : entries_) {
-        lines << Q(e.memberName) + QLatin1Char('\t') + (e.designNG ? QStringLiteral("設計不可") : QStringLiteral("ＯＫ")) +
+        lines << Q(e.memberName) + QLatin1Char('\t') + (e.designNG ? QStringLiteral("設計不可") : e.momentElsewhere ? QStringLiteral("ＯＫ※") : QStringLiteral("ＯＫ")) +
                      QLatin1Char('\t') + QString::number(e.page);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

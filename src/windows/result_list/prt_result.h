@@ -10,6 +10,7 @@
 
 #include "shared/control_table.h"
 #include "model/check_records.h"
+#include "engine/result_tables.h"
 #include "model/records.h"
 
 class QListWidget;
@@ -22,16 +23,24 @@ struct ResultListEntry {
     std::string line;    // as the list shows it
     std::string memberName;  // trimmed
     bool designNG = false;   // 設計不可: shown in red
+    bool momentElsewhere = false;  // OK, but a larger |M| than the judged one lies elsewhere
 };
 
+// The mark and the tooltip of a beam whose largest moment lies elsewhere.
+inline constexpr const char* MomentElsewhereJudgement = "ＯＫ　※";
+
+
 // " " + name padded to 18 CP932 bytes (a longer name is cut at 16 bytes, never
-// inside a character) + "設計不可" or "ＯＫ　　" + 3 spaces + the page right-aligned in 3.
-std::string ResultListLine(const std::string& memberName, bool designNG, int page);
+// inside a character) + "設計不可" or "ＯＫ　　" (an OK beam whose largest moment
+// lies elsewhere "ＯＫ　※") + 3 spaces + the page right-aligned in 3.
+std::string ResultListLine(const std::string& memberName, bool designNG, int page, bool momentElsewhere = false);
 
 // The computed beams, in beam order: the beams marked "この梁は計算しない" have
 // no line (their page entries are left over from earlier reports).
+// `momentElsewhere` (optional): per beam, its largest moment lies beyond the judged one.
 std::vector<ResultListEntry> ResultListEntries(const Project& project, const BeamJudgementTable& judgements,
-                                               const std::array<int32_t, MaxBeams>& beamPages);
+                                               const std::array<int32_t, MaxBeams>& beamPages,
+                                               const std::array<bool, MaxBeams>* momentElsewhere = nullptr);
 
 class PrtResult : public QDialog {
     Q_OBJECT

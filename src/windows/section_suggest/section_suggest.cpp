@@ -202,7 +202,7 @@ void SectionSuggest::ShowCurrent() {
         ->setText(QStringLiteral("部材名  %1      現断面  %2   %3 kg/m")
                       .arg(Q(b.MemberName), section, Weight(b.SelfWeight * 1000)));
     SingleBeamCheck check(request_.defaults, request_.unitMode, request_.check);
-    const SingleCheck current = check.Run(b);
+    const SingleCheck current = check.Run(b, request_.extension);
     const CheckResults& r = current.results;
     controls_.get<QLabel>(QStringLiteral("LabelCurrent"))
         ->setText(QStringLiteral("σ/fb %1   τ/fs %2   δ %3 cm   %4")
@@ -229,7 +229,7 @@ void SectionSuggest::StartSearch() {
     // The worker reads only its own copies and the catalogue, which outlives it.
     worker_ = QThread::create([this, options, request = request_] {
         found_ = SuggestSections(request.beam, request.tableType, request.defaults, request.unitMode, catalogue_,
-                                 options);
+                                 options, request.extension);
     });
     worker_->setParent(this);
     connect(worker_, &QThread::finished, this, [this] { SearchDone(); });

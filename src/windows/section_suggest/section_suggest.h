@@ -27,6 +27,7 @@ struct SuggestRequest {
     int unitMode = 0;
     DefaultsRecord defaults;
     CheckOptions check;  // the options the check window checks with
+    BeamExtension extension;  // the beam's own (where it is judged)
 };
 
 class SectionSuggest : public QDialog {

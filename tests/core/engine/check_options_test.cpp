@@ -277,7 +277,8 @@ TEST(CheckOptions, ThickPlateStepsGiveTheCodeF) {
 // with its reason (never the 40-100 mm value), F stays the grade table's;
 // without the options it is checked as always.
 TEST(CheckOptions, PlatesOver100MillimetresHaveNoCodeF) {
-    const BeamRecord beam = Sized(KindBuiltUp, 900, 500, 19, 105, 0, 3.3f, 6.0f, "SM490A");
+    // Of a rolled series: a built-up plate over 40 mm is a fault of its own without the thickness F option.
+    const BeamRecord beam = Sized(KindWide, 900, 500, 19, 105, 0, 3.3f, 6.0f, "SM490A");
     const UnitFactors si = SetUnitFactors(SiUnits, SiUnits);
     for (const auto& [options, factors] : {std::pair{Options(FbRule::Classic, true), UnitFactors{}},
                                            std::pair{Options(FbRule::Classic, false, true), si}}) {
@@ -294,6 +295,27 @@ TEST(CheckOptions, PlatesOver100MillimetresHaveNoCodeF) {
     EXPECT_FALSE(plain.res.Basis.NoCodeF);
     EXPECT_EQ(plain.row.DesignNG, 0);
     EXPECT_TRUE(BeamCheckFaults(beam, plain.res).empty());
+}
+
+// A built-up plate over 40 mm goes in only under the thickness F option; with
+// the option switched off the plates stay and the beam is a fault with its reason.
+TEST(CheckOptions, ThickBuiltUpPlatesNeedTheThicknessOption) {
+    const BeamRecord beam = Sized(KindBuiltUp, 900, 400, 19, 50, 0, 3.3f, 6.0f, "SM490A");
+    const Checked with = Check(beam, Options(FbRule::Classic, true));
+    EXPECT_FALSE(with.res.Basis.ThickBuiltUpWithoutF);
+    EXPECT_TRUE(BeamCheckFaults(beam, with.res).empty());
+    const Checked without = Check(beam, Options(FbRule::Classic));
+    EXPECT_TRUE(without.res.Basis.ThickBuiltUpWithoutF);
+    EXPECT_EQ(without.row.DesignNG, 1);
+    const std::vector<BeamDataFault> faults = BeamCheckFaults(beam, without.res);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].code, BeamFaultCode::ThickBuiltUpPlate);
+    EXPECT_EQ(faults[0].japanese, "ＢＨ材の板厚 50.0 mm が 40mm を超えています (計算条件の板厚別F値低減が外れています)");
+    // 40 mm is still within.
+    EXPECT_TRUE(BeamCheckFaults(Sized(KindBuiltUp, 900, 400, 19, 40, 0, 3.3f, 6.0f, "SM490A"),
+                                Check(Sized(KindBuiltUp, 900, 400, 19, 40, 0, 3.3f, 6.0f, "SM490A"),
+                                      Options(FbRule::Classic)).res)
+                    .empty());
 }
 
 // The grade table's F in use against the notice's F for the plate: a note

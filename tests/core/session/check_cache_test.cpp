@@ -51,9 +51,12 @@ TEST(SessionChecks, FollowTheBeamTheUnitsTheDefaultsAndTheOptions) {
     s.state.defaults.SimpleRatioLong = 300;
 
     const float fb = s.CheckOfBeam(1).results.FbCheck;
-    s.checkOptions.fbRule = FbRule::Aij2005;
+    // The options are the project's: 計算条件 gives them to every beam.
+    CheckOptions rule2005;
+    rule2005.fbRule = FbRule::Aij2005;
+    s.SetProjectCheckOptions(rule2005);
     EXPECT_TRUE(s.CheckOfBeam(1).results.Basis.Fb2005);
-    s.checkOptions.fbRule = FbRule::Classic;
+    s.SetProjectCheckOptions(CheckOptions{});
     EXPECT_EQ(s.CheckOfBeam(1).results.FbCheck, fb);
 }
 

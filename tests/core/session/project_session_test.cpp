@@ -418,6 +418,52 @@ TEST(ProjectSessionCommands, MomentAtLargestStoresItsPlace) {
     EXPECT_EQ(s.state.project.Beam(1).MomentPos, 3.6f);
 }
 
+// The check options belong to the project: 計算条件 gives them to every beam and
+// to new beams; a read project has its beams' (an older one: all off); a project
+// without beams takes the settings file's choice.
+TEST(ProjectSessionCommands, CheckOptionsBelongToTheProject) {
+    ProjectSession s;
+    test::UseGrades(s);
+    s.iniCheckOptions.thickPlateF = true;
+    s.NewProject();
+    EXPECT_TRUE(s.checkOptions.thickPlateF);
+    ASSERT_TRUE(s.AddBeam(test::RolledInput("G1")).ok());
+    EXPECT_TRUE(s.state.project.AuxOf(1).Extension.CheckOptions.ThickPlateF);
+
+    CheckOptions rule2005;
+    rule2005.fbRule = FbRule::Aij2005;
+    ASSERT_TRUE(s.AddBeam(test::RolledInput("G2")).ok());
+    s.SetProjectCheckOptions(rule2005);
+    for (int n = 1; n <= 2; ++n) {
+        EXPECT_EQ(s.state.project.AuxOf(n).Extension.CheckOptions, (BeamCheckOptions{true, false, false})) << n;
+        EXPECT_FALSE(s.BeamHasOwnCheckOptions(n));
+    }
+    EXPECT_TRUE(s.Modified());
+    EXPECT_EQ(CheckOptionsCaption(s.checkOptions), "［計算条件: 横座屈2005年版規準式］");
+    EXPECT_EQ(CheckOptionsCaption(CheckOptions{}), "");
+    // Undone, the beams and the project's options go back together.
+    s.Undo();
+    EXPECT_TRUE(s.checkOptions.thickPlateF);
+    EXPECT_TRUE(s.checkOptions.fbRule == FbRule::Classic);
+
+    // A beam edited elsewhere keeps its own and is told apart.
+    s.state.project.AuxOf(2).Extension.CheckOptions = {};
+    EXPECT_TRUE(s.BeamHasOwnCheckOptions(2));
+    EXPECT_FALSE(s.CheckOfBeam(2).results.Basis.Stated);
+
+    // Read back: the project's options are its beams'; without beams the settings file's.
+    TempFolder dir;
+    Project saved = s.state.project;
+    saved.AuxOf(1).Extension.CheckOptions = {false, false, true};
+    ASSERT_TRUE(WriteProjectFile(dir.File("p.Tav"), saved).ok);
+    ASSERT_TRUE(s.ReadProject(dir.File("p.Tav")).ok());
+    EXPECT_TRUE(s.checkOptions.siCodeF && !s.checkOptions.thickPlateF);
+    saved.Settings.BeamCount = 0;
+    ASSERT_TRUE(WriteProjectFile(dir.File("none.Tav"), saved).ok);
+    ASSERT_TRUE(s.ReadProject(dir.File("none.Tav")).ok());
+    EXPECT_TRUE(!s.checkOptions.siCodeF && s.checkOptions.thickPlateF);
+}
+
 TEST(ProjectSessionFiles, SaveThenReadSetsUnitsAndClearsMarks) {
     TempFolder dir;
     ProjectSession s;

@@ -69,7 +69,8 @@ struct Brute {
 
 // Every size of the series set, each checked as a plain beam record of its plates.
 std::vector<Brute> BruteForce(const BeamRecord& beam, int unitMode, int edition, std::array<bool, 4> series,
-                              float maxH = 1e9f, float maxB = 1e9f, const CheckOptions& check = {}) {
+                              float maxH = 1e9f, float maxB = 1e9f, const CheckOptions& check = {},
+                              bool atLargestMoment = false) {
     std::vector<Brute> all;
     int16_t in = 0, out = 0;
     DecodeUnitMode(unitMode, in, out);
@@ -87,6 +88,7 @@ std::vector<Brute> BruteForce(const BeamRecord& beam, int unitMode, int edition,
             Project p;
             p.Settings.BeamCount = 1;
             p.Beam(1) = b;
+            p.AuxOf(1).Extension.MomentAtMax = atLargestMoment;
             Brute r;
             BeamJudgementTable j{};
             CheckBeam(p, 1, test::TestDefaults(), SetUnitFactors(in, out), check, r.results, j);
@@ -356,6 +358,47 @@ TEST(SuggestOptionsTest, CheckOptionsAgreeWithTheBruteForce) {
         if (v.check.fbRule == FbRule::Aij2005) {
             EXPECT_TRUE(differs) << v.name;
         }
+    }
+}
+
+// 8 m with 18 t at 2 m: the moment at the load is 1.5 times the one at mid-span.
+// Only sizes that pass there as well are listed, though the beam is judged at mid-span.
+TEST(SuggestOptionsTest, SizesMustPassAtTheLargestMomentToo) {
+    BeamRecord beam = Beam(8, 2.4f);
+    beam.BucklingLength = 2;
+    beam.OwnDeflLimits = 1;
+    beam.DeflLimitLong = 100;
+    beam.SpanRatioLong = 1;
+    AddLoad(beam, PointLoad, 18.0f, 2.0f);
+    const std::array<bool, 4> narrow{true, false, false, false};
+    const std::vector<Brute> atMid = BruteForce(beam, 0, 1, narrow);
+    const std::vector<Brute> atMax = BruteForce(beam, 0, 1, narrow, 1e9f, 1e9f, {}, true);
+    ASSERT_EQ(atMid.size(), atMax.size());
+    std::vector<std::string> both;
+    bool midOnlyLighter = false;
+    for (std::size_t i = 0; i < atMid.size(); ++i) {
+        if (atMid[i].ok && atMax[i].ok) both.push_back(atMid[i].entry);
+        if (atMid[i].ok && !atMax[i].ok && both.empty()) midOnlyLighter = true;
+    }
+    ASSERT_TRUE(midOnlyLighter) << "the fixture means a lighter size that passes at mid-span only";
+    SuggestOptions options;
+    options.edition = 1;
+    options.top = 3;
+    const SuggestResult got = SuggestSections(beam, 1, test::TestDefaults(), 0, Catalogue(), options);
+    ASSERT_EQ(got.candidates.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(got.candidates[i].size.entry, both[i]);
+        // The figures shown are those of the beam's own rule (mid-span).
+        EXPECT_EQ(got.candidates[i].results.MomentPos, 4.0f);
+    }
+    // A beam judged at its largest moment anyway gets the same sizes, with those figures.
+    BeamExtension judgedAtMax;
+    judgedAtMax.MomentAtMax = true;
+    const SuggestResult judgedThere = SuggestSections(beam, 1, test::TestDefaults(), 0, Catalogue(), options, judgedAtMax);
+    ASSERT_EQ(judgedThere.candidates.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(judgedThere.candidates[i].size.entry, both[i]);
+        EXPECT_EQ(judgedThere.candidates[i].results.MomentPos, 2.0f);
     }
 }
 

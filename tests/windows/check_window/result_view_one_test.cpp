@@ -256,8 +256,10 @@ private slots:
         const int plainHeight = plain.height();
         const QString plainRatio = Text(plain, "Label1_4");
 
-        context->checkOptions.fbRule = FbRule::Aij2005;
-        context->checkOptions.thickPlateF = true;
+        CheckOptions chosen;
+        chosen.fbRule = FbRule::Aij2005;
+        chosen.thickPlateF = true;
+        context->SetProjectCheckOptions(chosen);
         ui::ResultView_One w(nullptr, *context);
         w.show();
         auto* basis = w.controls().get<QLabel>("LabelBasis");

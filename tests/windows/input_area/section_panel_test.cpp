@@ -181,6 +181,11 @@ private slots:
         combo1->setCurrentIndex(thin);
         emit combo1->activated(thin);
         QCOMPARE(answers.asked.size(), size_t(1));
+        // Under the thickness F option 70 mm is within the code's range: no note.
+        f.ctx.checkOptions.thickPlateF = true;
+        combo1->setCurrentIndex(thick);
+        emit combo1->activated(thick);
+        QCOMPARE(answers.asked.size(), size_t(1));
     }
 
     void gradeChoiceMarksTheInput() {
@@ -294,26 +299,34 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("thickPlateF");
         const QString size = QStringLiteral("断面サイズの数値に誤りがあります。");
         const QString thick = QStringLiteral("板厚が 40mm を超えています。");
-        QTest::newRow("H zero") << "Text11_0" << "0" << size;
-        QTest::newRow("B text") << "Text11_1" << "x" << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ B"));
-        QTest::newRow("H decimal comma") << "Text11_0" << "40,5" << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ H"));
-        QTest::newRow("r negative") << "Text11_4" << "-1" << size;
-        QTest::newRow("empty passes") << "Text11_0" << "" << "";
-        QTest::newRow("tw 40 passes") << "Text11_2" << "40" << "";
-        QTest::newRow("tw 40.5") << "Text11_2" << "40.5" << thick;
-        QTest::newRow("tf 41") << "Text11_3" << "41" << thick;
-        QTest::newRow("H 50 passes") << "Text11_0" << "50" << "";
-        QTest::newRow("r 50 passes") << "Text11_4" << "50" << "";
-        QTest::newRow("r 0 passes") << "Text11_4" << "0" << "";
+        QTest::newRow("H zero") << "Text11_0" << "0" << size << false;
+        QTest::newRow("B text") << "Text11_1" << "x" << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ B")) << false;
+        QTest::newRow("H decimal comma") << "Text11_0" << "40,5" << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ H")) << false;
+        QTest::newRow("r negative") << "Text11_4" << "-1" << size << false;
+        QTest::newRow("empty passes") << "Text11_0" << "" << "" << false;
+        QTest::newRow("tw 40 passes") << "Text11_2" << "40" << "" << false;
+        QTest::newRow("tw 40.5") << "Text11_2" << "40.5" << thick << false;
+        QTest::newRow("tf 41") << "Text11_3" << "41" << thick << false;
+        QTest::newRow("H 50 passes") << "Text11_0" << "50" << "" << false;
+        QTest::newRow("r 50 passes") << "Text11_4" << "50" << "" << false;
+        QTest::newRow("r 0 passes") << "Text11_4" << "0" << "" << false;
+        // Under the thickness F option plates go up to the code's 100 mm.
+        const QString beyond100 = QStringLiteral("板厚が 100mm を超えています。");
+        QTest::newRow("F option: tf 70 passes") << "Text11_3" << "70" << "" << true;
+        QTest::newRow("F option: tw 100 passes") << "Text11_2" << "100" << "" << true;
+        QTest::newRow("F option: tf 101") << "Text11_3" << "101" << beyond100 << true;
     }
     void builtUpBoxesLostFocus() {
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(bool, thickPlateF);
         test::ScriptedAnswers answers;
         AreaFixture f;
+        f.ctx.checkOptions.thickPlateF = thickPlateF;
         click(option(f, "Option1_4"));
         f.type(box, text);
         f.leave(box, "Text7_0");

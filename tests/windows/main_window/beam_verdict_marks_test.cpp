@@ -2,6 +2,7 @@
 // bold red, as zolktav-cli check judges them, and follows a stored change.
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "main_window/beam_verdict_marks.h"
@@ -28,6 +29,18 @@ QList<int> NgRowsOfTheCommandLine(const QString& file) {
     return rows;
 }
 
+// The rows zolktav-cli check warns of: a larger moment than the judged one (0-based).
+QList<int> MomentWarningRowsOfTheCommandLine(const QString& file) {
+    QProcess cli;
+    cli.start(QStringLiteral(ZOLK_BIN_DIR "/zolktav-cli"), {"check", file});
+    if (!cli.waitForFinished(30000)) return {-1};
+    QList<int> rows;
+    const QRegularExpression warning(QStringLiteral("warning: beam (\\d+) "));
+    for (auto m = warning.globalMatch(QString::fromUtf8(cli.readAllStandardError())); m.hasNext();)
+        rows << m.next().captured(1).toInt() - 1;
+    return rows;
+}
+
 bool RowHasRed(QListWidget* list, int row) {
     const QImage image = list->viewport()->grab().toImage();
     const QRect rect = list->visualItemRect(list->item(row)) & image.rect();
@@ -46,6 +59,55 @@ class BeamVerdictMarksTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
+
+    // An OK beam with a larger moment elsewhere is told apart (italics and a
+    // note), as zolktav-cli check warns of it; judged at its largest moment it is NG.
+    void aLargerMomentElsewhereIsMarked() {
+        test::Shell shell;
+        const QString file = shell.copyExample("office-floor.Tav");
+        test::ScriptedAnswers answers;
+        answers.file(file);
+        shell.form->action("MenuFile_Read")->trigger();
+        QListWidget* list = shell.form->beamList();
+        auto* marks = qobject_cast<ui::BeamVerdictMarks*>(list->itemDelegate());
+        QVERIFY(marks);
+        const QList<int> warned = MomentWarningRowsOfTheCommandLine(file);
+        QVERIFY(warned != QList<int>{-1});
+        for (int row = 0; row < list->count(); ++row)
+            QCOMPARE(marks->IsMomentElsewhere(row), warned.contains(row) && !marks->IsMarked(row));
+
+        // A beam of its own: 18 t at 2 m of 8 m, OK at mid-span, NG where M is largest.
+        Project& p = shell.state().project;
+        BeamRecord& beam = p.Beam(1);
+        beam.IgnoreSelfWeight = 1;
+        beam.SupportType = SimpleSupport;
+        beam.NoCalc = beam.ShortTerm = 0;
+        beam.F = 2.4f;
+        beam.SectionKind = KindDirect;
+        beam.Ix = 23500;
+        beam.Zx = 1170;
+        beam.Asx = 29.92;
+        beam.IxPercent = beam.ZxPercent = beam.AsxPercent = 100;
+        beam.B = beam.H = beam.tw = beam.tf = beam.r = 0;
+        beam.Span = 8;
+        beam.BucklingLength = 2;
+        beam.MomentPosMode = 0;
+        beam.MomentPos = 4;
+        beam.OwnDeflLimits = 1;
+        beam.DeflLimitLong = beam.DeflLimitShort = 50;
+        beam.SpanRatioLong = beam.SpanRatioShort = 10;
+        beam.LoadCount = 1;
+        beam.LoadType[0] = PointLoad;
+        beam.LoadValue[0] = shell.state().InputUnit == 1 ? 18 * 9.80665f : 18;
+        beam.LoadLengths[0] = {2, 0, 0, 0};
+        beam.LoadHeight[0] = 0;
+        p.AuxOf(1).Extension = BeamExtension{};
+        QVERIFY(marks->IsMomentElsewhere(0));
+        QVERIFY(!marks->IsMarked(0));
+        p.AuxOf(1).Extension.MomentAtMax = true;
+        QVERIFY(!marks->IsMomentElsewhere(0));
+        QVERIFY(marks->IsMarked(0));
+    }
 
     void ngBeamsStandOutAsTheCheckJudgesThem() {
         test::Shell shell;
@@ -118,9 +180,9 @@ private slots:
         QVERIFY(judgedNg(rule2005));
 
         QVERIFY(!marks->IsMarked(row));
-        shell.context.checkOptions = rule2005;
+        shell.context.SetProjectCheckOptions(rule2005);
         QVERIFY(marks->IsMarked(row));
-        shell.context.checkOptions = CheckOptions{};
+        shell.context.SetProjectCheckOptions(CheckOptions{});
         QVERIFY(!marks->IsMarked(row));
     }
 };

@@ -60,6 +60,29 @@ private slots:
         QVERIFY(QString::fromStdString(entries[1].line).contains(QStringLiteral("設計不可")));
     }
 
+    // An OK beam whose largest moment lies beyond the judged one is marked ※ with
+    // the note as its tooltip; an NG beam stays 設計不可.
+    void aLargerMomentElsewhereIsMarked() {
+        Project p;
+        p.Settings.BeamCount = 2;
+        p.Beam(1).MemberName = "G1";
+        p.Beam(2).MemberName = "G2";
+        BeamJudgementTable judgements{};
+        judgements[1].DesignNG = 1;
+        std::array<int32_t, MaxBeams> pages{};
+        pages = {1, 1};
+        std::array<bool, MaxBeams> elsewhere{};
+        elsewhere = {true, true};
+        const auto entries = ui::ResultListEntries(p, judgements, pages, &elsewhere);
+        QCOMPARE(QString::fromStdString(entries[0].line), QStringLiteral(" G1                ＯＫ　※     1"));
+        QVERIFY(QString::fromStdString(entries[1].line).contains(QStringLiteral("設計不可")));
+        QVERIFY(!entries[1].momentElsewhere);
+        ui::PrtResult list(nullptr, entries, 1);
+        auto* rows = list.controls().get<QListWidget>("List1");
+        QCOMPARE(rows->item(0)->toolTip(), QStringLiteral("※ 最大曲げモーメントが算定位置の値を超えています"));
+        QVERIFY(list.CopyText().contains(QStringLiteral("G1\tＯＫ※\t1")));
+    }
+
     // 設計不可 stands out in red; Ctrl+C copies the rows with Japanese captions.
     void failingBeamsInRedAndCopy() {
         Project p;
