@@ -1,5 +1,7 @@
 #include "report/diagram_figure.h"
 
+#include "engine/check_display.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -113,7 +115,8 @@ std::string DiagramForceText(double t, const DiagramUnits& u) {
     return FormatFixed(t * u.factors.OutputUnitFactor, 3) + " " + ForceUnit(u.outputUnit);
 }
 std::string DiagramDeflectionText(double cm) {
-    return std::isfinite(cm) ? FormatFixed(cm, 3) + " cm" : std::string("-");
+    // Rounded as the check window and the report round δ, so one place shows one number.
+    return std::isfinite(cm) ? DeflectionText(static_cast<float>(cm)) + " cm" : std::string("-");
 }
 
 DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData& d, const DiagramUnits& units,

@@ -11,7 +11,7 @@ namespace {
 
 bool Same(const SettingsData& a, const SettingsData& b) {
     return a.DataFolder == b.DataFolder && a.CurrentFile == b.CurrentFile && a.RecentFiles == b.RecentFiles &&
-           a.CheckOptions == b.CheckOptions;
+           a.CheckOptions == b.CheckOptions && a.LiveResults == b.LiveResults;
 }
 
 }  // namespace

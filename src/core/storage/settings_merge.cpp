@@ -65,7 +65,11 @@ FileResult MergeAndWriteSettingsFile(const std::string& path, SettingsData& data
     data.RecentFiles = MergeRecentFiles(onDisk.RecentFiles, data.RecentFiles, data.CurrentFile);
     // The check options are the 計算条件 dialog's (StoreCheckOptions): the file's
     // choice stays, whichever window wrote it last.
-    if (read) data.CheckOptions = onDisk.CheckOptions;
+    // So is the choice of the results strip (its menu item stores it).
+    if (read) {
+        data.CheckOptions = onDisk.CheckOptions;
+        data.LiveResults = onDisk.LiveResults;
+    }
     return WriteSettingsFile(path, data);
 }
 

@@ -36,8 +36,8 @@ std::vector<std::string> MergeRecentFiles(const std::vector<std::string>& onDisk
 // Under the lock: reads the settings at `path`, merges the recent files (see
 // MergeRecentFiles, with data.CurrentFile as the newest) and writes `data` with
 // the merged list, which `data.RecentFiles` then holds. The check options are
-// not this write's: those of the file are kept (and put into `data`); only a
-// file not there yet takes `data`'s.
+// not this write's, nor the results strip's choice: those of the file are kept
+// (and put into `data`); only a file not there yet takes `data`'s.
 FileResult MergeAndWriteSettingsFile(const std::string& path, SettingsData& data);
 
 // Under the lock: reads the defaults at `path`; every field that `mine` holds as

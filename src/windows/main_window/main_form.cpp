@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QCloseEvent>
@@ -91,6 +92,8 @@ const ControlSpec kBottomRow[] = {
 
 MainForm::MainForm(ProjectSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("MainForm"));
+    // Ctrl+Z and Ctrl+Y in a text box: see eventFilter.
+    QApplication::instance()->installEventFilter(this);
     // The beam commands follow the load block's command state.
     session_.WatchCommandState([self = QPointer<MainForm>(this)] {
         if (self) self->ApplyCommandState();
@@ -425,15 +428,26 @@ void MainForm::UpdateUndoCommands() {
 }
 
 void MainForm::UndoOrRedo(bool undo) {
-    // In a text box the keys undo its typing, as everywhere else.
-    QWidget* focus = QApplication::focusWidget();
-    QLineEdit* box = qobject_cast<QLineEdit*>(focus);
-    if (auto* combo = qobject_cast<QComboBox*>(focus)) box = combo->lineEdit();
-    if (box && !box->isReadOnly() && isAncestorOf(box)) {
-        if (undo) box->undo(); else box->redo();
-        return;
-    }
+    // The menu item is the beam command's, wherever the cursor is; Ctrl+Z
+    // reaches here from a text box only once the box has nothing to undo.
     if (undo) emit undoRequested(); else emit redoRequested();
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo) ||
+                          (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
+        if (undo || redo) {
+            QLineEdit* box = qobject_cast<QLineEdit*>(watched);
+            if (auto* combo = qobject_cast<QComboBox*>(watched)) box = combo->lineEdit();
+            // A box with typing to take back keeps the keys; one without lets
+            // them through to 元に戻す / やり直し.
+            if (box && isAncestorOf(box) && !(undo ? box->isUndoAvailable() : box->isRedoAvailable())) return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainForm::FitToSmallScreen(int screenWidth) {

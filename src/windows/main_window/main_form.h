@@ -119,6 +119,7 @@ signals:
     void beamsCsvImportRequested();  // CSVから部材を読込み(&I)...
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

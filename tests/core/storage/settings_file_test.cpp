@@ -207,6 +207,7 @@ TEST(SettingsFile, WriteThenReadGivesBackWhatWasWrittenOverTheFuzzSeeds) {
             EXPECT_EQ(back.CurrentFile, read.CurrentFile);
             EXPECT_EQ(back.RecentFiles, read.RecentFiles);
             EXPECT_EQ(back.CheckOptions, read.CheckOptions);
+            EXPECT_EQ(back.LiveResults, read.LiveResults);
         }
         SettingsData again;
         WriteSettingsFile(dir.File("out.INI"), back);

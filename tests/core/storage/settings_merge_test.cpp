@@ -64,13 +64,15 @@ TEST(SettingsMerge, ARecentFilesWriteKeepsTheFilesCheckOptions) {
     a.CheckOptions = {};
     a.CheckOptions.FbRule = 1;
     a.CheckOptions.ThickPlateF = true;
-    ASSERT_TRUE(WriteSettingsFile(ini, a));  // as the dialog's store writes them
+    a.LiveResults = false;
+    ASSERT_TRUE(WriteSettingsFile(ini, a));  // as the dialog's and the menu's stores write them
 
     b.CurrentFile = "/p/b.Tav";
     ASSERT_TRUE(MergeAndWriteSettingsFile(ini, b));
     EXPECT_EQ(b.CheckOptions, a.CheckOptions);
     ASSERT_TRUE(ReadSettingsFile(ini, back));
     EXPECT_EQ(back.CheckOptions, a.CheckOptions);
+    EXPECT_FALSE(back.LiveResults) << "the results strip stays off";
     EXPECT_EQ(back.RecentFiles, (Files{"/p/b.Tav", "/p/first.Tav"}));
 }
 

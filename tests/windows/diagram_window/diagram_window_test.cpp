@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include "engine/check_display.h"
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +94,27 @@ private slots:
         QCOMPARE(w.readout()->text(),
                  QStringLiteral("x = 1.200 m    M = 4.800 t･m    Q = 4.000 / -1.000 t    δ = ") +
                      QString::fromStdString(report::DiagramDeflectionText(w.view()->leftAtCursor().delta)));
+    }
+
+    // δ at mid-span reads as the check window and the report show it: rounded
+    // up to three decimals (1.6851 cm is 1.686, not 1.685).
+    void deflectionIsRoundedAsTheCheckShowsIt() {
+        BeamRecord beam = OffCentreBeam();
+        const CheckResults r = Check(beam);
+        ui::DiagramWindow w(nullptr, beam, r, Units(ConventionalUnits));
+        w.show();
+        int middle = -1;
+        for (int k = 0; k < w.view()->placeCount(); ++k) {
+            w.view()->setCursor(k);
+            if (std::fabs(w.view()->cursorX() - beam.Span / 2) < 1e-9) middle = k;
+        }
+        QVERIFY(middle >= 0);
+        w.view()->setCursor(middle);
+        const QString delta = QString::fromStdString(DeflectionText(r.Delta));
+        QVERIFY2(w.readout()->text().endsWith(QStringLiteral("δ = ") + delta + QStringLiteral(" cm")),
+                 qPrintable(w.readout()->text() + " / " + delta));
+        for (const auto& [cm, text] : {std::pair{1.6851, "1.686 cm"}, {1.685, "1.685 cm"}, {-0.5, "-0.500 cm"}, {0.0, "0.000 cm"}})
+            QCOMPARE(QString::fromStdString(report::DiagramDeflectionText(cm)), QString::fromUtf8(text));
     }
 
     void pointerReadsThePlaceUnderIt() {
