@@ -8,7 +8,9 @@ include(GNUInstallDirs)
 
 set(ZOLK_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-install(TARGETS zolktav zolktav-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# zolktav-cli-draw is zolktav-cli's drawing part (report, pictures), found
+# beside it so that both read the same program folder.
+install(TARGETS zolktav zolktav-cli zolktav-cli-draw RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${ZOLK_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/zolktav)
 
 install(FILES ${ZOLK_PACKAGING_DIR}/zolktav.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -7,11 +7,9 @@
 #include "cli/commands.h"
 #include "cli/json_format.h"
 #include "common/cp932.h"
-#include "report/diagram_figure.h"
-#include "report/gui_application.h"
-#include "report/report_font_check.h"
-#include <QGuiApplication>
-#include <memory>
+#include "cli/drawing.h"
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include "engine/beam_diagrams.h"
 #include "engine/member_diagram.h"
@@ -80,21 +78,15 @@ std::string JsonText(const std::string& utf8) {
     return nlohmann::json(utf8).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "zolktav-cli: %s\n", text.toLocal8Bit().constData());
-}
-
-int WritePicture(const std::string& path, const BeamRecord& beam, const BeamDiagramData& d,
-                 const report::DiagramUnits& units) {
-    qInstallMessageHandler(QuietQtMessages);
-    std::unique_ptr<QGuiApplication> app = report::EnsureGuiApplication();
-    const std::string fontFault = report::MissingReportFontText();
-    if (!fontFault.empty()) return Error(fontFault);
-    const report::DiagramFigure figure = report::ComposeDiagramFigureFor(path, beam, d, units);
-    const FileResult written = report::WriteDocumentPicture(figure.document, path, beam.MemberName + " 応力図");
-    if (!written) return Error(written.message);
-    return ExitOk;
+// The picture format an output file's extension names ("" for none).
+std::string PictureFormatOfPath(const std::string& path) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* format : {"svg", "png", "pdf"}) {
+        const std::string tail = std::string(".") + format;
+        if (lower.size() > tail.size() && lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0) return format;
+    }
+    return "";
 }
 
 }  // namespace
@@ -126,10 +118,9 @@ int RunDiagram(const Args& args) {
     } else if (parsed.output && (parsed.csv || parsed.json)) {
         return Error("-o writes the picture; --csv and --json go to standard output (or use --format)");
     } else if (parsed.output && *parsed.output != "-") {
-        const report::PictureFormat picture = report::PictureFormatOf(*parsed.output);
-        if (picture == report::PictureFormat::Unknown)
+        format = PictureFormatOfPath(*parsed.output);
+        if (format.empty())
             return Error(*parsed.output + ": the picture is written as .svg, .png or .pdf (or give --format)");
-        format = picture == report::PictureFormat::Svg ? "svg" : picture == report::PictureFormat::Png ? "png" : "pdf";
     } else if (parsed.output) {
         return Error("-o - writes to standard output in the --format given (svg, png, pdf, csv or json)");
     }
@@ -139,6 +130,9 @@ int RunDiagram(const Args& args) {
             return Error("unknown encoding '" + *name + "' (utf-8 or cp932)");
     }
     const bool picture = format == "svg" || format == "png" || format == "pdf";
+    if (picture) {
+        if (const std::optional<int> handed = HandOverToDrawing("diagram", args)) return *handed;
+    }
     const std::string output = parsed.output ? *parsed.output : "-";
     const std::string& path = parsed.positional[0];
     if (parsed.output) {
@@ -184,20 +178,7 @@ int RunDiagram(const Args& args) {
     if (!d.valid)
         return Error(path + ": beam " + std::to_string(number) + " has no span to draw along");
 
-    if (picture) {
-        // A picture for a stream or a file of another extension is drawn into a
-        // temporary file named for the format, then copied.
-        const bool direct = !IsStream(output) && report::PictureFormatOf(output) != report::PictureFormat::Unknown &&
-                            output.substr(output.size() - format.size()) == format;
-        OutputFile file("diagram", direct ? output : "-", "." + format);
-        const int code = WritePicture(file.path(), beam, d, {inputUnit, outputUnit, factors});
-        if (code != ExitOk) return code;
-        if (direct) return ExitOk;
-        if (output == "-") return file.Finish() ? ExitOk : ExitError;
-        std::string bytes, message;
-        if (ReadWholeFile(file.path(), std::size_t(1) << 31, bytes, message) != ReadStatus::Ok) return Error(message);
-        return WriteOutputText("diagram", output, bytes) ? ExitOk : ExitError;
-    }
+    if (picture) return WriteDiagramPicture(output, format, beam, d, inputUnit, outputUnit, factors);
     const std::string text = format == "csv" ? DiagramCsv(d, factors, outputUnit, encoding) : DiagramJson(number, beam, d);
     return WriteOutputText("diagram", output, text) ? ExitOk : ExitError;
 }

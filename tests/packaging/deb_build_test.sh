@@ -34,7 +34,7 @@ echo "$(dpkg-deb -f "$deb" Recommends)" | grep -q "\bqt6-translations-l10n\b" ||
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' | grep -v '/$' | sort >"$scratch/files"
 {
-  printf '%s\n' /usr/bin/zolktav /usr/bin/zolktav-cli \
+  printf '%s\n' /usr/bin/zolktav /usr/bin/zolktav-cli /usr/bin/zolktav-cli-draw \
     /usr/share/applications/zolktav.desktop /usr/share/bash-completion/completions/zolktav-cli \
     /usr/share/zsh/vendor-completions/_zolktav-cli /usr/share/fish/vendor_completions.d/zolktav-cli.fish \
     /usr/share/doc/zolktav/README.md.gz /usr/share/doc/zolktav/changelog.Debian.gz \

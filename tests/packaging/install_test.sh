@@ -18,7 +18,7 @@ stray=$build/bin/left-by-a-run.txt
 trap 'rm -rf "$scratch" "$stray"' EXIT
 echo "left by a run" >"$stray"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for exe in zolktav zolktav-cli; do
+for exe in zolktav zolktav-cli zolktav-cli-draw; do
   [ -x "$prefix/bin/$exe" ] && [ ! -L "$prefix/bin/$exe" ] || fail "bin/$exe is not the program"
 done
 data=$prefix/share/zolktav
@@ -34,6 +34,11 @@ if ! grep -qE '^ZOLK_(SANITIZE|FUZZ):BOOL=ON' "$build/CMakeCache.txt"; then
 fi
 HOME=$scratch/home "$prefix/bin/zolktav-cli" check "$source/examples/office-floor.Tav" >"$scratch/check.txt" || [ $? -eq 1 ]
 grep -q "G1" "$scratch/check.txt" || fail "zolktav-cli check from the installed programs printed no beam"
+# The commands that only compute load no Qt; report runs the drawing part beside it.
+! objdump -p "$prefix/bin/zolktav-cli" | grep -q 'NEEDED.*libQt' || fail "zolktav-cli is linked with Qt"
+HOME=$scratch/home "$prefix/bin/zolktav-cli" report "$source/examples/office-floor.Tav" -o "$scratch/r.pdf" ||
+  fail "zolktav-cli report from the installed programs"
+[ "$(head -c 5 "$scratch/r.pdf")" = "%PDF-" ] || fail "zolktav-cli report from the installed programs wrote no PDF"
 
 # The manual pages, English and Japanese, and the bash completion.
 for page in man1/zolktav.1 man1/zolktav-cli.1 ja/man1/zolktav.1 ja/man1/zolktav-cli.1; do
