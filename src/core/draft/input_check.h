@@ -9,7 +9,7 @@
 
 namespace zolk {
 
-// The choice of Option6 that judges bending where |M| is largest (stored as
+// The moment-position choice that judges bending where |M| is largest (stored as
 // the beam extension's MomentAtMax with the place as a given MomentPos).
 constexpr int MomentAtLargest = 2;
 
@@ -69,7 +69,7 @@ std::string NumberTextMessage(std::string_view boxName);
 // rules of the whole-input check it repeats every lost-focus rule (span at most
 // 50 m, xM within the span, effective ratios given and above 0) and refuses
 // values that are not finite; the own deflection limits count only while
-// Check3 is on.
+// OwnLimits is on.
 int ValidateBeamInput(const BeamDraft& input);
 
 // The first box of the chosen load type whose text is more than a number: its

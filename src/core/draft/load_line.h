@@ -1,5 +1,5 @@
-// The load list line: the fixed-column text form of one load in the load list
-// (List2), composed from numbers, read back into numbers, and checked against
+// The load list line: the fixed-column text form of one load in the load
+// list, composed from numbers, read back into numbers, and checked against
 // the span. The window's load commands, FillLoadList and StoreLoadList all go
 // through these functions, so a line always has one layout.
 //
@@ -28,7 +28,7 @@ struct LoadLineValues {
     std::array<double, 4> lengths{};  // L1..L4 (type 1: a, 0, 0, 0)
 };
 
-// The box texts of a load type by box index (Text1..Text6(i)):
+// The box texts of a load type by box index:
 //   type 1:           0 P, 1 a
 //   types 2, 3, 4, 6: 0 w, 1 L1, 2 L2, 3 H
 //   type 5:           0 w, 1 L1, 2 L2, 3 L3, 4 L4, 5 H

@@ -52,16 +52,16 @@ LoadListContent FillLoadList(const BeamRecord& beam);
 BeamDraft DraftFromBeam(const BeamRecord& beam, const BeamAuxRecord& aux);
 
 // The input area showing beam `number`: every text formatted as the area
-// shows it. Text11 is filled for kinds 4 and 5 only, Text8 only when the
+// shows it. Plates are filled for kinds 4 and 5 only, MomentPos only when the
 // moment position is given (other boxes keep their text on screen).
 struct ShownBeam {
     BeamDraft input;
     int lastLoadType = 0;  // the load type to choose afterwards; 0 keeps the current one
-    std::string counter;   // Label11: "2/5"
+    std::string counter;   // the position under the list: "2/5"
 };
 ShownBeam ShowBeam(const ProgramState& state, int number);
 
-// Ix and Zx as Text10 shows them.
+// Ix and Zx as the property boxes show them.
 std::string SectionModulusText(double value);
 
 }  // namespace zolk
