@@ -106,7 +106,8 @@ def main():
     build = Path(args.build)
     cli = build / "bin" / "zolktav-cli"
     bench = build / "bench"
-    for needed in (cli, build / "bin" / "zolktav", bench / "write_bench_projects", bench / "report_window_bench"):
+    for needed in (cli, build / "bin" / "zolktav", bench / "write_bench_projects", bench / "report_window_bench",
+                   bench / "bare_process", bench / "suggest_bench"):
         if not needed.exists():
             raise SystemExit(f"{needed} is missing: build first (cmake --build {build})")
     rows = []
@@ -157,6 +158,20 @@ def main():
             _, _, ratio = paired([ccli, "check", fifty], [ccli, "--version"], env, args.runs)
             row("`zolktav-cli check` of 50 beams / `--version`", f"{ratio:.2f}", "a bare start", "≤ 1.1",
                 ratio <= 1.1)
+            # Against a C++ process that does nothing: what starting the
+            # program itself costs (its libraries, its set-up) on top of exec.
+            bare_process = [bench / "bare_process"]
+            tv, tb, rv = paired([ccli, "--version"], bare_process, env, args.runs)
+            tcheck, _, rc = paired([ccli, "check", fifty], bare_process, env, args.runs)
+            row("`zolktav-cli check` of 50 beams × 20 loads / a bare C++ process",
+                f"{rc:.2f}× ({tcheck * 1000:.1f} ms; `--version` {rv:.2f}×, {tv * 1000:.1f} ms)",
+                f"bare process {tb * 1000:.1f} ms", "≤ 3× (2×)", rc <= 3)
+            heavy = work / "fifty-heavy.Tav"
+            ts = alone([ccli, "suggest", heavy, "--series", "all"], env, args.runs)
+            sb = google_bench(bench / "suggest_bench", env, "BM_Suggest50BeamsNoneFits")
+            ti = sb["BM_Suggest50BeamsNoneFits"]
+            row("`suggest`, no size passes, 50 beams, all four series", f"{ts * 1000:.0f} ms as a process, "
+                f"{ti:.1f} ms in-process", "—", "≤ 10 ms as a process, ≤ 4 ms in-process", ts <= 0.010 and ti <= 4)
             pdf = work / "out.pdf"
             t = alone([ccli, "report", fifty, "-o", pdf], env, max(3, args.runs // 2))
             row("`zolktav-cli report` of 50 beams to PDF", f"{t:.2f} s", "—", "≤ 0.5 s", t <= 0.5)
