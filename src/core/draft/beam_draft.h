@@ -10,9 +10,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/member_conditions.h"
 #include "model/records.h"
 
 namespace zolk {
@@ -48,6 +50,9 @@ struct BeamDraft {
     //   type 5:          0 w, 1 L1, 2 L2, 3 L3, 4 L4, 5 H
     std::array<std::string, 6> LoadBoxes;
     std::vector<std::string> Loads;  // the load list's lines
+    // The member conditions as the 部材条件 dialog last accepted them (none: a
+    // plain beam). A cantilever carries them unused, for when it is a simple beam again.
+    std::optional<MemberConditions> Member;
 
     bool BuiltUp() const { return SectionKind == KindBuiltUp; }
     bool operator==(const BeamDraft&) const = default;

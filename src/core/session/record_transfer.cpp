@@ -8,9 +8,11 @@
 #include "common/leading_number.h"
 #include "common/number_format.h"
 #include "engine/check_beam.h"
+#include "engine/member_check.h"
 #include "draft/load_line.h"
 #include "draft/section_check.h"
 #include "model/units.h"
+#include "storage/beam_extension_text.h"
 #include "sizing/section_input.h"
 
 namespace zolk {
@@ -214,6 +216,19 @@ StoreOutcome StoreInputInBeam(ProgramState& state, const SteelGradeTable& grades
     aux.TableType = input.TableType;
     aux.Extension.MomentAtMax = input.MomentPosMode == MomentAtLargest;
     aux.Extension.LbGiven = !IsBlankText(input.Lb);
+    // Conditions the check could not use are refused here, before anything is
+    // stored, rather than stored to be judged NG.
+    if (input.Member && built.SupportType == SimpleSupport) {
+        const std::vector<MemberNote> faults = MemberConditionFaults(built, *input.Member);
+        if (!faults.empty()) {
+            outcome.message = faults.front().japanese;
+            return outcome;
+        }
+    }
+    aux.Extension.Member = input.Member;
+    aux.Extension.MemberBeam = input.Member ? BeamFingerprint(built) : 0;
+    // Conditions set aside for a beam an older program changed go once the beam is stored anew.
+    aux.Extension.MemberSetAside.clear();
     // The place of the largest moment of the data as stored, rewritten at every store.
     if (aux.Extension.MomentAtMax && built.SupportType == SimpleSupport)
         built.MomentPos = LargestMomentPos(built, SetUnitFactors(state.InputUnit, state.OutputUnit));
@@ -275,6 +290,7 @@ BeamDraft DraftFromBeam(const BeamRecord& b, const BeamAuxRecord& aux) {
     in.NoCalc = b.NoCalc != 0;
     in.ShortTerm = b.ShortTerm != 0;
     in.IgnoreSelfWeight = b.IgnoreSelfWeight != 0;
+    in.Member = aux.Extension.Member;
     LoadListContent loads = FillLoadList(b);
     in.Loads = std::move(loads.lines);
     if (loads.lastType >= PointLoad && loads.lastType <= SymmetricTriangle) in.LoadType = loads.lastType;

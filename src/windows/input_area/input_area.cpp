@@ -92,10 +92,17 @@ void InputArea::NoteEdit() {
     emit inputEdited();
 }
 
+void InputArea::EditMember(const std::optional<MemberConditions>& m) {
+    if (m == member_) return;
+    member_ = m;
+    NoteEdit();
+}
+
 void InputArea::ResetInputArea() {
     auto& s = session_.state;
     const InputFill::Guard filling(fill_);
     loads_->ClearLoadList();
+    member_.reset();
     diagram_->ClearDrawing();
     if (auto* position = controls_.get<QLabel>("Label11")) position->clear();
     section_->ResetInputArea();

@@ -9,11 +9,13 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shared/control_table.h"
 #include "input_area/field_behaviour.h"
 #include "input_area/input_fill.h"
+#include "model/member_conditions.h"
 
 namespace zolk {
 class ProjectSession;
@@ -52,6 +54,13 @@ public:
     // A change the user made: the session marks the input edited (not while filling).
     void NoteEdit();
 
+    // The member conditions the input holds (none: a plain beam). They have no
+    // box of their own on the area; the 部材条件 dialog edits them.
+    const std::optional<MemberConditions>& member() const { return member_; }
+    // Shown from a stored beam or cleared: nothing counts as edited.
+    void ShowMember(const std::optional<MemberConditions>& m) { member_ = m; }
+    // Accepted in the dialog: an edit like a typed box, when it changed anything.
+    void EditMember(const std::optional<MemberConditions>& m);
 
     // Puts the area into its state for a new project.
     void ResetInputArea();
@@ -75,6 +84,7 @@ private:
     LoadInput* loads_ = nullptr;
     SectionPanel* section_ = nullptr;
     OptionsPanel* options_ = nullptr;
+    std::optional<MemberConditions> member_;
 };
 
 }  // namespace zolk::ui

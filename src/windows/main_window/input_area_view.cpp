@@ -157,6 +157,7 @@ BeamDraft InputAreaView::ReadInput() {
     in.SupportType = CheckedIndex(c_.option5, 0);
     in.MomentPosMode = CheckedIndex(c_.option6, 0);
     for (int i = 0; i < c_.list2->count(); ++i) in.Loads.push_back(U8(c_.list2->item(i)->text()));
+    in.Member = area_.member();
     return in;
 }
 
@@ -198,6 +199,7 @@ void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord&) {
 
     // The list is emptied first, so no load is ever listed twice.
     area_.loads()->SetLoadLines(in.Loads);
+    area_.ShowMember(in.Member);
     c_.label17->clear();
     area_.diagram()->RedrawStoredBeam(session_.state);
     area_.loads()->ClearLoadFields();
@@ -222,6 +224,7 @@ void InputAreaView::ClearInputControls() {
     c_.option6[2]->click();  // as for a new beam
     c_.text8->clear();
     area_.loads()->ClearLoadList();
+    area_.ShowMember(std::nullopt);
     area_.diagram()->ClearDrawing();
     c_.label17->clear();
 }
