@@ -97,11 +97,16 @@ private slots:
         QCOMPARE((*stored->SeismicEndMoments)[1], 0.0);
         QVERIFY(!stored->LongEndMoments);
         QVERIFY(stored->BracingInVerdict);
+        // Marked in the beam list, and said so to a screen reader.
+        auto* list = w.shell.form->controls().get<QListWidget>(QStringLiteral("List1"));
+        QTRY_VERIFY(list->item(0)->data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("部材条件あり")));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("G1"));  // the name itself stays as typed
 
         // Another beam shows none; back on G1 the dialog shows them as stored.
         w.AddBeam(QStringLiteral("B2"));
         QCOMPARE(w.shell.state().project.Settings.BeamCount, 2);
         QVERIFY(!w.held());
+        QTRY_VERIFY(!list->item(1)->data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("部材条件あり")));
         w.ShowBeam(0);
         QCOMPARE(w.held(), stored);
         d = w.OpenDialog();
