@@ -63,7 +63,7 @@ void InputArea::SetTabOrder() {
         "Combo1", "Text11_0", "Text11_1", "Text11_2", "Text11_3", "Text11_4", "Command3",
         "Text10_0", "Text10_1", "Text10_2", "Text10_3", "TabStrip1_Tabs", "Text9_0", "Text9_1",
         "Text9_2", "Check3", "Text12_0", "Text12_2", "Text12_1", "Text12_3", "TabStrip2_Tabs",
-        "Check1_0", "Check1_1", "Check1_2", "Option6_0", "Option6_2", "Option6_1", "Text8", "Check2_0",
+        "Check1_0", "Check1_1", "Check1_2", "Command7", "Option6_0", "Option6_2", "Option6_1", "Text8", "Check2_0",
         "Check2_1"};
     const char* const after[] = {"Option7_0", "Option7_1", "Option4_0", "Option4_1"};
     QList<QWidget*> order;

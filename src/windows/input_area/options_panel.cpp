@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -20,11 +21,15 @@
 #include "draft/span_check.h"
 #include "input_area/field_behaviour.h"
 #include "input_area/input_area.h"
+#include "dialogs/member_conditions_dialog.h"
 #include "model/units.h"
 
 namespace zolk::ui {
 
 namespace {
+
+constexpr const char* MemberButtonTip = "端部条件・端部M・横補剛を入力します";
+constexpr const char* MemberCantileverTip = "片持梁には部材条件を設定できません";
 
 // Twips, relative to the named parent.
 const ControlSpec kMemberControls[] = {
@@ -69,6 +74,7 @@ const ControlSpec kTabPageControls[] = {
      "入力荷重を短期荷重として検討します(許容応力度は、長期の 1.5倍)"},
     {"Check1_2", ControlKind::Check, "梁自重を考慮しない", 60, 285, 1900, 270, "Picture3_0",
      "チェックをつけると断面検討時に梁自重を考慮しません"},
+    {"Command7", ControlKind::Button, "部材条件", 1980, 270, 1300, 315, "Picture3_0", MemberButtonTip},
 
     {"Option6_0", ControlKind::Option, "梁中央", 60, 0, 900, 270, "Picture3_1",
      "設計用曲げモーメントの算定位置を指定してください."},
@@ -176,6 +182,8 @@ void OptionsPanel::build() {
     for (int i = 0; i < 3; ++i) check1_[i] = set.get<QCheckBox>(QStringLiteral("Check1_%1").arg(i));
     for (int i = 0; i < 2; ++i) check2_[i] = set.get<QCheckBox>(QStringLiteral("Check2_%1").arg(i));
     check3_ = set.get<QCheckBox>("Check3");
+    memberButton_ = set.get<QPushButton>("Command7");
+    connect(memberButton_, &QPushButton::clicked, this, [this] { EditMemberConditions(); });
     label16_ = set.get<QLabel>("Label16");
 
     set.get<QLabel>("Label1")->setBuddy(text7_[0]);
@@ -298,6 +306,9 @@ void OptionsPanel::SupportTypeChosen(int type) {
     QAbstractButton* given = moment_->button(1);
     QAbstractButton* atMax = moment_->button(2);
     supportType_ = type;
+    // Member conditions belong to a simple beam; a cantilever keeps them unused.
+    memberButton_->setEnabled(type == 0);
+    memberButton_->setToolTip(Q(type == 0 ? MemberButtonTip : MemberCantileverTip));
     atMax->setVisible(type == 0);
     atMax->setEnabled(type == 0);
     if (type == 0) {
@@ -427,6 +438,19 @@ void OptionsPanel::ResetInputArea() {
     CheckUnderBlocker(inputUnit_, s.InputUnit);
     CheckUnderBlocker(outputUnit_, s.OutputUnit);
     emit inputUnitChanged(s.InputUnit);
+}
+
+}  // namespace zolk::ui
+
+namespace zolk::ui {
+
+void OptionsPanel::EditMemberConditions() {
+    if (supportType_ != 0) return;
+    // Window-modal and not waited on: the answer arrives through accepted().
+    auto* dialog = new MemberConditionsDialog(area_.host()->window(), area_.member(), area_.session().state.InputUnit == 1);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { area_.EditMember(dialog->conditions()); });
+    dialog->open();
 }
 
 }  // namespace zolk::ui

@@ -12,6 +12,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStackedWidget;
 class QTabBar;
 
@@ -31,6 +32,7 @@ public:
     // Handlers, also called directly by the program after a selection made
     // under a signal blocker.
     void SupportTypeChosen(int type);    // Option5 click
+    void EditMemberConditions();         // Command7 click: the 部材条件 dialog
     void MomentPositionChosen(int mode); // Option6 click
     void Check1Clicked(int index);
     void Check2Clicked(int index);
@@ -83,6 +85,7 @@ private:
     std::array<QCheckBox*, 3> check1_{};
     std::array<QCheckBox*, 2> check2_{};
     QCheckBox* check3_ = nullptr;
+    QPushButton* memberButton_ = nullptr;
     QLabel* label16_ = nullptr;
     QString memberNameBefore_;
     int supportType_ = 0;

@@ -20,7 +20,7 @@ namespace zolk::ui {
 
 BeamCommands::BeamCommands(ProjectSession& session, BeamView& view, QWidget* owner)
     : session_(session), view_(view), owner_(owner) {
-    openReport = [this] { OpenReportWindow(owner_, session_, printer_); };
+    openReport = [this] { OpenReportWindow(owner_, session_, printer_ ? printer_() : nullptr); };
     openCheckView = [this](const TrialBeam& trial) { ShowResultViewOne(owner_, session_, trial); };
     openDiagramView = [this](const TrialBeam& trial) { ShowDiagramWindow(owner_, session_, trial); };
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ public:
     std::function<void(const TrialBeam&)> openCheckView;    // 個 別ﾁｪｯｸ of the beam tried
     std::function<void(const TrialBeam&)> openDiagramView;  // 応力図 of the beam tried
     // The program's printer, for the report window.
-    void SetPrinter(QPrinter* printer) { printer_ = printer; }
+    void SetPrinter(std::function<QPrinter*()> printer) { printer_ = std::move(printer); }
 
     // A click on List1 entry `entry` (0-based), or a selection by a command.
     // False when refused: the input area stays as the user left it and the
@@ -142,7 +143,7 @@ private:
     ProjectSession& session_;
     BeamView& view_;
     QWidget* owner_;
-    QPrinter* printer_ = nullptr;
+    std::function<QPrinter*()> printer_;
     bool switching_ = false;  // the refusal guard: no switch runs inside another
 };
 

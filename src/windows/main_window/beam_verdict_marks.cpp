@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 
@@ -43,9 +44,13 @@ public:
             QAbstractItemModel* model = list_->model();
             for (int row = 0; model && row < model->rowCount(); ++row) {
                 const QModelIndex index = model->index(row, 0);
-                const QVariant want = marks_->IsMarked(row)            ? QVariant(QStringLiteral("設計不可"))
-                                      : marks_->IsMomentElsewhere(row) ? QVariant(QString::fromUtf8(MomentElsewhereNote))
-                                                                       : QVariant();
+                QStringList notes;
+                if (marks_->IsMarked(row))
+                    notes << QStringLiteral("設計不可");
+                else if (marks_->IsMomentElsewhere(row))
+                    notes << QString::fromUtf8(MomentElsewhereNote);
+                if (marks_->HasMemberConditions(row)) notes << QString::fromUtf8(MemberConditionsNote);
+                const QVariant want = notes.isEmpty() ? QVariant() : QVariant(notes.join(QStringLiteral("、")));
                 if (model->data(index, Qt::AccessibleDescriptionRole) != want) {
                     model->setData(index, want, Qt::AccessibleDescriptionRole);
                 }
@@ -98,8 +103,16 @@ bool BeamVerdictMarks::IsMomentElsewhere(int row) const {
            LargestMomentBeyondJudged(beam, SetUnitFactors(state.InputUnit, state.OutputUnit), check.results);
 }
 
+bool BeamVerdictMarks::HasMemberConditions(int row) const {
+    const ProgramState& state = session_.state;
+    const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
+    if (row < 0 || row >= count) return false;
+    return state.project.AuxOf(row + 1).Extension.Member && state.project.Beam(row + 1).SupportType == SimpleSupport;
+}
+
 void BeamVerdictMarks::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (HasMemberConditions(index.row())) option->text.prepend(QString::fromUtf8(MemberConditionsMark));
     if (IsMomentElsewhere(index.row())) {
         // OK where it was judged, but not the whole story: a larger moment lies elsewhere.
         option->font.setItalic(true);

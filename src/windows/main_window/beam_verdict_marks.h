@@ -16,6 +16,9 @@ class ProjectSession;
 
 namespace zolk::ui {
 
+inline constexpr const char* MemberConditionsMark = "◆";
+inline constexpr const char* MemberConditionsNote = "部材条件あり";
+
 class BeamVerdictMarks : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -29,6 +32,9 @@ public:
     // True when it is judged OK but its largest |M| exceeds the judged one
     // (drawn in italics, with a note for screen readers).
     bool IsMomentElsewhere(int row) const;
+    // True when it is a simple beam stored with member conditions (drawn with
+    // MemberConditionsMark before its name, described by MemberConditionsNote).
+    bool HasMemberConditions(int row) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -176,6 +176,11 @@ void MainForm::dropEvent(QDropEvent* event) {
 
 MainForm::~MainForm() = default;
 
+QPrinter* MainForm::printer() const {
+    if (!printer_) printer_ = MakeProgramPrinter();
+    return printer_.get();
+}
+
 QAction* MainForm::AddAction(QMenu* menu, const char* name, const char* caption) {
     auto* item = new QAction(QString::fromUtf8(caption), this);
     item->setObjectName(QString::fromLatin1(name));
@@ -264,7 +269,7 @@ void MainForm::BuildMenus() {
     connect(fileRead, &QAction::triggered, this, [this] { fileCommands_->Read(); });
     connect(overWrite, &QAction::triggered, this, [this] { fileCommands_->OverWrite(); });
     connect(saveAs, &QAction::triggered, this, [this] { fileCommands_->SaveAs(); });
-    connect(setup, &QAction::triggered, this, [this] { ShowProgramPrinterSetup(this, printer_.get()); });
+    connect(setup, &QAction::triggered, this, [this] { ShowProgramPrinterSetup(this, printer()); });
     connect(end, &QAction::triggered, this, &QWidget::close);
     connect(go, &QAction::triggered, this, &MainForm::reportRequested);
     connect(check, &QAction::triggered, this, &MainForm::beamCheckRequested);
@@ -376,9 +381,9 @@ void MainForm::StartUp(const StartupPaths& paths) {
     // 3. Icon (help: ZOLKTav.html, opened by 目次 and F1).
     const QIcon icon = ProgramIcon();
     if (!icon.isNull()) setWindowIcon(icon);
-    // 4. The printer of the run; the system's own choice is never changed.
-    if (!printer_) printer_ = MakeProgramPrinter();
-    beams_->commands().SetPrinter(printer_.get());
+    // 4. The printer of the run (made when first asked for); the system's own
+    // choice is never changed.
+    beams_->commands().SetPrinter([this] { return printer(); });
     // 5, 6. Version text and title come from their one source (VersionText, AppTitle).
     // 7, 8. Settings: data folder and recent files; CurrentFile is "新規データ".
     SettingsData settings;

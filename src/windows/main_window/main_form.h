@@ -65,7 +65,9 @@ public:
     QMenu* fileMenu() { return fileMenu_; }
     const StartupPaths& paths() const { return paths_; }
     // The program's printer for the run.
-    QPrinter* printer() const { return printer_.get(); }
+    // The printer of the run, made on first use: making one loads the print
+    // plugin and libcups, which a start that never prints need not wait for.
+    QPrinter* printer() const;
 
     // Title: application title, three blanks, the display name of the project,
     // "*" while it has unsaved changes.
@@ -146,7 +148,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     InputArea* inputArea_ = nullptr;
     ContentScaler* scaler_ = nullptr;
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<BeamListController> beams_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<RecentFilesMenu> recentFiles_;
