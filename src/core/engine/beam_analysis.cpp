@@ -307,8 +307,12 @@ double BeamAnalysis::EIDelta(double x) const {
     return s.EIDelta(x - s.x0);
 }
 
-void StretchExtremePlaces(const BeamStretch& s, std::vector<double>& mAt, std::vector<double>& qAt,
-                          std::vector<double>& dAt) {
+namespace {
+
+// The places of one stretch's extremes; the deflection's, found by bisection,
+// only when asked for: the largest moment and shear are wanted far more often.
+void ExtremePlaces(const BeamStretch& s, std::vector<double>& mAt, std::vector<double>& qAt,
+                   std::vector<double>* dAt) {
     // M: where Q = 0.
     std::vector<double> qRoots;
     QuadraticRoots(-s.w1 / 2, -s.w0, s.Q0, s.h, qRoots);
@@ -319,6 +323,7 @@ void StretchExtremePlaces(const BeamStretch& s, std::vector<double>& mAt, std::v
         const double t = -s.w0 / s.w1;
         if (t > 0 && t < s.h) qAt.push_back(s.x0 + t);
     }
+    if (!dAt) return;
     // δ: where the slope is 0. The slope is monotone between the roots of M, and
     // M between the roots of Q, so every root is bracketed.
     std::vector<double> knots{0.0};
@@ -337,9 +342,16 @@ void StretchExtremePlaces(const BeamStretch& s, std::vector<double>& mAt, std::v
     for (std::size_t i = 0; i + 1 < slopeKnots.size(); ++i) {
         const double lo = slopeKnots[i], hi = slopeKnots[i + 1];
         const double a = s.EISlope(lo), b = s.EISlope(hi);
-        if ((a < 0 && b > 0) || (a > 0 && b < 0)) dAt.push_back(s.x0 + Bisect(slope, lo, hi));
-        else if (i > 0 && a == 0) dAt.push_back(s.x0 + lo);
+        if ((a < 0 && b > 0) || (a > 0 && b < 0)) dAt->push_back(s.x0 + Bisect(slope, lo, hi));
+        else if (i > 0 && a == 0) dAt->push_back(s.x0 + lo);
     }
+}
+
+}  // namespace
+
+void StretchExtremePlaces(const BeamStretch& s, std::vector<double>& mAt, std::vector<double>& qAt,
+                          std::vector<double>& dAt) {
+    ExtremePlaces(s, mAt, qAt, &dAt);
 }
 
 namespace {
@@ -350,7 +362,8 @@ BeamExtreme Largest(const BeamAnalysis& an, Quantity what) {
     if (!an.valid) return {};
     std::vector<Sample> samples;
     std::vector<double> mAt, qAt, dAt;
-    for (const BeamStretch& s : an.stretches) StretchExtremePlaces(s, mAt, qAt, dAt);
+    for (const BeamStretch& s : an.stretches)
+        ExtremePlaces(s, mAt, qAt, what == Quantity::Deflection ? &dAt : nullptr);
     const double mid = an.span / 2;
     auto value = [&](double x) {
         return what == Quantity::Moment ? an.M(x) : an.EIDelta(x);

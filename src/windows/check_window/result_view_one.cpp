@@ -23,6 +23,8 @@
 #include "engine/result_tables.h"
 #include "engine/unit_factors.h"
 #include "check_window/check_view_texts.h"
+#include "check_window/member_case_table.h"
+#include <QHeaderView>
 #include "diagram_window/diagram_window.h"
 
 namespace zolk::ui {
@@ -144,6 +146,8 @@ ResultView_One::ResultView_One(QWidget* owner, ProjectSession& session, std::opt
     addAction(copy);
 
     scaler_ = new ContentScaler(content_);
+    memberTable_ = new MemberCaseTable(this);
+    memberTable_->hide();
 
     auto* ok = controls_.get<QPushButton>(QStringLiteral("Command1_0"));
     ok->setDefault(true);
@@ -198,6 +202,8 @@ QString ResultView_One::CopyText() const {
     for (const char* note : {"LabelMaxMoment", "LabelBasis"}) {
         if (controls_.widget(QLatin1String(note))->isVisibleTo(this)) lines << text(QLatin1String(note)).split(QLatin1Char('\n'));
     }
+    // A member's cases after its verdict, as the table shows them.
+    if (memberTable_ && memberTable_->isVisibleTo(this)) return lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + memberTable_->CopyText();
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -296,21 +302,44 @@ void ResultView_One::Refresh() {
     basisLabel->setVisible(!basis.isEmpty());
     const int basisTwips = basis.isEmpty() ? 0 : kBasisNoteTwips;
 
+    // A member shows every case under the figures, which are its verdict.
+    int table = 0;
+    if (judged && check.member.Applied) {
+        memberTable_->Show(check.member, factors.OutputUnitFactor, Q(MomentUnit(s.OutputUnit)), Q(ForceUnit(s.OutputUnit)));
+        memberTable_->show();
+        table = memberTable_->horizontalHeader()->height() + 4;
+        for (int r = 0; r < memberTable_->rowCount(); ++r) table += memberTable_->rowHeight(r);
+    } else {
+        memberTable_->hide();
+    }
+
     // The notes' lines make the window taller, at the window's present scale.
     const int visible = TwipsToPixels(kWindowHeightTwips + noteTwips + basisTwips);
-    if (visible != visibleHeight_) {
+    if (visible != visibleHeight_ || table != tableHeight_) {
         visibleHeight_ = visible;
-        setMinimumSize(TwipsToPixels(kWindowWidthTwips), visibleHeight_);
-        resize(width(), static_cast<int>(std::lround(visibleHeight_ * scaler_->scale())));
+        tableHeight_ = table;
+        const int width0 = std::max(TwipsToPixels(kWindowWidthTwips), table ? memberTable_->horizontalHeader()->length() +
+                                                                                   memberTable_->verticalHeader()->width() + 4
+                                                                             : 0);
+        setMinimumSize(width0, visibleHeight_ + tableHeight_);
+        resize(std::max(width(), width0), static_cast<int>(std::lround(visibleHeight_ * scaler_->scale())) + tableHeight_);
     }
+    placeMemberTable();
+}
+
+void ResultView_One::placeMemberTable() {
+    if (!memberTable_ || !memberTable_->isVisibleTo(this)) return;
+    const int top = static_cast<int>(std::lround(visibleHeight_ * scaler_->scale()));
+    memberTable_->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
 void ResultView_One::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (!scaler_) return;
     const double byWidth = width() / double(TwipsToPixels(kWindowWidthTwips));
-    const double byHeight = height() / double(visibleHeight_);
+    const double byHeight = (height() - tableHeight_) / double(visibleHeight_);
     scaler_->SetScale(std::max(1.0, std::floor(std::min(byWidth, byHeight) * 400.0) / 400.0));
+    placeMemberTable();
 }
 
 void ShowResultViewOne(QWidget* owner, ProjectSession& session, const TrialBeam& trial) {

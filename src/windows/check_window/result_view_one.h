@@ -14,6 +14,7 @@ class QWidget;
 namespace zolk::ui {
 
 class ContentScaler;
+class MemberCaseTable;
 
 // ResultView_One: bending, shear and deflection of the current beam against
 // their limits. Every activation checks the beam again and refreshes the labels.
@@ -31,6 +32,9 @@ public:
     // caption, value, limit and verdict separated by tabs, or why the beam
     // cannot be judged.
     QString CopyText() const;
+
+    // The cases of a beam with member conditions (hidden for a plain beam).
+    MemberCaseTable* memberTable() const { return memberTable_; }
 
     // 応力図: the diagrams of the beam as last checked; empty: the diagram
     // window, modally (tests replace it).
@@ -52,6 +56,9 @@ private:
     QWidget* content_ = nullptr;        // the twips layout, scaled with the window
     ContentScaler* scaler_ = nullptr;
     int visibleHeight_ = 0;             // the window's height at scale 1 (with or without the note)
+    MemberCaseTable* memberTable_ = nullptr;  // below the scaled content, not scaled itself
+    int tableHeight_ = 0;                     // 0 while hidden
+    void placeMemberTable();
 };
 
 // Shows ResultView_One modally over `owner` for the beam tried.

@@ -94,6 +94,22 @@ TEST(MemberInput, ConditionsTheCheckCannotUseAreRefusedAndNothingIsStored) {
     }
 }
 
+// The trial of edited input (what the results strip and the section search
+// check) holds the conditions on screen, not the stored ones.
+TEST(MemberInput, TheTrialOfEditedInputHoldsThem) {
+    ProjectSession s;
+    test::UseGrades(s);
+    ASSERT_TRUE(s.AddBeam(test::RolledInput("G1")).ok());
+    BeamDraft in = test::RolledInput("G1");
+    in.Member = Girder();
+    s.NoteInputEdit();
+    TrialBeam trial;
+    ASSERT_TRUE(s.TryInput(in, trial).ok());
+    ASSERT_FALSE(trial.stored);
+    EXPECT_EQ(trial.project.AuxOf(trial.number).Extension.Member, Girder());
+    EXPECT_FALSE(s.state.project.AuxOf(1).Extension.Member);
+}
+
 // A cantilever keeps them unused, for when it is a simple beam again.
 TEST(MemberInput, ACantileverCarriesThemUnused) {
     ProjectSession s;
