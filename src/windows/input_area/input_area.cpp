@@ -49,6 +49,9 @@ InputArea::InputArea(QWidget* host, ProjectSession& session)
 
     connect(options_, &OptionsPanel::spanAccepted, loads_, [this] { loads_->RedrawFromList(); });
     connect(options_, &OptionsPanel::inputUnitChanged, loads_, &LoadInput::UpdateUnitLabel);
+    options_->spanChanged = [this](const QString& before, const QString& after) {
+        loads_->OfferSpanStretch(before, after);
+    };
     options_->loadExtentsNote = [this](float span) { return loads_->BeyondSpanNote(span); };
 }
 

@@ -26,6 +26,7 @@
 #include "shared/window_helpers.h"
 #include "draft/draft_check.h"
 #include "draft/input_check.h"
+#include "draft/span_stretch.h"
 #include "input_area/beam_diagram.h"
 #include "input_area/command_state.h"
 #include "input_area/field_behaviour.h"
@@ -658,6 +659,28 @@ QString LoadInput::BeyondSpanNote(float span) const {
     const std::vector<std::string> lines = listLines();
     const std::vector<int> beyond = LoadsBeyondSpan(span, lines);
     return beyond.empty() ? QString() : Q(LoadsBeyondSpanNote(beyond, lines));
+}
+
+void LoadInput::OfferSpanStretch(const QString& oldText, const QString& newText) {
+    const float oldSpan = LeadingSingle(U8(oldText));
+    const float newSpan = LeadingSingle(U8(newText));
+    if (!(oldSpan > 0) || !(newSpan > 0) || oldSpan == newSpan) return;
+    const std::vector<std::string> lines = listLines();
+    const std::vector<int> following = LoadsFollowingSpan(oldSpan, lines);
+    if (following.empty()) return;
+    const QString question =
+        Q(SpanStretchQuestion(U8(oldText.trimmed()), U8(newText.trimmed()), following, lines));
+    if (ShowMessage(question, StyleYesNo, TitleHalf) == ResultYes) {
+        MarkChanged();
+        for (int n : following) {
+            const std::string& line = lines[static_cast<std::size_t>(n - 1)];
+            list_->item(n - 1)->setText(Q(StretchLoadLine(line, oldSpan, newSpan)));
+        }
+        return;
+    }
+    if (supportType_ != 1) return;
+    const std::vector<int> left = TipLoadsLeftBehind(oldSpan, newSpan, lines);
+    if (!left.empty()) ShowMessage(Q(TipLoadsLeftNote(left, lines)), StyleOk, TitleHalf);
 }
 
 void LoadInput::RedrawFromList() {

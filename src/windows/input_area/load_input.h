@@ -111,6 +111,10 @@ public:
     // The note naming the listed loads that reach past `span`; empty when none
     // does (after the span box was left with a valid span).
     QString BeyondSpanNote(float span) const;
+    // The span box was left with a new span: the loads over the whole old span
+    // or at its end are offered to follow it (one question); a cantilever's
+    // tip load left behind is named.
+    void OfferSpanStretch(const QString& oldText, const QString& newText);
     // The load of List2 line i (i < 0 taken as 0; past the end draws nothing).
     void DrawLoad(int index, bool highlight);
     void DrawAllLoads();

@@ -236,6 +236,10 @@ void OptionsPanel::registerFields() {
     };
     const auto redraw = [this, span](const FocusMove& move) {
         const float value = LeadingSingle(U8(span->text()));
+        if (move.box == span && spanChanged) {
+            const QString before = area_.fields().savedText();
+            if (before.trimmed() != span->text().trimmed()) spanChanged(before, span->text());
+        }
         emit spanAccepted(value);
         // Loads that now reach past the span are named; the focus stays (a load may be shortened next).
         if (move.box == span && loadExtentsNote && value > 0) {

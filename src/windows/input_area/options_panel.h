@@ -47,6 +47,9 @@ public:
     // Names the listed loads that reach past a span (set by the load input);
     // an empty text when none do.
     std::function<QString(float span)> loadExtentsNote;
+    // The span box was left with a changed span (texts before and after; set
+    // by the load input, which offers to stretch the loads to it).
+    std::function<void(const QString& oldText, const QString& newText)> spanChanged;
 
     // ResetInputArea's steps for these controls.
     void ResetInputArea();

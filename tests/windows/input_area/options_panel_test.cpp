@@ -11,6 +11,7 @@
 #include "main_window/ui_setup.h"
 #include "draft/input_check.h"
 #include "input_area/input_texts.h"
+#include "input_area/load_input.h"
 #include "input_area/options_panel.h"
 #include "input_area_fixture.h"
 #include "ui_support/scripted_answers.h"
@@ -131,6 +132,64 @@ private slots:
         f.type("Text7_1", "6");
         f.leave("Text7_1", "Text9_0");
         QCOMPARE(answers.asked.size(), size_t(1));
+    }
+
+    // A new span: the whole-span load and the end load are offered to follow it
+    // in one question; いいえ leaves them, and a cantilever's tip load left behind is named.
+    void loadsFollowTheNewSpan_data() {
+        QTest::addColumn<bool>("cantilever");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("note");
+        const QString mid = "1  20000.0         3.0000";
+        QTest::newRow("simple beam, yes")
+            << false << int(ui::ResultYes)
+            << QStringList{"4    500.0  3.0000 0.0000 7.2000", "1  20000.0         7.2000", mid} << QString();
+        QTest::newRow("simple beam, no")
+            << false << int(ui::ResultNo)
+            << QStringList{"4    500.0  3.0000 0.0000 6.0000", "1  20000.0         6.0000", mid} << QString();
+        QTest::newRow("cantilever, yes")
+            << true << int(ui::ResultYes)
+            << QStringList{"4    500.0  3.0000 0.0000 7.2000", "1  20000.0         7.2000", mid} << QString();
+        QTest::newRow("cantilever, no: the tip load is named")
+            << true << int(ui::ResultNo)
+            << QStringList{"4    500.0  3.0000 0.0000 6.0000", "1  20000.0         6.0000", mid}
+            << QStringLiteral("片持梁の先端から外れています。\r\r荷重データ No.2  [ 1  20000.0         6.0000 ]");
+    }
+    void loadsFollowTheNewSpan() {
+        QFETCH(bool, cantilever);
+        QFETCH(int, answer);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, note);
+        test::ScriptedAnswers answers;
+        AreaFixture f;
+        if (cantilever) click(f.get<QRadioButton>("Option5_1"));
+        f.box("Text7_1")->setText("6");
+        f.area->loads()->SetLoadLines(
+            {"4    500.0  3.0000 0.0000 6.0000", "1  20000.0         6.0000", "1  20000.0         3.0000"});
+        answers.asked.clear();
+        answers.answer(answer);
+        if (!note.isEmpty()) answers.answer(ui::ResultOk);
+        f.type("Text7_1", "7.2");
+        f.leave("Text7_1", "Text9_0");
+        QVERIFY(answers.unexpected.isEmpty());
+        QCOMPARE(answers.asked.size(), note.isEmpty() ? size_t(1) : size_t(2));
+        const ui::MessageRequest& question = answers.asked.front();
+        QCOMPARE(question.style, int(ui::StyleYesNo));
+        QVERIFY(question.text.contains(QStringLiteral("6m から 7.2m")));
+        QVERIFY(question.text.contains(QStringLiteral("No.1  [ 4    500.0  3.0000 0.0000 6.0000 ]")));
+        QVERIFY(question.text.contains(QStringLiteral("No.2  [ 1  20000.0         6.0000 ]")));
+        QVERIFY(!question.text.contains(QStringLiteral("No.3")));
+        if (!note.isEmpty()) QVERIFY(answers.lastText().endsWith(note));
+        QStringList shown;
+        for (const std::string& line : f.area->loads()->listLines()) shown << QString::fromStdString(line);
+        QCOMPARE(shown, lines);
+
+        // Leaving the box again with the same span asks nothing more.
+        const size_t asked = answers.asked.size();
+        f.type("Text7_1", "7.2");
+        f.leave("Text7_1", "Text9_0");
+        QCOMPARE(answers.asked.size(), asked);
     }
 
     void otherBoxesWhenLeft_data() {

@@ -161,6 +161,7 @@ private slots:
             run.ClickBeam(0);
             QCOMPARE(run.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G1"));
             run.Type("Text7_1", "7.5");
+            answers.answer(ui::ResultNo);  // the whole-span load keeps its 7.2 m
             answers.answer(ui::ResultOk);
             run.Press("Command1_2");
             QCOMPARE(run.state().project.Beam(1).Span, 7.5f);
