@@ -84,7 +84,7 @@ MemberConditionsDialog::MemberConditionsDialog(QWidget* parent, const std::optio
 void MemberConditionsDialog::accept() {
     MemberConditions m;
     m.Ends = static_cast<MemberEnds>(std::clamp(ends_->currentIndex(), 0, 3));
-    auto refuse = [this](QLineEdit* box, const QString& what) {
+    auto refuse = [](QLineEdit* box, const QString& what) {
         ShowMessage(what, StyleOk, TitleHalf);
         box->setFocus();
         box->selectAll();
