@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "shared/accessibility.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
 
@@ -46,7 +47,7 @@ MemberConditionsDialog::MemberConditionsDialog(QWidget* parent, const std::optio
         label->setBuddy(w);
         form->addRow(label, w);
     };
-    ends_ = new QComboBox(this);
+    ends_ = new CaptionedComboBox(this);
     ends_->setObjectName(QStringLiteral("MemberEnds"));
     ends_->addItems({QStringLiteral("ピン－ピン"), QStringLiteral("固定－固定"), QStringLiteral("固定－ピン"),
                      QStringLiteral("ピン－固定")});

@@ -29,6 +29,7 @@
 #include "report_window/prt_paper.h"
 #include "result_list/prt_result.h"
 #include "check_window/result_view_one.h"
+#include "dialogs/member_conditions_dialog.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -222,7 +223,11 @@ private slots:
         ui::PrinterSelect select(nullptr, printer, {"PDF", "事務所"});
         ui::Tav_Ver about(nullptr);
         ui::Tav_MsgBox question(nullptr, QStringLiteral("変更を有効にしますか？"), true);
-        for (QWidget* w : std::initializer_list<QWidget*>{&defaults, &print, &select, &about, &question}) {
+        MemberConditions girder;
+        girder.SeismicEndMoments = std::array<double, 2>{-3, 3};
+        girder.Braces = {2.4};
+        ui::MemberConditionsDialog member(nullptr, girder, false);
+        for (QWidget* w : std::initializer_list<QWidget*>{&defaults, &print, &select, &about, &question, &member}) {
             Show(*w);
             const QStringList faults = WindowFaults(w);
             QVERIFY2(faults.isEmpty(), qPrintable(w->objectName() + ":\n" + faults.join('\n')));
