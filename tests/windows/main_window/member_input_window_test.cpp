@@ -1,6 +1,7 @@
 // The 部材条件 dialog in the real main window: entered, stored with 変  更,
 // shown again after switching beams, cleared by 入力ｴﾘｱ ｸﾘｱｰ, closed to a cantilever.
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,13 +103,22 @@ private slots:
         QTRY_VERIFY(list->item(0)->data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("部材条件あり")));
         QCOMPARE(list->item(0)->text(), QStringLiteral("G1"));  // the name itself stays as typed
 
+        // 元に戻す takes the store back, input area included; やり直し brings both again.
+        const MemberConditions kept = *stored;
+        w.shell.form->action(QStringLiteral("MenuEdit_Undo"))->trigger();
+        QVERIFY(!w.shell.state().project.AuxOf(1).Extension.Member);
+        QVERIFY(!w.held());
+        w.shell.form->action(QStringLiteral("MenuEdit_Redo"))->trigger();
+        QCOMPARE(w.shell.state().project.AuxOf(1).Extension.Member, std::optional<MemberConditions>(kept));
+        QCOMPARE(w.held(), std::optional<MemberConditions>(kept));
+
         // Another beam shows none; back on G1 the dialog shows them as stored.
         w.AddBeam(QStringLiteral("B2"));
         QCOMPARE(w.shell.state().project.Settings.BeamCount, 2);
         QVERIFY(!w.held());
         QTRY_VERIFY(!list->item(1)->data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("部材条件あり")));
         w.ShowBeam(0);
-        QCOMPARE(w.held(), stored);
+        QCOMPARE(w.held(), std::optional<MemberConditions>(kept));
         d = w.OpenDialog();
         QVERIFY(d);
         QCOMPARE(d->braces()->text(), QStringLiteral("2,4"));
