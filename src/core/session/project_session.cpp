@@ -12,6 +12,7 @@
 #include "model/units.h"
 #include "session/files_in_use.h"
 #include "session/record_transfer.h"
+#include "storage/beam_extension_text.h"
 #include "storage/project_file.h"
 
 namespace zolk {
@@ -51,6 +52,7 @@ Changes& Changes::operator|=(const Changes& o) {
     modified |= o.modified;
     title |= o.title;
     commands |= o.commands;
+    inputUnit |= o.inputUnit;
     return *this;
 }
 
@@ -329,12 +331,52 @@ Changes ProjectSession::SetNoCalc(bool on) {
     return c;
 }
 
+namespace {
+
+void ScaleLoads(BeamRecord& beam, BeamExtension& extension, double factor) {
+    // Member conditions stored with this beam stay its own after the change.
+    const bool ownMember = extension.Member && extension.MemberBeam == BeamFingerprint(beam);
+    const int count = std::clamp<int>(beam.LoadCount, 0, MaxLoads);
+    for (int k = 0; k < count; ++k) {
+        float& value = beam.LoadValue[static_cast<std::size_t>(k)];
+        value = static_cast<float>(static_cast<double>(value) * factor);
+    }
+    if (!extension.Member) return;
+    for (auto* moments : {&extension.Member->LongEndMoments, &extension.Member->SeismicEndMoments}) {
+        if (*moments) {
+            for (double& m : **moments) m *= factor;
+        }
+    }
+    if (ownMember) extension.MemberBeam = BeamFingerprint(beam);
+}
+
+}  // namespace
+
+Changes ProjectSession::SetInputUnit(int unit, bool convertLoads) {
+    if (unit != ConventionalUnits && unit != SiUnits) return {};
+    if (unit == state.InputUnit) return {};
+    Remember(Capture());
+    if (convertLoads) {
+        constexpr double g = 9.80665;  // kgf -> N, tf -> kN
+        const double factor = unit == SiUnits ? g : 1.0 / g;
+        for (int n = 1; n <= BeamCount(); ++n) ScaleLoads(state.project.Beam(n), state.project.AuxOf(n).Extension, factor);
+    }
+    state.InputUnit = static_cast<int16_t>(unit);
+    state.project.Settings.UnitMode = EncodeUnitMode(state.InputUnit, state.OutputUnit);
+    Changes c = ProjectChanged();
+    c.inputUnit = c.commands = true;
+    // The shown beam's loads are shown again in the new unit; edits in the area stay as typed.
+    if (convertLoads && ShowsStoredBeam() && !inputEdited_) c |= ShowBeam(state.CurrentBeam).changes;
+    return c;
+}
+
 ProjectSession::UndoStep ProjectSession::Capture() const {
     UndoStep step;
     step.beams = state.project.Beams;
     step.aux = state.project.Aux;
     step.beamCount = state.project.Settings.BeamCount;
     step.currentBeam = state.CurrentBeam;
+    step.inputUnit = state.InputUnit;
     step.detached = detached_;
     step.revision = revision_;
     return step;
@@ -352,6 +394,9 @@ Changes ProjectSession::Restore(const UndoStep& step) {
     state.project.Settings.BeamCount = step.beamCount;
     state.CurrentBeam = step.currentBeam;
     revision_ = step.revision;
+    const bool unitBack = state.InputUnit != step.inputUnit;
+    state.InputUnit = step.inputUnit;
+    state.project.Settings.UnitMode = EncodeUnitMode(state.InputUnit, state.OutputUnit);
     // The project's options follow its beams back (計算条件 is a step too).
     if (BeamCount() > 0) {
         const CheckOptions back = CheckOptionsOfStored(state.project.AuxOf(1).Extension.CheckOptions);
@@ -363,6 +408,7 @@ Changes ProjectSession::Restore(const UndoStep& step) {
     modified_ = revision_ != savedRevision_ || outsideChange_;
     Changes c;
     c.clearInput = c.list = c.modified = c.title = c.commands = true;
+    c.inputUnit = unitBack;
     detached_ = step.detached;
     // ShowBeam binds the input to the beam; a detached step stays detached.
     if (!step.detached && ShowsStoredBeam()) c |= ShowBeam(state.CurrentBeam).changes;

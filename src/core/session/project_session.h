@@ -41,8 +41,9 @@ struct Changes {
     bool modified = false;    // the modified mark
     bool title = false;       // the window title (file name, modified mark)
     bool commands = false;    // which commands are enabled
+    bool inputUnit = false;   // the input unit (入力単位) the option group shows
     Changes& operator|=(const Changes& other);
-    bool any() const { return clearInput || shownBeam || list || modified || title || commands; }
+    bool any() const { return clearInput || shownBeam || list || modified || title || commands || inputUnit; }
 };
 
 enum class Outcome {
@@ -211,6 +212,10 @@ public:
     int BeamsThatFit(const BeamCsvRead& read) const;
     // The この梁は計算しない tick of the shown beam.
     Changes SetNoCalc(bool on);
+    // 入力単位 of the project (one step to undo). `convertLoads`: every stored
+    // load value and typed end moment is converted (×9.80665 to SI, ÷ back), so
+    // the beams check as before; otherwise they are read in the new unit.
+    Changes SetInputUnit(int unit, bool convertLoads);
     // --- undo and redo of the beam commands above (add, delete, store, move,
     // the tick, clear). Each of them, when it changes something, remembers the
     // beams and the binding as they were; Undo and Redo bring them back and the
@@ -257,6 +262,7 @@ private:
         std::array<BeamAuxRecord, MaxBeams> aux;
         int16_t beamCount = 0;
         int16_t currentBeam = 1;
+        int16_t inputUnit = 0;
         bool detached = false;
         long revision = 0;
     };

@@ -373,22 +373,36 @@ void OptionsPanel::Check3Clicked() {
 void OptionsPanel::InputUnitChosen(int unit) {
     if (unit < 0 || unit > 1) return;
     if (unit == session_.state.InputUnit) return;
-    // The stored loads are kept as typed: they are read in the new unit, not converted.
-    if (!area_.filling() && session_.state.project.Settings.BeamCount > 0) {
-        const int answer = ShowMessage(QStringLiteral("入力済みの全部材の荷重値は換算されず、新しい単位で読み替えられます。"),
-                                       StyleYesNo, TitleHalf);
-        if (answer != ResultYes) {
+    if (area_.filling()) {
+        session_.state.InputUnit = static_cast<int16_t>(unit);
+        session_.state.project.Settings.UnitMode = EncodeUnitMode(session_.state.InputUnit, session_.state.OutputUnit);
+        emit inputUnitChanged(unit);
+        return;
+    }
+    // With beams stored, their loads are converted (the default: the beams
+    // keep their meaning) or read in the new unit as typed.
+    bool convert = false;
+    if (session_.state.project.Settings.BeamCount > 0) {
+        const int answer = AskChoice(
+            QStringLiteral("入力単位を変更します。\r\r入力済みの全部材の荷重値と端部モーメントを新しい単位に換算しますか。\r"
+                           "換算しない場合、荷重値は換算されず、新しい単位で読み替えられます。"),
+            TitleHalf, {QStringLiteral("荷重を換算する"), QStringLiteral("換算しない"), QStringLiteral("キャンセル")}, 0, 2);
+        if (answer != 0 && answer != 1) {
             CheckUnderBlocker(inputUnit_, session_.state.InputUnit);
             return;
         }
+        convert = answer == 0;
     }
-    session_.state.InputUnit = static_cast<int16_t>(unit);
-    session_.state.project.Settings.UnitMode = EncodeUnitMode(session_.state.InputUnit, session_.state.OutputUnit);
-    if (!area_.filling()) {
-        session_.NoteProjectChange();
-        emit projectChanged();
-    }
+    Changes c = session_.SetInputUnit(unit, convert);
     emit inputUnitChanged(unit);
+    c.inputUnit = false;  // the option group shows it already
+    if (c.shownBeam && showChanges) showChanges(c);
+    emit projectChanged();
+}
+
+void OptionsPanel::ShowInputUnit() {
+    CheckUnderBlocker(inputUnit_, session_.state.InputUnit);
+    emit inputUnitChanged(session_.state.InputUnit);
 }
 
 void OptionsPanel::OutputUnitChosen(int unit) {

@@ -18,6 +18,7 @@ class QTabBar;
 
 namespace zolk {
 class ProjectSession;
+struct Changes;
 }
 
 namespace zolk::ui {
@@ -50,6 +51,11 @@ public:
     // The span box was left with a changed span (texts before and after; set
     // by the load input, which offers to stretch the loads to it).
     std::function<void(const QString& oldText, const QString& newText)> spanChanged;
+
+    // The option group shows the session's input unit (after an undo).
+    void ShowInputUnit();
+    // Shows what a session command of these controls changed beyond them (set by the main window).
+    std::function<void(const Changes&)> showChanges;
 
     // ResetInputArea's steps for these controls.
     void ResetInputArea();

@@ -49,6 +49,7 @@ void ShowCommandFault(const CommandResult& result) {
 void BeamCommands::Refresh(const Changes& c) {
     const int count = session_.BeamCount();
     const int current = session_.CurrentBeam();
+    if (c.inputUnit) view_.ShowInputUnit();
     if (c.clearInput) view_.ClearInputControls();
     if (c.shownBeam && current >= 1 && current <= count) {
         const ShownBeam shown = ShowBeam(session_.state, current);

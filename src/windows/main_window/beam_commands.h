@@ -63,6 +63,8 @@ public:
     virtual void DropTypedLoad() {}
     // 元に戻す and やり直し: on while the session has a step to undo or redo.
     virtual void RefreshUndo() {}
+    // The 入力単位 option group follows the session's input unit.
+    virtual void ShowInputUnit() {}
     // True while a box of the area, left with a faulty value, has refused the
     // move of the focus and is about to show its own message.
     virtual bool FieldCheckRefused() const { return false; }

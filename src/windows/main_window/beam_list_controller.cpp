@@ -49,6 +49,7 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     // The modified mark follows the user's edits.
     connect(&area, &InputArea::inputEdited, &form, &MainForm::UpdateTitle);
     connect(&area.options(), &OptionsPanel::projectChanged, &form, &MainForm::UpdateTitle);
+    area.options().showChanges = [c](const Changes& changes) { c->Refresh(changes); };
 }
 
 BeamListController::~BeamListController() = default;

@@ -1,5 +1,7 @@
 #include "main_window/input_area_view.h"
 
+#include "input_area/options_panel.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -208,6 +210,8 @@ void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord&) {
 bool InputAreaView::AddTypedLoad() { return area_.loads()->AddLoad(); }
 
 void InputAreaView::DropTypedLoad() { area_.loads()->CancelLoad(); }
+
+void InputAreaView::ShowInputUnit() { area_.options().ShowInputUnit(); }
 
 void InputAreaView::ClearInputControls() {
     const InputFill::Guard filling(area_.fill());

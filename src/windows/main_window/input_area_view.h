@@ -38,6 +38,7 @@ public:
     BeamDraft ReadInput() override;
     void ShowStoredBeam(const ShownBeam& shown, const BeamRecord& beam) override;
     void ClearInputControls() override;
+    void ShowInputUnit() override;
     void ShowBeamList(const std::vector<std::string>& names, int selected) override;
     void SetCounter(const QString& text) override;
     void SetCommandState(int state) override;

@@ -7,7 +7,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include <functional>
 
@@ -581,6 +584,68 @@ TEST(ProjectSessionCommands, DeleteClearsTheExtensionOfTheFreedSlot) {
     EXPECT_EQ(*s.state.project.AuxOf(2).Extension.Member, m);
     EXPECT_EQ(s.state.project.AuxOf(3).Extension, BeamExtension{});
     EXPECT_EQ(s.state.project.Beam(3).MemberName, "D1");
+}
+
+// Converting the loads on a change of the input unit keeps what every beam
+// means: its load values and typed end moments scale by g, E and G stay, and
+// each figure of the check is the one before within float rounding. The change
+// is one step to undo; without conversion the values are read in the new unit.
+TEST(ProjectSessionCommands, InputUnitChangeConvertsTheLoadsAsOneStep) {
+    ProjectSession s;
+    test::UseGrades(s);
+    BeamDraft framed = test::RolledInput("G1");
+    MemberConditions m;
+    m.Ends = MemberEnds::FixedFixed;
+    m.LongEndMoments = std::array<double, 2>{-2.5, -1.25};
+    framed.Member = m;
+    for (const BeamDraft& in : {framed, test::BuiltUpInput("B1"), test::DirectInput("D1")})
+        ASSERT_TRUE(s.AddBeam(in).ok());
+    ASSERT_TRUE(s.ShowBeam(1).ok());
+    const Project before = s.state.project;
+    std::vector<CheckResults> checked;
+    for (int n = 1; n <= 3; ++n) checked.push_back(CheckProjectBeam(s.state.project, n, s.CheckSettingInUse()).results);
+    ASSERT_TRUE(checked[0].MemberJudged);
+
+    const Changes c = s.SetInputUnit(SiUnits, true);
+    EXPECT_TRUE(c.inputUnit && c.shownBeam && c.commands);
+    EXPECT_EQ(s.state.InputUnit, SiUnits);
+    EXPECT_EQ(s.state.project.Settings.UnitMode, 2);
+    EXPECT_FLOAT_EQ(s.state.project.Beam(2).LoadValue[0], before.Beam(2).LoadValue[0] * 9.80665f);
+    const auto& moments = *s.state.project.AuxOf(1).Extension.Member->LongEndMoments;
+    EXPECT_NEAR(moments[0], -2.5 * 9.80665, 1e-12);
+    EXPECT_NEAR(moments[1], -1.25 * 9.80665, 1e-12);
+    auto relative = [](double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b)); };
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(s.state.project.Beam(n).Material, before.Beam(n).Material) << n;
+        const CheckResults now = CheckProjectBeam(s.state.project, n, s.CheckSettingInUse()).results;
+        const CheckResults& was = checked[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(now.MemberJudged, was.MemberJudged) << n;
+        for (auto f : {&CheckResults::M, &CheckResults::QL, &CheckResults::QR, &CheckResults::Delta,
+                       &CheckResults::Sigma, &CheckResults::Tau, &CheckResults::QTau})
+            EXPECT_TRUE(relative(now.*f, was.*f)) << n << ": " << now.*f << " vs " << was.*f;
+    }
+    // Saved and read again, the member conditions are still the beam's own.
+    TempFolder dir;
+    ASSERT_TRUE(s.SaveProject(dir.File("si.Tav")).ok());
+    ProjectSession read;
+    ASSERT_TRUE(read.ReadProject(dir.File("si.Tav")).ok());
+    EXPECT_TRUE(read.state.project.AuxOf(1).Extension.Member.has_value());
+    EXPECT_EQ(read.state.InputUnit, SiUnits);
+
+    ASSERT_TRUE(s.Undo().ok());
+    EXPECT_EQ(s.state.project.Beams, before.Beams);
+    EXPECT_EQ(s.state.project.Aux, before.Aux);
+    EXPECT_EQ(s.state.InputUnit, ConventionalUnits);
+    EXPECT_EQ(s.state.project.Settings.UnitMode, 0);
+    ASSERT_TRUE(s.Redo().ok());
+    EXPECT_EQ(s.state.InputUnit, SiUnits);
+
+    // Read as typed: the values stay, the unit is the new one.
+    const float typed = s.state.project.Beam(2).LoadValue[0];
+    s.SetInputUnit(ConventionalUnits, false);
+    EXPECT_EQ(s.state.project.Beam(2).LoadValue[0], typed);
+    EXPECT_EQ(s.state.InputUnit, ConventionalUnits);
+    EXPECT_FALSE(s.SetInputUnit(ConventionalUnits, true).any()) << "the unit in use changes nothing";
 }
 
 }  // namespace

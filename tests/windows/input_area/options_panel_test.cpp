@@ -378,25 +378,50 @@ private slots:
         QCOMPARE(f.ctx.InputEdited(), false);
     }
 
-    void inputUnitSwitchAsksWithBeamsStored() {
+    // With beams stored the switch asks; converting the loads is the default
+    // and the switch is a step to undo.
+    void inputUnitSwitchConvertsTheLoadsByDefault() {
         test::ScriptedAnswers answers;
         AreaFixture f;
         QList<int> units;
         connect(&f.area->options(), &ui::OptionsPanel::inputUnitChanged, this, [&](int unit) { units << unit; });
         f.ctx.state.project.Settings.BeamCount = 2;
-        answers.answer(ui::ResultNo);
+        for (int n = 1; n <= 2; ++n) {
+            f.ctx.state.project.Beam(n).LoadCount = 1;
+            f.ctx.state.project.Beam(n).LoadValue[0] = 100.0f * static_cast<float>(n);
+        }
+        answers.answer(2);  // キャンセル
         click(f.get<QRadioButton>("Option7_1"));
-        QCOMPARE(answers.texts(),
-                 QStringList{QStringLiteral("入力済みの全部材の荷重値は換算されず、新しい単位で読み替えられます。")});
-        QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
+        QCOMPARE(answers.asked.size(), std::size_t(1));
+        const ui::MessageRequest& asked = answers.asked[0];
+        QCOMPARE(asked.kind, ui::MessageRequest::Choice);
+        QCOMPARE(asked.buttons, (QStringList{QStringLiteral("荷重を換算する"), QStringLiteral("換算しない"),
+                                             QStringLiteral("キャンセル")}));
+        QCOMPARE(asked.defaultResult, 0);
+        QCOMPARE(asked.escapeResult, 2);
         QVERIFY(f.get<QRadioButton>("Option7_0")->isChecked());
         QCOMPARE(f.ctx.state.InputUnit, int16_t(0));
         QVERIFY(units.isEmpty());
-        answers.answer(ui::ResultYes);
+        QVERIFY(!f.ctx.CanUndo());
+
+        answers.answer(0);
         click(f.get<QRadioButton>("Option7_1"));
         QCOMPARE(f.ctx.state.InputUnit, int16_t(1));
         QCOMPARE(f.ctx.state.project.Settings.UnitMode, int16_t(2));
         QCOMPARE(units, QList<int>{1});
+        QCOMPARE(f.ctx.state.project.Beam(1).LoadValue[0], 100.0f * 9.80665f);
+        QCOMPARE(f.ctx.state.project.Beam(2).LoadValue[0], 200.0f * 9.80665f);
+        QVERIFY(f.ctx.Modified());
+        QVERIFY(f.ctx.CanUndo());
+        QVERIFY(f.ctx.Undo().ok());
+        QCOMPARE(f.ctx.state.InputUnit, int16_t(0));
+        QCOMPARE(f.ctx.state.project.Beam(2).LoadValue[0], 200.0f);
+
+        // 換算しない reads the values in the new unit.
+        answers.answer(1);
+        click(f.get<QRadioButton>("Option7_1"));
+        QCOMPARE(f.ctx.state.InputUnit, int16_t(1));
+        QCOMPARE(f.ctx.state.project.Beam(2).LoadValue[0], 200.0f);
         QVERIFY(answers.allAnswered());
     }
 

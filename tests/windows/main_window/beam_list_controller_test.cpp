@@ -348,6 +348,38 @@ private slots:
         QVERIFY(!w.context.InputEdited());
     }
 
+    // Converting the loads on a switch of 入力単位 shows the stored beam's loads
+    // anew; undone, the unit, the loads and the option group come back.
+    void inputUnitSwitchIsAStepToUndo() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.get<QRadioButton>("Option7_0")->click();  // no beams yet: nothing to ask
+        QVERIFY(answers.asked.empty());
+        w.TypeRolledBeam("G1", "7.2");
+        w.Click("Command4_0");
+        w.context.MarkClean();
+        auto* loads = w.get<QListWidget>("List2");
+        QVERIFY(loads->count() == 1 && loads->item(0)->text().contains("500"));
+        answers.answer(0);  // 荷重を換算する
+        w.get<QRadioButton>("Option7_1")->click();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(w.state().InputUnit, int16_t(1));
+        QVERIFY2(loads->count() == 1 && loads->item(0)->text().contains("4903"), qPrintable(loads->item(0)->text()));
+        QVERIFY(w.form->windowTitle().endsWith('*'));
+        QVERIFY(w.form->action("MenuEdit_Undo")->isEnabled());
+
+        w.list()->setFocus();
+        QTest::keyClick(w.list(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(answers.asked.size() == 1, qPrintable(answers.texts().join("|")));
+        QCOMPARE(w.state().InputUnit, int16_t(0));
+        QVERIFY(w.get<QRadioButton>("Option7_0")->isChecked());
+        QCOMPARE(w.state().project.Beam(1).LoadValue[0], 0.5f);  // t/m2
+        QVERIFY(loads->count() == 1 && loads->item(0)->text().contains("500"));
+        QVERIFY(!w.form->windowTitle().endsWith('*'));
+    }
+
     // Saved, read again: the beams come back and beam 1 is shown.
     void saveAndReadAgain() {
         test::ScriptedAnswers answers;
