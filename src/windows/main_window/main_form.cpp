@@ -1,4 +1,6 @@
 #include "main_window/main_form.h"
+#include "cmq_list/cmq_list.h"
+#include "shared/modal_dialogs.h"
 
 #include "input_area/command_state.h"
 
@@ -238,6 +240,7 @@ void MainForm::BuildMenus() {
     QAction* diagram = AddAction(job, "MenuJob_Diagram", "応力図(&Z)");
     diagram->setEnabled(check->isEnabled());
     connect(check, &QAction::changed, diagram, [check, diagram] { diagram->setEnabled(check->isEnabled()); });
+    QAction* cmq = AddAction(job, "MenuJob_Cmq", "CMQ一覧(&Q)");
 
     QMenu* option = addMenu("MenuOption", "設定(&S)");
     QAction* print = AddAction(option, "MenuOption_Print", "出力設定(&P)");
@@ -280,6 +283,12 @@ void MainForm::BuildMenus() {
         ExportCheckResultsCsv(this, s.project, s.defaults, s.InputUnit, s.OutputUnit,
                               s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile,
                               session_.CheckOptionsInUse(), FilesInUse(s, true));
+    });
+    connect(cmq, &QAction::triggered, this, [this] {
+        const ProgramState& s = session_.state;
+        CmqListDialog dialog(this, s.project, s.InputUnit, s.OutputUnit,
+                             s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile, FilesInUse(s, true));
+        ExecModal(dialog);
     });
     connect(beamsCsv, &QAction::triggered, this, [this] { ExportBeamsCsv(this, session_); });
     connect(readCsv, &QAction::triggered, this, &MainForm::beamsCsvImportRequested);

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QtTest>
+#include "cmq_list/cmq_list.h"
 
 #include "main_window/shell_fixture.h"
 #include "shared/tav_msgbox.h"
@@ -210,6 +211,11 @@ private slots:
         ui::PrtResult list(nullptr, ui::ResultListEntries(context.state.project, judgements, pages), 1);
         Show(list);
         faults = WindowFaults(&list);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+        ui::CmqListDialog cmq(nullptr, context.state.project, 0, 0, path, {});
+        Show(cmq);
+        faults = WindowFaults(&cmq);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

@@ -32,6 +32,20 @@ class ExportFolderTest : public QObject {
         QVERIFY(pressed);
     }
 
+    // Opens CMQ一覧 from 実行, presses its CSV button and closes it.
+    static void ExportFromCmqList(test::Shell& shell) {
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (!window || window->objectName() != QLatin1String("CmqList")) return;
+            window->findChild<QPushButton*>(QStringLiteral("CmqCsv"))->click();
+            pressed = true;
+            window->close();
+        });
+        shell.form->action("MenuJob_Cmq")->trigger();
+        QVERIFY(pressed);
+    }
+
 private slots:
     void init() { ui::ForgetExportFolder(); }
 
@@ -62,6 +76,15 @@ private slots:
         answers.file(QString());
         shell.form->action("MenuFile_ResultsCsv")->trigger();
         QCOMPARE(answers.dialogs.back().initialPath, out + QStringLiteral("/office-floor_計算結果.csv"));
+        answers.file(QString());
+        ExportFromCmqList(shell);
+        QCOMPARE(answers.dialogs.back().initialPath, out + QStringLiteral("/office-floor_CMQ一覧.csv"));
+        // The open project is refused, as for every export.
+        answers.file(project).answer(ui::ResultOk);
+        const QByteArray before = test::Bytes(project);
+        ExportFromCmqList(shell);
+        QVERIFY(answers.lastText().contains(QStringLiteral("CSV で上書きすることはできません")));
+        QCOMPARE(test::Bytes(project), before);
         answers.file(QString());
         ExportFromDiagram(shell, "ExportPdf");
         QCOMPARE(answers.dialogs.back().initialPath, out + "/office-floor_" + member + QStringLiteral("_応力図.pdf"));

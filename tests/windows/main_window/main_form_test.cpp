@@ -81,7 +81,8 @@ private slots:
                               "MenuFile_Sep2 -", "MemuFile_End 終了(&X)"}));
         QCOMPARE(MenuItems(menu("MenuJob")),
                  (QStringList{"MenuJob_Go 計算書(&G)", "MenuJob_BuzaiCheck 部材個別ﾁｪｯｸ(&C)",
-                              "MenuJob_Suggest 断面自動選定(&A)", "MenuJob_Diagram 応力図(&Z)"}));
+                              "MenuJob_Suggest 断面自動選定(&A)", "MenuJob_Diagram 応力図(&Z)",
+                              "MenuJob_Cmq CMQ一覧(&Q)"}));
         QCOMPARE(MenuItems(menu("MenuEdit")),
                  (QStringList{"MenuEdit_Undo 元に戻す(&U)", "MenuEdit_Redo やり直し(&R)"}));
         QCOMPARE(MenuItems(menu("MenuOption")), (QStringList{"MenuOption_Print 出力設定(&P)", "MenuOption_Bar1 -",
