@@ -57,6 +57,8 @@ CmqListDialog::CmqListDialog(QWidget* owner, const Project& project, int16_t inp
         }
     }
     table_->resizeColumnsToContents();
+    // The table would copy only its current cell.
+    table_->installEventFilter(this);
 
     auto* note = new QLabel(QStringLiteral("片持梁は含みません。C は下端引張を正とします。"), this);
     auto* copy = new QPushButton(QStringLiteral("コピー(&C)"), this);
@@ -102,6 +104,16 @@ void CmqListDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool CmqListDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress) CopyToClipboard();
+        event->accept();
+        return event->type() == QEvent::KeyPress;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool CmqListDialog::ExportCsv() {

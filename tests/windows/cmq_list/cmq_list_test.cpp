@@ -82,7 +82,10 @@ private slots:
 
     void copiesTabSeparatedWithHeaders() {
         ui::CmqListDialog dialog(nullptr, project, ConventionalUnits, ConventionalUnits, "", {});
-        QTest::keyClick(&dialog, Qt::Key_C, Qt::ControlModifier);
+        QApplication::clipboard()->clear();
+        // Pressed in the table on a cell: the whole table all the same.
+        dialog.table()->setCurrentCell(1, 3);
+        QTest::keyClick(dialog.table(), Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QStringLiteral("No\t部材名\tスパン L (m)\tCL (t･m)\tCR (t･m)\tM0 (t･m)\tQL (t)\tQR (t)"));
