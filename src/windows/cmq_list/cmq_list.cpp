@@ -1,5 +1,6 @@
 #include "cmq_list/cmq_list.h"
 
+#include "exports/csv_export.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -117,30 +118,8 @@ bool CmqListDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CmqListDialog::ExportCsv() {
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Save;
-    request.title = QStringLiteral("CMQ一覧のCSV出力");
-    const QString stem = ProjectStem(currentFile_);
-    request.initialPath = ExportStartPath(currentFile_, (stem.isEmpty() ? QString() : stem + QLatin1Char('_')) +
-                                                            QStringLiteral("CMQ一覧.csv"));
-    request.filter = QStringLiteral("CSV(*.csv);;すべてのﾌｧｲﾙ(*.*)");
-    request.defaultSuffix = QStringLiteral("csv");
-    const QString path = AskFileName(this, request);
-    if (path.isEmpty()) return false;
-    if (RefuseFileInUse(path, inUse_, QStringLiteral("CSV で上書きすることはできません。"))) return false;
-    if (FileExists(U8(path))) {
-        const QString ask = path.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか。");
-        if (ShowMessage(ask, StyleOkCancel, TitleHalf) == ResultCancel) return false;
-    }
-    const FileResult written =
-        WriteFileAtomically(U8(path), CmqCsv(rows_, factors_, outputUnit_, CsvEncoding::Utf8WithBom));
-    if (!written) {
-        ShowMessage(path + QStringLiteral("\r\rに書き込めませんでした。\r\r") + Q(FileFaultReason(written)), StyleOk,
-                    TitleHalf);
-        return false;
-    }
-    RememberExportFolder(path);
-    return true;
+    return ExportCsvFile(this, {QStringLiteral("CMQ一覧のCSV出力"), QStringLiteral("CMQ一覧.csv")}, currentFile_, inUse_,
+                         [&] { return CmqCsv(rows_, factors_, outputUnit_, CsvEncoding::Utf8WithBom); });
 }
 
 }  // namespace zolk::ui

@@ -1,5 +1,6 @@
 #include "main_window/beam_csv_menu.h"
 
+#include "exports/csv_export.h"
 #include "common/path_utils.h"
 #include "main_window/beam_commands.h"
 #include "model/units.h"
@@ -33,32 +34,11 @@ bool ExportBeamsCsv(QWidget* owner, const ProjectSession& session) {
         ShowMessage(QStringLiteral("出力する梁がありません。"), StyleOk, TitleHalf);
         return false;
     }
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Save;
-    request.title = QStringLiteral("部材データのCSV出力");
-    const std::string project = ProjectFileOf(session);
-    const QString stem = ProjectStem(project);
-    request.initialPath =
-        ExportStartPath(project, (stem.isEmpty() ? QString() : stem + QLatin1Char('_')) + QStringLiteral("部材データ.csv"));
-    request.filter = CsvFilter;
-    request.defaultSuffix = QStringLiteral("csv");
-    const QString path = AskFileName(owner, request);
-    if (path.isEmpty()) return false;
-    if (RefuseFileInUse(path, FilesInUse(session.state, true), QStringLiteral("CSV で上書きすることはできません。")))
-        return false;
-    if (FileExists(U8(path))) {
-        const QString ask = path.trimmed() + QStringLiteral("\r\rはすでに存在します。\r\r上書きしてもよろしいですか。");
-        if (ShowMessage(ask, StyleOkCancel, TitleHalf) == ResultCancel) return false;
-    }
-    const std::string csv = WriteBeamCsv(session.state.project, session.state.InputUnit, CsvEncoding::Utf8WithBom);
-    const FileResult written = WriteFileAtomically(U8(path), csv);
-    if (!written) {
-        ShowMessage(path + QStringLiteral("\r\rに書き込めませんでした。\r\r") + Q(FileFaultReason(written)), StyleOk,
-                    TitleHalf);
-        return false;
-    }
-    RememberExportFolder(path);
-    return true;
+    return ExportCsvFile(owner, {QStringLiteral("部材データのCSV出力"), QStringLiteral("部材データ.csv"), CsvFilter},
+                         ProjectFileOf(session), FilesInUse(session.state, true), [&] {
+                             return WriteBeamCsv(session.state.project, session.state.InputUnit,
+                                                 CsvEncoding::Utf8WithBom);
+                         });
 }
 
 BeamCsvContext BeamCsvContextOf(const ProjectSession& session, const std::string& tableFolder) {
