@@ -32,6 +32,10 @@ Project Girder() {
     BeamRecord b;
     b.MemberName = "G1";
     b.SectionName = "H-400x200x8x13x13";
+    // As the section block stores it: the entry of the G3192-2000 narrow
+    // table, so the window shows the size in its list.
+    b.SizeText = " H-400x200x8x13x13";
+    b.SizeIndex = 13;
     b.SectionKind = KindNarrow;
     b.H = 400;
     b.B = 200;
@@ -57,6 +61,7 @@ Project Girder() {
     m.SeismicEndMoments = std::array<double, 2>{-10, 10};
     m.Braces = {2.4, 4.8};
     p.AuxOf(1).Extension.Member = m;
+    p.AuxOf(1).TableType = p.AuxOf(2).TableType = 1;
     // The same beam without member conditions, as a simple beam.
     p.Beam(2) = b;
     p.Beam(2).MemberName = "G1-plain";
