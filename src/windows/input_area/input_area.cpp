@@ -102,7 +102,6 @@ void InputArea::EditMember(const std::optional<MemberConditions>& m) {
 }
 
 void InputArea::ResetInputArea() {
-    auto& s = session_.state;
     const InputFill::Guard filling(fill_);
     loads_->ClearLoadList();
     member_.reset();
@@ -111,7 +110,7 @@ void InputArea::ResetInputArea() {
     section_->ResetInputArea();
     options_->ResetInputArea();
     loads_->SetCommandState(InputState);
-    section_->SelectKind(s.CurrentSectionKind);
+    section_->SelectKind(session_.SectionKind());
     loads_->ChooseLoadType(0);
 }
 

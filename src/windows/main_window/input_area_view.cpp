@@ -131,7 +131,7 @@ void InputAreaView::setLimitBoxesEnabled(bool on) {
 }
 
 BeamDraft InputAreaView::ReadInput() {
-    const ProgramState& s = session_.state;
+    const ProgramState& s = session_.State();
     BeamDraft in;
     BeamDraft& t = in;
     t.MemberName = Text(c_.text7[0]);
@@ -196,14 +196,14 @@ void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord&) {
     SetChecked(c_.check1[2], in.IgnoreSelfWeight);
     SetChecked(c_.check3, t.OwnLimits);
     setLimitBoxesEnabled(t.OwnLimits);
-    c_.option7[static_cast<std::size_t>(session_.state.InputUnit == 1)]->click();
-    c_.option4[static_cast<std::size_t>(session_.state.OutputUnit == 1)]->click();
+    c_.option7[static_cast<std::size_t>(session_.InputUnit() == 1)]->click();
+    c_.option4[static_cast<std::size_t>(session_.OutputUnit() == 1)]->click();
 
     // The list is emptied first, so no load is ever listed twice.
     area_.loads()->SetLoadLines(in.Loads);
     area_.ShowMember(in.Member);
     c_.label17->clear();
-    area_.diagram()->RedrawStoredBeam(session_.state);
+    area_.diagram()->RedrawStoredBeam(session_.State());
     area_.loads()->ClearLoadFields();
 }
 
