@@ -36,7 +36,7 @@ private slots:
 
     void init() {
         context_ = ProjectSession{};
-        context_.state.IniPath = Ini();
+        context_.SetProgramFiles(Ini(), std::string());
         SettingsData s;
         s.DataFolder = "/data";
         s.CurrentFile = "/data/a.Tav";
@@ -47,7 +47,9 @@ private slots:
     void showsTheOptionsInUseWithTheirOwnTexts() {
         QVERIFY(dir_.isValid());
         test::ScriptedAnswers answers;
-        context_.checkOptions.thickPlateF = true;
+        CheckOptions thick;
+        thick.thickPlateF = true;
+        context_.SetProjectCheckOptions(thick);
         ui::CheckConditions d(nullptr, context_);
         QVERIFY(!box(d, "Check1_0")->isChecked());
         QVERIFY(box(d, "Check1_1")->isChecked());
@@ -76,9 +78,9 @@ private slots:
         box(d, "Check1_2")->setChecked(true);
         click(d, "Command1_0");
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QVERIFY(context_.checkOptions.fbRule == FbRule::Aij2005);
-        QVERIFY(!context_.checkOptions.thickPlateF);
-        QVERIFY(context_.checkOptions.siCodeF);
+        QVERIFY(context_.ProjectCheckOptions().fbRule == FbRule::Aij2005);
+        QVERIFY(!context_.ProjectCheckOptions().thickPlateF);
+        QVERIFY(context_.ProjectCheckOptions().siCodeF);
         SettingsData back;
         QVERIFY(ReadSettingsFile(Ini(), back).ok);
         QCOMPARE(back.CheckOptions.FbRule, int16_t(1));
@@ -86,7 +88,7 @@ private slots:
         QCOMPARE(back.RecentFiles.size(), std::size_t(2));
         QCOMPARE(back.DataFolder, std::string("/data"));
         // The check reads the context's table through the options in use.
-        QCOMPARE(context_.CheckOptionsInUse().plateStrengths, &context_.plateStrengths);
+        QCOMPARE(context_.CheckOptionsInUse().plateStrengths, &context_.PlateStrengths());
     }
 
     void cancelChangesNothing() {
@@ -98,7 +100,7 @@ private slots:
         ui::CheckConditions d(nullptr, context_);
         box(d, "Check1_1")->setChecked(true);
         click(d, "Command1_1");
-        QVERIFY(context_.checkOptions.AllOff());
+        QVERIFY(context_.ProjectCheckOptions().AllOff());
         std::ifstream in(Ini(), std::ios::binary);
         QCOMPARE(std::string(std::istreambuf_iterator<char>(in), {}), before);
     }
@@ -107,7 +109,7 @@ private slots:
         // A folder in place of the file: it can be neither read as settings nor replaced.
         const std::string blocked = QDir(dir_.path()).filePath(QStringLiteral("blocked.INI")).toStdString();
         std::filesystem::create_directories(blocked);
-        context_.state.IniPath = blocked;
+        context_.SetProgramFiles(blocked, std::string());
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
         ui::CheckConditions d(nullptr, context_);
@@ -115,7 +117,7 @@ private slots:
         click(d, "Command1_0");
         QCOMPARE(answers.asked.size(), std::size_t(1));
         QVERIFY(answers.lastText().startsWith(QStringLiteral("計算条件を設定ファイルに保存できませんでした。")));
-        QVERIFY(context_.checkOptions.thickPlateF);
+        QVERIFY(context_.ProjectCheckOptions().thickPlateF);
         QVERIFY(std::filesystem::is_directory(blocked));
     }
 };

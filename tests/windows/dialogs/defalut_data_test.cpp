@@ -78,15 +78,19 @@ private slots:
 
     void init() {
         context_ = ProjectSession{};
-        context_.state.defaults = BuiltInDefaults();
-        context_.state.DefaultsPath = defaultsPath().toStdString();
+        context_.TakeDefaults(BuiltInDefaults());
+        context_.SetProgramFiles(context_.IniPath(), defaultsPath().toStdString());
         QFile::remove(defaultsPath());
     }
 
     void opensWithTheStoredValues() {
         test::ScriptedAnswers answers;
-        context_.state.defaults.SimpleRatioLong = 500;
-        context_.state.defaults.UnitModeDefault = 2;  // input SI, output conventional
+        {
+            DefaultsRecord d = context_.Defaults();
+            d.SimpleRatioLong = 500;
+            d.UnitModeDefault = 2;  // input SI, output conventional
+            context_.TakeDefaults(d);
+        }
         ui::DefalutData d(nullptr, context_);
         const char* names[] = {"Text2_0", "Text2_1", "Text2_2", "Text1_0", "Text1_1", "Text1_2",
                                "Text1_3", "Text1_4", "Text1_5", "Text1_6", "Text1_7", "Text5"};
@@ -116,7 +120,11 @@ private slots:
     }
 
     void unitModeOutsideTheRangeSelectsNothing() {
-        context_.state.defaults.UnitModeDefault = 7;
+        {
+            DefaultsRecord d = context_.Defaults();
+            d.UnitModeDefault = 7;
+            context_.TakeDefaults(d);
+        }
         ui::DefalutData d(nullptr, context_);
         for (const char* name : {"Option4_0", "Option4_1", "Option2_0", "Option2_1"})
             QVERIFY2(!option(d, name)->isChecked(), name);
@@ -174,7 +182,7 @@ private slots:
             QCOMPARE(target->palette().color(QPalette::Text), QColor(Qt::black));
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
         }
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+        QCOMPARE(context_.Defaults(), BuiltInDefaults());
         ui::SetMessageAnswerer(previous);
     }
 
@@ -202,7 +210,7 @@ private slots:
         QCOMPARE(answers.asked[1].text, QString::fromStdString(NumberTextMessage("開始ページ No.")));
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 2);
         QCOMPARE(box(d, "Text5")->text(), QStringLiteral("1,"));
-        QVERIFY(!context_.defaultsChanged);
+        QVERIFY(!context_.DefaultsChanged());
         QVERIFY(!QFile::exists(defaultsPath()));
     }
 
@@ -232,7 +240,7 @@ private slots:
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 1);
         QVERIFY(d.isVisible());
         QVERIFY(!QFile::exists(defaultsPath()));
-        QVERIFY(!context_.defaultsChanged);
+        QVERIFY(!context_.DefaultsChanged());
     }
 
     // Enter confirms before the box is left: the box rule still holds.
@@ -250,7 +258,7 @@ private slots:
         QCOMPARE(answers.texts(), QStringList{Restored});
         QCOMPARE(ratio->text(), QStringLiteral("300"));
         QVERIFY(d.isVisible());
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+        QCOMPARE(context_.Defaults(), BuiltInDefaults());
     }
 
     void answeringNoKeepsTheDialogOpen() {
@@ -265,7 +273,7 @@ private slots:
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
         QVERIFY(d.isVisible());
         QCOMPARE(box(d, "Text1_2")->text(), QStringLiteral("400"));
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+        QCOMPARE(context_.Defaults(), BuiltInDefaults());
         QVERIFY(!QFile::exists(defaultsPath()));
     }
 
@@ -276,7 +284,7 @@ private slots:
         box(d, "Text1_2")->setText("400");
         click(d, "Command1_1");
         QCOMPARE(d.result(), int(QDialog::Rejected));
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+        QCOMPARE(context_.Defaults(), BuiltInDefaults());
         QVERIFY(answers.asked.empty());
     }
 
@@ -301,7 +309,7 @@ private slots:
         click(d, "Command1_0");
         QCOMPARE(answers.texts(), QStringList{Question});
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QVERIFY(context_.defaultsChanged);
+        QVERIFY(context_.DefaultsChanged());
 
         DefaultsRecord expected = BuiltInDefaults();
         expected.IxPercentDefault = 2;
@@ -314,7 +322,7 @@ private slots:
         expected.ReportHeadingDefault = "見出し～";  // the wave dash in its CP932 form
         expected.PageNumberingDefault = 1;
         expected.FirstPageDefault = 7;
-        QCOMPARE(context_.state.defaults, expected);
+        QCOMPARE(context_.Defaults(), expected);
         QVERIFY(QFile::exists(defaultsPath()));
 
         // Reopened, the dialog shows the same choices.
@@ -354,7 +362,7 @@ private slots:
         QVERIFY(answers.asked[0].text.startsWith(QStringLiteral("計算書の見出し")));
         QVERIFY(d.isVisible());
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 2);
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+        QCOMPARE(context_.Defaults(), BuiltInDefaults());
     }
 
     void pageNumberOptionRule() {
@@ -374,33 +382,40 @@ private slots:
     void failedWriteIsToldAndTheValuesStay() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes).answer(ui::ResultOk);
-        context_.state.DefaultsPath = dir_.filePath("missing-folder/ZolkTav.Def").toStdString();
+        context_.SetProgramFiles(context_.IniPath(), dir_.filePath("missing-folder/ZolkTav.Def").toStdString());
         ui::DefalutData d(nullptr, context_);
         show(d);
         box(d, "Text1_2")->setText("500");
         click(d, "Command1_0");
         QCOMPARE(answers.asked.size(), size_t(2));
         QVERIFY(answers.asked[1].text.startsWith(QStringLiteral("デフォルト値をファイルに保存できませんでした。")));
-        QCOMPARE(context_.state.defaults.SimpleRatioLong, 500);
-        QVERIFY(context_.defaultsChanged);  // leaving the program tries again
+        QCOMPARE(context_.Defaults().SimpleRatioLong, 500);
+        QVERIFY(context_.DefaultsChanged());  // leaving the program tries again
     }
 
     void startupNoteOnUnusableDefaults() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        context_.state.defaults.SimpleDeflShort = 0;
-        context_.state.defaults.UnitModeDefault = 5;
+        {
+            DefaultsRecord d = context_.Defaults();
+            d.SimpleDeflShort = 0;
+            d.UnitModeDefault = 5;
+            context_.TakeDefaults(d);
+        }
         QVERIFY(ui::RepairDefaultsAtStartup(nullptr, context_));
         QCOMPARE(answers.asked.size(), size_t(1));
         QVERIFY(answers.asked[0].text.contains(defaultsPath()));
         QVERIFY(answers.asked[0].text.contains(QStringLiteral("単純梁 短期たわみ量")));
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
-        QVERIFY(context_.defaultsChanged);
+        QCOMPARE(context_.Defaults(), BuiltInDefaults());
+        QVERIFY(context_.DefaultsChanged());
 
-        context_.defaultsChanged = false;
-        QVERIFY(!ui::RepairDefaultsAtStartup(nullptr, context_));
+        // Sound defaults: nothing replaced, nothing told, nothing to write.
+        ProjectSession sound;
+        sound.TakeDefaults(context_.Defaults());
+        sound.SetProgramFiles(std::string(), context_.DefaultsPath());
+        QVERIFY(!ui::RepairDefaultsAtStartup(nullptr, sound));
         QCOMPARE(answers.asked.size(), size_t(1));
-        QVERIFY(!context_.defaultsChanged);
+        QVERIFY(!sound.DefaultsChanged());
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "session/project_session.h"
+#include "support/session_setup.h"
 #include "shared/qt_text.h"
 #include "main_window/ui_setup.h"
 #include "dialogs/print_setup.h"
@@ -40,10 +41,11 @@ private slots:
 
     void init() {
         context_ = ProjectSession{};
-        ProjectSettings& s = context_.state.project.Settings;
-        s.ReportHeading = "梁断面算定結果";
-        s.PageNumbering = 2;
-        s.FirstPageNumber = 5;
+        test::EditProject(context_, [](Project& p) {
+            p.Settings.ReportHeading = "梁断面算定結果";
+            p.Settings.PageNumbering = 2;
+            p.Settings.FirstPageNumber = 5;
+        });
     }
 
     void opensWithTheProjectSettings() {
@@ -80,7 +82,7 @@ private slots:
         QVERIFY(d.controls().widget("Label2")->isEnabled());
         QCOMPARE(first->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
 
-        context_.state.project.Settings.PageNumbering = 1;
+        test::EditProject(context_, [](Project& p) { p.Settings.PageNumbering = 1; });
         ui::PrintSetup unnumbered(nullptr, context_);
         QVERIFY(unnumbered.controls().get<QRadioButton>("Option1_0")->isChecked());
         QVERIFY(!unnumbered.controls().widget("Text2")->isEnabled());
@@ -137,7 +139,7 @@ private slots:
         QCOMPARE(answers.texts(), QStringList{Question});
         QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
-        const ProjectSettings& s = context_.state.project.Settings;
+        const ProjectSettings& s = context_.Project().Settings;
         QCOMPARE(QString::fromStdString(s.ReportHeading), storedHeading);
         QCOMPARE(int(s.PageNumbering), storedNumbering);
         QCOMPARE(int(s.FirstPageNumber), storedStart);
@@ -152,13 +154,13 @@ private slots:
         answers.answer(ui::ResultOk);
         ui::PrintSetup d(nullptr, context_);
         show(d);
-        const ProjectSettings before = context_.state.project.Settings;
+        const ProjectSettings before = context_.Project().Settings;
         option(d, "Option1_1")->setChecked(true);
         box(d, "Text2")->setText("1,");
         click(d, "Command1_0");
         QCOMPARE(answers.texts(), QStringList{QString::fromStdString(NumberTextMessage("開始ページ No."))});
         QCOMPARE(box(d, "Text2")->text(), QStringLiteral("1,"));
-        QVERIFY(context_.state.project.Settings == before);
+        QVERIFY(context_.Project().Settings == before);
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(d, "Text2")));
     }
@@ -169,8 +171,8 @@ private slots:
         ui::PrintSetup d(nullptr, context_);
         option(d, "Option1_0")->setChecked(true);
         click(d, "Command1_0");
-        QCOMPARE(context_.state.project.Settings.FirstPageNumber, int16_t(5));
-        QCOMPARE(context_.state.project.Settings.PageNumbering, int16_t(1));
+        QCOMPARE(context_.Project().Settings.FirstPageNumber, int16_t(5));
+        QCOMPARE(context_.Project().Settings.PageNumbering, int16_t(1));
     }
 
     // Older files may hold a longer heading: shown whole and kept as it is.
@@ -178,11 +180,11 @@ private slots:
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes);
         const std::string longHeading = ui::U8(QString(35, QChar(0x6881)));  // 35 × 梁
-        context_.state.project.Settings.ReportHeading = longHeading;
+        test::EditProject(context_, [&](Project& p) { p.Settings.ReportHeading = longHeading; });
         ui::PrintSetup d(nullptr, context_);
         QCOMPARE(box(d, "Text1")->text().size(), 35);
         click(d, "Command1_0");
-        QCOMPARE(context_.state.project.Settings.ReportHeading, longHeading);
+        QCOMPARE(context_.Project().Settings.ReportHeading, longHeading);
         QCOMPARE(context_.Modified(), false);
     }
 
@@ -207,7 +209,7 @@ private slots:
         QVERIFY(d.isVisible());
         QCOMPARE(box(d, "Text1")->text(), QStringLiteral("新しい見出し"));
         QCOMPARE(box(d, "Text2")->text(), QStringLiteral("9"));
-        QCOMPARE(context_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
+        QCOMPARE(context_.Project().Settings.ReportHeading, std::string("梁断面算定結果"));
         QCOMPARE(context_.Modified(), false);
     }
 
@@ -218,7 +220,7 @@ private slots:
         click(d, "Command1_1");
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(answers.asked.empty());
-        QCOMPARE(context_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
+        QCOMPARE(context_.Project().Settings.ReportHeading, std::string("梁断面算定結果"));
     }
 
     void headingWithACharacterTheFileCannotHoldIsRefused() {
@@ -232,7 +234,7 @@ private slots:
         QVERIFY(answers.asked[0].text.startsWith(QStringLiteral("計算書の見出し")));
         QVERIFY(d.isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(d, "Text1")));
-        QCOMPARE(context_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
+        QCOMPARE(context_.Project().Settings.ReportHeading, std::string("梁断面算定結果"));
     }
 };
 

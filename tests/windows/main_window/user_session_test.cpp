@@ -93,7 +93,7 @@ struct Run {
         Type("Text1_1", a);
         Press("Command5_0");
     }
-    ProgramState& state() { return context.state; }
+    const ProgramState& state() const { return context.State(); }
 };
 
 QJsonObject CheckJson(const QString& project, const QString& defaults) {

@@ -100,7 +100,7 @@ private slots:
         ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.resize(900, 600);
@@ -172,7 +172,7 @@ private slots:
         test::ScriptedAnswers answers;
         ProjectSession context;
         test::LoadExample(context);
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -217,7 +217,7 @@ private slots:
         QTest::mouseClick(w.preview()->viewport(), Qt::RightButton, {}, QPoint(50, 50));
         QTRY_VERIFY(w.zoomMenu()->isVisible());
         w.zoomMenu()->hide();
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
     }
 
     void turnPageAtBothEnds_data() {
@@ -258,7 +258,7 @@ private slots:
         test::ScriptedAnswers answers;
         ProjectSession context;
         test::LoadExample(context);
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -320,7 +320,7 @@ private slots:
         test::ScriptedAnswers answers;
         ProjectSession context;
         test::SetBeams(context, 7, {2});
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         QCOMPARE(w.totalPages(), 3);
         // Wide and low, so that the lower half can come to the top of the view.
@@ -380,7 +380,7 @@ private slots:
         answers.answer(ui::ResultOk);
         ProjectSession context;
         test::LoadExample(context);
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         if (action == QStringLiteral("Ctrl+P")) {
             w.show();
@@ -453,11 +453,11 @@ private slots:
         ProjectSession context;
         test::LoadExample(context);
         const QString project = dir.filePath(QStringLiteral("梁.Tav"));
-        QVERIFY(QFile::copy(QString::fromStdString(context.state.CurrentFile), project));
-        context.state.CurrentFile = U8(project);
-        context.state.DefaultsPath = U8(dir.filePath(QStringLiteral("ZolkTav.Def")));
-        context.state.IniPath = U8(dir.filePath(QStringLiteral("ZOLKTav.INI")));
-        for (const std::string& f : {context.state.DefaultsPath, context.state.IniPath}) {
+        QVERIFY(QFile::copy(QString::fromStdString(context.FileName()), project));
+        test::SetProject(context, context.Project(), U8(project));
+        context.SetProgramFiles(context.IniPath(), U8(dir.filePath(QStringLiteral("ZolkTav.Def"))));
+        context.SetProgramFiles(U8(dir.filePath(QStringLiteral("ZOLKTav.INI"))), context.DefaultsPath());
+        for (const std::string& f : {context.DefaultsPath(), context.IniPath()}) {
             QFile out(QString::fromStdString(f));
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write("in use");
@@ -534,7 +534,7 @@ private slots:
         for (int a : script) answers.answer(a);
         ProjectSession context;
         test::LoadExample(context);
-        context.state.MessageSuppression[1] = static_cast<int16_t>(option);
+        context.SetMessageSuppression(1, option != 0);
         ui::RememberedPreviewState() = 0;
         PrtPaper w(context);
         w.show();
@@ -565,7 +565,7 @@ private slots:
         answers.answer(ui::ResultNo).answer(ui::ResultYes);
         ProjectSession context;
         test::LoadExample(context);
-        context.state.MessageSuppression[1] = 0;
+        context.SetMessageSuppression(1, false);
         QWidget caller;
         caller.show();
         QPointer<QWidget> report;
@@ -594,7 +594,7 @@ private slots:
         answers.answer(ui::ResultOk);
         ProjectSession context;
         test::SetBeams(context, 2, {1, 2});
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         w.show();
         QTRY_COMPARE(answers.asked.size(), std::size_t(1));
@@ -620,9 +620,11 @@ private slots:
         answers.answer(ui::ResultOk);
         ProjectSession context;
         test::SetBeams(context, 3, {3});
-        context.state.project.Beam(2).LoadLengths[0] = {0, 7.5f, 0, 0};  // span 6
-        context.state.project.Beam(3).LoadLengths[0] = {0, 9.0f, 0, 0};  // not printed
-        context.state.MessageSuppression[1] = 1;
+        test::EditProject(context, [](Project& p) {
+            p.Beam(2).LoadLengths[0] = {0, 7.5f, 0, 0};  // span 6
+            p.Beam(3).LoadLengths[0] = {0, 9.0f, 0, 0};  // not printed
+        });
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         w.show();
         QTRY_COMPARE(answers.asked.size(), std::size_t(1));
@@ -640,8 +642,8 @@ private slots:
             answers.answer(ui::ResultOk);
             ProjectSession context;
             test::SetBeams(context, 3);
-            context.state.project.Beam(2).Span = span;
-            context.state.MessageSuppression[1] = 1;
+            test::EditProject(context, [&](Project& p) { p.Beam(2).Span = span; });
+            context.SetMessageSuppression(1, true);
             PrtPaper w(context);
             w.show();
             QTRY_COMPARE(answers.asked.size(), std::size_t(1));
@@ -656,8 +658,8 @@ private slots:
 private:
     static void SetBeamsUnsaved(ProjectSession& context) {
         test::SetBeams(context, 3);
-        context.state.CurrentFile = NewProjectName;
-        context.state.MessageSuppression[1] = 1;
+        test::SetProject(context, context.Project(), NewProjectName);
+        context.SetMessageSuppression(1, true);
     }
 };
 
