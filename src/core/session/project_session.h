@@ -250,6 +250,10 @@ public:
     // The project settings a new project starts with (unit mode, report heading,
     // page numbering from the defaults).
     void ResetProjectSettings();
+    // "CMQ一覧を印刷する" of the print settings: the report ends with the CMQ list
+    // of the simple beams. A change marks the project modified, outside the
+    // steps, as the other report settings do.
+    Changes SetPrintCmqPage(bool on);
     // The start of the program: beam 1 of an empty project, load type 1, JIS
     // table type 1, nothing marked, the material constants of slot 1.
     void StartValues();
