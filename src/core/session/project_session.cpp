@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "common/leading_number.h"
 #include "common/path_utils.h"
+#include "draft/box_values.h"
 #include "draft/draft_check.h"
 #include "draft/input_check.h"
 #include "draft/load_line.h"
@@ -132,7 +132,7 @@ Changes ProjectSession::KeepInputMarked() {
 CommandResult ProjectSession::CheckInput(const BeamDraft& input) const {
     const DraftFault fault = CheckDraft(input);
     if (fault.StopsStore()) return InputRefused(fault);
-    const int line = CheckLoadExtents(LeadingSingle(input.Span), input.Loads);
+    const int line = CheckLoadExtents(SpanValue(input.Span), input.Loads);
     if (line > 0) return StoreRefused(LoadExtentsMessage(line, input.Loads[static_cast<std::size_t>(line - 1)]));
     return Done({});
 }
