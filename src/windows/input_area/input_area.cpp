@@ -113,7 +113,6 @@ void InputArea::EditMember(const std::optional<MemberConditions>& m) {
 }
 
 void InputArea::ResetInputArea() {
-    auto& s = session_.state;
     const InputFill::Guard filling(fill_);
     loads_->ClearLoadList();
     member_.reset();
@@ -122,7 +121,7 @@ void InputArea::ResetInputArea() {
     section_->ResetInputArea();
     options_->ResetInputArea();
     loads_->SetCommandState(InputState);
-    section_->SelectKind(s.CurrentSectionKind);
+    section_->SelectKind(session_.SectionKind());
     loads_->ChooseLoadType(0);
 }
 

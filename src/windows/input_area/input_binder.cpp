@@ -192,7 +192,7 @@ void InputBinder::Show(const BeamDraft& d, int inputUnit, int outputUnit) {
     area_.loads()->SetLoadLines(d.Loads);
     area_.ShowMember(d.Member);
     loadPosition_->clear();
-    area_.diagram()->RedrawStoredBeam(area_.session().state);
+    area_.diagram()->RedrawStoredBeam(area_.session().State());
     area_.loads()->ClearLoadFields();
 }
 

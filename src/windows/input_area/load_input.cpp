@@ -393,7 +393,7 @@ void LoadInput::ChooseLoadType(int k) {
     const int previous = shownType_ + 1;
     for (int i = 0; i < LoadBoxCount(previous); ++i) remembered_[static_cast<std::size_t>(i)] = box(previous, i)->text();
     const int type = k + 1;
-    session_.state.CurrentLoadType = static_cast<int16_t>(type);
+    session_.SetCurrentLoadType(type);
     for (int i = 0; i < LoadBoxCount(type); ++i) ClearBox(box(type, i), i);
     shownType_ = k;
     ShowLoadPicture();
@@ -420,7 +420,7 @@ void LoadInput::SetPictureFolder(const QString& folder) {
 }
 
 void LoadInput::UpdateUnitLabel() {
-    const QString unit = session_.state.InputUnit == 1 ? QStringLiteral("N") : QStringLiteral("kg");
+    const QString unit = session_.InputUnit() == 1 ? QStringLiteral("N") : QStringLiteral("kg");
     for (int k = 0; k < 6; ++k) {
         unitLabels_[static_cast<std::size_t>(k)]->setText(k == 0 ? QStringLiteral("(%1)").arg(unit)
                                                                : QStringLiteral("(%1/m2)").arg(unit));
@@ -562,7 +562,7 @@ bool LoadInput::AddOrChange(int mode) {
         return false;
     }
     const QString line = Q(ComposeLoadLine(load));
-    if (mode == 2 && session_.state.MessageSuppression[0] == 0) {
+    if (mode == 2 && !session_.MessageSuppression(0)) {
         const QString question = Q(LoadChangeQuestion(row + 1, U8(list_->item(row)->text())));
         if (ShowMessage(question, StyleOkCancel, TitleHalf) != ResultOk) return false;
     }

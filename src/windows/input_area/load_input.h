@@ -92,7 +92,7 @@ public:
     void ShowLoadPicture();
     // Where the pictures are read from (empty: the program folder).
     void SetPictureFolder(const QString& folder);
-    // The value box's unit label after the input unit (state.InputUnit).
+    // The value box's unit label after the input unit (the session's).
     void UpdateUnitLabel();
     // The support type changed (0 simple beam, 1 cantilever): the picture
     // follows; with the loading flag off the beam is redrawn with the loads of

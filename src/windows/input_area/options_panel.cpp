@@ -360,7 +360,7 @@ void OptionsPanel::FlagClicked(int index) {
 
 void OptionsPanel::MessageCheckClicked(int index) {
     if (index < 0 || index > 1) return;
-    session_.state.MessageSuppression[static_cast<size_t>(index)] = messageChecks_[index]->isChecked() ? 1 : 0;
+    session_.SetMessageSuppression(index, messageChecks_[index]->isChecked());
 }
 
 void OptionsPanel::OwnLimitsClicked() {
@@ -375,23 +375,22 @@ void OptionsPanel::OwnLimitsClicked() {
 
 void OptionsPanel::InputUnitChosen(int unit) {
     if (unit < 0 || unit > 1) return;
-    if (unit == session_.state.InputUnit) return;
+    if (unit == session_.InputUnit()) return;
     if (area_.filling()) {
-        session_.state.InputUnit = static_cast<int16_t>(unit);
-        session_.state.project.Settings.UnitMode = EncodeUnitMode(session_.state.InputUnit, session_.state.OutputUnit);
+        session_.TakeInputUnit(unit);
         emit inputUnitChanged(unit);
         return;
     }
     // With beams stored, their loads are converted (the default: the beams
     // keep their meaning) or read in the new unit as typed.
     bool convert = false;
-    if (session_.state.project.Settings.BeamCount > 0) {
+    if (session_.Project().Settings.BeamCount > 0) {
         const int answer = AskChoice(
             QStringLiteral("入力単位を変更します。\r\r入力済みの全部材の荷重値と端部モーメントを新しい単位に換算しますか。\r"
                            "換算しない場合、荷重値は換算されず、新しい単位で読み替えられます。"),
             TitleHalf, {QStringLiteral("荷重を換算する"), QStringLiteral("換算しない"), QStringLiteral("キャンセル")}, 0, 2);
         if (answer != 0 && answer != 1) {
-            CheckUnderBlocker(inputUnit_, session_.state.InputUnit);
+            CheckUnderBlocker(inputUnit_, session_.InputUnit());
             return;
         }
         convert = answer == 0;
@@ -404,19 +403,15 @@ void OptionsPanel::InputUnitChosen(int unit) {
 }
 
 void OptionsPanel::ShowInputUnit() {
-    CheckUnderBlocker(inputUnit_, session_.state.InputUnit);
-    emit inputUnitChanged(session_.state.InputUnit);
+    CheckUnderBlocker(inputUnit_, session_.InputUnit());
+    emit inputUnitChanged(session_.InputUnit());
 }
 
 void OptionsPanel::OutputUnitChosen(int unit) {
     if (unit < 0 || unit > 1) return;
-    const bool changed = unit != session_.state.OutputUnit;
-    session_.state.OutputUnit = static_cast<int16_t>(unit);
-    session_.state.project.Settings.UnitMode = EncodeUnitMode(session_.state.InputUnit, session_.state.OutputUnit);
-    if (changed && !area_.filling()) {
-        session_.NoteProjectChange();
-        emit projectChanged();
-    }
+    const bool changed = unit != session_.OutputUnit();
+    session_.SetOutputUnit(unit, !area_.filling());
+    if (changed && !area_.filling()) emit projectChanged();
 }
 
 void OptionsPanel::TabChosen(int strip, int tab) {
@@ -432,8 +427,7 @@ void OptionsPanel::TabChosen(int strip, int tab) {
 }
 
 void OptionsPanel::ResetInputArea() {
-    ProgramState& s = session_.state;
-    const DefaultsRecord& d = s.defaults;
+    const DefaultsRecord& d = session_.Defaults();
     for (QLineEdit* box : memberBoxes_) box->clear();
     ratios_[0]->setText(Q(FormatGeneral(static_cast<double>(d.IxPercentDefault))));
     ratios_[1]->setText(Q(FormatGeneral(static_cast<double>(d.ZxPercentDefault))));
@@ -451,10 +445,10 @@ void OptionsPanel::ResetInputArea() {
     limits_[2]->setText(Q(FormatGeneral(static_cast<double>(d.SimpleRatioLong))));
     limits_[3]->setText(Q(FormatGeneral(static_cast<double>(d.SimpleRatioShort))));
     OwnLimitsClicked();
-    DecodeUnitMode(d.UnitModeDefault, s.InputUnit, s.OutputUnit);
-    CheckUnderBlocker(inputUnit_, s.InputUnit);
-    CheckUnderBlocker(outputUnit_, s.OutputUnit);
-    emit inputUnitChanged(s.InputUnit);
+    session_.TakeDefaultUnits();
+    CheckUnderBlocker(inputUnit_, session_.InputUnit());
+    CheckUnderBlocker(outputUnit_, session_.OutputUnit());
+    emit inputUnitChanged(session_.InputUnit());
 }
 
 }  // namespace zolk::ui
@@ -464,7 +458,7 @@ namespace zolk::ui {
 void OptionsPanel::EditMemberConditions() {
     if (supportType_ != 0) return;
     // Window-modal and not waited on: the answer arrives through accepted().
-    auto* dialog = new MemberConditionsDialog(area_.host()->window(), area_.member(), area_.session().state.InputUnit == 1);
+    auto* dialog = new MemberConditionsDialog(area_.host()->window(), area_.member(), area_.session().InputUnit() == 1);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { area_.EditMember(dialog->conditions()); });
     dialog->open();

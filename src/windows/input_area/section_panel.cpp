@@ -160,7 +160,7 @@ void SectionPanel::build() {
             const bool faulty = i == 4 ? !(value >= 0) : !(value > 0);
             if (faulty) return FieldCheckResult::Failed(QStringLiteral("断面サイズの数値に誤りがあります。"));
             // The project's thickness F option lets plates in up to the code's 100 mm.
-            const bool thickF = session_.checkOptions.thickPlateF;
+            const bool thickF = session_.ProjectCheckOptions().thickPlateF;
             if ((i == 2 || i == 3) && value > PlateLimit(thickF)) {
                 return FieldCheckResult::Failed(Q(PlateLimitMessage(thickF)));
             }
@@ -208,24 +208,24 @@ void SectionPanel::markChanged() {
 }
 
 void SectionPanel::LoadSectionTables() {
-    session_.tables = zolk::LoadSectionTables(tableFolder_, session_.state.JisTableType);
+    session_.LoadSectionTables(tableFolder_);
 }
 
 void SectionPanel::FillSectionList() {
-    const int kind = session_.state.CurrentSectionKind;
+    const int kind = session_.SectionKind();
     filling_ = true;
     {
         const QSignalBlocker blocker(designation_);
         designation_->clear();
         if (kind >= 0 && kind <= 3) {
-            for (const std::string& entry : session_.tables[static_cast<size_t>(kind)]) {
+            for (const std::string& entry : session_.Tables()[static_cast<size_t>(kind)]) {
                 designation_->addItem(QLatin1Char(' ') + Q(entry));
             }
         }
     }
     filling_ = false;
     // The old tables of the narrow, medium and wide series show inverted.
-    const bool inverted = kind <= 2 && session_.state.JisTableType == 0;
+    const bool inverted = kind <= 2 && session_.JisTableType() == 0;
     const QColor text = inverted ? Qt::white : Qt::black;
     const QColor base = inverted ? Qt::black : Qt::white;
     SetColours(designation_, text, base);
@@ -234,18 +234,18 @@ void SectionPanel::FillSectionList() {
 }
 
 void SectionPanel::LoadSteelGradeTable() {
-    session_.grades = zolk::LoadSteelGradeTable(tableFolder_);
+    session_.LoadSteelGrades(tableFolder_);
     const QSignalBlocker blocker(grade_);
     grade_->clear();
-    for (const std::string& name : session_.grades.Names) grade_->addItem(Q(name));
+    for (const std::string& name : session_.Grades().Names) grade_->addItem(Q(name));
 }
 
 void SectionPanel::StartUp() {
     const InputFill::Guard filling(area_.fill());
-    SelectJisType(session_.state.JisTableType);
-    const int kind = session_.state.CurrentSectionKind;
+    SelectJisType(session_.JisTableType());
+    const int kind = session_.SectionKind();
     if (kind <= 3 && designation_->count() > 0) {
-        const int type = session_.state.JisTableType;
+        const int type = session_.JisTableType();
         const int index = std::clamp(rememberedIndex_[kind][type], 0, designation_->count() - 1);
         const QSignalBlocker blocker(designation_);
         designation_->setCurrentIndex(index);
@@ -270,7 +270,7 @@ void SectionPanel::SectionKindChosen() {
     markChanged();
     const int kind = kinds_->checkedId();
     if (kind < 0) return;
-    session_.state.CurrentSectionKind = static_cast<int16_t>(kind);
+    session_.SetSectionKind(kind);
     // The edition matters only for the narrow, medium and wide series.
     for (QAbstractButton* button : editions_->buttons()) button->setEnabled(kind <= 2);
     if (kind == KindBuiltUp) {
@@ -339,7 +339,7 @@ void SectionPanel::showDirectRow() {
 void SectionPanel::fillDirectPropertiesFromBeam() {
     // Only the beam the area shows: another beam's properties would be stored into this one.
     if (!area_.ShowsStoredBeam()) return;
-    const BeamRecord& beam = session_.state.project.Beam(session_.state.CurrentBeam);
+    const BeamRecord& beam = session_.Project().Beam(session_.CurrentBeam());
     propertyBox(0)->setText(Fixed(beam.Ix, 1));
     propertyBox(1)->setText(Fixed(beam.Zx, 1));
     propertyBox(2)->setText(Fixed(beam.Asx, 2));
@@ -355,8 +355,8 @@ void SectionPanel::showRolledRow() {
     }
     propertiesButton_->hide();
     FillSectionList();
-    const int kind = session_.state.CurrentSectionKind;
-    const int type = session_.state.JisTableType;
+    const int kind = session_.SectionKind();
+    const int type = session_.JisTableType();
     const int count = designation_->count();
     int index = count > 0 ? std::clamp(rememberedIndex_[kind][type], 0, count - 1) : -1;
     {
@@ -371,14 +371,13 @@ void SectionPanel::showRolledRow() {
 
 void SectionPanel::JisTypeChosen(int type) {
     if (type < 0 || type > 1) return;
-    session_.state.JisTableType = static_cast<int16_t>(type);
-    LoadSectionTables();
+    session_.SetJisTableType(type, tableFolder_);
     {
         const QSignalBlocker blocker(editions_);
         editions_->button(type)->setChecked(true);
     }
     SectionKindChosen();
-    const int kind = session_.state.CurrentSectionKind;
+    const int kind = session_.SectionKind();
     if (kind <= 3 && designation_->count() > 0) {
         const int index = std::clamp(rememberedIndex_[kind][type], 0, designation_->count() - 1);
         const QSignalBlocker blocker(designation_);
@@ -406,15 +405,15 @@ void SectionPanel::SelectJisType(int type) {
 
 void SectionPanel::DesignationChosen(bool userChoice) {
     markChanged();
-    const int kind = session_.state.CurrentSectionKind;
+    const int kind = session_.SectionKind();
     if (kind < 0 || kind > 3) return;
-    const int type = session_.state.JisTableType;
+    const int type = session_.JisTableType();
     const QString designation = designation_->currentText().trimmed();
     rememberedText_[kind][type] = designation;
     rememberedIndex_[kind][type] = static_cast<int>(std::max(designation_->currentIndex(), 0));
     ShowSectionProperties(designation);
     // The grade's F holds for plates up to 40 mm; the wide series has thicker ones.
-    const bool thickF = session_.checkOptions.thickPlateF;
+    const bool thickF = session_.ProjectCheckOptions().thickPlateF;
     if (userChoice && !area_.filling() && HasThickPlates(U8(designation), PlateLimit(thickF))) {
         ShowMessage(Q(PlateLimitMessage(thickF)), StyleOk, TitleHalf);
     }
@@ -435,8 +434,8 @@ void SectionPanel::ChooseRolledSize(int kind, int type, int index) {
 void SectionPanel::typedDesignation() {
     if (designation_->isHidden() || area_.filling()) return;
     const QString typed = designation_->currentText().trimmed();
-    const int kind = session_.state.CurrentSectionKind;
-    const int type = session_.state.JisTableType;
+    const int kind = session_.SectionKind();
+    const int type = session_.JisTableType();
     if (kind > 3 || typed == rememberedText_[kind][type]) return;
     // A typed designation that names a list entry selects it, and so does a
     // part of one that names a single entry; a whole designation not in the
@@ -445,7 +444,7 @@ void SectionPanel::typedDesignation() {
     if (match < 0 && !typed.isEmpty() && !IsWholeDesignation(U8(typed))) {
         // Refused by Enter (below) or by leaving the box (its field check).
         if (!PartialDesignationFault().isEmpty()) return;
-        const std::vector<std::string> found = DesignationMatches(session_.tables[static_cast<std::size_t>(kind)], U8(typed));
+        const std::vector<std::string> found = DesignationMatches(session_.Tables()[static_cast<std::size_t>(kind)], U8(typed));
         match = designation_->findText(QLatin1Char(' ') + Q(found.front()));
     }
     if (match >= 0) {
@@ -459,11 +458,11 @@ void SectionPanel::typedDesignation() {
 }
 
 QString SectionPanel::PartialDesignationFault() const {
-    const int kind = session_.state.CurrentSectionKind;
+    const int kind = session_.SectionKind();
     if (designation_->isHidden() || kind < 0 || kind > 3) return {};
     const QString typed = designation_->currentText().trimmed();
     if (typed.isEmpty() || designation_->findText(QLatin1Char(' ') + typed) >= 0 || IsWholeDesignation(U8(typed))) return {};
-    const std::vector<std::string> found = DesignationMatches(session_.tables[static_cast<std::size_t>(kind)], U8(typed));
+    const std::vector<std::string> found = DesignationMatches(session_.Tables()[static_cast<std::size_t>(kind)], U8(typed));
     return found.size() == 1 ? QString() : Q(DesignationMatchMessage(U8(typed), found));
 }
 
@@ -483,7 +482,7 @@ bool SectionPanel::CheckBuiltUpSection(const QString& designation) {
 void SectionPanel::ShowSectionProperties(const QString& designation) {
     const SectionSizes s = SizesOfDesignation(U8(designation));
     float area = 0, shearArea = 0, ix = 0, zx = 0;
-    const bool builtUp = session_.state.CurrentSectionKind == KindBuiltUp;
+    const bool builtUp = session_.SectionKind() == KindBuiltUp;
     if (s.H * s.B * s.tw * s.tf > 0) {
         if (builtUp && CheckBuiltUpSection(designation)) return;
         calclib::HsprpsInput in;
@@ -510,16 +509,16 @@ void SectionPanel::ShowSectionProperties(const QString& designation) {
 
 void SectionPanel::PropertiesClicked() {
     const QString designation = BuiltUpDesignationText();
-    rememberedText_[KindBuiltUp][session_.state.JisTableType] = designation;
+    rememberedText_[KindBuiltUp][session_.JisTableType()] = designation;
     if (!CheckBuiltUpSection(designation)) ShowSectionProperties(designation);
 }
 
 void SectionPanel::ResetInputArea() {
     for (QLineEdit* box : plates_) box->clear();
-    if (session_.state.CurrentSectionKind == KindBuiltUp) {
+    if (session_.SectionKind() == KindBuiltUp) {
         for (QLineEdit* box : properties_) box->clear();
     }
-    session_.state.CurrentSectionKind = KindNarrow;
+    session_.SetSectionKind(KindNarrow);
     SelectKind(KindNarrow);
     for (int k = 0; k < 5; ++k) {
         plates_[k]->hide();

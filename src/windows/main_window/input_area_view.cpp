@@ -35,13 +35,13 @@ InputAreaView::InputAreaView(ProjectSession& session, InputArea& area, const Con
 QString InputAreaView::MissingEntryNote() { return InputBinder::MissingEntryNote(); }
 
 BeamDraft InputAreaView::ReadInput() {
-    const ProgramState& s = session_.state;
+    const ProgramState& s = session_.State();
     return area_.binder().Read({.loadType = s.CurrentLoadType, .tableType = s.JisTableType,
                                 .sectionKind = s.CurrentSectionKind});
 }
 
 void InputAreaView::ShowStoredBeam(const ShownBeam& shown, const BeamRecord&) {
-    area_.binder().Show(shown.input, session_.state.InputUnit, session_.state.OutputUnit);
+    area_.binder().Show(shown.input, session_.InputUnit(), session_.OutputUnit());
 }
 
 bool InputAreaView::AddTypedLoad() { return area_.loads()->AddLoad(); }

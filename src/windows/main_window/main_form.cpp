@@ -254,7 +254,7 @@ void MainForm::BuildMenus() {
     connect(live, &QAction::toggled, this, [this](bool on) {
         beams_->liveResults().SetEnabled(on);
         // Kept for the next start; a settings file that cannot be written changes nothing now.
-        if (!session_.state.IniPath.empty()) StoreLiveResults(session_.state.IniPath, on);
+        if (!session_.IniPath().empty()) StoreLiveResults(session_.IniPath(), on);
     });
 
     QMenu* help = addMenu("MenuHelp", "ﾍﾙﾌﾟ(&H)");
@@ -280,13 +280,13 @@ void MainForm::BuildMenus() {
     connect(suggest, &QAction::triggered, this, &MainForm::sectionSuggestRequested);
     connect(diagram, &QAction::triggered, this, &MainForm::diagramRequested);
     connect(resultsCsv, &QAction::triggered, this, [this] {
-        const ProgramState& s = session_.state;
+        const ProgramState& s = session_.State();
         ExportCheckResultsCsv(this, s.project, s.defaults, s.InputUnit, s.OutputUnit,
                               s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile,
                               session_.CheckOptionsInUse(), FilesInUse(s, true));
     });
     connect(cmq, &QAction::triggered, this, [this] {
-        const ProgramState& s = session_.state;
+        const ProgramState& s = session_.State();
         CmqListDialog dialog(this, s.project, s.InputUnit, s.OutputUnit,
                              s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile, FilesInUse(s, true));
         ExecModal(dialog);
@@ -430,7 +430,7 @@ void MainForm::StartUp(const StartupPaths& paths) {
 void MainForm::UpdateTitle() {
     // A "*" after the name while the project has unsaved changes.
     // The project's check options, when any is on: the same file gives other results without them.
-    const std::string options = CheckOptionsCaption(session_.checkOptions);
+    const std::string options = CheckOptionsCaption(session_.ProjectCheckOptions());
     SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(session_.DisplayName()) +
                                (session_.Modified() ? QStringLiteral("*") : QString()) +
                                (options.empty() ? QString() : QStringLiteral("   ") + Q(options)));
@@ -499,13 +499,12 @@ void MainForm::ApplyCommandState() {
 void MainForm::ShowBeamPosition() {
     auto* label = controls_.get<QLabel>(names::BeamCounter);
     if (!label) return;
-    const ProgramState& state = session_.state;
-    const int count = state.project.Settings.BeamCount;
-    label->setText(count > 0 ? QStringLiteral("%1/%2").arg(state.CurrentBeam).arg(count) : QString());
+    const int count = session_.Project().Settings.BeamCount;
+    label->setText(count > 0 ? QStringLiteral("%1/%2").arg(session_.CurrentBeam()).arg(count) : QString());
 }
 
 void MainForm::ToolbarOverWrite() {
-    if (session_.state.project.Settings.BeamCount >= 1) {
+    if (session_.Project().Settings.BeamCount >= 1) {
         fileCommands_->OverWrite();
     } else {
         Beep();
@@ -517,13 +516,12 @@ void MainForm::OpenHelp() { OpenWithShell(this, ProgramFilePath(QStringLiteral("
 void MainForm::ShowAbout() { ShowTavVer(this); }
 
 bool MainForm::ConfirmClose() {
-    const ProgramState& state = session_.state;
     // A beam typed but not added is asked about before the save question.
     if (!beams_->commands().LeaveUnstoredInput()) return false;
     if (session_.Modified()) {
         // Unsaved changes: saved first, or dropped, or the program stays.
         return fileCommands_->AskDiscardChanges(QStringLiteral("データは変更されています。\r\r(") +
-                                                    Q(state.CurrentFile) +
+                                                    Q(session_.FileName()) +
                                                     QStringLiteral(")\r\rこのまま保存せず、終了しますか？"),
                                                 TitleFull);
     }
