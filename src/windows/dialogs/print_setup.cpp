@@ -105,20 +105,20 @@ void PrintSetup::buildWindow() {
 }
 
 void PrintSetup::fillFromSettings() {
-    const ProjectSettings& s = session_.state.project.Settings;
+    const ReportSettings s = session_.ReportSettingsOfProject();
     // A heading longer than the box (older files) is shown whole, not cut.
     auto* heading = controls_.get<QLineEdit>(QStringLiteral("Text1"));
-    const QString text = Q(s.ReportHeading);
+    const QString text = Q(s.heading);
     heading->setMaxLength(std::max(30, static_cast<int>(text.size())));
     heading->setText(text);
-    if (s.PageNumbering == 1 || s.PageNumbering == 2) numbering_->button(s.PageNumbering - 1)->setChecked(true);
+    if (s.pageNumbering == 1 || s.pageNumbering == 2) numbering_->button(s.pageNumbering - 1)->setChecked(true);
     applyPageNumberRule();
     auto* first = controls_.get<QLineEdit>(QStringLiteral("Text2"));
-    const QString number = Q(FormatPattern(s.FirstPageNumber, "#0"));
+    const QString number = Q(FormatPattern(s.firstPageNumber, "#0"));
     // A stored number wider than the box ("-12") is shown whole, not cut.
     first->setMaxLength(std::max(2, static_cast<int>(number.size())));
     first->setText(number);
-    controls_.get<QCheckBox>(QStringLiteral("Check1"))->setChecked(s.PrintCmqPage);
+    controls_.get<QCheckBox>(QStringLiteral("Check1"))->setChecked(session_.Project().Settings.PrintCmqPage);
 }
 
 // "付けない" greys the start number, "付ける" brings it back.
@@ -147,13 +147,12 @@ void PrintSetup::confirm() {
     }
     if (ShowMessage(QStringLiteral("設定項目を有効にしますか？"), StyleYesNo, TitleHalf) != ResultYes) return;
 
-    ProjectSettings& s = session_.state.project.Settings;
-    const ProjectSettings before = s;
-    s.ReportHeading = U8(headingText);
-    s.PageNumbering = static_cast<int16_t>(SelectedOptionIndex(numbering_, s.PageNumbering - 1) + 1);
+    ReportSettings s = session_.ReportSettingsOfProject();
+    s.heading = U8(headingText);
+    s.pageNumbering = static_cast<int16_t>(SelectedOptionIndex(numbering_, s.pageNumbering - 1) + 1);
     // Read also when no page numbers are printed: the number is kept for later.
-    s.FirstPageNumber = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text2"))->text()));
-    if (!(s == before)) session_.NoteProjectChange();
+    s.firstPageNumber = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text2"))->text()));
+    session_.SetReportSettings(s);
     session_.SetPrintCmqPage(controls_.get<QCheckBox>(QStringLiteral("Check1"))->isChecked());
     accept();
 }

@@ -134,11 +134,11 @@ private slots:
         QCOMPARE(check->isChecked(), stored);
         check->setChecked(ticked);
         click(d, answer ? "Command1_0" : "Command1_1");
-        QCOMPARE(context_.state.project.Settings.PrintCmqPage, expected);
+        QCOMPARE(context_.Project().Settings.PrintCmqPage, expected);
         QCOMPARE(context_.Modified(), modified);
 
         context_.NewProject();
-        QVERIFY(!context_.state.project.Settings.PrintCmqPage);
+        QVERIFY(!context_.Project().Settings.PrintCmqPage);
         ui::PrintSetup fresh(nullptr, context_);
         QVERIFY(!fresh.controls().get<QCheckBox>("Check1")->isChecked());
     }
