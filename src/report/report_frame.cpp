@@ -12,6 +12,7 @@
 #include "common/number_format.h"
 #include "engine/beam_diagrams.h"
 #include "report/beam_block.h"
+#include "report/cmq_page.h"
 #include "report/member_block.h"
 #include "report/table_writer.h"
 #include "report/report_fonts.h"
@@ -367,6 +368,15 @@ void BuildReport(ReportContext& report, ReportSources& sources, BeamPageTable& b
         const float y = taken == Taken::Upper ? report.printableHeight / 2 : 0;
         PlaceBeamOnPage(report, sources, a, y, beamPages, whole);
         taken = whole || taken == Taken::Upper ? Taken::Whole : Taken::Upper;
+    }
+    if (settings.PrintCmqPage) {
+        const std::vector<CmqRow> cmq = ProjectCmq(sources.project, sources.units.factors);
+        if (!cmq.empty()) {
+            // After the beams, on pages of its own.
+            if (taken != Taken::None) StartNewReportPage(report);
+            ComposeCmqPages(report, cmq, sources.units);
+            report.totalPages = static_cast<int32_t>(report.canvas.document.pages.size());
+        }
     }
     EndReportDocument(report);
 }
