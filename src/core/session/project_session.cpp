@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "common/leading_number.h"
 #include "common/path_utils.h"
+#include "draft/box_values.h"
 #include "draft/draft_check.h"
 #include "draft/input_check.h"
 #include "draft/load_line.h"
@@ -83,6 +83,7 @@ ReportSettings ProjectSession::ReportSettingsOfProject() const {
     r.heading = s.ReportHeading;
     r.pageNumbering = s.PageNumbering;
     r.firstPageNumber = s.FirstPageNumber;
+    r.printCmqPage = s.PrintCmqPage;
     return r;
 }
 
@@ -155,6 +156,7 @@ Changes ProjectSession::SetReportSettings(const ReportSettings& settings) {
     s.ReportHeading = settings.heading;
     s.PageNumbering = settings.pageNumbering;
     s.FirstPageNumber = settings.firstPageNumber;
+    s.PrintCmqPage = settings.printCmqPage;
     if (s == before) return {};
     return NoteProjectChange();
 }
@@ -267,7 +269,7 @@ Changes ProjectSession::KeepInputMarked() {
 CommandResult ProjectSession::CheckInput(const BeamDraft& input) const {
     const DraftFault fault = CheckDraft(input);
     if (fault.StopsStore()) return InputRefused(fault);
-    const int line = CheckLoadExtents(LeadingSingle(input.Span), input.Loads);
+    const int line = CheckLoadExtents(SpanValue(input.Span), input.Loads);
     if (line > 0) return StoreRefused(LoadExtentsMessage(line, input.Loads[static_cast<std::size_t>(line - 1)]));
     return Done({});
 }
@@ -714,6 +716,8 @@ void ProjectSession::ResetProjectSettings() {
     state_.project.Settings.ReportHeading = d.ReportHeadingDefault;
     state_.project.Settings.PageNumbering = d.PageNumberingDefault;
     state_.project.Settings.FirstPageNumber = d.FirstPageDefault;
+    // The defaults file has no place for it: a new project prints no CMQ list.
+    state_.project.Settings.PrintCmqPage = false;
 }
 
 void ProjectSession::StartValues() {

@@ -98,11 +98,13 @@ inline constexpr const char* OwnCheckOptionsNote = "この梁は他の梁と異�
 // The options in the window's title when any is on ("" when all are off).
 std::string CheckOptionsCaption(const CheckOptions& options);
 
-// The report settings of the project (印刷設定): its heading and page numbers.
+// The report settings of the project (印刷設定): its heading, page numbers
+// and whether the report ends with the CMQ list of the simple beams.
 struct ReportSettings {
     std::string heading;
     int16_t pageNumbering = 1;  // 1 none, 2 in the footer
     int16_t firstPageNumber = 1;
+    bool printCmqPage = false;  // "CMQ一覧を印刷する"
     bool operator==(const ReportSettings&) const = default;
 };
 

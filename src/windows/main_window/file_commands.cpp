@@ -26,6 +26,7 @@
 #include "shared/window_helpers.h"
 #include "shared/qt_text.h"
 #include "input_area/input_area.h"
+#include "input_area/input_binder.h"
 #include "engine/beam_data_faults.h"
 #include "storage/project_io.h"
 #include "storage/settings_file.h"
@@ -150,7 +151,7 @@ void FileCommands::New() {
     const Changes changes = session_.NewProject();
     form_.inputArea()->ResetInputArea();
     beams_.ShowProjectChanges(changes);
-    if (auto* name = form_.controls().get<QLineEdit>(QStringLiteral("Text7_0"))) name->setFocus();
+    form_.inputArea()->binder().FocusMemberName();
 }
 
 void FileCommands::Read() {
