@@ -10,6 +10,7 @@
 #include "common/number_format.h"
 #include "engine/beam_diagrams.h"
 #include "report/beam_block.h"
+#include "report/cmq_page.h"
 #include "report/report_fonts.h"
 
 namespace zolk::report {
@@ -268,6 +269,15 @@ void BuildReport(ReportContext& report, ReportSources& sources, BeamPageTable& b
         }
         if (sources.check) sources.check(a);
         PlaceBeamOnPage(report, sources, a, y, beamPages);
+    }
+    if (settings.PrintCmqPage) {
+        const std::vector<CmqRow> cmq = ProjectCmq(sources.project, sources.units.factors);
+        if (!cmq.empty()) {
+            // After the beams, on pages of its own.
+            if (printed > 0) StartNewReportPage(report);
+            ComposeCmqPages(report, cmq, sources.units);
+            report.totalPages = static_cast<int32_t>(report.canvas.document.pages.size());
+        }
     }
     EndReportDocument(report);
 }

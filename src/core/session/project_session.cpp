@@ -689,6 +689,14 @@ void ProjectSession::ResetProjectSettings() {
     state.project.Settings.ReportHeading = d.ReportHeadingDefault;
     state.project.Settings.PageNumbering = d.PageNumberingDefault;
     state.project.Settings.FirstPageNumber = d.FirstPageDefault;
+    // The defaults file has no place for it: a new project prints no CMQ list.
+    state.project.Settings.PrintCmqPage = false;
+}
+
+Changes ProjectSession::SetPrintCmqPage(bool on) {
+    if (state.project.Settings.PrintCmqPage == on) return {};
+    state.project.Settings.PrintCmqPage = on;
+    return NoteProjectChange();
 }
 
 void ProjectSession::StartValues() {

@@ -156,6 +156,10 @@ public:
     Changes SetDataFolder(const std::string& folder);
     // 印刷設定: a change marks the project modified, outside the steps.
     Changes SetReportSettings(const ReportSettings& settings);
+    // "CMQ一覧を印刷する" of the print settings: the report ends with the CMQ list
+    // of the simple beams. A change marks the project modified, outside the
+    // steps, as the other report settings do.
+    Changes SetPrintCmqPage(bool on);
     // デフォルト値: the defaults of this run, written to `path` (only the fields
     // changed here replace the file's). A failed write keeps them for this run;
     // leaving the program tries again.

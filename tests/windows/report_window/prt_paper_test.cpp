@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -92,6 +93,32 @@ private slots:
         QCOMPARE(w.preview()->zoomMinimum(), minimum);
         QCOMPARE(w.preview()->zoomStep(), 10.0);
         QVERIFY(!w.isMaximized());
+        QVERIFY(answers.unexpected.isEmpty());
+    }
+
+    // "CMQ一覧を印刷する" on: one more page after the beams, which the counter,
+    // the page turns and the PDF all count.
+    void cmqListPageIsCountedEverywhere() {
+        test::ScriptedAnswers answers;
+        ProjectSession context;
+        test::LoadExample(context);
+        context.SetPrintCmqPage(true);
+        PrtPaper w(context);
+        QCOMPARE(w.totalPages(), 5);
+        QCOMPARE(w.preview()->pageCount(), 5);
+        QCOMPARE(Counter(w), QStringLiteral("1 / 5"));
+        Click(w, "Command2_3");
+        QCOMPARE(Counter(w), QStringLiteral("5 / 5"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cmq.pdf"));
+        answers.file(path);
+        answers.answer(ui::ResultNo);
+        Action(w, "MenuFile_Pdf")->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString pdf = QString::fromLatin1(file.readAll());
+        QCOMPARE(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 5);
         QVERIFY(answers.unexpected.isEmpty());
     }
 
