@@ -303,13 +303,14 @@ void PrtPaper::ShowPageCounter() {
 
 void PrtPaper::ShowResultList() {
     PrtResult list(this, ResultListEntries(session_.Project(), report_.judgements, report_.beamPages,
-                                            &report_.context.largestMomentElsewhere), jumpRow_);
+                                            &report_.context.largestMomentElsewhere, &report_.context.lowerHalf,
+                                            &report_.context.memberCase), jumpRow_);
     ExecModal(list);
     jumpRow_ = list.chosenRow();
     if (jumpRow_ != 0 && list.chosenPage() >= 1) {
         currentPage_ = std::min(list.chosenPage(), totalPages());
         preview_->setPreviewPage(currentPage_);
-        if (jumpRow_ % 2 == 0) {
+        if (list.chosenLowerHalf()) {
             // The lower beam's block starts halfway down the printable height.
             const float sheet = 2.0f + report_.context.printableHeight + 2.0f;
             preview_->setScrollTwips(report::CmToTwips(sheet) / 2);
