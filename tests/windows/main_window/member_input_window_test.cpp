@@ -84,6 +84,7 @@ private slots:
         QVERIFY(d->findChild<QLabel*>() != nullptr);
         d->ends()->setCurrentIndex(1);
         QTest::keyClicks(d->moment(2), QStringLiteral("-3"));
+        QTest::keyClicks(d->moment(3), QStringLiteral("0"));  // a pair is typed whole
         QTest::keyClicks(d->braces(), QStringLiteral("4, 2"));  // sorted when taken
         d->bracingInVerdict()->setChecked(true);
         QTest::keyClick(d->braces(), Qt::Key_Return);
