@@ -5,6 +5,7 @@
 // Command5_0, Command6, List2, Label17, Label18, ...).
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -188,6 +189,9 @@ private:
     bool refusedClick_ = false;  // its キャンセル: the rest of that click changes nothing
     bool lineShown_ = false;  // the boxes show a listed load (selected, maybe edited)
     QString pictureFolder_;
+    // The picture files read so far, by path: the load type and the support
+    // change the picture often, and each read decodes a JPEG.
+    QHash<QString, QPixmap> pictureFiles_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
