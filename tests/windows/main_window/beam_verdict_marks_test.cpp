@@ -110,9 +110,10 @@ private slots:
         QVERIFY(!marks->IsMomentElsewhere(0));
         QVERIFY(marks->IsMarked(0));
         // Back as it was: the answer kept from the first check is not reused blindly.
-        p.AuxOf(1).Extension.MomentAtMax = false;
+        test::EditProject(shell.context, [](Project& p) { p.AuxOf(1).Extension.MomentAtMax = false; });
         QVERIFY(marks->IsMomentElsewhere(0));
-        beam.LoadLengths[0] = {4, 0, 0, 0};  // the load at mid-span: the judged moment is the largest
+        // The load at mid-span: the judged moment is the largest.
+        test::EditProject(shell.context, [](Project& p) { p.Beam(1).LoadLengths[0] = {4, 0, 0, 0}; });
         QVERIFY(!marks->IsMomentElsewhere(0));
     }
 
