@@ -306,5 +306,110 @@ TEST(BeamTrials, FullChecksKeepTheirFigures) {
     EXPECT_FALSE(std::getline(got, g)) << "beyond the file: " << g;
 }
 
+
+// Every size through one BeamTrials per beam, as the search runs them, against a
+// check of that size from scratch: all fields to the bit. The sizes go in the
+// catalogue's order and then back, and now and then the beam is judged at
+// another place or its loads change between two sizes, so that what is kept
+// from the loads is seen to follow them. Where the quick look says NG the check
+// says NG, and it says so exactly where bending, δ or L/δ alone fail.
+TEST(BeamTrials, EverySizeAsItsOwnFullCheck) {
+    int checked = 0, passing = 0, screened = 0, members = 0, cantilevers = 0, atMax = 0;
+    for (const Setting& s : Settings) {
+        const CheckSetting setting = MakeSetting(s);
+        for (const TrialBeam& t : BeamsFor(s)) {
+            SCOPED_TRACE(std::string(s.name) + " / " + t.label);
+            BeamTrials trials(t.beam, t.extension, setting);
+            std::vector<const RolledSize*> sizes;
+            for (const RolledSize& size : Catalogue().sizes)
+                if (size.edition == t.edition) sizes.push_back(&size);
+            const std::size_t forward = sizes.size();
+            for (std::size_t k = forward; k-- > 0;)
+                if (k % 3 == 0) sizes.push_back(sizes[k]);
+            TrialBeam changed = t;
+            for (std::size_t k = 0; k < sizes.size(); ++k) {
+                const RolledSize& size = *sizes[k];
+                if (k == forward + 5) {
+                    // Another place to judge M at, then other loads: the kept effects must follow.
+                    changed.beam.MomentPos = changed.beam.Span * 0.37f;
+                    trials.beam().MomentPos = changed.beam.MomentPos;
+                } else if (k == forward + 9 && changed.beam.LoadCount > 0) {
+                    changed.beam.LoadValue[0] *= 1.5f;
+                    trials.beam().LoadValue[0] = changed.beam.LoadValue[0];
+                }
+                CopySection(trials.beam(), size.placed);
+                const bool screen = k % 4 != 1;  // now and then a check without the quick look first
+                const bool surelyNG = screen && trials.SurelyNG();
+                const BeamCheck& got = trials.Check();
+                const BeamCheck want = FullCheck(changed, size, setting);
+                ASSERT_EQ(BitsOf(got), BitsOf(want)) << size.entry;
+                if (screen) {
+                    const bool member = t.extension.Member && t.beam.SupportType == SimpleSupport;
+                    const bool cheapNG = want.row.BendingNG || want.row.DeflectionNG || want.row.SpanRatioNG;
+                    EXPECT_EQ(surelyNG, !member && cheapNG) << size.entry;
+                    if (surelyNG) EXPECT_TRUE(want.row.DesignNG) << size.entry;
+                    screened += surelyNG;
+                }
+                ++checked;
+                passing += !want.row.DesignNG;
+                members += want.member.Applied;
+                cantilevers += t.beam.SupportType == CantileverSupport;
+                atMax += want.results.MomentAtMax;
+            }
+        }
+    }
+    // The set reaches every way through the check.
+    EXPECT_GT(passing, checked / 20);
+    EXPECT_GT(screened, checked / 10);
+    EXPECT_GT(members, checked / 10);
+    EXPECT_GT(cantilevers, checked / 10);
+    EXPECT_GT(atMax, checked / 10);
+}
+
+// The search's candidates are those of a full check of every size in weight
+// order: the same sizes, with the same figures to the bit.
+TEST(BeamTrials, SuggestionsAsFromFullChecks) {
+    for (const Setting& s : Settings) {
+        const CheckSetting setting = MakeSetting(s);
+        SuggestOptions options;
+        options.series = {{true, true, true, true}};
+        options.top = 3;
+        options.check = setting.options;
+        for (const TrialBeam& t : BeamsFor(s)) {
+            SCOPED_TRACE(std::string(s.name) + " / " + t.label);
+            const SuggestResult r =
+                SuggestSections(t.beam, t.edition, setting.defaults, s.unitMode, Catalogue(), options, t.extension);
+            BeamExtension atMax = t.extension;
+            atMax.MomentAtMax = true;
+            std::vector<std::string> want;
+            for (const RolledSize& size : Catalogue().sizes) {
+                if (size.edition != t.edition || want.size() >= 3) continue;
+                const BeamCheck full = FullCheck(t, size, setting);
+                bool ok = !full.row.DesignNG && !full.row.FlangeRatioNG && !full.row.WebRatioNG && full.faults.empty();
+                if (ok && !t.extension.MomentAtMax && t.beam.SupportType == SimpleSupport) {
+                    BeamRecord b = t.beam;
+                    CopySection(b, size.placed);
+                    ok = !CheckBeamRecord(b, atMax, setting).row.DesignNG;
+                }
+                if (!ok) continue;
+                want.push_back(size.entry);
+            }
+            ASSERT_EQ(r.candidates.size(), want.size());
+            for (std::size_t k = 0; k < want.size(); ++k) {
+                EXPECT_EQ(r.candidates[k].size.entry, want[k]);
+                BeamCheck got;
+                got.number = 1;
+                got.results = r.candidates[k].results;
+                got.row = r.candidates[k].row;
+                BeamCheck full = FullCheck(t, r.candidates[k].size, setting);
+                full.allowables = {};
+                full.faults.clear();
+                full.member = {};
+                EXPECT_EQ(BitsOf(got), BitsOf(full)) << want[k];
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zolk
