@@ -84,7 +84,7 @@ BeamVerdictMarks::BeamVerdictMarks(const ProjectSession& session, QAbstractItemV
 BeamVerdictMarks::~BeamVerdictMarks() = default;
 
 bool BeamVerdictMarks::IsMarked(int row) const {
-    const ProgramState& state = session_.state;
+    const ProgramState& state = session_.State();
     const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
     if (row < 0 || row >= count) return false;
     if (state.project.Beam(row + 1).NoCalc != 0) return false;
@@ -93,7 +93,7 @@ bool BeamVerdictMarks::IsMarked(int row) const {
 }
 
 bool BeamVerdictMarks::IsMomentElsewhere(int row) const {
-    const ProgramState& state = session_.state;
+    const ProgramState& state = session_.State();
     const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
     if (row < 0 || row >= count) return false;
     const BeamRecord& beam = state.project.Beam(row + 1);
@@ -104,7 +104,7 @@ bool BeamVerdictMarks::IsMomentElsewhere(int row) const {
 }
 
 bool BeamVerdictMarks::HasMemberConditions(int row) const {
-    const ProgramState& state = session_.state;
+    const ProgramState& state = session_.State();
     const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
     if (row < 0 || row >= count) return false;
     return state.project.AuxOf(row + 1).Extension.Member && state.project.Beam(row + 1).SupportType == SimpleSupport;

@@ -10,7 +10,7 @@
 
 #include "main_window/ui_setup.h"
 #include "draft/input_check.h"
-#include "input_area/input_texts.h"
+#include "input_area/input_binder.h"
 #include "input_area/load_input.h"
 #include "input_area/options_panel.h"
 #include "input_area_fixture.h"
@@ -535,7 +535,11 @@ private slots:
         test::ScriptedAnswers answers;
         AreaFixture f;
         f.box("Text7_1")->setText("60");
-        const auto code = [&] { return ValidateBeamInput(ui::ReadInputTexts(&f.host, 4)); };
+        const auto code = [&] {
+            BeamDraft draft = f.area->binder().Read({});
+            f.area->binder().ReadLoadBoxes(4, draft);
+            return ValidateBeamInput(draft);
+        };
         QCOMPARE(code(), int(MsgSpanOverMaximum));
         f.box("Text7_1")->setText("6");
         f.get<QRadioButton>("Option6_1")->click();
