@@ -1,5 +1,7 @@
 #include "input_area/options_panel.h"
 
+#include <cmath>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QTabBar>
 
 #include "session/project_session.h"
+#include "common/ascii_digits.h"
 #include "common/leading_number.h"
 #include "common/number_format.h"
 #include "shared/message_service.h"
@@ -458,7 +461,11 @@ namespace zolk::ui {
 void OptionsPanel::EditMemberConditions() {
     if (supportType_ != 0) return;
     // Window-modal and not waited on: the answer arrives through accepted().
-    auto* dialog = new MemberConditionsDialog(area_.host()->window(), area_.member(), area_.session().InputUnit() == 1);
+    // Braces are checked against the span the area holds, when it holds one.
+    const std::string spanText = AsciiDigits(U8(memberBoxes_[1]->text()));
+    const double span = IsPlainNumberText(spanText) ? LeadingNumber(spanText) : 0;
+    auto* dialog = new MemberConditionsDialog(area_.host()->window(), area_.member(), area_.session().InputUnit() == 1,
+                                              std::isfinite(span) ? span : 0);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { area_.EditMember(dialog->conditions()); });
     dialog->open();
