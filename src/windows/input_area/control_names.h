@@ -19,6 +19,8 @@ inline constexpr char SpanBox[] = "Text7_1";
 inline constexpr char LbLabel[] = "Label2_1";
 inline constexpr char LbBox[] = "Text7_2";
 inline constexpr char SupportFrame[] = "Frame2";
+// The name, span and Lb boxes as one row.
+inline constexpr std::array<const char*, 3> MemberBoxes{MemberNameBox, SpanBox, LbBox};
 // 単純梁, 片持梁 by support type.
 inline constexpr std::array<const char*, 2> SupportOptions{"Option5_0", "Option5_1"};
 
@@ -106,6 +108,11 @@ inline constexpr std::array<std::array<const char*, 6>, 6> LoadBoxes{{
     {"Text5_0", "Text5_1", "Text5_2", "Text5_3", "Text5_4", "Text5_5"},
     {"Text6_0", "Text6_1", "Text6_2", "Text6_3", nullptr, nullptr},
 }};
+// Box `index` of load type `type` (1..6); null past the type's boxes.
+constexpr const char* LoadBox(int type, int index) {
+    if (type < 1 || type > 6 || index < 0 || index > 5) return nullptr;
+    return LoadBoxes[static_cast<std::size_t>(type - 1)][static_cast<std::size_t>(index)];
+}
 // The label array of each type's panel (captions, units, "(m)"), indexed as the panel places them.
 inline constexpr std::array<const char*, 6> LoadPanelLabels{"Label3", "Label4", "Label5",
                                                             "Label6", "Label7", "Label8"};
