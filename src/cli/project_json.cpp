@@ -604,6 +604,8 @@ Json ProjectToJson(const Project& p) {
                          {"ReportHeading", TextJson(p.Settings.ReportHeading)},
                          {"PageNumbering", p.Settings.PageNumbering},
                          {"FirstPageNumber", p.Settings.FirstPageNumber}};
+    // Beyond the original's record: shown only when set, as the beam extensions are.
+    if (p.Settings.PrintCmqPage) j["settings"]["PrintCmqPage"] = true;
     int16_t inputUnit = 0, outputUnit = 0;
     DecodeUnitMode(p.Settings.UnitMode, inputUnit, outputUnit);
     j["units"] = Json::parse(DumpUnitsJson(inputUnit));
@@ -632,13 +634,19 @@ bool ProjectFromJson(const Json& json, Project& out, std::vector<std::string>& e
         rd.Text(rd.Member(*h, "ProductText", "header"), "header.ProductText", p->Header.ProductText);
     }
     if (const Json* s = rd.Member(json, "settings", "");
-        rd.Object(s, "settings", {"BeamCount", "UnitMode", "ReportHeading", "PageNumbering", "FirstPageNumber"})) {
+        rd.Object(s, "settings",
+                  {"BeamCount", "UnitMode", "ReportHeading", "PageNumbering", "FirstPageNumber", "PrintCmqPage"})) {
         ProjectSettings& ps = p->Settings;
         rd.Int(rd.Member(*s, "BeamCount", "settings"), "settings.BeamCount", ps.BeamCount);
         rd.Int(rd.Member(*s, "UnitMode", "settings"), "settings.UnitMode", ps.UnitMode);
         rd.Text(rd.Member(*s, "ReportHeading", "settings"), "settings.ReportHeading", ps.ReportHeading);
         rd.Int(rd.Member(*s, "PageNumbering", "settings"), "settings.PageNumbering", ps.PageNumbering);
         rd.Int(rd.Member(*s, "FirstPageNumber", "settings"), "settings.FirstPageNumber", ps.FirstPageNumber);
+        // Absent or null: off, as in a project of the original.
+        if (const auto cmq = s->find("PrintCmqPage"); cmq != s->end() && !cmq->is_null()) {
+            if (cmq->is_boolean()) ps.PrintCmqPage = cmq->get<bool>();
+            else rd.Fail("settings.PrintCmqPage", "must be true, false or null");
+        }
     }
     if (const Json* beams = rd.Array(rd.Member(json, "beams", ""), "beams", MaxBeams))
         for (std::size_t n = 0; n < MaxBeams; ++n) ReadBeam(rd, (*beams)[n], Reader::Index("beams", n), p->Beams[n]);

@@ -14,13 +14,14 @@ ReportSources EngineReportSources(const Project& project, const DefaultsRecord& 
 ReportSources EngineReportSources(const Project& project, const DefaultsRecord& defaults, const ReportUnits& units,
                                   const CheckOptions& options, CheckResults& results,
                                   BeamJudgementTable& judgements, std::vector<CheckedAllowables>* checked) {
-    ReportSources s{project, defaults, units, results, judgements, {}};
+    ReportSources s{project, defaults, units, results, judgements, {}, std::make_shared<MemberCheck>()};
     s.check = [&project, setting = MakeCheckSetting(defaults, units.inputUnit, units.outputUnit, options), &results,
-               &judgements, checked](int beamNumber) {
+               &judgements, checked, member = s.member](int beamNumber) {
         if (beamNumber < 1 || beamNumber > MaxBeams) return;
-        const BeamCheck check = CheckProjectBeam(project, beamNumber, setting);
+        BeamCheck check = CheckProjectBeam(project, beamNumber, setting);
         results = check.results;
         judgements[static_cast<std::size_t>(beamNumber - 1)] = check.row;
+        *member = std::move(check.member);
         if (checked) checked->push_back({beamNumber, check.allowables});
     };
     return s;

@@ -6,10 +6,15 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 #include "common/number_format.h"
 #include "engine/beam_diagrams.h"
 #include "report/beam_block.h"
+#include "report/cmq_page.h"
+#include "report/member_block.h"
+#include "report/table_writer.h"
 #include "report/report_fonts.h"
 
 namespace zolk::report {
@@ -233,19 +238,116 @@ void SetPageHeaderFooter(ReportContext& report) {
     }
 }
 
-void PlaceBeamOnPage(ReportContext& report, ReportSources& sources, int beamNumber, float y,
-                     BeamPageTable& beamPages) {
+namespace {
+
+// The lowest point drawn by items[from..] of the page.
+Twips ItemsBottom(const ReportPage& page, std::size_t from, Twips none) {
+    Twips bottom = none;
+    for (std::size_t i = from; i < page.items.size(); ++i) {
+        std::visit(
+            [&bottom](const auto& item) {
+                using T = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<T, TableCell>) bottom = std::max(bottom, item.cell.Bottom());
+                else if constexpr (std::is_same_v<T, TextBox>) bottom = std::max(bottom, item.box.Bottom());
+                else if constexpr (std::is_same_v<T, Line>) bottom = std::max({bottom, item.from.y, item.to.y});
+                else
+                    for (const Point& p : item.points) bottom = std::max(bottom, p.y);
+            },
+            page.items[i]);
+    }
+    return bottom;
+}
+
+// The member part of a beam in the right half of its block: from the right of
+// the calculation table to the right margin, under the drawing and load table.
+struct HalfPlace {
+    Twips x = 0, width = 0, bottom = 0;
+};
+
+HalfPlace HalfBlockPlace(const ReportContext& report, float blockTop) {
+    const ReportCanvas& c = report.canvas;
+    HalfPlace h;
+    h.x = c.marginLeft + TableWidth(ParseTableFormat(CalculationTableFormat)) + 60;
+    h.width = PagePosition(c.marginLeft, report.printableWidth) - h.x;
+    h.bottom = PagePosition(c.marginTop, blockTop + report.printableHeight / 2);
+    return h;
+}
+
+// Space between the load table (or the drawing) and the member part.
+constexpr Twips MemberGap = 113;  // 2 mm
+
+const MemberConditions* AppliedMember(const ReportSources& sources, int beamNumber) {
+    if (!sources.member || !sources.member->Applied) return nullptr;
+    const auto& member = sources.project.AuxOf(beamNumber).Extension.Member;
+    return member ? &*member : nullptr;
+}
+
+MemberBlockTexts MemberTextsOf(const ReportSources& sources, int beamNumber, const MemberConditions& member) {
+    const BeamRecord& beam = sources.project.Beam(beamNumber);
+    return MemberBlockRows(*sources.member, member, beam, DeflectionLimitsOf(beam, sources.defaults), sources.units);
+}
+
+}  // namespace
+
+bool NeedsFullPage(ReportContext& report, ReportSources& sources, int beamNumber) {
+    const MemberConditions* member = AppliedMember(sources, beamNumber);
+    if (!member) return false;
     const BeamRecord& beam = sources.project.Beam(beamNumber);
     BeamBlockData data{beam, sources.results, sources.judgements.at(static_cast<std::size_t>(beamNumber - 1)),
                        DeflectionLimitsOf(beam, sources.defaults), sources.units};
+    // The drawing on a page of its own, to see where it ends.
+    std::vector<ReportPage> pages;
+    std::swap(pages, report.canvas.document.pages);
+    report.canvas.document.pages.emplace_back();
+    DrawBeamDiagram(report, data, report.printableWidth / 2, 0);
+    const HalfPlace place = HalfBlockPlace(report, 0);
+    const Twips top = ItemsBottom(report.canvas.document.pages.back(), 0, report.canvas.marginTop) + MemberGap;
+    double smallest = MemberHalfPoints;
+    const Twips height = LayMemberBlock(report, MemberTextsOf(sources, beamNumber, *member), place.x, top,
+                                        place.width, MemberHalfPoints, 0, true, &smallest);
+    std::swap(pages, report.canvas.document.pages);
+    return top + height > place.bottom || smallest < MemberLegiblePoints;
+}
+
+void PlaceBeamOnPage(ReportContext& report, ReportSources& sources, int beamNumber, float y,
+                     BeamPageTable& beamPages, bool fullPage) {
+    const BeamRecord& beam = sources.project.Beam(beamNumber);
+    BeamBlockData data{beam, sources.results, sources.judgements.at(static_cast<std::size_t>(beamNumber - 1)),
+                       DeflectionLimitsOf(beam, sources.defaults), sources.units,
+                       AppliedMember(sources, beamNumber) ? sources.member.get() : nullptr};
     CurrentPage(report);
-    ComposeCalculationTable(report, data, y);
-    DrawBeamDiagram(report, data, report.printableWidth / 2, y);
     const int32_t pages = static_cast<int32_t>(report.canvas.document.pages.size());
-    beamPages[static_cast<std::size_t>(beamNumber - 1)] = pages;
-    report.largestMomentElsewhere[static_cast<std::size_t>(beamNumber - 1)] =
-        LargestMomentBeyondJudged(beam, sources.units.factors, sources.results);
-    report.totalPages = pages;
+    ComposeCalculationTable(report, data, y);
+    const std::size_t drawingFrom = report.canvas.document.pages.back().items.size();
+    DrawBeamDiagram(report, data, report.printableWidth / 2, y);
+    const std::size_t i = static_cast<std::size_t>(beamNumber - 1);
+    report.memberCase[i].clear();
+    if (const MemberConditions* member = AppliedMember(sources, beamNumber)) {
+        const MemberBlockTexts texts = MemberTextsOf(sources, beamNumber, *member);
+        ReportCanvas& c = report.canvas;
+        if (fullPage) {
+            // Across the lower half, as large as it fits; what even the
+            // smallest size cannot hold goes on to further pages.
+            const Twips top = PagePosition(c.marginTop, report.printableHeight / 2);
+            const Twips bottom = PagePosition(c.marginTop, report.printableHeight);
+            const Twips width = PagePosition(c.marginLeft, report.printableWidth) - c.marginLeft;
+            double points = MemberFullPoints;
+            while (points > MemberHalfPoints &&
+                   top + LayMemberBlock(report, texts, c.marginLeft, top, width, points, 0, true) > bottom)
+                points -= 1;
+            LayMemberBlock(report, texts, c.marginLeft, top, width, points, bottom, false);
+        } else {
+            const HalfPlace place = HalfBlockPlace(report, y);
+            const Twips top = ItemsBottom(c.document.pages.back(), drawingFrom, PagePosition(c.marginTop, y)) + MemberGap;
+            LayMemberBlock(report, texts, place.x, top, place.width, MemberHalfPoints, 0, false);
+        }
+        report.memberCase[i] = GoverningMemberCase(*sources.member);
+    }
+    beamPages[i] = pages;
+    report.lowerHalf[i] = !fullPage && y > 0;
+    report.fullPage[i] = fullPage;
+    report.largestMomentElsewhere[i] = LargestMomentBeyondJudged(beam, sources.units.factors, sources.results);
+    report.totalPages = static_cast<int32_t>(report.canvas.document.pages.size());
 }
 
 void BuildReport(ReportContext& report, ReportSources& sources, BeamPageTable& beamPages) {
@@ -254,20 +356,29 @@ void BuildReport(ReportContext& report, ReportSources& sources, BeamPageTable& b
     report.pageNumbering = settings.PageNumbering;
     report.firstPageNumber = settings.FirstPageNumber;
     StartReportDocument(report);
-    int printed = 0;
-    float y = 0;
+    // What of the current page is taken: nothing, its upper half, all of it.
+    enum class Taken { None, Upper, Whole } taken = Taken::None;
     const int count = std::clamp<int>(settings.BeamCount, 0, MaxBeams);
     for (int a = 1; a <= count; ++a) {
         if (sources.project.Beam(a).NoCalc != 0) continue;
-        ++printed;
-        if (printed % 2 == 0) {
-            y = report.printableHeight / 2;
-        } else if (printed > 1) {
-            StartNewReportPage(report);
-            y = 0;
-        }
         if (sources.check) sources.check(a);
-        PlaceBeamOnPage(report, sources, a, y, beamPages);
+        const bool whole = NeedsFullPage(report, sources, a);
+        if (taken == Taken::Whole || (whole && taken == Taken::Upper)) {
+            StartNewReportPage(report);
+            taken = Taken::None;
+        }
+        const float y = taken == Taken::Upper ? report.printableHeight / 2 : 0;
+        PlaceBeamOnPage(report, sources, a, y, beamPages, whole);
+        taken = whole || taken == Taken::Upper ? Taken::Whole : Taken::Upper;
+    }
+    if (settings.PrintCmqPage) {
+        const std::vector<CmqRow> cmq = ProjectCmq(sources.project, sources.units.factors);
+        if (!cmq.empty()) {
+            // After the beams, on pages of its own.
+            if (taken != Taken::None) StartNewReportPage(report);
+            ComposeCmqPages(report, cmq, sources.units);
+            report.totalPages = static_cast<int32_t>(report.canvas.document.pages.size());
+        }
     }
     EndReportDocument(report);
 }

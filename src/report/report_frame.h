@@ -7,11 +7,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/check_options.h"
+#include "engine/member_check.h"
 #include "engine/unit_factors.h"
 #include "model/check_records.h"
 #include "model/records.h"
@@ -59,6 +61,13 @@ struct ReportContext {
     // Beam n (element n - 1) has a larger |M| than the judged one elsewhere
     // (the result list marks it); entries of beams not printed are false.
     std::array<bool, MaxBeams> largestMomentElsewhere{};
+    // Beam n's block starts in the lower half of its page (the preview's jump
+    // scrolls there); a beam with member conditions may take a whole page.
+    std::array<bool, MaxBeams> lowerHalf{};
+    std::array<bool, MaxBeams> fullPage{};
+    // For a beam with member conditions, the case that decides its verdict
+    // ("長期", "地震(正)", "地震(負)"); empty for a plain beam.
+    std::array<std::string, MaxBeams> memberCase{};
 };
 
 // Page of each beam (beam n is element n - 1); entries of beams that are not
@@ -136,6 +145,9 @@ struct ReportSources {
     CheckResults& results;
     BeamJudgementTable& judgements;
     std::function<void(int beamNumber)> check;
+    // The member check of the beam last checked (Applied for a beam with
+    // member conditions); none: every beam prints as a plain beam.
+    std::shared_ptr<MemberCheck> member = nullptr;
 };
 
 // The allowable stresses each checked beam's check found (the project is not written).
@@ -172,12 +184,19 @@ void BuildProjectReport(const Project& project, const DefaultsRecord& defaults, 
                         ProjectReport& out);
 
 // Draws the blocks of beam `beamNumber` (its check already run) at `y` cm from
-// the top margin and records the page.
+// the top margin and records the page. A beam with member conditions adds its
+// member part: under the load table, or with `fullPage` across the lower half
+// of the page (and further pages where that is too small).
 void PlaceBeamOnPage(ReportContext& report, ReportSources& sources, int beamNumber, float y,
-                     BeamPageTable& beamPages);
+                     BeamPageTable& beamPages, bool fullPage = false);
+
+// Whether beam `beamNumber` (its check already run) needs a page of its own:
+// its member part does not fit under its load table in half a page.
+bool NeedsFullPage(ReportContext& report, ReportSources& sources, int beamNumber);
 
 // The whole report: every beam without "この梁は計算しない", in beam order,
-// checked right before its block is placed, two to a page.
+// checked right before its block is placed, two to a page; a beam that needs
+// a page of its own starts on a new page, and the next beam after it too.
 void BuildReport(ReportContext& report, ReportSources& sources, BeamPageTable& beamPages);
 
 }  // namespace zolk::report

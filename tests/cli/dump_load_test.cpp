@@ -428,6 +428,54 @@ TEST(DumpLoad, TheExtensionIsShownAsItsFieldsAndItsTextEmpty) {
     EXPECT_EQ(ReadBytes(dir.File("again.Tav")), ReadBytes(dir.File("p.Tav")));
 }
 
+// "CMQ一覧を印刷する" is a setting of the project: shown in "settings" when on,
+// its text empty in the reserved texts, and written back where it stood.
+TEST(DumpLoad, TheCmqListSwitchIsASettingAndComesBackByteForByte) {
+    TempFolder dir;
+    Project p = SampleProject();
+    p.Settings.PrintCmqPage = true;
+    ASSERT_TRUE(WriteProjectFile(dir.File("p.Tav"), p));
+    clitest::Run dump = RunCli({"dump", dir.File("p.Tav")});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    Json j = Json::parse(dump.out);
+    EXPECT_EQ(j["settings"]["PrintCmqPage"], true);
+    EXPECT_EQ(j["aux"][MaxBeams - 1]["ReservedTexts"][18], "");
+    EXPECT_EQ(dump.out.find("ZOLKTAV-PRJ"), std::string::npos);
+    WriteBytes(dir.File("p.json"), dump.out);
+    clitest::Run load = RunCli({"load", dir.File("p.json"), "-o", dir.File("again.Tav")});
+    ASSERT_EQ(load.exitCode, 0) << load.err;
+    EXPECT_EQ(ReadBytes(dir.File("again.Tav")), ReadBytes(dir.File("p.Tav")));
+
+    struct Case {
+        Json value;  // null: the field left out
+        bool ok;
+        bool on;
+    };
+    for (const Case& c : {Case{Json(false), true, false}, Case{Json(nullptr), true, false},
+                          Case{Json(1), false, false}, Case{Json("yes"), false, false}}) {
+        SCOPED_TRACE(c.value.dump());
+        Json edited = j;
+        edited["settings"]["PrintCmqPage"] = c.value;
+        WriteBytes(dir.File("e.json"), JsonText(edited));
+        const std::string out = dir.File("e.Tav");
+        clitest::Run r = RunCli({"load", dir.File("e.json"), "-o", out});
+        ASSERT_EQ(r.exitCode, c.ok ? 0 : 2) << r.err;
+        if (!c.ok) {
+            EXPECT_NE(r.err.find("settings.PrintCmqPage: must be true, false or null"), std::string::npos) << r.err;
+            continue;
+        }
+        Project back;
+        ASSERT_TRUE(ReadProjectFile(out, back));
+        EXPECT_EQ(back.Settings.PrintCmqPage, c.on);
+    }
+
+    // Off, the dump has no such field: the dump of an older project is unchanged.
+    p.Settings.PrintCmqPage = false;
+    ASSERT_TRUE(WriteProjectFile(dir.File("off.Tav"), p));
+    clitest::Run off = RunCli({"dump", dir.File("off.Tav")});
+    EXPECT_FALSE(Json::parse(off.out)["settings"].contains("PrintCmqPage"));
+}
+
 TEST(DumpLoad, LoadTakesTheFieldsInOneCanonicalForm) {
     TempFolder dir;
     Project want = WithExtensions();

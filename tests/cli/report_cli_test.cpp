@@ -71,8 +71,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    fs::path WriteProject(const std::vector<BeamRecord>& beams, const std::string& name = "p.Tav") {
+    fs::path WriteProject(const std::vector<BeamRecord>& beams, const std::string& name = "p.Tav",
+                          bool cmqPage = false) {
         Project p;
+        p.Settings.PrintCmqPage = cmqPage;
         p.Settings.BeamCount = static_cast<int16_t>(beams.size());
         p.Settings.UnitMode = 3;
         p.Settings.ReportHeading = "梁断面算定結果";
@@ -101,6 +103,28 @@ TEST_F(ReportCommand, WritesThePdfOfEveryComputedBeam) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     EXPECT_EQ(text.find("SKIP2"), std::string::npos);
     EXPECT_EQ(text.find("- 5 -"), std::string::npos);  // two pages only
+}
+
+// The project's "CMQ一覧を印刷する" adds the list after the beams, as the
+// report window shows it: C = -wL²/12, M0 = wL²/8, Q = wL/2 of
+// w = 4.9 kN/m2 x 3 m = 14.7 kN/m over 6 m; the cantilever left out.
+TEST_F(ReportCommand, FollowsTheProjectsCmqListSwitch) {
+    auto weightless = Beam("G1", 6);
+    weightless.IgnoreSelfWeight = 1;
+    auto cantilever = Beam("CANT2", 3);
+    cantilever.SupportType = CantileverSupport;
+    const fs::path project = WriteProject({weightless, cantilever}, "p.Tav", true);
+    const fs::path pdf = dir / "cmq.pdf";
+    clitest::Run o = RunReportCli({project.string(), "-o", pdf.string()});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = PdfText(pdf);
+    // Page numbers start at 3: the beams on page 3, the list on page 4.
+    for (const char* expected : {"ＣＭＱ一覧", "- 3 -", "- 4 -", "-44.100", "66.150", "44.100", "M0"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(text.find("- 5 -"), std::string::npos);
+    const std::size_t list = text.find("ＣＭＱ一覧");
+    EXPECT_EQ(text.find("CANT2", list), std::string::npos);
 }
 
 // With SOURCE_DATE_EPOCH the report is a reproducible file: its creation date

@@ -1,6 +1,7 @@
 #include "draft/input_check.h"
 
 #include "common/leading_number.h"
+#include "draft/box_values.h"
 #include "model/records.h"
 #include "model/span_tolerance.h"
 
@@ -9,10 +10,8 @@
 namespace zolk {
 namespace {
 
-float Value(std::string_view text) { return LeadingSingle(text); }
-
 // A box value that is not finite ("9e99" overflows single precision) is no value.
-bool Finite(std::string_view text) { return std::isfinite(Value(text)); }
+bool Finite(float value) { return std::isfinite(value); }
 
 constexpr const char* kBeamBoxNames[BeamNumberBoxCount] = {
     "ｽﾊﾟﾝ長(m)", "Lb(m)", "曲げモーメント算定位置 任意位置(m)",
@@ -78,8 +77,8 @@ int ValidateBeamInput(const BeamDraft& in) {
         const std::string* text = BeamBoxText(in, box);
         if (text && !IsPlainNumberText(*text)) return MsgNumberTextBeam + box;
     }
-    const float span = Value(in.Span);
-    const float lb = Value(in.Lb);
+    const float span = SpanValue(in.Span);
+    const float lb = LbValue(in.Lb);
     // Written as !(x > 0) so that a NaN fails as well.
     if (!(span > 0) || !std::isfinite(span)) return MsgSpan;
     if (span > SpanLimit) return MsgSpanOverMaximum;
@@ -87,36 +86,36 @@ int ValidateBeamInput(const BeamDraft& in) {
     if (!IsBlankText(in.Lb) && !(lb > 0)) return MsgLb;
 
     if (in.SupportType == 0 && in.MomentPosMode == 1) {
-        const float position = Value(in.MomentPos);
+        const float position = MomentPosValue(in.MomentPos);
         if (!(position <= span) && (std::isnan(position) || PastSpanEnd(position, span))) return MsgMomentPosBeyondSpan;
         if (!(position >= 0)) return MsgMomentPos;
     }
     for (const auto& text : in.Ratios) {
-        const float ratio = Value(text);
+        const float ratio = RatioValue(text);
         if (IsBlankText(text) || !(ratio > 0) || !std::isfinite(ratio)) return MsgEffectiveRatio;
     }
 
     if (in.OwnLimits) {
         const auto ok = [&](int i, bool zeroAllowed) {
-            const float v = Value(in.Limits[i]);
+            const float v = LimitValue(in.Limits[i]);
             return std::isfinite(v) && (zeroAllowed ? v >= 0 : v > 0);
         };
         // A span ratio is stored as an integer: one that rounds to 0 would divide by zero.
-        const auto ratioOk = [&](int i) { return ok(i, false) && std::nearbyint(Value(in.Limits[i])) >= 1; };
+        const auto ratioOk = [&](int i) { return ok(i, false) && std::nearbyint(LimitValue(in.Limits[i])) >= 1; };
         if (!ok(0, true) || !ok(1, true) || !ratioOk(2) || !ratioOk(3)) return MsgDeflectionLimit;
     }
     if (in.BuiltUp()) {
         for (int i = 0; i < 4; ++i) {
-            if (!(Value(in.Plates[i]) > 0) || !Finite(in.Plates[i])) return MsgBuiltUpSize;
+            if (!(PlateValue(in.Plates[i]) > 0) || !Finite(PlateValue(in.Plates[i]))) return MsgBuiltUpSize;
         }
-        if (!(Value(in.Plates[4]) >= 0) || !Finite(in.Plates[4])) return MsgBuiltUpSize;
+        if (!(PlateValue(in.Plates[4]) >= 0) || !Finite(PlateValue(in.Plates[4]))) return MsgBuiltUpSize;
     }
     for (const auto& text : in.Properties) {
-        if (!(Value(text) > 0) || !Finite(text)) return in.BuiltUp() ? MsgSectionPropertyBuiltUp : MsgSectionProperty;
+        if (!(PropertyValue(text) > 0) || !Finite(PropertyValue(text))) return in.BuiltUp() ? MsgSectionPropertyBuiltUp : MsgSectionProperty;
     }
 
     if (const int code = LoadNumberTextCode(in)) return code;
-    const auto box = [&](int i) { return Value(in.LoadBoxes[i]); };
+    const auto box = [&](int i) { return LoadBoxValue(in.LoadBoxes[i]); };
     const auto valueMissing = [&] { return std::fabs(box(0)) == 0 || !std::isfinite(box(0)); };
     if (in.LoadType == 1) {
         // A point load has no length to compare with the span.
@@ -138,7 +137,7 @@ int ValidateBeamInput(const BeamDraft& in) {
 
 int PointLoadBeyondSpanCode(const BeamDraft& in) {
     if (in.LoadType != 1) return InputOk;
-    const float span = Value(in.Span), at = Value(in.LoadBoxes[1]);
+    const float span = SpanValue(in.Span), at = LoadBoxValue(in.LoadBoxes[1]);
     return PastSpanEnd(at, span) ? MsgLoadBeyondSpan : InputOk;
 }
 

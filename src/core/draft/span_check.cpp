@@ -3,20 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include "common/leading_number.h"
+#include "draft/box_values.h"
 #include "draft/input_check.h"
 #include "model/records.h"
 
 namespace zolk {
-namespace {
-
-float Value(std::string_view text) { return LeadingSingle(text); }
-
-}  // namespace
-
 int CheckSpanAndLb(std::string_view spanText, std::string_view lbText) {
-    const float span = Value(spanText);
-    const float lb = Value(lbText);
+    const float span = SpanValue(spanText);
+    const float lb = LbValue(lbText);
     const bool spanBlank = IsBlankText(spanText);
     if (span < 0) return SpanFaulty;
     if (!spanBlank && span == 0) return SpanFaulty;
@@ -38,20 +32,20 @@ std::string SpanCheckMessage(int code) {
 }
 
 std::string CheckMomentPosition(std::string_view positionText, std::string_view spanText) {
-    const float position = Value(positionText);
-    const float span = Value(spanText);
+    const float position = MomentPosValue(positionText);
+    const float span = SpanValue(spanText);
     if (position > span) return "曲げモーメント算定位置がスパン長を超えています。";
     if (position < 0) return "曲げモーメント算定位置に誤りがあります。";
     return {};
 }
 
 bool EffectiveRatioFaulty(std::string_view text) {
-    return !IsBlankText(text) && Value(text) <= 0;
+    return !IsBlankText(text) && RatioValue(text) <= 0;
 }
 
 bool DeflectionLimitFaulty(int index, std::string_view text) {
     if (IsBlankText(text)) return false;
-    const float value = Value(text);
+    const float value = LimitValue(text);
     return index < 2 ? value < 0 : value <= 0;
 }
 

@@ -142,6 +142,10 @@ struct ProjectSettings {
     std::string ReportHeading;
     int16_t PageNumbering = 0;  // 1 none, 2 in the footer
     int16_t FirstPageNumber = 0;
+    // Not a field of its own in the file: a tagged text among the reserved
+    // texts of the auxiliary slots holds it (storage/project_extension_text.h).
+    // On: the report ends with the CMQ list of the simple beams.
+    bool PrintCmqPage = false;
     bool operator==(const ProjectSettings&) const = default;
 };
 

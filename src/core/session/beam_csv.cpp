@@ -6,6 +6,7 @@
 #include "common/cp932.h"
 #include "common/leading_number.h"
 #include "common/number_format.h"
+#include "draft/box_values.h"
 #include "draft/draft_check.h"
 #include "draft/input_check.h"
 #include "draft/load_line.h"
@@ -213,14 +214,14 @@ int ColumnOfBeamCode(int code, const BeamDraft& t, int kind) {
         case MsgMomentPos: case MsgMomentPosBeyondSpan: return ColMomentPos;
         case MsgEffectiveRatio:
             for (int i = 0; i < 3; ++i) {
-                const float v = LeadingSingle(t.Ratios[static_cast<std::size_t>(i)]);
+                const float v = RatioValue(t.Ratios[static_cast<std::size_t>(i)]);
                 if (IsBlankText(t.Ratios[static_cast<std::size_t>(i)]) || !(v > 0) || !std::isfinite(v))
                     return ColRatioIx + i;
             }
             return ColRatioIx;
         case MsgDeflectionLimit:
             for (int i = 0; i < 4; ++i) {
-                const float v = LeadingSingle(t.Limits[static_cast<std::size_t>(i)]);
+                const float v = LimitValue(t.Limits[static_cast<std::size_t>(i)]);
                 const bool ok = std::isfinite(v) && (i < 2 ? v >= 0 : v > 0 && std::nearbyint(v) >= 1);
                 if (!ok) return ColDeflLong + i;
             }
@@ -228,7 +229,7 @@ int ColumnOfBeamCode(int code, const BeamDraft& t, int kind) {
         case MsgSectionProperty:
             if (kind == KindDirect) {
                 for (int i = 0; i < 4; ++i) {
-                    const float v = LeadingSingle(t.Properties[static_cast<std::size_t>(i)]);
+                    const float v = PropertyValue(t.Properties[static_cast<std::size_t>(i)]);
                     if (!(v > 0) || !std::isfinite(v)) return ColIo + i;
                 }
                 return ColIo;
@@ -745,7 +746,7 @@ private:
         int code = CheckDraft(t).code;
         if (code == InputOk && type == PointLoad) {
             // A point load's distance against the span, as the load list is checked before storing.
-            const float span = LeadingSingle(t.Span);
+            const float span = SpanValue(t.Span);
             const LoadLineValues load = LoadFromBoxes(type, t.LoadBoxes);
             if (CheckLoadExtents(span, {ComposeLoadLine(load)}) != 0) code = MsgLoadBeyondSpan;
         }
@@ -757,7 +758,7 @@ private:
             Fault(row.line, ColLoadValue, {OneLine(LoadLineTooWideMessage()), "a number is too wide for the load list"});
             return false;
         }
-        const auto box = [&](int k) { return LeadingSingle(t.LoadBoxes[static_cast<std::size_t>(k)]); };
+        const auto box = [&](int k) { return LoadBoxValue(t.LoadBoxes[static_cast<std::size_t>(k)]); };
         const auto n = static_cast<std::size_t>(i);
         b.LoadType[n] = static_cast<int16_t>(type);
         b.LoadValue[n] = static_cast<float>(LeadingNumber(t.LoadBoxes[0]) / 1000.0);

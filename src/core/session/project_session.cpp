@@ -4,15 +4,18 @@
 #include <memory>
 #include <utility>
 
-#include "common/leading_number.h"
 #include "common/path_utils.h"
+#include "draft/box_values.h"
 #include "draft/draft_check.h"
 #include "draft/input_check.h"
 #include "draft/load_line.h"
 #include "model/units.h"
 #include "session/files_in_use.h"
 #include "session/record_transfer.h"
+#include "session/check_options_settings.h"
 #include "storage/beam_extension_text.h"
+#include "storage/defaults_check.h"
+#include "storage/settings_merge.h"
 #include "storage/project_file.h"
 
 namespace zolk {
@@ -67,6 +70,119 @@ InputBinding ProjectSession::Binding() const {
     if (detached_) return InputBinding::Detached;
     const int n = state.CurrentBeam;
     return n >= 1 && n <= BeamCount() ? InputBinding::StoredBeam : InputBinding::Blank;
+}
+
+bool ProjectSession::MessageSuppression(int index) const {
+    if (index < 0 || index > 1) return false;
+    return state.MessageSuppression[static_cast<std::size_t>(index)] != 0;
+}
+
+ReportSettings ProjectSession::ReportSettingsOfProject() const {
+    const ProjectSettings& s = state.project.Settings;
+    ReportSettings r;
+    r.heading = s.ReportHeading;
+    r.pageNumbering = s.PageNumbering;
+    r.firstPageNumber = s.FirstPageNumber;
+    return r;
+}
+
+Changes ProjectSession::SetMessageSuppression(int index, bool on) {
+    if (index < 0 || index > 1) return {};
+    state.MessageSuppression[static_cast<std::size_t>(index)] = on ? 1 : 0;
+    return {};
+}
+
+Changes ProjectSession::TakeInputUnit(int unit) {
+    if (unit != ConventionalUnits && unit != SiUnits) return {};
+    Changes c;
+    c.inputUnit = unit != state.InputUnit;
+    state.InputUnit = static_cast<int16_t>(unit);
+    state.project.Settings.UnitMode = EncodeUnitMode(state.InputUnit, state.OutputUnit);
+    return c;
+}
+
+Changes ProjectSession::SetOutputUnit(int unit, bool markChange) {
+    if (unit != ConventionalUnits && unit != SiUnits) return {};
+    const bool changed = unit != state.OutputUnit;
+    state.OutputUnit = static_cast<int16_t>(unit);
+    state.project.Settings.UnitMode = EncodeUnitMode(state.InputUnit, state.OutputUnit);
+    if (changed && markChange) return NoteProjectChange();
+    return {};
+}
+
+Changes ProjectSession::TakeDefaultUnits() {
+    // The project's unit mode is left as it is: the next unit choice writes it.
+    const int16_t before = state.InputUnit;
+    DecodeUnitMode(state.defaults.UnitModeDefault, state.InputUnit, state.OutputUnit);
+    Changes c;
+    c.inputUnit = before != state.InputUnit;
+    return c;
+}
+
+Changes ProjectSession::SetSectionKind(int kind) {
+    if (kind < KindNarrow || kind > KindDirect) return {};
+    state.CurrentSectionKind = static_cast<int16_t>(kind);
+    return {};
+}
+
+Changes ProjectSession::SetJisTableType(int type, const std::string& tableFolder) {
+    if (type < 0 || type > 1) return {};
+    state.JisTableType = static_cast<int16_t>(type);
+    LoadSectionTables(tableFolder);
+    return {};
+}
+
+void ProjectSession::LoadSectionTables(const std::string& tableFolder) {
+    tables = zolk::LoadSectionTables(tableFolder, state.JisTableType);
+}
+
+void ProjectSession::LoadSteelGrades(const std::string& tableFolder) { grades = LoadSteelGradeTable(tableFolder); }
+
+Changes ProjectSession::SetCurrentLoadType(int type) {
+    if (type < 1 || type > 6) return {};
+    state.CurrentLoadType = static_cast<int16_t>(type);
+    return {};
+}
+
+Changes ProjectSession::SetDataFolder(const std::string& folder) {
+    state.DataFolder = folder;
+    return {};
+}
+
+Changes ProjectSession::SetReportSettings(const ReportSettings& settings) {
+    ProjectSettings& s = state.project.Settings;
+    const ProjectSettings before = s;
+    s.ReportHeading = settings.heading;
+    s.PageNumbering = settings.pageNumbering;
+    s.FirstPageNumber = settings.firstPageNumber;
+    if (s == before) return {};
+    return NoteProjectChange();
+}
+
+FileResult ProjectSession::SetDefaults(const DefaultsRecord& d, const std::string& path) {
+    state.defaults = d;
+    defaultsChanged = true;
+    // The merge takes the file's value for every field this run did not change.
+    const FileResult written = MergeAndWriteDefaultsFile(path, defaultsBase, state.defaults);
+    if (written) defaultsBase = state.defaults;
+    return written;
+}
+
+std::vector<std::string> ProjectSession::RepairDefaults() {
+    std::vector<std::string> fields = ReplaceUnusableDefaults(state.defaults);
+    if (!fields.empty()) defaultsChanged = true;
+    return fields;
+}
+
+FileResult ProjectSession::SetIniCheckOptions(const CheckOptions& chosen) {
+    const bool changed = chosen.fbRule != iniCheckOptions.fbRule || chosen.thickPlateF != iniCheckOptions.thickPlateF ||
+                         chosen.siCodeF != iniCheckOptions.siCodeF;
+    FileResult stored = FileResult::Ok();
+    if (changed && !state.IniPath.empty()) stored = StoreCheckOptions(state.IniPath, chosen);
+    iniCheckOptions.fbRule = chosen.fbRule;
+    iniCheckOptions.thickPlateF = chosen.thickPlateF;
+    iniCheckOptions.siCodeF = chosen.siCodeF;
+    return stored;
 }
 
 bool ProjectSession::ShowsStoredBeam() const { return Binding() == InputBinding::StoredBeam; }
@@ -132,7 +248,7 @@ Changes ProjectSession::KeepInputMarked() {
 CommandResult ProjectSession::CheckInput(const BeamDraft& input) const {
     const DraftFault fault = CheckDraft(input);
     if (fault.StopsStore()) return InputRefused(fault);
-    const int line = CheckLoadExtents(LeadingSingle(input.Span), input.Loads);
+    const int line = CheckLoadExtents(SpanValue(input.Span), input.Loads);
     if (line > 0) return StoreRefused(LoadExtentsMessage(line, input.Loads[static_cast<std::size_t>(line - 1)]));
     return Done({});
 }
@@ -476,7 +592,7 @@ Changes ProjectSession::NewProject() {
 }
 
 CommandResult ProjectSession::ReadProject(const std::string& path) {
-    auto read = std::make_unique<Project>();
+    auto read = std::make_unique<zolk::Project>();
     CommandResult r;
     r.file = ReadProjectFile(path, *read);
     if (!r.file) {
@@ -517,6 +633,11 @@ const BeamCheck& ProjectSession::CheckOfBeam(int number) const {
     if (number < 1 || number > MaxBeams) return none;
     return checks_.Of(static_cast<std::size_t>(number - 1), state.project.Beam(number),
                       state.project.AuxOf(number).Extension, number, CheckSettingInUse());
+}
+
+std::uint64_t ProjectSession::CheckStampOfBeam(int number) const {
+    if (number < 1 || number > MaxBeams) return 0;
+    return checks_.StampOf(static_cast<std::size_t>(number - 1));
 }
 
 void ProjectSession::KeepCheckedAllowables(int number, const AllowableSet& allowables) {
@@ -573,6 +694,14 @@ void ProjectSession::ResetProjectSettings() {
     state.project.Settings.ReportHeading = d.ReportHeadingDefault;
     state.project.Settings.PageNumbering = d.PageNumberingDefault;
     state.project.Settings.FirstPageNumber = d.FirstPageDefault;
+    // The defaults file has no place for it: a new project prints no CMQ list.
+    state.project.Settings.PrintCmqPage = false;
+}
+
+Changes ProjectSession::SetPrintCmqPage(bool on) {
+    if (state.project.Settings.PrintCmqPage == on) return {};
+    state.project.Settings.PrintCmqPage = on;
+    return NoteProjectChange();
 }
 
 void ProjectSession::StartValues() {

@@ -5,6 +5,7 @@
 // happened and what changed, so that the window shows it in one place.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -95,8 +96,82 @@ inline constexpr const char* OwnCheckOptionsNote = "この梁は他の梁と異�
 // The options in the window's title when any is on ("" when all are off).
 std::string CheckOptionsCaption(const CheckOptions& options);
 
+// The report settings of the project (印刷設定): its heading and page numbers.
+struct ReportSettings {
+    std::string heading;
+    int16_t pageNumbering = 1;  // 1 none, 2 in the footer
+    int16_t firstPageNumber = 1;
+    bool operator==(const ReportSettings&) const = default;
+};
+
 class ProjectSession {
 public:
+    // --- what the windows read
+    const zolk::Project& Project() const { return state.project; }
+    const DefaultsRecord& Defaults() const { return state.defaults; }
+    int InputUnit() const { return state.InputUnit; }
+    int OutputUnit() const { return state.OutputUnit; }
+    // The load type the load block shows (1..6).
+    int CurrentLoadType() const { return state.CurrentLoadType; }
+    // The rolled-section tables in use: 0 the old edition, 1 the current one.
+    int JisTableType() const { return state.JisTableType; }
+    // The section kind the section block shows (KindNarrow .. KindDirect).
+    int SectionKind() const { return state.CurrentSectionKind; }
+    // The question `index` asks (0 storing an edit, 1 the report's notes) is not asked.
+    bool MessageSuppression(int index) const;
+    const std::string& DataFolder() const { return state.DataFolder; }
+    const std::string& IniPath() const { return state.IniPath; }
+    const std::string& DefaultsPath() const { return state.DefaultsPath; }
+    // The whole for the few readers that take all of it (files in use, the diagram).
+    const ProgramState& State() const { return state; }
+    const SectionTables& Tables() const { return tables; }
+    const SteelGradeTable& Grades() const { return grades; }
+    const CheckOptions& ProjectCheckOptions() const { return checkOptions; }
+    // The options new projects get (the settings file's).
+    const CheckOptions& IniCheckOptions() const { return iniCheckOptions; }
+    const PlateStrengthTable& PlateStrengths() const { return plateStrengths; }
+    bool DefaultsChanged() const { return defaultsChanged; }
+    const FileResult& DefaultsRead() const { return defaultsRead; }
+    ReportSettings ReportSettingsOfProject() const;
+
+    // --- settings of the program and the editor (no step to undo, nothing marked
+    // unless said so)
+    // Asks (false) or skips (true) question `index` (0 or 1).
+    Changes SetMessageSuppression(int index, bool on);
+    // The input unit the program shows with a project it fills in (no step, not marked).
+    Changes TakeInputUnit(int unit);
+    // 出力単位; `markChange`: a change of the user's, outside the steps, marks the project.
+    Changes SetOutputUnit(int unit, bool markChange);
+    // The units of a cleared input area: those of the defaults.
+    Changes TakeDefaultUnits();
+    // The section kind the section block shows.
+    Changes SetSectionKind(int kind);
+    // The JIS edition of the rolled sections; the tables of `tableFolder` follow it.
+    Changes SetJisTableType(int type, const std::string& tableFolder);
+    // The rolled-section tables of the current edition and the steel grades, from `tableFolder`.
+    void LoadSectionTables(const std::string& tableFolder);
+    void LoadSteelGrades(const std::string& tableFolder);
+    // The load type the load block shows (1..6).
+    Changes SetCurrentLoadType(int type);
+    // The folder the file dialogs open in.
+    Changes SetDataFolder(const std::string& folder);
+    // 印刷設定: a change marks the project modified, outside the steps.
+    Changes SetReportSettings(const ReportSettings& settings);
+    // "CMQ一覧を印刷する" of the print settings: the report ends with the CMQ list
+    // of the simple beams. A change marks the project modified, outside the
+    // steps, as the other report settings do.
+    Changes SetPrintCmqPage(bool on);
+    // デフォルト値: the defaults of this run, written to `path` (only the fields
+    // changed here replace the file's). A failed write keeps them for this run;
+    // leaving the program tries again.
+    FileResult SetDefaults(const DefaultsRecord& defaults, const std::string& path);
+    // The unusable fields of the defaults read at start-up replaced; their names.
+    std::vector<std::string> RepairDefaults();
+    // 計算条件 for new projects: kept in the settings file when they changed.
+    // A failed write keeps them for this run.
+    FileResult SetIniCheckOptions(const CheckOptions& chosen);
+
+
     // The records the settings windows read and set (defaults, report settings,
     // units). The beams, the current beam, the file name and the marks are
     // written by the commands of this class only.
@@ -126,6 +201,8 @@ public:
     // The check of stored beam `number` (1..MaxBeams), on a copy; kept until
     // the beam or the setting changes.
     const BeamCheck& CheckOfBeam(int number) const;
+    // Changes whenever that check is run again (read after CheckOfBeam).
+    std::uint64_t CheckStampOfBeam(int number) const;
     // The check of a trial (個 別ﾁｪｯｸ): the stored beam when it is unedited.
     const BeamCheck& CheckOfTrial(const TrialBeam& trial) const;
     // Stored beam `number` keeps the allowable stresses of the check the check
@@ -146,6 +223,8 @@ public:
         bool rewritten = false;
     };
     DamagedFile settingsDamaged, defaultsDamaged;
+    const DamagedFile& SettingsDamaged() const { return settingsDamaged; }
+    const DamagedFile& DefaultsDamaged() const { return defaultsDamaged; }
     // The defaults as last read from or written to the file: a field that still
     // holds this value was not changed here, and a write takes the file's value
     // for it (another running copy may have changed it).

@@ -1,14 +1,13 @@
 #include "session/record_transfer.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
-#include "common/leading_number.h"
 #include "common/number_format.h"
 #include "engine/check_beam.h"
 #include "engine/member_check.h"
+#include "draft/box_values.h"
 #include "draft/load_line.h"
 #include "draft/section_check.h"
 #include "model/units.h"
@@ -23,18 +22,6 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
-}
-
-// A span/deflection ratio as typed, to the nearest integer with halves to even.
-int32_t RatioOf(const std::string& text) {
-    const double v = LeadingNumber(text);
-    if (!std::isfinite(v)) return 0;
-    const int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(v);
-    std::fesetround(previous);
-    constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(rounded < lo ? lo : rounded > hi ? hi : rounded);
 }
 
 }  // namespace
@@ -77,18 +64,18 @@ bool BeamFromDraft(const BeamRecord& previous, const BeamDraft& input,
     const bool stored = !(previous == BeamRecord{});
     const BeamDraft shown = ShownTexts(previous, previousExt);
     auto unedited = [&](const std::string& now, const std::string& then) { return stored && now == then; };
-    auto single = [&](const std::string& now, const std::string& then, float kept) {
-        return unedited(now, then) ? kept : LeadingSingle(now);
+    auto single = [&](const std::string& now, const std::string& then, float kept, float (*value)(std::string_view)) {
+        return unedited(now, then) ? kept : value(now);
     };
     if (!stored || IsUnitMaterial(previous.Material)) SetMaterialConstants(b.Material, inputUnit);
 
     b.MemberName = Trimmed(t.MemberName);
-    b.Span = single(t.Span, shown.Span, previous.Span);
+    b.Span = single(t.Span, shown.Span, previous.Span, SpanValue);
     // An empty Lb is "not given" and follows the span, edited or not.
     if (unedited(t.Lb, shown.Lb) && !IsBlankText(t.Lb)) {
         b.BucklingLength = previous.BucklingLength;
     } else {
-        b.BucklingLength = LeadingSingle(t.Lb);
+        b.BucklingLength = LbValue(t.Lb);
         if (b.BucklingLength == 0) b.BucklingLength = b.Span;
     }
     // A grade that is not in the list (shown as an extra entry) keeps its stored F,
@@ -96,10 +83,10 @@ bool BeamFromDraft(const BeamRecord& previous, const BeamDraft& input,
     const bool sameGrade = stored && input.Grade == previous.GradeName;
     if (!sameGrade && input.GradeIndex >= 0 && input.GradeIndex < static_cast<int>(grades.F.size()))
         b.F = grades.F[static_cast<std::size_t>(input.GradeIndex)];
-    b.DeflLimitLong = single(t.Limits[0], shown.Limits[0], previous.DeflLimitLong);
-    b.DeflLimitShort = single(t.Limits[1], shown.Limits[1], previous.DeflLimitShort);
-    b.SpanRatioLong = unedited(t.Limits[2], shown.Limits[2]) ? previous.SpanRatioLong : RatioOf(t.Limits[2]);
-    b.SpanRatioShort = unedited(t.Limits[3], shown.Limits[3]) ? previous.SpanRatioShort : RatioOf(t.Limits[3]);
+    b.DeflLimitLong = single(t.Limits[0], shown.Limits[0], previous.DeflLimitLong, LimitValue);
+    b.DeflLimitShort = single(t.Limits[1], shown.Limits[1], previous.DeflLimitShort, LimitValue);
+    b.SpanRatioLong = unedited(t.Limits[2], shown.Limits[2]) ? previous.SpanRatioLong : StoredSpanRatioValue(t.Limits[2]);
+    b.SpanRatioShort = unedited(t.Limits[3], shown.Limits[3]) ? previous.SpanRatioShort : StoredSpanRatioValue(t.Limits[3]);
 
     SectionEntry section;
     section.kind = input.SectionKind;
@@ -124,7 +111,7 @@ bool BeamFromDraft(const BeamRecord& previous, const BeamDraft& input,
             auto number = [&](std::size_t i, double kept) {
                 return unedited(t.Properties[i], shown.Properties[i]) && previous.SectionKind == KindDirect
                            ? kept
-                           : LeadingNumber(t.Properties[i]);
+                           : StoredPropertyValue(t.Properties[i]);
             };
             b.Ix = number(0, previous.Ix);
             b.Zx = number(1, previous.Zx);
@@ -139,9 +126,9 @@ bool BeamFromDraft(const BeamRecord& previous, const BeamDraft& input,
     b.ShortTerm = input.ShortTerm;
     b.IgnoreSelfWeight = input.IgnoreSelfWeight;
     b.OwnDeflLimits = t.OwnLimits;
-    b.IxPercent = single(t.Ratios[0], shown.Ratios[0], previous.IxPercent);
-    b.ZxPercent = single(t.Ratios[1], shown.Ratios[1], previous.ZxPercent);
-    b.AsxPercent = single(t.Ratios[2], shown.Ratios[2], previous.AsxPercent);
+    b.IxPercent = single(t.Ratios[0], shown.Ratios[0], previous.IxPercent, RatioValue);
+    b.ZxPercent = single(t.Ratios[1], shown.Ratios[1], previous.ZxPercent, RatioValue);
+    b.AsxPercent = single(t.Ratios[2], shown.Ratios[2], previous.AsxPercent, RatioValue);
     b.SupportType = static_cast<int16_t>(input.SupportType);
     // Judging at the largest |M| is stored as a given place (StoreInputInBeam
     // puts it there), so an older program checks the same place; a cantilever
@@ -155,7 +142,7 @@ bool BeamFromDraft(const BeamRecord& previous, const BeamDraft& input,
     else if (samePlace)
         b.MomentPos = previous.MomentPos;
     else
-        b.MomentPos = (b.SupportType == 0 && b.MomentPosMode != 0) ? LeadingSingle(t.MomentPos) : b.Span / 2;
+        b.MomentPos = (b.SupportType == 0 && b.MomentPosMode != 0) ? MomentPosValue(t.MomentPos) : b.Span / 2;
     out = b;
     return true;
 }
@@ -201,7 +188,7 @@ StoreOutcome StoreInputInBeam(ProgramState& state, const SteelGradeTable& grades
     if (number < 1 || number > MaxBeams) return outcome;
     const BeamRecord previous = freshSlot ? BeamRecord{} : state.project.Beam(number);
     if (!keepLoads) {
-        const int line = CheckLoadExtents(LeadingSingle(input.Span), input.Loads);
+        const int line = CheckLoadExtents(SpanValue(input.Span), input.Loads);
         if (line > 0) {
             outcome.message = LoadExtentsMessage(line, input.Loads[static_cast<std::size_t>(line - 1)]);
             return outcome;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/leading_number.h"
+#include "draft/box_values.h"
 #include "draft/input_check.h"
 #include "engine/check_display.h"
 #include "engine/member_check.h"
@@ -53,22 +53,24 @@ std::string GoverningCase(const ProjectSession& session, const TrialBeam& trial)
 std::string BoxOfInputCode(int code, const BeamDraft& t) {
     if (code >= MsgNumberTextBeam && code < MsgNumberTextBeam + static_cast<int>(BeamNumberBoxCount))
         return BeamNumberBoxName(code - MsgNumberTextBeam);
-    const auto positive = [](const std::string& s, int) {
-        const float v = LeadingSingle(s);
-        return !IsBlankText(s) && v > 0 && std::isfinite(v);
+    const auto positive = [](float (*value)(std::string_view)) {
+        return [value](const std::string& s, int) {
+            const float v = value(s);
+            return !IsBlankText(s) && v > 0 && std::isfinite(v);
+        };
     };
     switch (code) {
         case MsgSpan: case MsgSpanOverMaximum: return BeamNumberBoxName(BoxSpan);
         case MsgLb: case MsgLbBeyondSpan: return BeamNumberBoxName(BoxLb);
         case MsgMomentPos: case MsgMomentPosBeyondSpan: return BeamNumberBoxName(BoxMomentPos);
-        case MsgEffectiveRatio: return BeamNumberBoxName(FirstFailing(t.Ratios, BoxRatioIx, positive));
+        case MsgEffectiveRatio: return BeamNumberBoxName(FirstFailing(t.Ratios, BoxRatioIx, positive(RatioValue)));
         case MsgDeflectionLimit:
             return BeamNumberBoxName(FirstFailing(t.Limits, BoxDeflLong, [](const std::string& s, int i) {
-                const float v = LeadingSingle(s);
+                const float v = LimitValue(s);
                 return std::isfinite(v) && (i < 2 ? v >= 0 : v > 0 && std::nearbyint(v) >= 1);
             }));
         case MsgBuiltUpSize: case MsgSectionPropertyBuiltUp: return "ＢＨ材の断面サイズ";
-        case MsgSectionProperty: return BeamNumberBoxName(FirstFailing(t.Properties, BoxIo, positive));
+        case MsgSectionProperty: return BeamNumberBoxName(FirstFailing(t.Properties, BoxIo, positive(PropertyValue)));
         default: return {};
     }
 }

@@ -9,6 +9,7 @@
 #include "model/version.h"
 #include "storage/beam_extension_text.h"
 #include "storage/binary_io.h"
+#include "storage/project_extension_text.h"
 #include "storage/file_io.h"
 
 namespace zolk {
@@ -73,8 +74,16 @@ public:
             // Read it again the ordinary way for the message.
             return Text(where, out, false);
         }
-        if (IsBeamExtensionText(bytes)) out = Cp932ToUtf8(bytes);
+        if (IsBeamExtensionText(bytes) || IsProjectExtensionText(bytes)) out = Cp932ToUtf8(bytes);
         return true;
+    }
+
+    void ProjectExtension(const ProjectExtensionPlace& place, const std::string& english, const std::string& japanese) {
+        if (!fault_.empty()) return;
+        kind_ = FileFault::Damaged;
+        fault_ = "damaged project file: auxiliary slot " + std::to_string(place.slot) + " reserved text " +
+                 std::to_string(place.text) + ": " + english;
+        detail_ = japanese;
     }
 
     void Extension(int n, const std::string& memberName, const BeamExtensionError& e) {
@@ -267,6 +276,11 @@ FileResult ParseProject(std::string_view bytes, const std::string& name, Project
             p.Extension(n, project->Beam(n).MemberName, error);
         if (p.Ok() && n <= s.BeamCount) SetAsideForeignMember(a, project->Beam(n));
     }
+    if (p.Ok()) {
+        std::string english, japanese;
+        ProjectExtensionPlace place;
+        if (!TakeProjectExtension(*project, english, japanese, place)) p.ProjectExtension(place, english, japanese);
+    }
     if (!p.Ok()) return p.Result();
     out = std::move(*project);
     return FileResult::Ok();
@@ -315,6 +329,10 @@ FileResult SerializeProject(const Project& project, std::string& bytes) {
         std::string why;
         if (!ReservedTextsWithExtension(a, n <= s.BeamCount, texts, why) && fault.empty())
             fault = BeamLabel(n, project.Beam(n).MemberName) + ": " + why;
+        // The project's own text: only the settings say what it holds.
+        for (std::string& t : texts)
+            if (IsProjectExtensionText(t)) t.clear();
+        if (n == MaxBeams && !PlaceProjectExtension(s, texts, why) && fault.empty()) fault = why;
         for (std::size_t k = 0; k < texts.size(); ++k)
             PutText(w, texts[k], SlotLabel("auxiliary", n) + " reserved text " + std::to_string(k + 1), fault);
     }

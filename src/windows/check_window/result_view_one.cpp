@@ -160,7 +160,7 @@ ResultView_One::ResultView_One(QWidget* owner, ProjectSession& session, std::opt
             openDiagrams(shownBeam_, results_);
             return;
         }
-        const ProgramState& s = session_.state;
+        const ProgramState& s = session_.State();
         DiagramWindow window(this, shownBeam_, results_,
                              {s.InputUnit, s.OutputUnit, SetUnitFactors(s.InputUnit, s.OutputUnit)});
         window.SetProjectFile(s.CurrentFile);
@@ -219,7 +219,7 @@ void ResultView_One::showEvent(QShowEvent* event) {
 }
 
 void ResultView_One::Refresh() {
-    const ProgramState& s = session_.state;
+    const ProgramState& s = session_.State();
     const bool tried = trial_ && !trial_->stored;
     const Project& project = tried ? trial_->project : s.project;
     const int n = trial_ ? trial_->number : s.CurrentBeam;

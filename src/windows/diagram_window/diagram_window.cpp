@@ -305,7 +305,7 @@ bool DiagramWindow::Export(Kind kind) {
 }
 
 void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam& trial) {
-    const ProgramState& s = session.state;
+    const ProgramState& s = session.State();
     const int n = trial.number;
     if (n < 1 || n > MaxBeams) return;
     BeamRecord beam = trial.stored ? s.project.Beam(n) : trial.project.Beam(n);

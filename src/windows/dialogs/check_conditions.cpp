@@ -56,7 +56,7 @@ CheckConditions::CheckConditions(QWidget* owner, ProjectSession& session) : QDia
         box->setAccessibleName(box->text().remove(QLatin1Char('&')));
     }
 
-    const CheckOptions& o = session_.checkOptions;
+    const CheckOptions& o = session_.ProjectCheckOptions();
     controls_.get<QCheckBox>(QStringLiteral("Check1_0"))->setChecked(o.fbRule == FbRule::Aij2005);
     controls_.get<QCheckBox>(QStringLiteral("Check1_1"))->setChecked(o.thickPlateF);
     controls_.get<QCheckBox>(QStringLiteral("Check1_2"))->setChecked(o.siCodeF);
@@ -76,27 +76,19 @@ CheckConditions::CheckConditions(QWidget* owner, ProjectSession& session) : QDia
 }
 
 void CheckConditions::confirm() {
-    CheckOptions chosen = session_.checkOptions;
+    CheckOptions chosen = session_.ProjectCheckOptions();
     chosen.fbRule = controls_.get<QCheckBox>(QStringLiteral("Check1_0"))->isChecked() ? FbRule::Aij2005
                                                                                        : FbRule::Classic;
     chosen.thickPlateF = controls_.get<QCheckBox>(QStringLiteral("Check1_1"))->isChecked();
     chosen.siCodeF = controls_.get<QCheckBox>(QStringLiteral("Check1_2"))->isChecked();
     // The settings file keeps the choice for new projects.
-    const CheckOptions& now = session_.iniCheckOptions;
-    const bool changed =
-        chosen.fbRule != now.fbRule || chosen.thickPlateF != now.thickPlateF || chosen.siCodeF != now.siCodeF;
-    if (changed && !session_.state.IniPath.empty()) {
-        const FileResult stored = StoreCheckOptions(session_.state.IniPath, chosen);
-        if (!stored) {
-            // The options hold for this run all the same; the old file is kept.
-            ShowMessage(QStringLiteral("計算条件を設定ファイルに保存できませんでした。\r\r") + Q(stored.message) +
-                            QStringLiteral("\r\rこの設定はプログラムを終了するまで有効です。"),
-                        StyleOk, TitleHalf);
-        }
+    const FileResult stored = session_.SetIniCheckOptions(chosen);
+    if (!stored) {
+        // The options hold for this run all the same; the old file is kept.
+        ShowMessage(QStringLiteral("計算条件を設定ファイルに保存できませんでした。\r\r") + Q(stored.message) +
+                        QStringLiteral("\r\rこの設定はプログラムを終了するまで有効です。"),
+                    StyleOk, TitleHalf);
     }
-    session_.iniCheckOptions.fbRule = chosen.fbRule;
-    session_.iniCheckOptions.thickPlateF = chosen.thickPlateF;
-    session_.iniCheckOptions.siCodeF = chosen.siCodeF;
     changes_ = session_.SetProjectCheckOptions(chosen);
     accept();
 }

@@ -13,7 +13,7 @@ namespace zolk::ui {
 class CheckConditions : public QDialog {
     Q_OBJECT
 public:
-    // Built and filled from session.checkOptions; centred over its owner.
+    // Built and filled from the project's check options; centred over its owner.
     CheckConditions(QWidget* owner, ProjectSession& session);
 
     const ControlSet& controls() const { return controls_; }

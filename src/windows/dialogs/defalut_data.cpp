@@ -266,7 +266,7 @@ void DefalutData::buildWindow() {
 }
 
 void DefalutData::fillFromRecord() {
-    const DefaultsRecord& d = session_.state.defaults;
+    const DefaultsRecord& d = session_.Defaults();
     DefaultsRecord copy = d;
     for (int i = 0; i < NumericBoxCount; ++i) {
         const float* f = FloatField(copy, i);
@@ -291,7 +291,7 @@ void DefalutData::applyPageNumberRule() {
 }
 
 QString DefalutData::storedText(int index) const {
-    DefaultsRecord copy = session_.state.defaults;
+    DefaultsRecord copy = session_.Defaults();
     if (const float* f = FloatField(copy, index)) return Q(FormatGeneral(*f));
     return QString::number(*IntField(copy, index));
 }
@@ -376,7 +376,7 @@ void DefalutData::confirm() {
     if (!boxesUsable()) return;
     if (ShowMessage(QStringLiteral("デフォルト値を変更しますか？"), StyleYesNo, TitleHalf) != ResultYes) return;
 
-    DefaultsRecord& d = session_.state.defaults;
+    DefaultsRecord d = session_.Defaults();
     for (int i = 0; i < NumericBoxCount; ++i) {
         const double value = BoxNumber(numeric_[i].box->text());
         if (float* f = FloatField(d, i)) *f = static_cast<float>(value);
@@ -386,13 +386,11 @@ void DefalutData::confirm() {
     d.ReportHeadingDefault = U8(InCp932Forms(controls_.get<QLineEdit>(QStringLiteral("Text4"))->text().trimmed()));
     d.PageNumberingDefault = static_cast<int16_t>(SelectedOptionIndex(numbering_, d.PageNumberingDefault - 1) + 1);
     d.FirstPageDefault = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text5"))->text()));
-    session_.defaultsChanged = true;
 
-    const std::string path = session_.state.DefaultsPath.empty() ? ProgramFileForWriting(DefaultsFileName)
-                                                                 : session_.state.DefaultsPath;
+    const std::string path = session_.DefaultsPath().empty() ? ProgramFileForWriting(DefaultsFileName)
+                                                             : session_.DefaultsPath();
     // Only the fields changed in this run replace those of the file.
-    const FileResult written = MergeAndWriteDefaultsFile(path, session_.defaultsBase, d);
-    if (written) session_.defaultsBase = d;
+    const FileResult written = session_.SetDefaults(d, path);
     if (!written) {
         // The values hold for this run; leaving the program tries the file again.
         ShowMessage(QStringLiteral("デフォルト値をファイルに保存できませんでした。") + QStringLiteral("\r\r") + Q(path) +

@@ -11,9 +11,10 @@ bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& session) {
     (void)owner;  // the message service finds the window the box is modal to
     // A file that is no defaults record gave the built-in values for every field;
     // it is left as it is until the user sets defaults.
-    const FileResult& read = session.defaultsRead;
-    if (session.defaultsDamaged.found) {
-        ShowMessage(Q(DamagedDefaultsNote(read.path, session.defaultsDamaged.copy, session.defaultsDamaged.rewritten)),
+    const FileResult& read = session.DefaultsRead();
+    const ProjectSession::DamagedFile& damaged = session.DefaultsDamaged();
+    if (damaged.found) {
+        ShowMessage(Q(DamagedDefaultsNote(read.path, damaged.copy, damaged.rewritten)),
                     StyleOk, TitleHalf);
         return true;
     }
@@ -21,17 +22,16 @@ bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& session) {
         ShowMessage(Q(UnreadableDefaultsNote(read.path)), StyleOk, TitleHalf);
         return true;
     }
-    const auto fields = ReplaceUnusableDefaults(session.state.defaults);
+    const auto fields = session.RepairDefaults();
     if (fields.empty()) return false;
-    session.defaultsChanged = true;
-    ShowMessage(Q(UnusableDefaultsNote(fields, session.state.DefaultsPath)), StyleOk, TitleHalf);
+    ShowMessage(Q(UnusableDefaultsNote(fields, session.DefaultsPath())), StyleOk, TitleHalf);
     return true;
 }
 
 bool NoteDamagedSettingsAtStartup(ProjectSession& session, std::size_t recentFilesKept) {
-    const ProjectSession::DamagedFile& damaged = session.settingsDamaged;
+    const ProjectSession::DamagedFile& damaged = session.SettingsDamaged();
     if (!damaged.found) return false;
-    ShowMessage(Q(DamagedSettingsNote(session.state.IniPath, damaged.copy, damaged.rewritten, recentFilesKept)), StyleOk,
+    ShowMessage(Q(DamagedSettingsNote(session.IniPath(), damaged.copy, damaged.rewritten, recentFilesKept)), StyleOk,
                 TitleHalf);
     return true;
 }

@@ -13,10 +13,10 @@ class ProjectSession;
 namespace zolk::ui {
 
 
-// When the defaults file could not be taken at all (session.defaultsRead failed,
-// the defaults are the built-in values), shows one note naming it instead.
-// Replaces the unusable fields of session.state.defaults (read from
-// session.state.DefaultsPath) and shows one note naming them; marks the
+// When the defaults file could not be taken at all (its read failed, the
+// defaults are the built-in values), shows one note naming it instead.
+// Replaces the unusable fields of the session's defaults (read from its
+// defaults file) and shows one note naming them; marks the
 // defaults changed so that leaving the program writes the repaired file.
 // Returns true when a field was replaced.
 bool RepairDefaultsAtStartup(QWidget* owner, ProjectSession& session);

@@ -4,12 +4,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
-#include <cmath>
 
 #include "common/number_format.h"
+#include "draft/member_fields.h"
+#include "input_area/field_behaviour.h"
 #include "shared/accessibility.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
@@ -17,25 +18,17 @@
 namespace zolk::ui {
 namespace {
 
-QString Shown(double v) { return Q(FormatGeneral(v)); }
+QString NumberText(double v) { return Q(FormatGeneral(v)); }
 
-// A box's number; empty is "not given". False when the text is not a number.
-bool ReadNumber(const QLineEdit* box, std::optional<double>& out) {
-    const QString text = box->text().trimmed();
-    out.reset();
-    if (text.isEmpty()) return true;
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
+// As the input area asks before a typed load that is not in the list is lost.
+const QString DropQuestion =
+    QStringLiteral("部材条件に、入力エリアへ反映していない入力があります。\r\r反映しますか？");
 
 }  // namespace
 
 MemberConditionsDialog::MemberConditionsDialog(QWidget* parent, const std::optional<MemberConditions>& shown,
-                                               bool siUnits)
-    : QDialog(parent) {
+                                               bool siUnits, double span)
+    : QDialog(parent), span_(span) {
     setObjectName(QStringLiteral("MemberConditions"));
     setWindowTitle(QStringLiteral("部材条件"));
     const MemberConditions m = shown.value_or(MemberConditions{});
@@ -53,24 +46,22 @@ MemberConditionsDialog::MemberConditionsDialog(QWidget* parent, const std::optio
                      QStringLiteral("ピン－固定")});
     ends_->setCurrentIndex(static_cast<int>(m.Ends));
     add(QStringLiteral("端部条件"), ends_);
-    fixity_ = new QLineEdit(Shown(m.Fixity * 100), this);
+    fixity_ = new QLineEdit(NumberText(m.Fixity * 100), this);
     fixity_->setObjectName(QStringLiteral("MemberFixity"));
-    add(QStringLiteral("固定度(%)"), fixity_);
-    const QString captions[4] = {QStringLiteral("長期端部M 左"), QStringLiteral("長期端部M 右"),
-                                 QStringLiteral("地震時端部M 左"), QStringLiteral("地震時端部M 右")};
+    add(Q(MemberBoxName(MemberBoxFixity)), fixity_);
     for (int i = 0; i < 4; ++i) {
         const auto& pair = i < 2 ? m.LongEndMoments : m.SeismicEndMoments;
-        moments_[i] = new QLineEdit(pair ? Shown((*pair)[static_cast<std::size_t>(i % 2)]) : QString(), this);
+        moments_[i] = new QLineEdit(pair ? NumberText((*pair)[static_cast<std::size_t>(i % 2)]) : QString(), this);
         moments_[i]->setObjectName(QStringLiteral("MemberMoment%1").arg(i));
         moments_[i]->setToolTip(i < 2 ? QStringLiteral("空欄: 荷重から計算します") : QStringLiteral("空欄: 地震時の検討をしません"));
-        add(captions[i], moments_[i], unit);
+        add(Q(MemberBoxName(MemberBoxLongLeft + i)), moments_[i], unit);
     }
     QStringList braces;
-    for (double x : m.Braces) braces << Shown(x);
+    for (double x : m.Braces) braces << NumberText(x);
     braces_ = new QLineEdit(braces.join(QStringLiteral(",")), this);
     braces_->setObjectName(QStringLiteral("MemberBraces"));
     braces_->setToolTip(QStringLiteral("左端からの距離をカンマで区切って入力します"));
-    add(QStringLiteral("横補剛位置(m)"), braces_);
+    add(Q(MemberBoxName(MemberBoxBraces)), braces_);
     inVerdict_ = new QCheckBox(QStringLiteral("横補剛を判定に含める"), this);
     inVerdict_->setObjectName(QStringLiteral("MemberBracingInVerdict"));
     inVerdict_->setAccessibleName(inVerdict_->text());
@@ -80,41 +71,94 @@ MemberConditionsDialog::MemberConditionsDialog(QWidget* parent, const std::optio
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
+
+    // The input area's field rules; the dialog's edits mark nothing until they
+    // are taken into the input area.
+    fields_ = new FieldBehaviour(fill_, {}, this);
+    for (int b = 0; b < MemberBoxCount; ++b) {
+        QLineEdit* edit = box(b);
+        FieldOptions options;
+        options.trackChanges = false;
+        // The brace box is a list: its commas separate numbers.
+        if (b != MemberBoxBraces) options.numberName = Q(MemberBoxName(b));
+        fields_->addField(edit, options, [this, b](const FocusMove& move) {
+            const std::string message = MemberBoxFault(b, U8(move.box->text()), span_);
+            return message.empty() ? FieldCheckResult::Passed() : FieldCheckResult::Failed(Q(message));
+        });
+        if (b == MemberBoxBraces) {
+            // "２，４" typed or pasted is "2,4", one character for one so the caret stays.
+            connect(edit, &QLineEdit::textEdited, this, [edit](const QString& text) {
+                const QString taken = Q(MemberBoxText(MemberBoxBraces, U8(text)));
+                if (taken == text || taken.size() != text.size()) return;
+                const int caret = edit->cursorPosition();
+                edit->selectAll();
+                edit->insert(taken);
+                edit->setCursorPosition(caret);
+            });
+        }
+        // After the field rules' own filter, so Esc reaches it first.
+        edit->installEventFilter(this);
+    }
+    opened_ = current();
+}
+
+QLineEdit* MemberConditionsDialog::box(int memberBox) const {
+    if (memberBox == MemberBoxFixity) return fixity_;
+    if (memberBox == MemberBoxBraces) return braces_;
+    return moments_[memberBox - MemberBoxLongLeft];
+}
+
+MemberConditionsDialog::Snapshot MemberConditionsDialog::current() const {
+    Snapshot s;
+    s.ends = ends_->currentIndex();
+    for (int b = 0; b < MemberBoxCount; ++b) s.texts[static_cast<std::size_t>(b)] = box(b)->text().trimmed();
+    s.inVerdict = inVerdict_->isChecked();
+    return s;
+}
+
+bool MemberConditionsDialog::edited() const { return !(current() == opened_); }
+
+bool MemberConditionsDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Esc in a box restores the text it had (the field rules); in a box with
+    // nothing to restore it is the dialog's Esc.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && edit->text() == fields_->savedText()) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void MemberConditionsDialog::accept() {
-    MemberConditions m;
-    m.Ends = static_cast<MemberEnds>(std::clamp(ends_->currentIndex(), 0, 3));
-    auto refuse = [](QLineEdit* box, const QString& what) {
-        ShowMessage(what, StyleOk, TitleHalf);
-        box->setFocus();
-        box->selectAll();
-    };
-    std::optional<double> fixity;
-    if (!ReadNumber(fixity_, fixity) || (fixity && !(*fixity >= 0 && *fixity <= 100)))
-        return refuse(fixity_, QStringLiteral("固定度は0～100%で入力してください"));
-    m.Fixity = fixity.value_or(100) / 100;
-    std::optional<double> v[4];
-    for (int i = 0; i < 4; ++i) {
-        if (!ReadNumber(moments_[i], v[i])) return refuse(moments_[i], QStringLiteral("数値を入力してください"));
+    if (fields_->busy()) return;  // a box's refusal is on its way
+    std::array<std::string, MemberBoxCount> texts;
+    for (int b = 0; b < MemberBoxCount; ++b) texts[static_cast<std::size_t>(b)] = U8(box(b)->text());
+    const MemberFieldsRead read = ReadMemberFields(ends_->currentIndex(), texts, inVerdict_->isChecked(), span_);
+    if (!read.ok()) {
+        QLineEdit* faulty = box(read.faultyBox);
+        if (FieldBehaviour::TryReturnFocus(faulty)) {
+            ShowCheckMessage(Q(read.message));
+            faulty->setSelection(static_cast<int>(faulty->text().size()), -static_cast<int>(faulty->text().size()));
+        }
+        return;
     }
-    // A pair is given when either box is; the empty one is 0.
-    if (v[0] || v[1]) m.LongEndMoments = std::array<double, 2>{v[0].value_or(0), v[1].value_or(0)};
-    if (v[2] || v[3]) m.SeismicEndMoments = std::array<double, 2>{v[2].value_or(0), v[3].value_or(0)};
-    for (const QString& part : braces_->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const double x = part.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(x)) return refuse(braces_, QStringLiteral("横補剛位置は数値をカンマで区切って入力してください"));
-        m.Braces.push_back(x);
-    }
-    std::sort(m.Braces.begin(), m.Braces.end());
-    m.BracingInVerdict = inVerdict_->isChecked();
-    // Nothing set says the plain simple beam.
-    if (m == MemberConditions{})
-        accepted_.reset();
-    else
-        accepted_ = m;
+    accepted_ = read.conditions;
     QDialog::accept();
+}
+
+void MemberConditionsDialog::reject() {
+    if (fields_->busy()) return;
+    if (edited()) {
+        const QStringList buttons{QStringLiteral("反映する"), QStringLiteral("破棄する"), QStringLiteral("キャンセル")};
+        switch (AskChoice(DropQuestion, TitleHalf, buttons, 0, 2)) {
+        case 0: accept(); return;
+        case 1: break;
+        default: return;
+        }
+    }
+    QDialog::reject();
 }
 
 }  // namespace zolk::ui

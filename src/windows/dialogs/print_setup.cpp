@@ -1,6 +1,7 @@
 #include "dialogs/print_setup.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,11 +25,15 @@ namespace {
 
 using K = ControlKind;
 
-// Creation order is the tab order: Text1, the options, Text2, OK, ｷｬﾝｾﾙ. Label3
-// sits 120 twips lower than in the layout: Qt draws a frame's border below its
-// caption, not through it, and the border would cross the text.
+constexpr int ExtraHeight = 420;
+
+// Creation order is the tab order: Text1, the options, Text2, Check1, OK,
+// ｷｬﾝｾﾙ. Label3 sits 120 twips lower than in the layout: Qt draws a frame's
+// border below its caption, not through it, and the border would cross the
+// text. Check1 (the CMQ list page) makes Frame2 and the window 420 twips
+// taller, the buttons as much lower.
 constexpr ControlSpec Table[] = {
-    {"Frame2", K::Frame, "計算書作成時の詳細設定", 60, 180, 6495, 2835},
+    {"Frame2", K::Frame, "計算書作成時の詳細設定", 60, 180, 6495, 2835 + ExtraHeight},
     {"Label3", K::Label, "計算書に付加する見出し、及びページ番号(フッター)の設定を行います。", 240, 480, 5835, 225},
     {"Frame3", K::Frame, "計算書の見出し (最大 全角30文字)", 120, 720, 6255, 1035, "Frame2"},
     {"Text1", K::TextBox, "計算書の見出し (最大 全角30文字)", 120, 300, 6015, 315, "Frame3"},
@@ -38,8 +43,10 @@ constexpr ControlSpec Table[] = {
     {"Option1_0", K::Option, "付けない", 1800, 360, 1320, 255, "Frame1"},
     {"Label2", K::Label, "開始ページ No.", 3780, 360, 1320, 225, "Frame1"},
     {"Text2", K::TextBox, "開始ページ No.", 5160, 330, 495, 285, "Frame1"},
-    {"Command1_0", K::Button, "OK", 4320, 3120, 975, 315},
-    {"Command1_1", K::Button, "ｷｬﾝｾﾙ", 5520, 3120, 975, 315},
+    {"Check1", K::Check, "CMQ一覧を印刷する", 240, 2820, 4200, 255, "Frame2",
+     "計算書の最後に、単純梁のＣＭＱ一覧のページを付けます"},
+    {"Command1_0", K::Button, "OK", 4320, 3120 + ExtraHeight, 975, 315},
+    {"Command1_1", K::Button, "ｷｬﾝｾﾙ", 5520, 3120 + ExtraHeight, 975, 315},
 };
 
 }  // namespace
@@ -61,7 +68,7 @@ void PrintSetup::buildWindow() {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
-    setFixedSize(TwipsRect(0, 0, 6630, 3495).size());
+    setFixedSize(TwipsRect(0, 0, 6630, 3495 + ExtraHeight).size());
     BuildControls(this, Table, controls_);
 
     // The bold caption of Frame2 only, not of what it holds.
@@ -70,7 +77,7 @@ void PrintSetup::buildWindow() {
     controls_.widget(QStringLiteral("Frame2"))->setFont(bold);
     QFont plain = font();
     plain.setBold(false);
-    for (const char* inner : {"Frame3", "Frame1"}) controls_.widget(QString::fromLatin1(inner))->setFont(plain);
+    for (const char* inner : {"Frame3", "Frame1", "Check1"}) controls_.widget(QString::fromLatin1(inner))->setFont(plain);
     controls_.widget(QStringLiteral("Label3"))->raise();
     controls_.get<QLabel>(QStringLiteral("Label1"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -98,19 +105,20 @@ void PrintSetup::buildWindow() {
 }
 
 void PrintSetup::fillFromSettings() {
-    const ProjectSettings& s = session_.state.project.Settings;
+    const ReportSettings s = session_.ReportSettingsOfProject();
     // A heading longer than the box (older files) is shown whole, not cut.
     auto* heading = controls_.get<QLineEdit>(QStringLiteral("Text1"));
-    const QString text = Q(s.ReportHeading);
+    const QString text = Q(s.heading);
     heading->setMaxLength(std::max(30, static_cast<int>(text.size())));
     heading->setText(text);
-    if (s.PageNumbering == 1 || s.PageNumbering == 2) numbering_->button(s.PageNumbering - 1)->setChecked(true);
+    if (s.pageNumbering == 1 || s.pageNumbering == 2) numbering_->button(s.pageNumbering - 1)->setChecked(true);
     applyPageNumberRule();
     auto* first = controls_.get<QLineEdit>(QStringLiteral("Text2"));
-    const QString number = Q(FormatPattern(s.FirstPageNumber, "#0"));
+    const QString number = Q(FormatPattern(s.firstPageNumber, "#0"));
     // A stored number wider than the box ("-12") is shown whole, not cut.
     first->setMaxLength(std::max(2, static_cast<int>(number.size())));
     first->setText(number);
+    controls_.get<QCheckBox>(QStringLiteral("Check1"))->setChecked(session_.Project().Settings.PrintCmqPage);
 }
 
 // "付けない" greys the start number, "付ける" brings it back.
@@ -139,13 +147,13 @@ void PrintSetup::confirm() {
     }
     if (ShowMessage(QStringLiteral("設定項目を有効にしますか？"), StyleYesNo, TitleHalf) != ResultYes) return;
 
-    ProjectSettings& s = session_.state.project.Settings;
-    const ProjectSettings before = s;
-    s.ReportHeading = U8(headingText);
-    s.PageNumbering = static_cast<int16_t>(SelectedOptionIndex(numbering_, s.PageNumbering - 1) + 1);
+    ReportSettings s = session_.ReportSettingsOfProject();
+    s.heading = U8(headingText);
+    s.pageNumbering = static_cast<int16_t>(SelectedOptionIndex(numbering_, s.pageNumbering - 1) + 1);
     // Read also when no page numbers are printed: the number is kept for later.
-    s.FirstPageNumber = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text2"))->text()));
-    if (!(s == before)) session_.NoteProjectChange();
+    s.firstPageNumber = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text2"))->text()));
+    session_.SetReportSettings(s);
+    session_.SetPrintCmqPage(controls_.get<QCheckBox>(QStringLiteral("Check1"))->isChecked());
     accept();
 }
 

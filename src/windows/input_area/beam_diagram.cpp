@@ -1,5 +1,7 @@
 #include "input_area/beam_diagram.h"
 
+#include "input_area/control_names.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -48,7 +50,7 @@ QColor PaletteColor(int index) {
 }
 
 BeamDiagram::BeamDiagram(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("drwPaper"));
+    setObjectName(names::DiagramPaper);
     setAccessibleName(QStringLiteral("梁の図"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setAutoFillBackground(false);

@@ -1,4 +1,4 @@
-// drwPaper, the small elevation of the current beam on the input screen: a
+// The beam diagram, the small elevation of the current beam on the input screen: a
 // widget holding its own list of lines and rectangles in logical coordinates,
 // stretched over the widget when painted. Drawing appends to the list, clearing
 // empties it; the scale stays with the last beam drawn.

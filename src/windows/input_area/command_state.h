@@ -1,5 +1,5 @@
 // Which commands may run while a load is being edited. In the input state (0)
-// the load's 変更 and 削除 and the hint Label18 are enabled when the load list
+// the load's 変更 and 削除 and the list's hint are enabled when the load list
 // has lines, and the beam commands 計算書, 変更, 個別ﾁｪｯｸ and their menu items
 // are disabled, so a half-edited load never goes into a stored beam; the beam
 // state (1) turns all of that round. A listed load that is only shown

@@ -8,6 +8,8 @@
 #include "draft/load_line.h"
 #include "input_area/beam_diagram.h"
 #include "input_area/command_state.h"
+#include "input_area/control_names.h"
+#include "input_area/input_binder.h"
 #include "input_area/load_input.h"
 #include "input_area/missing_files.h"
 #include "input_area/options_panel.h"
@@ -20,13 +22,13 @@ namespace {
 
 // The frames of the input area; their contents are built by the panels.
 const ControlSpec kFrames[] = {
-    {"Frame1", ControlKind::Frame, "部材", 1515, 0, 4635, 2835},
-    {"Frame6", ControlKind::Frame, "荷重データリスト", 1515, 4380, 4635, 2115},
-    {"TabStrip1", ControlKind::Panel, "", 6195, 60, 4095, 1335},
-    {"TabStrip2", ControlKind::Panel, "", 6195, 1500, 4095, 975},
-    {"Frame5", ControlKind::Frame, "荷重入力", 6195, 2580, 4095, 3675},
-    {"Frame9_1", ControlKind::Frame, "入力単位(全部材共通)", 2100, 6540, 1980, 555},
-    {"Frame9_0", ControlKind::Frame, "出力単位(全部材共通)", 4170, 6540, 1980, 555},
+    {names::MemberFrame, ControlKind::Frame, "部材", 1515, 0, 4635, 2835},
+    {names::LoadListFrame, ControlKind::Frame, "荷重データリスト", 1515, 4380, 4635, 2115},
+    {names::UpperTabStrip, ControlKind::Panel, "", 6195, 60, 4095, 1335},
+    {names::LowerTabStrip, ControlKind::Panel, "", 6195, 1500, 4095, 975},
+    {names::LoadInputFrame, ControlKind::Frame, "荷重入力", 6195, 2580, 4095, 3675},
+    {names::InputUnitFrame, ControlKind::Frame, "入力単位(全部材共通)", 2100, 6540, 1980, 555},
+    {names::OutputUnitFrame, ControlKind::Frame, "出力単位(全部材共通)", 4170, 6540, 1980, 555},
 };
 
 }  // namespace
@@ -44,6 +46,8 @@ InputArea::InputArea(QWidget* host, ProjectSession& session)
     connect(loads_, &LoadInput::edited, this, &InputArea::NoteEdit);
     loads_->RegisterFields(fields_);
     loads_->ConnectInputAreaControls();
+    binder_ = std::make_unique<InputBinder>(*this);
+    loads_->UseBinder(*binder_);
 
     SetTabOrder();
 
@@ -55,28 +59,35 @@ InputArea::InputArea(QWidget* host, ProjectSession& session)
     options_->loadExtentsNote = [this](float span) { return loads_->BeyondSpanNote(span); };
 }
 
+InputArea::~InputArea() = default;
+
 void InputArea::SetTabOrder() {
     // As on screen: the member block, the two tab strips, the load block, the unit frames.
+    using namespace names;
     const char* const before[] = {
-        "Text7_0", "Text7_1", "Text7_2", "Option5_0", "Option5_1", "Option3_0", "Option3_1",
-        "Option1_5", "Option1_0", "Option1_1", "Option1_2", "Option1_3", "Option1_4", "Combo2",
-        "Combo1", "Text11_0", "Text11_1", "Text11_2", "Text11_3", "Text11_4", "Command3",
-        "Text10_0", "Text10_1", "Text10_2", "Text10_3", "TabStrip1_Tabs", "Text9_0", "Text9_1",
-        "Text9_2", "Check3", "Text12_0", "Text12_2", "Text12_1", "Text12_3", "TabStrip2_Tabs",
-        "Check1_0", "Check1_1", "Check1_2", "Command7", "Option6_0", "Option6_2", "Option6_1", "Text8", "Check2_0",
-        "Check2_1"};
-    const char* const after[] = {"Option7_0", "Option7_1", "Option4_0", "Option4_1"};
+        MemberNameBox, SpanBox, LbBox, SupportOptions[0], SupportOptions[1],
+        EditionOptions[0], EditionOptions[1],
+        KindOptions[5], KindOptions[0], KindOptions[1], KindOptions[2], KindOptions[3], KindOptions[4],
+        GradeCombo, DesignationCombo,
+        PlateBoxes[0], PlateBoxes[1], PlateBoxes[2], PlateBoxes[3], PlateBoxes[4], PropertiesButton,
+        PropertyBoxes[0], PropertyBoxes[1], PropertyBoxes[2], PropertyBoxes[3],
+        UpperTabs, RatioBoxes[0], RatioBoxes[1], RatioBoxes[2],
+        OwnLimitsCheck, LimitBoxes[0], LimitBoxes[2], LimitBoxes[1], LimitBoxes[3],
+        LowerTabs, FlagChecks[0], FlagChecks[1], FlagChecks[2], MemberConditionsButton,
+        MomentOptions[0], MomentOptions[2], MomentOptions[1], MomentPosBox,
+        MessageChecks[0], MessageChecks[1]};
+    const char* const after[] = {InputUnitOptions[0], InputUnitOptions[1], OutputUnitOptions[0], OutputUnitOptions[1]};
     QList<QWidget*> order;
     for (const char* name : before) {
         if (QWidget* w = controls_.widget(QLatin1String(name))) order << w;
     }
     // The load block keeps its own order, taken from the chain as it was built.
-    QWidget* frame5 = controls_.widget(QStringLiteral("Frame5"));
-    QWidget* frame6 = controls_.widget(QStringLiteral("Frame6"));
-    if (frame5 && frame6) {
-        QWidget* start = frame5;
+    QWidget* loadFrame = controls_.widget(LoadInputFrame);
+    QWidget* listFrame = controls_.widget(LoadListFrame);
+    if (loadFrame && listFrame) {
+        QWidget* start = loadFrame;
         for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
-            if ((frame5->isAncestorOf(w) || frame6->isAncestorOf(w)) && (w->focusPolicy() & Qt::TabFocus)) {
+            if ((loadFrame->isAncestorOf(w) || listFrame->isAncestorOf(w)) && (w->focusPolicy() & Qt::TabFocus)) {
                 order << w;
             }
         }
@@ -102,16 +113,15 @@ void InputArea::EditMember(const std::optional<MemberConditions>& m) {
 }
 
 void InputArea::ResetInputArea() {
-    auto& s = session_.state;
     const InputFill::Guard filling(fill_);
     loads_->ClearLoadList();
     member_.reset();
     diagram_->ClearDrawing();
-    if (auto* position = controls_.get<QLabel>("Label11")) position->clear();
+    if (auto* position = controls_.get<QLabel>(names::BeamCounter)) position->clear();
     section_->ResetInputArea();
     options_->ResetInputArea();
     loads_->SetCommandState(InputState);
-    section_->SelectKind(s.CurrentSectionKind);
+    section_->SelectKind(session_.SectionKind());
     loads_->ChooseLoadType(0);
 }
 

@@ -3,12 +3,13 @@
 // content of the main window at their twips positions.
 //
 // The area is made of panels, each building and handling its own controls;
-// all of them register their text boxes with the one field behaviour and find
-// each other's controls by control name through controls().
+// all of them register their text boxes with the one field behaviour. The
+// fields of a beam are read and shown through the one binder.
 #pragma once
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,7 @@ class ProjectSession;
 namespace zolk::ui {
 
 class BeamDiagram;
+class InputBinder;
 class LoadInput;
 class OptionsPanel;
 class SectionPanel;
@@ -32,6 +34,7 @@ class InputArea : public QObject {
     Q_OBJECT
 public:
     InputArea(QWidget* host, ProjectSession& session);
+    ~InputArea() override;
 
     ControlSet& controls() { return controls_; }
     // The shared behaviour of every text box of the area; each panel registers its boxes.
@@ -39,10 +42,13 @@ public:
     ProjectSession& session() { return session_; }
     QWidget* host() const { return host_; }
 
-    BeamDiagram* diagram() const { return diagram_; }  // drwPaper
-    LoadInput* loads() const { return loads_; }        // load input and List2
-    SectionPanel& section() { return *section_; }      // section block of Frame1
+    BeamDiagram* diagram() const { return diagram_; }  // the beam diagram
+    LoadInput* loads() const { return loads_; }        // load input and load list
+    SectionPanel& section() { return *section_; }      // section block of the member frame
     OptionsPanel& options() { return *options_; }      // name, span, Lb, tabs, units
+    // Reads the area into a draft and shows a draft in it.
+    InputBinder& binder() { return *binder_; }
+    const InputBinder& binder() const { return *binder_; }
 
     // True while the area shows the stored beam CurrentBeam (not a cleared or
     // detached input).
@@ -84,6 +90,7 @@ private:
     LoadInput* loads_ = nullptr;
     SectionPanel* section_ = nullptr;
     OptionsPanel* options_ = nullptr;
+    std::unique_ptr<InputBinder> binder_;
     std::optional<MemberConditions> member_;
 };
 

@@ -21,17 +21,20 @@
 #include "session/pending_load.h"
 #include "session/project_session.h"
 #include "common/leading_number.h"
+#include "shared/installed_family.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
 #include "shared/window_helpers.h"
+#include "draft/box_values.h"
 #include "draft/draft_check.h"
 #include "draft/input_check.h"
 #include "draft/span_stretch.h"
 #include "input_area/beam_diagram.h"
 #include "input_area/command_state.h"
+#include "input_area/control_names.h"
 #include "input_area/field_behaviour.h"
+#include "input_area/input_binder.h"
 #include "input_area/load_figure_drawing.h"
-#include "input_area/input_texts.h"
 #include "input_area/load_figure_layout.h"
 #include "report/report_fonts.h"
 
@@ -57,36 +60,39 @@ struct PanelLabels {
     int firstMetre;
 };
 const PanelLabels kPanelLabels[6] = {
-    {"Label3", 2, 0, 1}, {"Label4", 0, 1, 2}, {"Label5", 0, 1, 2},
-    {"Label6", 0, 1, 2}, {"Label7", 12, 6, 7}, {"Label8", 0, 1, 2},
+    {names::LoadPanelLabels[0], 2, 0, 1}, {names::LoadPanelLabels[1], 0, 1, 2}, {names::LoadPanelLabels[2], 0, 1, 2},
+    {names::LoadPanelLabels[3], 0, 1, 2}, {names::LoadPanelLabels[4], 12, 6, 7}, {names::LoadPanelLabels[5], 0, 1, 2},
 };
 
-const ControlSpec kFrame5[] = {
-    {"Frame4", ControlKind::Frame, "", 60, 195, 3945, 1125, "Frame5"},
-    {"Option2_0", ControlKind::Option, "1:集中荷重", 120, 150, 1980, 270, "Frame4"},
-    {"Option2_1", ControlKind::Option, "2:右上がり三角荷重", 120, 450, 1980, 270, "Frame4"},
-    {"Option2_2", ControlKind::Option, "3:左上がり三角荷重", 120, 750, 1980, 270, "Frame4"},
-    {"Option2_3", ControlKind::Option, "4:等分布荷重", 2160, 150, 1700, 270, "Frame4"},
-    {"Option2_4", ControlKind::Option, "5:台形荷重", 2160, 450, 1700, 270, "Frame4"},
-    {"Option2_5", ControlKind::Option, "6:三角荷重", 2160, 750, 1700, 270, "Frame4"},
+const ControlSpec kLoadTypeControls[] = {
+    {names::LoadTypeFrame, ControlKind::Frame, "", 60, 195, 3945, 1125, names::LoadInputFrame},
+    {names::LoadTypeOptions[0], ControlKind::Option, "1:集中荷重", 120, 150, 1980, 270, names::LoadTypeFrame},
+    {names::LoadTypeOptions[1], ControlKind::Option, "2:右上がり三角荷重", 120, 450, 1980, 270, names::LoadTypeFrame},
+    {names::LoadTypeOptions[2], ControlKind::Option, "3:左上がり三角荷重", 120, 750, 1980, 270, names::LoadTypeFrame},
+    {names::LoadTypeOptions[3], ControlKind::Option, "4:等分布荷重", 2160, 150, 1700, 270, names::LoadTypeFrame},
+    {names::LoadTypeOptions[4], ControlKind::Option, "5:台形荷重", 2160, 450, 1700, 270, names::LoadTypeFrame},
+    {names::LoadTypeOptions[5], ControlKind::Option, "6:三角荷重", 2160, 750, 1700, 270, names::LoadTypeFrame},
 };
 
 const ControlSpec kCommands[] = {
-    {"Command6", ControlKind::Button, "全ｽﾊﾟﾝ", 3180, 2580, 735, 315, "Frame5", "荷重長さにスパン長を入力します"},
-    {"Command5_3", ControlKind::Button, "削除", 60, 3195, 825, 390, "Frame5", "現在選択中の荷重データを削除します"},
-    {"Command5_2", ControlKind::Button, "ｷｬﾝｾﾙ/ｸﾘｱｰ", 900, 3195, 1245, 390, "Frame5",
+    {names::WholeSpanButton, ControlKind::Button, "全ｽﾊﾟﾝ", 3180, 2580, 735, 315, names::LoadInputFrame,
+     "荷重長さにスパン長を入力します"},
+    {names::LoadCommands[3], ControlKind::Button, "削除", 60, 3195, 825, 390, names::LoadInputFrame,
+     "現在選択中の荷重データを削除します"},
+    {names::LoadCommands[2], ControlKind::Button, "ｷｬﾝｾﾙ/ｸﾘｱｰ", 900, 3195, 1245, 390, names::LoadInputFrame,
      "現在入力中の荷重データをクリアーします"},
-    {"Command5_1", ControlKind::Button, "変更", 2160, 3195, 825, 390, "Frame5", "現在選択中の荷重データを変更します"},
-    {"Command5_0", ControlKind::Button, "荷重追加", 3000, 3195, 1005, 390, "Frame5",
+    {names::LoadCommands[1], ControlKind::Button, "変更", 2160, 3195, 825, 390, names::LoadInputFrame,
+     "現在選択中の荷重データを変更します"},
+    {names::LoadCommands[0], ControlKind::Button, "荷重追加", 3000, 3195, 1005, 390, names::LoadInputFrame,
      "入力エリア内の荷重データを追加します"},
 };
 
-const ControlSpec kFrame6[] = {
-    {"List2", ControlKind::List, "荷重データリスト", 60, 420, 4485, 1140, "Frame6"},
-    {"Label18", ControlKind::Label, "[ｷｬﾝｾﾙ/ｸﾘｱｰ] で [個 別ﾁｪｯｸ] [計算書] ﾎﾞﾀﾝ再表示", 480, 1590, 4035, 210,
-     "Frame6"},
-    {"Label19", ControlKind::Label, "荷重 No.", 120, 1800, 720, 240, "Frame6"},
-    {"Label17", ControlKind::Label, "", 840, 1800, 900, 240, "Frame6"},
+const ControlSpec kLoadListControls[] = {
+    {names::LoadList, ControlKind::List, "荷重データリスト", 60, 420, 4485, 1140, names::LoadListFrame},
+    {names::LoadListNote, ControlKind::Label, "[ｷｬﾝｾﾙ/ｸﾘｱｰ] で [個 別ﾁｪｯｸ] [計算書] ﾎﾞﾀﾝ再表示", 480, 1590, 4035, 210,
+     names::LoadListFrame},
+    {names::LoadPositionLabel, ControlKind::Label, "荷重 No.", 120, 1800, 720, 240, names::LoadListFrame},
+    {names::LoadPosition, ControlKind::Label, "", 840, 1800, 900, 240, names::LoadListFrame},
 };
 
 // At most 7 characters can be typed into a value box, 6 into the others.
@@ -144,20 +150,20 @@ QString LoadBoxCheckMessage(int type, int box, const QString& text) {
 }
 
 LoadInput::LoadInput(ControlSet& controls, ProjectSession& session, const InputFill& fill, BeamDiagram* diagram)
-    : QObject(controls.widget(QStringLiteral("Frame5"))),
+    : QObject(controls.widget(names::LoadInputFrame)),
       controls_(controls),
       session_(session),
       fill_(fill),
       diagram_(diagram) {
-    QWidget* frame5 = controls_.widget(QStringLiteral("Frame5"));
-    QWidget* frame6 = controls_.widget(QStringLiteral("Frame6"));
-    Q_ASSERT(frame5 && frame6);
-    BuildPanels(frame5);
-    BuildList(frame6);
+    QWidget* loadFrame = controls_.widget(names::LoadInputFrame);
+    QWidget* listFrame = controls_.widget(names::LoadListFrame);
+    Q_ASSERT(loadFrame && listFrame);
+    BuildPanels(loadFrame);
+    BuildList(listFrame);
 
     typeGroup_ = new QButtonGroup(this);
     for (int k = 0; k < 6; ++k) {
-        typeGroup_->addButton(controls_.get<QRadioButton>(QStringLiteral("Option2_%1").arg(k)), k);
+        typeGroup_->addButton(controls_.get<QRadioButton>(names::LoadTypeOptions[static_cast<std::size_t>(k)]), k);
     }
     // A type chosen with texts in the boxes makes of them a load the list does not hold.
     connect(typeGroup_, &QButtonGroup::idClicked, this, [this](int k) {
@@ -173,8 +179,8 @@ LoadInput::LoadInput(ControlSet& controls, ProjectSession& session, const InputF
         for (QLineEdit* edit : boxes) connect(edit, &QLineEdit::textChanged, this, &LoadInput::BoxEdited);
     }
 
-    for (int i = 0; i < 4; ++i) commands_[static_cast<std::size_t>(i)] = controls_.get<QPushButton>(QStringLiteral("Command5_%1").arg(i));
-    wholeSpan_ = controls_.get<QPushButton>(QStringLiteral("Command6"));
+    for (std::size_t i = 0; i < commands_.size(); ++i) commands_[i] = controls_.get<QPushButton>(names::LoadCommands[i]);
+    wholeSpan_ = controls_.get<QPushButton>(names::WholeSpanButton);
     connect(commands_[0], &QPushButton::clicked, this, &LoadInput::AddLoad);
     connect(commands_[1], &QPushButton::clicked, this, &LoadInput::ChangeLoad);
     connect(commands_[2], &QPushButton::clicked, this, &LoadInput::CancelLoad);
@@ -218,11 +224,11 @@ LoadInput::LoadInput(ControlSet& controls, ProjectSession& session, const InputF
     UpdateUnitLabel();
 }
 
-void LoadInput::BuildPanels(QWidget* frame5) {
-    BuildControls(frame5, kFrame5, controls_);
+void LoadInput::BuildPanels(QWidget* loadFrame) {
+    BuildControls(loadFrame, kLoadTypeControls, controls_);
     for (int k = 0; k < 6; ++k) {
-        auto* picture = new LoadPicture(frame5);
-        picture->setObjectName(QStringLiteral("Picture2_%1").arg(k));
+        auto* picture = new LoadPicture(loadFrame);
+        picture->setObjectName(QLatin1String(names::LoadPictures[static_cast<std::size_t>(k)]));
         picture->setGeometry(TwipsRect(90, 1380, lf::PanelWidth, lf::PanelHeight));
         picture->setAccessibleName(QString::fromUtf8(kTypeCaptions[k]));
         controls_.add(picture);
@@ -233,7 +239,7 @@ void LoadInput::BuildPanels(QWidget* frame5) {
         const PanelLabels& labels = kPanelLabels[k];
         const auto label = [&](int index, const QString& caption, const lf::Rect& r) {
             auto* l = new QLabel(caption, picture);
-            l->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(labels.array)).arg(index));
+            l->setObjectName(names::Indexed(labels.array, index));
             l->setGeometry(TwipsRect(r.left, r.top, r.width, r.height));
             controls_.add(l);
             return l;
@@ -242,7 +248,7 @@ void LoadInput::BuildPanels(QWidget* frame5) {
         for (int i = 0; i < layout.boxCount; ++i) {
             const lf::BoxPlace& place = layout.boxes[static_cast<std::size_t>(i)];
             auto* box = new QLineEdit(picture);
-            box->setObjectName(QStringLiteral("Text%1_%2").arg(type).arg(i));
+            box->setObjectName(QLatin1String(names::LoadBoxes[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]));
             box->setGeometry(TwipsRect(place.box.left, place.box.top, place.box.width, place.box.height));
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             box->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -260,27 +266,27 @@ void LoadInput::BuildPanels(QWidget* frame5) {
             }
         }
     }
-    BuildControls(frame5, kCommands, controls_);
-    for (auto* command : {"Command6", "Command5_0", "Command5_1", "Command5_2", "Command5_3"}) {
-        controls_.widget(QLatin1String(command))->setCursor(HandCursor());
-    }
-    for (int k = 0; k < 6; ++k) controls_.widget(QStringLiteral("Option2_%1").arg(k))->setCursor(HandCursor());
+    BuildControls(loadFrame, kCommands, controls_);
+    wholeSpan_ = controls_.get<QPushButton>(names::WholeSpanButton);
+    wholeSpan_->setCursor(HandCursor());
+    for (const char* command : names::LoadCommands) controls_.widget(command)->setCursor(HandCursor());
+    for (const char* option : names::LoadTypeOptions) controls_.widget(option)->setCursor(HandCursor());
 }
 
-void LoadInput::BuildList(QWidget* frame6) {
-    BuildControls(frame6, kFrame6, controls_);
-    list_ = controls_.get<QListWidget>(QStringLiteral("List2"));
-    QFont font(QString::fromUtf8(zolk::report::GothicFamily));
+void LoadInput::BuildList(QWidget* listFrame) {
+    BuildControls(listFrame, kLoadListControls, controls_);
+    list_ = controls_.get<QListWidget>(names::LoadList);
+    QFont font(InstalledFamily(QString::fromUtf8(zolk::report::GothicFamily)));
     font.setPointSizeF(9.0);
     font.setStyleHint(QFont::Monospace);
     list_->setFont(font);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    position_ = controls_.get<QLabel>(QStringLiteral("Label17"));
-    controls_.get<QLabel>(QStringLiteral("Label19"))->setBuddy(list_);
+    position_ = controls_.get<QLabel>(names::LoadPosition);
+    controls_.get<QLabel>(names::LoadPositionLabel)->setBuddy(list_);
     for (int i = 0; i < 7; ++i) {
-        auto* heading = new QLabel(QString::fromUtf8(kHeadings[i]), frame6);
-        heading->setObjectName(QStringLiteral("Label10_%1").arg(i));
+        auto* heading = new QLabel(QString::fromUtf8(kHeadings[i]), listFrame);
+        heading->setObjectName(QLatin1String(names::LoadListHeadings[static_cast<std::size_t>(i)]));
         controls_.add(heading);
         headings_[static_cast<std::size_t>(i)] = heading;
     }
@@ -315,7 +321,7 @@ bool LoadInput::eventFilter(QObject* watched, QEvent* event) {
 
 void LoadInput::ConnectInputAreaControls() {
     for (int i = 0; i < 2; ++i) {
-        if (auto* option = controls_.get<QRadioButton>(QStringLiteral("Option5_%1").arg(i))) {
+        if (auto* option = controls_.get<QRadioButton>(names::SupportOptions[static_cast<std::size_t>(i)])) {
             connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
                 if (on) SetSupportType(i);
             });
@@ -359,13 +365,9 @@ LoadBoxTexts LoadInput::BoxTexts(int type) const {
     return texts;
 }
 
-QString LoadInput::SpanText() const {
-    const auto* span = controls_.get<QLineEdit>(QStringLiteral("Text7_1"));
-    if (!span) span = list_->window()->findChild<QLineEdit*>(QStringLiteral("Text7_1"));
-    return span ? span->text() : QString();
-}
+QString LoadInput::SpanText() const { return binder_ ? binder_->SpanText() : QString(); }
 
-float LoadInput::SpanValue() const { return LeadingSingle(U8(SpanText())); }
+float LoadInput::SpanValue() const { return zolk::SpanValue(U8(SpanText())); }
 
 void LoadInput::MarkChanged() {
     if (!fill_.active()) emit edited();
@@ -392,7 +394,7 @@ void LoadInput::ChooseLoadType(int k) {
     const int previous = shownType_ + 1;
     for (int i = 0; i < LoadBoxCount(previous); ++i) remembered_[static_cast<std::size_t>(i)] = box(previous, i)->text();
     const int type = k + 1;
-    session_.state.CurrentLoadType = static_cast<int16_t>(type);
+    session_.SetCurrentLoadType(type);
     for (int i = 0; i < LoadBoxCount(type); ++i) ClearBox(box(type, i), i);
     shownType_ = k;
     ShowLoadPicture();
@@ -409,17 +411,20 @@ void LoadInput::ShowLoadPicture() {
     LoadPicture* picture = pictures_[static_cast<std::size_t>(shownType_)];
     picture->move(pictures_[0]->pos());
     picture->setVisible(true);
-    picture->setPicture(QPixmap(PicturePath(pictureFolder_, type, supportType_)), type, supportType_ == 1);
+    const QString path = PicturePath(pictureFolder_, type, supportType_);
+    if (!pictureFiles_.contains(path)) pictureFiles_.insert(path, QPixmap(path));
+    picture->setPicture(pictureFiles_.value(path), type, supportType_ == 1);
     UpdateUnitLabel();
 }
 
 void LoadInput::SetPictureFolder(const QString& folder) {
     pictureFolder_ = folder;
+    pictureFiles_.clear();
     ShowLoadPicture();
 }
 
 void LoadInput::UpdateUnitLabel() {
-    const QString unit = session_.state.InputUnit == 1 ? QStringLiteral("N") : QStringLiteral("kg");
+    const QString unit = session_.InputUnit() == 1 ? QStringLiteral("N") : QStringLiteral("kg");
     for (int k = 0; k < 6; ++k) {
         unitLabels_[static_cast<std::size_t>(k)]->setText(k == 0 ? QStringLiteral("(%1)").arg(unit)
                                                                : QStringLiteral("(%1/m2)").arg(unit));
@@ -541,7 +546,8 @@ bool LoadInput::AddOrChange(int mode) {
         return false;
     }
     if (mode == 2 && row < 0) return false;
-    const BeamDraft input = ReadInputTexts(list_->window(), type);
+    BeamDraft input = binder_->Read({.loadType = type});
+    binder_->ReadLoadBoxes(type, input);
     DraftFault fault = DraftFaultOfCode(LoadNumberTextCode(input));
     if (!fault) fault = CheckDraft(input);
     if (!fault) fault = DraftFaultOfCode(PointLoadBeyondSpanCode(input));
@@ -560,7 +566,7 @@ bool LoadInput::AddOrChange(int mode) {
         return false;
     }
     const QString line = Q(ComposeLoadLine(load));
-    if (mode == 2 && session_.state.MessageSuppression[0] == 0) {
+    if (mode == 2 && !session_.MessageSuppression(0)) {
         const QString question = Q(LoadChangeQuestion(row + 1, U8(list_->item(row)->text())));
         if (ShowMessage(question, StyleOkCancel, TitleHalf) != ResultOk) return false;
     }
@@ -626,7 +632,7 @@ void LoadInput::WholeSpan() {
         ShowMessage(QStringLiteral("スパン長を入力してください。"), StyleOk, TitleHalf);
         return;
     }
-    const float length = LeadingSingle(U8(box(type, 2)->text()));
+    const float length = LoadBoxValue(U8(box(type, 2)->text()));
     if (length > 0 && length != span) {
         if (ShowMessage(QStringLiteral("長さデータをスパン長に変更し、全スパン荷重にします。"), StyleOkCancel,
                         TitleHalf) != ResultOk) {
@@ -662,8 +668,8 @@ QString LoadInput::BeyondSpanNote(float span) const {
 }
 
 void LoadInput::OfferSpanStretch(const QString& oldText, const QString& newText) {
-    const float oldSpan = LeadingSingle(U8(oldText));
-    const float newSpan = LeadingSingle(U8(newText));
+    const float oldSpan = zolk::SpanValue(U8(oldText));
+    const float newSpan = zolk::SpanValue(U8(newText));
     if (!(oldSpan > 0) || !(newSpan > 0) || oldSpan == newSpan) return;
     const std::vector<std::string> lines = listLines();
     const std::vector<int> following = LoadsFollowingSpan(oldSpan, lines);
@@ -712,10 +718,10 @@ void LoadInput::ClearLoadList() {
 
 void LoadInput::SetCommandState(int state) {
     const bool loadCommands = state != BeamState && list_ && list_->count() > 0;
-    controls_.widget(QStringLiteral("Command5_1"))->setEnabled(loadCommands);
-    controls_.widget(QStringLiteral("Command5_3"))->setEnabled(loadCommands);
+    commands_[1]->setEnabled(loadCommands);
+    commands_[3]->setEnabled(loadCommands);
     // The hint tells how to get the locked commands back: only while they are locked.
-    controls_.widget(QStringLiteral("Label18"))->setEnabled(loadCommands && state == InputState);
+    controls_.widget(names::LoadListNote)->setEnabled(loadCommands && state == InputState);
     session_.SetCommandState(state);
 }
 

@@ -1,10 +1,10 @@
 // The load block of the input area: the six load types with their panels over
-// the load pictures (frame "荷重入力"), the load list List2 with its headings
-// and the hint Label18 (frame "荷重データリスト"), and the load commands.
-// The controls carry their control names (Option2_0, Picture2_3, Text5_4,
-// Command5_0, Command6, List2, Label17, Label18, ...).
+// the load pictures (frame "荷重入力"), the load list with its headings and
+// its hint (frame "荷重データリスト"), and the load commands.
+// The controls carry their control names (input_area/control_names.h).
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -31,8 +31,9 @@ namespace zolk::ui {
 
 class BeamDiagram;
 class FieldBehaviour;
+class InputBinder;
 
-// A load panel Picture2(k): its picture painted over the whole panel.
+// The panel of a load type: its picture painted over the whole panel.
 class LoadPicture : public QWidget {
     Q_OBJECT
 public:
@@ -71,41 +72,44 @@ signals:
     void edited();
 
 public:
-    // Builds the controls into the frames Frame5 and Frame6 of `controls` and
-    // adds them to it. `diagram` is drwPaper; `fill` is held while the program
+    // Builds the controls into the load input and load list frames of `controls` and
+    // adds them to it. `diagram` is the beam diagram; `fill` is held while the program
     // writes into the input area.
     LoadInput(ControlSet& controls, ProjectSession& session, const InputFill& fill, BeamDiagram* diagram);
 
-    // Connects to the support options Option5_0/1 of the options block when
-    // they exist (the picture and the diagram follow them).
+    // Connects to the support options of the options block when they exist
+    // (the picture and the diagram follow them).
     void ConnectInputAreaControls();
+    // The binder of the whole area: a load is checked with the beam's boxes, the
+    // diagram drawn with the span box.
+    void UseBinder(const InputBinder& binder) { binder_ = &binder; }
     // Gives every load box the shared field behaviour (got focus, Esc) and the
     // check of negative lengths and heights; typing in them is no change of the beam.
     void RegisterFields(FieldBehaviour& fields);
 
-    // Option2 click: the load type of index k (0..5) is chosen.
+    // A type option clicked: the load type of index k (0..5) is chosen.
     void ChooseLoadType(int k);
     // Shows the picture of the current type for the support type, and the unit label.
     void ShowLoadPicture();
     // Where the pictures are read from (empty: the program folder).
     void SetPictureFolder(const QString& folder);
-    // The value box's unit label after the input unit (state.InputUnit).
+    // The value box's unit label after the input unit (the session's).
     void UpdateUnitLabel();
     // The support type changed (0 simple beam, 1 cantilever): the picture
     // follows; with the loading flag off the beam is redrawn with the loads of
     // the list on screen (the stored beam is not touched).
     void SetSupportType(int type);
 
-    void LoadSelected();  // List2 click
+    void LoadSelected();  // a line of the list clicked
     void ShowLoadFromList();
-    bool AddLoad() { return AddOrChange(1); }  // Command5(0); false when refused
-    void ChangeLoad() { AddOrChange(2); }      // Command5(1)
-    void CancelLoad();                     // Command5(2)
-    void DeleteLoad();                     // Command5(3)
-    void WholeSpan();                      // Command6
+    bool AddLoad() { return AddOrChange(1); }  // 荷重追加; false when refused
+    void ChangeLoad() { AddOrChange(2); }      // 変更
+    void CancelLoad();                     // ｷｬﾝｾﾙ/ｸﾘｱｰ
+    void DeleteLoad();                     // 削除
+    void WholeSpan();                      // 全ｽﾊﾟﾝ
     void ClearLoadFields();
 
-    // DrawBeam with the span of Text7(1), then every load of the list (after
+    // DrawBeam with the span of the span box, then every load of the list (after
     // the span or Lb box was left with valid values).
     void RedrawFromList();
     // The note naming the listed loads that reach past `span`; empty when none
@@ -115,14 +119,14 @@ public:
     // or at its end are offered to follow it (one question); a cantilever's
     // tip load left behind is named.
     void OfferSpanStretch(const QString& oldText, const QString& newText);
-    // The load of List2 line i (i < 0 taken as 0; past the end draws nothing).
+    // The load of list line i (i < 0 taken as 0; past the end draws nothing).
     void DrawLoad(int index, bool highlight);
     void DrawAllLoads();
 
-    // Empties the list, the boxes of the current type and Label17; the load
+    // Empties the list, the boxes of the current type and the position; the load
     // type is kept (ClearInputArea, and the first step of ResetInputArea).
     void ClearLoadList();
-    // FillLoadList's screen side: the lines into List2 (replacing what it
+    // FillLoadList's screen side: the lines into the list (replacing what it
     // held), then the type of the last line chosen.
     void SetLoadLines(const std::vector<std::string>& lines);
     // The support type changed; `redraw` false while the program fills the area.
@@ -139,8 +143,8 @@ public:
     BeamDiagram* diagram() const { return diagram_; }
 
 private:
-    void BuildPanels(QWidget* frame5);
-    void BuildList(QWidget* frame6);
+    void BuildPanels(QWidget* loadFrame);
+    void BuildList(QWidget* listFrame);
     void PlaceHeadings();
     bool AddOrChange(int mode);
     // Before the boxes show line `row`: a load typed there and not added is
@@ -166,6 +170,7 @@ private:
     };
 
     ControlSet& controls_;
+    const InputBinder* binder_ = nullptr;
     ProjectSession& session_;
     const InputFill& fill_;
     BeamDiagram* diagram_;
@@ -177,7 +182,7 @@ private:
     QPushButton* wholeSpan_ = nullptr;
     QListWidget* list_ = nullptr;
     std::array<QLabel*, 7> headings_{};
-    QLabel* position_ = nullptr;  // Label17
+    QLabel* position_ = nullptr;  // the load's place in the list
     std::array<QString, 6> remembered_;
     int shownType_ = 0;
     int highlightIndex_ = 0;
@@ -188,6 +193,9 @@ private:
     bool refusedClick_ = false;  // its キャンセル: the rest of that click changes nothing
     bool lineShown_ = false;  // the boxes show a listed load (selected, maybe edited)
     QString pictureFolder_;
+    // The picture files read so far, by path: the load type and the support
+    // change the picture often, and each read decodes a JPEG.
+    QHash<QString, QPixmap> pictureFiles_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

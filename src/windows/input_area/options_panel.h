@@ -32,15 +32,15 @@ public:
 
     // Handlers, also called directly by the program after a selection made
     // under a signal blocker.
-    void SupportTypeChosen(int type);    // Option5 click
-    void EditMemberConditions();         // Command7 click: the 部材条件 dialog
-    void MomentPositionChosen(int mode); // Option6 click
-    void Check1Clicked(int index);
-    void Check2Clicked(int index);
-    void Check3Clicked();
-    void InputUnitChosen(int unit);      // Option7 click
-    void OutputUnitChosen(int unit);     // Option4 click
-    void TabChosen(int strip, int tab);  // TabStrip1 / TabStrip2 (strip 1 or 2, tab from 0)
+    void SupportTypeChosen(int type);    // a support type chosen
+    void EditMemberConditions();         // 部材条件: the member conditions dialog
+    void MomentPositionChosen(int mode); // a moment position chosen
+    void FlagClicked(int index);
+    void MessageCheckClicked(int index);
+    void OwnLimitsClicked();
+    void InputUnitChosen(int unit);      // an input unit chosen
+    void OutputUnitChosen(int unit);     // an output unit chosen
+    void TabChosen(int strip, int tab);  // the upper or lower tab strip (1 or 2), tab from 0
 
     int supportType() const { return supportType_; }
     int momentPositionMode() const { return momentMode_; }
@@ -63,20 +63,25 @@ public:
 signals:
     // The span box was left with a valid span: the diagram redraws the beam and its loads.
     void spanAccepted(float span);
-    // Option5 chose a support type; `redraw` is false while the program fills the area.
+    // A support type was chosen; `redraw` is false while the program fills the area.
     void supportTypeChanged(int type, bool redraw);
-    // Option7 changed InputUnit: the load unit label follows.
+    // The input unit changed: the load unit label follows.
     void inputUnitChanged(int unit);
     // A change of the project outside the input's edits (a unit, the この梁は計算しない tick).
     void projectChanged();
 
 private:
     void build();
-    void buildTabStrip(const char* name, const QStringList& tabs, const QStringList& pages);
+    struct TabStripNames {
+        const char* strip;
+        const char* tabs;   // its tab bar
+        const char* pages;  // its page stack
+    };
+    void buildTabStrip(const TabStripNames& name, const QStringList& tabs, const QStringList& pages);
     void registerFields();
     void markChanged();
     void memberNameEdited(const QString& text);
-    void setText8Enabled(bool enabled);
+    void setMomentPosEnabled(bool enabled);
 
     InputArea& area_;
     ProjectSession& session_;
@@ -84,15 +89,15 @@ private:
     QButtonGroup* moment_ = nullptr;
     QButtonGroup* inputUnit_ = nullptr;
     QButtonGroup* outputUnit_ = nullptr;
-    std::array<QLineEdit*, 3> text7_{};
-    QLineEdit* text8_ = nullptr;
-    std::array<QLineEdit*, 3> text9_{};
-    std::array<QLineEdit*, 4> text12_{};
-    std::array<QCheckBox*, 3> check1_{};
-    std::array<QCheckBox*, 2> check2_{};
-    QCheckBox* check3_ = nullptr;
+    std::array<QLineEdit*, 3> memberBoxes_{};
+    QLineEdit* momentPos_ = nullptr;
+    std::array<QLineEdit*, 3> ratios_{};
+    std::array<QLineEdit*, 4> limits_{};
+    std::array<QCheckBox*, 3> flags_{};
+    std::array<QCheckBox*, 2> messageChecks_{};
+    QCheckBox* ownLimits_ = nullptr;
     QPushButton* memberButton_ = nullptr;
-    QLabel* label16_ = nullptr;
+    QLabel* cantileverNote_ = nullptr;
     QString memberNameBefore_;
     int supportType_ = 0;
     int momentMode_ = 0;

@@ -18,10 +18,12 @@
 #include "shared/message_service.h"
 #include "shared/content_scaler.h"
 #include "shared/qt_text.h"
+#include "draft/box_values.h"
 #include "draft/input_check.h"
 #include "shared/window_helpers.h"
 #include "draft/designation_match.h"
 #include "draft/section_check.h"
+#include "input_area/control_names.h"
 #include "input_area/field_behaviour.h"
 #include "input_area/input_area.h"
 #include "engine/calclib/vf_hsprps.h"
@@ -31,53 +33,53 @@ namespace zolk::ui {
 
 namespace {
 
-// Twips inside Frame1. On screen "断面性能" comes first; the control index is
+// Twips inside the member frame. On screen "断面性能" comes first; the control index is
 // the section kind code.
 const ControlSpec kSectionControls[] = {
-    {"Label20", ControlKind::Label, "ＪＩＳﾀｲﾌﾟ", 90, 810, 900, 210, "Frame1"},
-    {"Option3_0", ControlKind::Option, "旧ＪＩＳ", 990, 780, 900, 270, "Frame1"},
-    {"Option3_1", ControlKind::Option, "G3192-2000", 1890, 780, 1560, 270, "Frame1"},
-    {"Option1_5", ControlKind::Option, "断面性能", 90, 1110, 1110, 270, "Frame1"},
-    {"Option1_0", ControlKind::Option, "細幅", 1230, 1110, 1110, 270, "Frame1"},
-    {"Option1_1", ControlKind::Option, "中幅", 2370, 1110, 900, 270, "Frame1"},
-    {"Option1_2", ControlKind::Option, "広幅", 90, 1380, 1110, 270, "Frame1"},
-    {"Option1_3", ControlKind::Option, "外法一定", 1230, 1380, 1110, 270, "Frame1"},
-    {"Option1_4", ControlKind::Option, "ＢＨ", 2370, 1380, 900, 270, "Frame1"},
+    {names::EditionLabel, ControlKind::Label, "ＪＩＳﾀｲﾌﾟ", 90, 810, 900, 210, names::MemberFrame},
+    {names::EditionOptions[0], ControlKind::Option, "旧ＪＩＳ", 990, 780, 900, 270, names::MemberFrame},
+    {names::EditionOptions[1], ControlKind::Option, "G3192-2000", 1890, 780, 1560, 270, names::MemberFrame},
+    {names::KindOptions[5], ControlKind::Option, "断面性能", 90, 1110, 1110, 270, names::MemberFrame},
+    {names::KindOptions[0], ControlKind::Option, "細幅", 1230, 1110, 1110, 270, names::MemberFrame},
+    {names::KindOptions[1], ControlKind::Option, "中幅", 2370, 1110, 900, 270, names::MemberFrame},
+    {names::KindOptions[2], ControlKind::Option, "広幅", 90, 1380, 1110, 270, names::MemberFrame},
+    {names::KindOptions[3], ControlKind::Option, "外法一定", 1230, 1380, 1110, 270, names::MemberFrame},
+    {names::KindOptions[4], ControlKind::Option, "ＢＨ", 2370, 1380, 900, 270, names::MemberFrame},
     // Reaches further left than the layout's 3480 (the two-character kinds need
     // less room): the IPA fonts clip the longer grades such as SM490YA there.
-    {"Combo2", ControlKind::Combo, "材質", 3300, 1140, 1245, 315, "Frame1"},
-    {"Combo1", ControlKind::Combo, "断面", 90, 1740, 3315, 345, "Frame1"},
+    {names::GradeCombo, ControlKind::Combo, "材質", 3300, 1140, 1245, 315, names::MemberFrame},
+    {names::DesignationCombo, ControlKind::Combo, "断面", 90, 1740, 3315, 345, names::MemberFrame},
     // The built-up row; its places are set when the kind is switched to ＢＨ.
-    {"Label14_0", ControlKind::Label, "BH-", 90, 1890, 375, 210, "Frame1"},
-    {"Label15_0", ControlKind::Label, "H", 0, 0, 300, 210, "Frame1"},
-    {"Text11_0", ControlKind::TextBox, "H", 0, 0, 465, 285, "Frame1"},
-    {"Label14_1", ControlKind::Label, "x", 0, 0, 120, 210, "Frame1"},
-    {"Label15_1", ControlKind::Label, "B", 0, 0, 300, 210, "Frame1"},
-    {"Text11_1", ControlKind::TextBox, "B", 0, 0, 465, 285, "Frame1"},
-    {"Label14_2", ControlKind::Label, "x", 0, 0, 120, 210, "Frame1"},
-    {"Label15_2", ControlKind::Label, "tw", 0, 0, 300, 210, "Frame1"},
-    {"Text11_2", ControlKind::TextBox, "tw", 0, 0, 465, 285, "Frame1"},
-    {"Label14_3", ControlKind::Label, "x", 0, 0, 120, 210, "Frame1"},
-    {"Label15_3", ControlKind::Label, "tf", 0, 0, 300, 210, "Frame1"},
-    {"Text11_3", ControlKind::TextBox, "tf", 0, 0, 465, 285, "Frame1"},
-    {"Label14_4", ControlKind::Label, "x", 0, 0, 120, 210, "Frame1"},
-    {"Label15_4", ControlKind::Label, "r", 0, 0, 300, 210, "Frame1"},
-    {"Text11_4", ControlKind::TextBox, "r", 0, 0, 465, 285, "Frame1"},
+    {names::PlateSeparators[0], ControlKind::Label, "BH-", 90, 1890, 375, 210, names::MemberFrame},
+    {names::PlateCaptions[0], ControlKind::Label, "H", 0, 0, 300, 210, names::MemberFrame},
+    {names::PlateBoxes[0], ControlKind::TextBox, "H", 0, 0, 465, 285, names::MemberFrame},
+    {names::PlateSeparators[1], ControlKind::Label, "x", 0, 0, 120, 210, names::MemberFrame},
+    {names::PlateCaptions[1], ControlKind::Label, "B", 0, 0, 300, 210, names::MemberFrame},
+    {names::PlateBoxes[1], ControlKind::TextBox, "B", 0, 0, 465, 285, names::MemberFrame},
+    {names::PlateSeparators[2], ControlKind::Label, "x", 0, 0, 120, 210, names::MemberFrame},
+    {names::PlateCaptions[2], ControlKind::Label, "tw", 0, 0, 300, 210, names::MemberFrame},
+    {names::PlateBoxes[2], ControlKind::TextBox, "tw", 0, 0, 465, 285, names::MemberFrame},
+    {names::PlateSeparators[3], ControlKind::Label, "x", 0, 0, 120, 210, names::MemberFrame},
+    {names::PlateCaptions[3], ControlKind::Label, "tf", 0, 0, 300, 210, names::MemberFrame},
+    {names::PlateBoxes[3], ControlKind::TextBox, "tf", 0, 0, 465, 285, names::MemberFrame},
+    {names::PlateSeparators[4], ControlKind::Label, "x", 0, 0, 120, 210, names::MemberFrame},
+    {names::PlateCaptions[4], ControlKind::Label, "r", 0, 0, 300, 210, names::MemberFrame},
+    {names::PlateBoxes[4], ControlKind::TextBox, "r", 0, 0, 465, 285, names::MemberFrame},
     // Wider than the layout's 615 twips: the IPA fonts clip "I,Z,A表示" there.
-    {"Command3", ControlKind::Button, "I,Z,A表示", 3480, 1560, 1065, 525, "Frame1",
+    {names::PropertiesButton, ControlKind::Button, "I,Z,A表示", 3480, 1560, 1065, 525, names::MemberFrame,
      "入力したＢＨ材の断面性能を算定します"},
-    {"Label21_0", ControlKind::Label, "Io", 90, 2190, 390, 240, "Frame1"},
-    {"Text10_0", ControlKind::TextBox, "Io", 480, 2160, 1200, 285, "Frame1"},
-    {"Label23_0", ControlKind::Label, "(cm4)", 1710, 2190, 600, 240, "Frame1"},
-    {"Label21_1", ControlKind::Label, "Zo", 2340, 2190, 390, 240, "Frame1"},
-    {"Text10_1", ControlKind::TextBox, "Zo", 2730, 2160, 1200, 285, "Frame1"},
-    {"Label23_1", ControlKind::Label, "(cm3)", 3960, 2190, 600, 240, "Frame1"},
-    {"Label21_2", ControlKind::Label, "Aso", 90, 2490, 390, 240, "Frame1"},
-    {"Text10_2", ControlKind::TextBox, "Aso", 480, 2460, 1200, 285, "Frame1"},
-    {"Label23_2", ControlKind::Label, "(cm2)", 1710, 2490, 600, 240, "Frame1"},
-    {"Label21_3", ControlKind::Label, "Ao", 2340, 2490, 390, 240, "Frame1"},
-    {"Text10_3", ControlKind::TextBox, "Ao", 2730, 2460, 1200, 285, "Frame1"},
-    {"Label23_3", ControlKind::Label, "(cm2)", 3960, 2490, 600, 240, "Frame1"},
+    {names::PropertyCaptions[0], ControlKind::Label, "Io", 90, 2190, 390, 240, names::MemberFrame},
+    {names::PropertyBoxes[0], ControlKind::TextBox, "Io", 480, 2160, 1200, 285, names::MemberFrame},
+    {names::PropertyUnits[0], ControlKind::Label, "(cm4)", 1710, 2190, 600, 240, names::MemberFrame},
+    {names::PropertyCaptions[1], ControlKind::Label, "Zo", 2340, 2190, 390, 240, names::MemberFrame},
+    {names::PropertyBoxes[1], ControlKind::TextBox, "Zo", 2730, 2160, 1200, 285, names::MemberFrame},
+    {names::PropertyUnits[1], ControlKind::Label, "(cm3)", 3960, 2190, 600, 240, names::MemberFrame},
+    {names::PropertyCaptions[2], ControlKind::Label, "Aso", 90, 2490, 390, 240, names::MemberFrame},
+    {names::PropertyBoxes[2], ControlKind::TextBox, "Aso", 480, 2460, 1200, 285, names::MemberFrame},
+    {names::PropertyUnits[2], ControlKind::Label, "(cm2)", 1710, 2490, 600, 240, names::MemberFrame},
+    {names::PropertyCaptions[3], ControlKind::Label, "Ao", 2340, 2490, 390, 240, names::MemberFrame},
+    {names::PropertyBoxes[3], ControlKind::TextBox, "Ao", 2730, 2460, 1200, 285, names::MemberFrame},
+    {names::PropertyUnits[3], ControlKind::Label, "(cm2)", 3960, 2490, 600, 240, names::MemberFrame},
 };
 
 void SetColours(QWidget* widget, const QColor& text, const QColor& base) {
@@ -109,56 +111,56 @@ void SectionPanel::build() {
     BuildControls(area_.host(), kSectionControls, set);
 
     kinds_ = new QButtonGroup(this);
-    for (int i = 0; i < 6; ++i) kinds_->addButton(set.get<QRadioButton>(QStringLiteral("Option1_%1").arg(i)), i);
+    for (int i = 0; i < 6; ++i) kinds_->addButton(set.get<QRadioButton>(names::KindOptions[static_cast<std::size_t>(i)]), i);
     editions_ = new QButtonGroup(this);
-    for (int i = 0; i < 2; ++i) editions_->addButton(set.get<QRadioButton>(QStringLiteral("Option3_%1").arg(i)), i);
-    combo1_ = set.get<QComboBox>("Combo1");
-    combo2_ = set.get<QComboBox>("Combo2");
-    command3_ = set.get<QPushButton>("Command3");
-    for (int i = 0; i < 4; ++i) text10_[i] = set.get<QLineEdit>(QStringLiteral("Text10_%1").arg(i));
+    for (int i = 0; i < 2; ++i) editions_->addButton(set.get<QRadioButton>(names::EditionOptions[static_cast<std::size_t>(i)]), i);
+    designation_ = set.get<QComboBox>(names::DesignationCombo);
+    grade_ = set.get<QComboBox>(names::GradeCombo);
+    propertiesButton_ = set.get<QPushButton>(names::PropertiesButton);
+    for (int i = 0; i < 4; ++i) properties_[i] = set.get<QLineEdit>(names::PropertyBoxes[static_cast<std::size_t>(i)]);
     for (int i = 0; i < 5; ++i) {
-        text11_[i] = set.get<QLineEdit>(QStringLiteral("Text11_%1").arg(i));
-        label14_[i] = set.get<QLabel>(QStringLiteral("Label14_%1").arg(i));
-        label15_[i] = set.get<QLabel>(QStringLiteral("Label15_%1").arg(i));
+        plates_[i] = set.get<QLineEdit>(names::PlateBoxes[static_cast<std::size_t>(i)]);
+        plateSeparators_[i] = set.get<QLabel>(names::PlateSeparators[static_cast<std::size_t>(i)]);
+        plateCaptions_[i] = set.get<QLabel>(names::PlateCaptions[static_cast<std::size_t>(i)]);
     }
-    for (int i = 0; i < 4; ++i) set.get<QLabel>(QStringLiteral("Label21_%1").arg(i))->setBuddy(text10_[i]);
+    for (int i = 0; i < 4; ++i) set.get<QLabel>(names::PropertyCaptions[static_cast<std::size_t>(i)])->setBuddy(properties_[i]);
     // Tab order as on screen: "断面性能" first.
-    QWidget::setTabOrder(set.widget("Option3_1"), set.widget("Option1_5"));
-    QWidget::setTabOrder(set.widget("Option1_5"), set.widget("Option1_0"));
+    QWidget::setTabOrder(set.widget(names::EditionOptions[1]), set.widget(names::KindOptions[5]));
+    QWidget::setTabOrder(set.widget(names::KindOptions[5]), set.widget(names::KindOptions[0]));
 
     // The list is editable: a typed designation is read like a table entry, and
     // typing filters the list ("588" finds H-588x300x12x20x13).
-    combo1_->setEditable(true);
+    designation_->setEditable(true);
     // Its typing box is read by the list's caption too.
-    combo1_->lineEdit()->setAccessibleName(combo1_->accessibleName());
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
-    combo1_->setMaxVisibleItems(20);
-    auto* completer = new QCompleter(combo1_->model(), combo1_);
+    designation_->lineEdit()->setAccessibleName(designation_->accessibleName());
+    designation_->setInsertPolicy(QComboBox::NoInsert);
+    designation_->setMaxVisibleItems(20);
+    auto* completer = new QCompleter(designation_->model(), designation_);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::PopupCompletion);
-    combo1_->setCompleter(completer);
-    combo1_->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    designation_->setCompleter(completer);
+    designation_->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    for (QLineEdit* box : text11_) {
+    for (QLineEdit* box : plates_) {
         box->setMaxLength(4);
         box->setAlignment(Qt::AlignRight);
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
-    for (QLineEdit* box : text10_) box->setAlignment(Qt::AlignRight);
-    for (QLabel* label : label15_) label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    for (QLineEdit* box : properties_) box->setAlignment(Qt::AlignRight);
+    for (QLabel* label : plateCaptions_) label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     FieldBehaviour& fields = area_.fields();
     for (int i = 0; i < 5; ++i) {
-        fields.addField(text11_[i], {.numberName = Q(BeamNumberBoxName(BoxBuiltUpH + i))}, [this, i](const FocusMove& move) {
+        fields.addField(plates_[i], {.numberName = Q(BeamNumberBoxName(BoxBuiltUpH + i))}, [this, i](const FocusMove& move) {
             const QString text = move.box->text();
             if (text.trimmed().isEmpty()) return FieldCheckResult::Passed();
-            const float value = LeadingSingle(U8(text));
+            const float value = PlateValue(U8(text));
             // The weld size r may be 0 (the store-time check accepts it); every other size must be positive.
             const bool faulty = i == 4 ? !(value >= 0) : !(value > 0);
             if (faulty) return FieldCheckResult::Failed(QStringLiteral("断面サイズの数値に誤りがあります。"));
             // The project's thickness F option lets plates in up to the code's 100 mm.
-            const bool thickF = session_.checkOptions.thickPlateF;
+            const bool thickF = session_.ProjectCheckOptions().thickPlateF;
             if ((i == 2 || i == 3) && value > PlateLimit(thickF)) {
                 return FieldCheckResult::Failed(Q(PlateLimitMessage(thickF)));
             }
@@ -167,12 +169,12 @@ void SectionPanel::build() {
     }
     // The property boxes only track changes and take numbers: no got-focus step, no check of their own.
     for (int i = 0; i < 4; ++i) {
-        fields.addField(text10_[i], {.focusSteps = false, .numberName = Q(BeamNumberBoxName(BoxIo + i))});
+        fields.addField(properties_[i], {.focusSteps = false, .numberName = Q(BeamNumberBoxName(BoxIo + i))});
     }
 
     // Leaving the box with a part of a size that names several or none gives
     // the focus back with the matches; the click that left it does not happen.
-    fields.addField(combo1_->lineEdit(), {.focusSteps = false, .trackChanges = false, .focusOwner = combo1_},
+    fields.addField(designation_->lineEdit(), {.focusSteps = false, .trackChanges = false, .focusOwner = designation_},
                     [this](const FocusMove&) {
         const QString fault = PartialDesignationFault();
         return fault.isEmpty() ? FieldCheckResult::Passed() : FieldCheckResult::Failed(fault);
@@ -180,25 +182,25 @@ void SectionPanel::build() {
 
     connect(kinds_, &QButtonGroup::idClicked, this, [this](int) { SectionKindChosen(); });
     connect(editions_, &QButtonGroup::idClicked, this, [this](int id) { JisTypeChosen(id); });
-    connect(combo1_, &QComboBox::activated, this, [this](int) { DesignationChosen(true); });
-    connect(combo1_, &QComboBox::editTextChanged, this, [this] {
+    connect(designation_, &QComboBox::activated, this, [this](int) { DesignationChosen(true); });
+    connect(designation_, &QComboBox::editTextChanged, this, [this] {
         if (!filling_) markChanged();
     });
-    connect(combo1_->lineEdit(), &QLineEdit::editingFinished, this, [this] { typedDesignation(); });
-    connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, [this] { refusedText_.clear(); });
-    connect(combo1_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    connect(designation_->lineEdit(), &QLineEdit::editingFinished, this, [this] { typedDesignation(); });
+    connect(designation_->lineEdit(), &QLineEdit::textEdited, this, [this] { refusedText_.clear(); });
+    connect(designation_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         const QString fault = PartialDesignationFault();
-        const QString typed = combo1_->currentText().trimmed();
+        const QString typed = designation_->currentText().trimmed();
         // The list's completer may pass the same Enter on twice: one message.
         if (fault.isEmpty() || refusedText_ == typed) return;
         refusedText_ = typed;
         // The matches the completer offers do not stay open behind the message.
-        if (combo1_->completer()) combo1_->completer()->popup()->hide();
+        if (designation_->completer()) designation_->completer()->popup()->hide();
         ShowMessage(fault, StyleOk, TitleHalf);
-        combo1_->lineEdit()->selectAll();
+        designation_->lineEdit()->selectAll();
     });
-    connect(combo2_, &QComboBox::activated, this, [this](int) { markChanged(); });
-    connect(command3_, &QPushButton::clicked, this, [this] { Command3Clicked(); });
+    connect(grade_, &QComboBox::activated, this, [this](int) { markChanged(); });
+    connect(propertiesButton_, &QPushButton::clicked, this, [this] { PropertiesClicked(); });
 }
 
 void SectionPanel::markChanged() {
@@ -206,58 +208,58 @@ void SectionPanel::markChanged() {
 }
 
 void SectionPanel::LoadSectionTables() {
-    session_.tables = zolk::LoadSectionTables(tableFolder_, session_.state.JisTableType);
+    session_.LoadSectionTables(tableFolder_);
 }
 
 void SectionPanel::FillSectionList() {
-    const int kind = session_.state.CurrentSectionKind;
+    const int kind = session_.SectionKind();
     filling_ = true;
     {
-        const QSignalBlocker blocker(combo1_);
-        combo1_->clear();
+        const QSignalBlocker blocker(designation_);
+        designation_->clear();
         if (kind >= 0 && kind <= 3) {
-            for (const std::string& entry : session_.tables[static_cast<size_t>(kind)]) {
-                combo1_->addItem(QLatin1Char(' ') + Q(entry));
+            for (const std::string& entry : session_.Tables()[static_cast<size_t>(kind)]) {
+                designation_->addItem(QLatin1Char(' ') + Q(entry));
             }
         }
     }
     filling_ = false;
     // The old tables of the narrow, medium and wide series show inverted.
-    const bool inverted = kind <= 2 && session_.state.JisTableType == 0;
+    const bool inverted = kind <= 2 && session_.JisTableType() == 0;
     const QColor text = inverted ? Qt::white : Qt::black;
     const QColor base = inverted ? Qt::black : Qt::white;
-    SetColours(combo1_, text, base);
-    SetColours(combo1_->lineEdit(), text, base);
-    SetColours(combo1_->view(), text, base);
+    SetColours(designation_, text, base);
+    SetColours(designation_->lineEdit(), text, base);
+    SetColours(designation_->view(), text, base);
 }
 
 void SectionPanel::LoadSteelGradeTable() {
-    session_.grades = zolk::LoadSteelGradeTable(tableFolder_);
-    const QSignalBlocker blocker(combo2_);
-    combo2_->clear();
-    for (const std::string& name : session_.grades.Names) combo2_->addItem(Q(name));
+    session_.LoadSteelGrades(tableFolder_);
+    const QSignalBlocker blocker(grade_);
+    grade_->clear();
+    for (const std::string& name : session_.Grades().Names) grade_->addItem(Q(name));
 }
 
 void SectionPanel::StartUp() {
     const InputFill::Guard filling(area_.fill());
-    SelectJisType(session_.state.JisTableType);
-    const int kind = session_.state.CurrentSectionKind;
-    if (kind <= 3 && combo1_->count() > 0) {
-        const int type = session_.state.JisTableType;
-        const int index = std::clamp(rememberedIndex_[kind][type], 0, combo1_->count() - 1);
-        const QSignalBlocker blocker(combo1_);
-        combo1_->setCurrentIndex(index);
-        rememberedText_[kind][type] = combo1_->itemText(index).trimmed();
+    SelectJisType(session_.JisTableType());
+    const int kind = session_.SectionKind();
+    if (kind <= 3 && designation_->count() > 0) {
+        const int type = session_.JisTableType();
+        const int index = std::clamp(rememberedIndex_[kind][type], 0, designation_->count() - 1);
+        const QSignalBlocker blocker(designation_);
+        designation_->setCurrentIndex(index);
+        rememberedText_[kind][type] = designation_->itemText(index).trimmed();
     }
     LoadSteelGradeTable();
-    if (combo2_->count() > 0) {
-        const QSignalBlocker blocker(combo2_);
-        combo2_->setCurrentIndex(0);
+    if (grade_->count() > 0) {
+        const QSignalBlocker blocker(grade_);
+        grade_->setCurrentIndex(0);
     }
 }
 
 void SectionPanel::setPropertyBoxesLocked(bool locked) {
-    for (QLineEdit* box : text10_) {
+    for (QLineEdit* box : properties_) {
         box->setReadOnly(locked);
         SetColours(box, locked ? Qt::white : Qt::black, locked ? Qt::black : Qt::white);
         box->setFocusPolicy(locked ? Qt::NoFocus : Qt::StrongFocus);
@@ -268,7 +270,7 @@ void SectionPanel::SectionKindChosen() {
     markChanged();
     const int kind = kinds_->checkedId();
     if (kind < 0) return;
-    session_.state.CurrentSectionKind = static_cast<int16_t>(kind);
+    session_.SetSectionKind(kind);
     // The edition matters only for the narrow, medium and wide series.
     for (QAbstractButton* button : editions_->buttons()) button->setEnabled(kind <= 2);
     if (kind == KindBuiltUp) {
@@ -281,107 +283,106 @@ void SectionPanel::SectionKindChosen() {
 }
 
 void SectionPanel::showBuiltUpRow() {
-    for (QLineEdit* box : text10_) box->clear();
+    for (QLineEdit* box : properties_) box->clear();
     setPropertyBoxesLocked(true);
-    label14_[0]->setText(QStringLiteral("BH-"));
-    combo1_->hide();
-    command3_->show();
+    plateSeparators_[0]->setText(QStringLiteral("BH-"));
+    designation_->hide();
+    propertiesButton_->show();
 
-    // The row takes Combo1's place: "BH-" [H] x [B] x [tw] x [tf] x [r]; the
+    // The row takes the designation list's place: "BH-" [H] x [B] x [tw] x [tf] x [r]; the
     // offsets grow with the window.
-    const auto px = [scale = ContentScale(combo1_)](int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips) * scale)); };
-    const QRect combo = combo1_->geometry();
+    const auto px = [scale = ContentScale(designation_)](int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips) * scale)); };
+    const QRect combo = designation_->geometry();
     const int gap = px(30);
-    label14_[0]->adjustSize();
-    label14_[0]->move(combo.left(), combo.top() + px(150));
+    plateSeparators_[0]->adjustSize();
+    plateSeparators_[0]->move(combo.left(), combo.top() + px(150));
     const int boxTop = combo.top() + px(105);
-    int left = label14_[0]->geometry().right() + 1 + gap;
+    int left = plateSeparators_[0]->geometry().right() + 1 + gap;
     for (int k = 0; k < 5; ++k) {
-        QLineEdit* box = text11_[k];
+        QLineEdit* box = plates_[k];
         if (k > 0) {
-            const QRect previous = text11_[k - 1]->geometry();
+            const QRect previous = plates_[k - 1]->geometry();
             left = previous.right() + 1 + px(150);
-            label14_[k]->move(previous.right() + 1 + gap / 2, boxTop + gap);
+            plateSeparators_[k]->move(previous.right() + 1 + gap / 2, boxTop + gap);
         }
         box->move(left, boxTop);
-        label15_[k]->setGeometry(left + px(240) - label15_[k]->width() / 2, boxTop - label15_[k]->height(),
-                                 label15_[k]->width(), label15_[k]->height());
+        plateCaptions_[k]->setGeometry(left + px(240) - plateCaptions_[k]->width() / 2, boxTop - plateCaptions_[k]->height(),
+                                 plateCaptions_[k]->width(), plateCaptions_[k]->height());
     }
     for (int k = 0; k < 5; ++k) {
-        text11_[k]->show();
-        label14_[k]->show();
-        label15_[k]->show();
+        plates_[k]->show();
+        plateSeparators_[k]->show();
+        plateCaptions_[k]->show();
     }
     ShowSectionProperties(BuiltUpDesignationText());
 }
 
 void SectionPanel::showDirectRow() {
-    combo1_->hide();
-    label14_[0]->setText(QStringLiteral("断面性能を入力してください。"));
-    label14_[0]->adjustSize();
-    const auto px = [scale = ContentScale(combo1_)](int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips) * scale)); };
-    const QRect combo = combo1_->geometry();
-    label14_[0]->move(combo.left(), combo.top() + px(150));
-    label14_[0]->show();
+    designation_->hide();
+    plateSeparators_[0]->setText(QStringLiteral("断面性能を入力してください。"));
+    plateSeparators_[0]->adjustSize();
+    const auto px = [scale = ContentScale(designation_)](int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips) * scale)); };
+    const QRect combo = designation_->geometry();
+    plateSeparators_[0]->move(combo.left(), combo.top() + px(150));
+    plateSeparators_[0]->show();
     for (int k = 0; k < 5; ++k) {
-        text11_[k]->hide();
-        label15_[k]->hide();
-        if (k > 0) label14_[k]->hide();
+        plates_[k]->hide();
+        plateCaptions_[k]->hide();
+        if (k > 0) plateSeparators_[k]->hide();
     }
-    for (QLineEdit* box : text10_) box->clear();
+    for (QLineEdit* box : properties_) box->clear();
     setPropertyBoxesLocked(false);
-    command3_->hide();
+    propertiesButton_->hide();
     fillDirectPropertiesFromBeam();
 }
 
 void SectionPanel::fillDirectPropertiesFromBeam() {
     // Only the beam the area shows: another beam's properties would be stored into this one.
     if (!area_.ShowsStoredBeam()) return;
-    const BeamRecord& beam = session_.state.project.Beam(session_.state.CurrentBeam);
-    box10(0)->setText(Fixed(beam.Ix, 1));
-    box10(1)->setText(Fixed(beam.Zx, 1));
-    box10(2)->setText(Fixed(beam.Asx, 2));
-    box10(3)->setText(Fixed(beam.A, 2));
+    const BeamRecord& beam = session_.Project().Beam(session_.CurrentBeam());
+    propertyBox(0)->setText(Fixed(beam.Ix, 1));
+    propertyBox(1)->setText(Fixed(beam.Zx, 1));
+    propertyBox(2)->setText(Fixed(beam.Asx, 2));
+    propertyBox(3)->setText(Fixed(beam.A, 2));
 }
 
 void SectionPanel::showRolledRow() {
     setPropertyBoxesLocked(true);
     for (int k = 0; k < 5; ++k) {
-        text11_[k]->hide();
-        label14_[k]->hide();
-        label15_[k]->hide();
+        plates_[k]->hide();
+        plateSeparators_[k]->hide();
+        plateCaptions_[k]->hide();
     }
-    command3_->hide();
+    propertiesButton_->hide();
     FillSectionList();
-    const int kind = session_.state.CurrentSectionKind;
-    const int type = session_.state.JisTableType;
-    const int count = combo1_->count();
+    const int kind = session_.SectionKind();
+    const int type = session_.JisTableType();
+    const int count = designation_->count();
     int index = count > 0 ? std::clamp(rememberedIndex_[kind][type], 0, count - 1) : -1;
     {
-        const QSignalBlocker blocker(combo1_);
-        combo1_->setCurrentIndex(index);
+        const QSignalBlocker blocker(designation_);
+        designation_->setCurrentIndex(index);
     }
     // Setting the index runs the designation handler, as a click would.
     DesignationChosen(false);
-    rememberedText_[kind][type] = index >= 0 ? combo1_->itemText(index).trimmed() : QString();
-    combo1_->show();
+    rememberedText_[kind][type] = index >= 0 ? designation_->itemText(index).trimmed() : QString();
+    designation_->show();
 }
 
 void SectionPanel::JisTypeChosen(int type) {
     if (type < 0 || type > 1) return;
-    session_.state.JisTableType = static_cast<int16_t>(type);
-    LoadSectionTables();
+    session_.SetJisTableType(type, tableFolder_);
     {
         const QSignalBlocker blocker(editions_);
         editions_->button(type)->setChecked(true);
     }
     SectionKindChosen();
-    const int kind = session_.state.CurrentSectionKind;
-    if (kind <= 3 && combo1_->count() > 0) {
-        const int index = std::clamp(rememberedIndex_[kind][type], 0, combo1_->count() - 1);
-        const QSignalBlocker blocker(combo1_);
-        combo1_->setCurrentIndex(index);
-        rememberedText_[kind][type] = combo1_->itemText(index).trimmed();
+    const int kind = session_.SectionKind();
+    if (kind <= 3 && designation_->count() > 0) {
+        const int index = std::clamp(rememberedIndex_[kind][type], 0, designation_->count() - 1);
+        const QSignalBlocker blocker(designation_);
+        designation_->setCurrentIndex(index);
+        rememberedText_[kind][type] = designation_->itemText(index).trimmed();
     }
 }
 
@@ -404,15 +405,15 @@ void SectionPanel::SelectJisType(int type) {
 
 void SectionPanel::DesignationChosen(bool userChoice) {
     markChanged();
-    const int kind = session_.state.CurrentSectionKind;
+    const int kind = session_.SectionKind();
     if (kind < 0 || kind > 3) return;
-    const int type = session_.state.JisTableType;
-    const QString designation = combo1_->currentText().trimmed();
+    const int type = session_.JisTableType();
+    const QString designation = designation_->currentText().trimmed();
     rememberedText_[kind][type] = designation;
-    rememberedIndex_[kind][type] = static_cast<int>(std::max(combo1_->currentIndex(), 0));
+    rememberedIndex_[kind][type] = static_cast<int>(std::max(designation_->currentIndex(), 0));
     ShowSectionProperties(designation);
     // The grade's F holds for plates up to 40 mm; the wide series has thicker ones.
-    const bool thickF = session_.checkOptions.thickPlateF;
+    const bool thickF = session_.ProjectCheckOptions().thickPlateF;
     if (userChoice && !area_.filling() && HasThickPlates(U8(designation), PlateLimit(thickF))) {
         ShowMessage(Q(PlateLimitMessage(thickF)), StyleOk, TitleHalf);
     }
@@ -422,52 +423,52 @@ void SectionPanel::ChooseRolledSize(int kind, int type, int index) {
     if (kind < KindNarrow || kind > KindConstantOuter || type < 0 || type > 1) return;
     SelectJisType(type);
     SelectKind(kind);
-    if (index < 0 || index >= combo1_->count()) return;
+    if (index < 0 || index >= designation_->count()) return;
     {
-        const QSignalBlocker blocker(combo1_);
-        combo1_->setCurrentIndex(index);
+        const QSignalBlocker blocker(designation_);
+        designation_->setCurrentIndex(index);
     }
     DesignationChosen(true);
 }
 
 void SectionPanel::typedDesignation() {
-    if (combo1_->isHidden() || area_.filling()) return;
-    const QString typed = combo1_->currentText().trimmed();
-    const int kind = session_.state.CurrentSectionKind;
-    const int type = session_.state.JisTableType;
+    if (designation_->isHidden() || area_.filling()) return;
+    const QString typed = designation_->currentText().trimmed();
+    const int kind = session_.SectionKind();
+    const int type = session_.JisTableType();
     if (kind > 3 || typed == rememberedText_[kind][type]) return;
     // A typed designation that names a list entry selects it, and so does a
     // part of one that names a single entry; a whole designation not in the
     // list is read as it stands.
-    int match = combo1_->findText(QLatin1Char(' ') + typed);
+    int match = designation_->findText(QLatin1Char(' ') + typed);
     if (match < 0 && !typed.isEmpty() && !IsWholeDesignation(U8(typed))) {
         // Refused by Enter (below) or by leaving the box (its field check).
         if (!PartialDesignationFault().isEmpty()) return;
-        const std::vector<std::string> found = DesignationMatches(session_.tables[static_cast<std::size_t>(kind)], U8(typed));
-        match = combo1_->findText(QLatin1Char(' ') + Q(found.front()));
+        const std::vector<std::string> found = DesignationMatches(session_.Tables()[static_cast<std::size_t>(kind)], U8(typed));
+        match = designation_->findText(QLatin1Char(' ') + Q(found.front()));
     }
     if (match >= 0) {
-        const QSignalBlocker blocker(combo1_);
-        combo1_->setCurrentIndex(match);
+        const QSignalBlocker blocker(designation_);
+        designation_->setCurrentIndex(match);
     } else {
-        const QSignalBlocker blocker(combo1_);
-        combo1_->setEditText(QLatin1Char(' ') + typed);
+        const QSignalBlocker blocker(designation_);
+        designation_->setEditText(QLatin1Char(' ') + typed);
     }
     DesignationChosen(true);
 }
 
 QString SectionPanel::PartialDesignationFault() const {
-    const int kind = session_.state.CurrentSectionKind;
-    if (combo1_->isHidden() || kind < 0 || kind > 3) return {};
-    const QString typed = combo1_->currentText().trimmed();
-    if (typed.isEmpty() || combo1_->findText(QLatin1Char(' ') + typed) >= 0 || IsWholeDesignation(U8(typed))) return {};
-    const std::vector<std::string> found = DesignationMatches(session_.tables[static_cast<std::size_t>(kind)], U8(typed));
+    const int kind = session_.SectionKind();
+    if (designation_->isHidden() || kind < 0 || kind > 3) return {};
+    const QString typed = designation_->currentText().trimmed();
+    if (typed.isEmpty() || designation_->findText(QLatin1Char(' ') + typed) >= 0 || IsWholeDesignation(U8(typed))) return {};
+    const std::vector<std::string> found = DesignationMatches(session_.Tables()[static_cast<std::size_t>(kind)], U8(typed));
     return found.size() == 1 ? QString() : Q(DesignationMatchMessage(U8(typed), found));
 }
 
 QString SectionPanel::BuiltUpDesignationText() const {
     std::string boxes[5];
-    for (int i = 0; i < 5; ++i) boxes[i] = U8(text11_[i]->text());
+    for (int i = 0; i < 5; ++i) boxes[i] = U8(plates_[i]->text());
     return Q(BuiltUpDesignation(boxes));
 }
 
@@ -481,7 +482,7 @@ bool SectionPanel::CheckBuiltUpSection(const QString& designation) {
 void SectionPanel::ShowSectionProperties(const QString& designation) {
     const SectionSizes s = SizesOfDesignation(U8(designation));
     float area = 0, shearArea = 0, ix = 0, zx = 0;
-    const bool builtUp = session_.state.CurrentSectionKind == KindBuiltUp;
+    const bool builtUp = session_.SectionKind() == KindBuiltUp;
     if (s.H * s.B * s.tw * s.tf > 0) {
         if (builtUp && CheckBuiltUpSection(designation)) return;
         calclib::HsprpsInput in;
@@ -500,32 +501,32 @@ void SectionPanel::ShowSectionProperties(const QString& designation) {
     }
     if (!(ix < kPropertyCap)) ix = kPropertyCap;
     if (!(zx < kPropertyCap)) zx = kPropertyCap;
-    box10(0)->setText(Fixed(ix, 1));
-    box10(1)->setText(Fixed(zx, 1));
-    box10(2)->setText(Fixed(shearArea, 2));
-    box10(3)->setText(Fixed(area, 2));
+    propertyBox(0)->setText(Fixed(ix, 1));
+    propertyBox(1)->setText(Fixed(zx, 1));
+    propertyBox(2)->setText(Fixed(shearArea, 2));
+    propertyBox(3)->setText(Fixed(area, 2));
 }
 
-void SectionPanel::Command3Clicked() {
+void SectionPanel::PropertiesClicked() {
     const QString designation = BuiltUpDesignationText();
-    rememberedText_[KindBuiltUp][session_.state.JisTableType] = designation;
+    rememberedText_[KindBuiltUp][session_.JisTableType()] = designation;
     if (!CheckBuiltUpSection(designation)) ShowSectionProperties(designation);
 }
 
 void SectionPanel::ResetInputArea() {
-    for (QLineEdit* box : text11_) box->clear();
-    if (session_.state.CurrentSectionKind == KindBuiltUp) {
-        for (QLineEdit* box : text10_) box->clear();
+    for (QLineEdit* box : plates_) box->clear();
+    if (session_.SectionKind() == KindBuiltUp) {
+        for (QLineEdit* box : properties_) box->clear();
     }
-    session_.state.CurrentSectionKind = KindNarrow;
+    session_.SetSectionKind(KindNarrow);
     SelectKind(KindNarrow);
     for (int k = 0; k < 5; ++k) {
-        text11_[k]->hide();
-        label14_[k]->hide();
-        label15_[k]->hide();
+        plates_[k]->hide();
+        plateSeparators_[k]->hide();
+        plateCaptions_[k]->hide();
     }
-    combo1_->show();
-    command3_->hide();
+    designation_->show();
+    propertiesButton_->hide();
 }
 
 }  // namespace zolk::ui

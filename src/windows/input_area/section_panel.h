@@ -1,6 +1,6 @@
-// The section block of the input area (inside Frame1): section kind, JIS
-// edition, the rolled-section list Combo1, the steel grades Combo2, the
-// built-up plate row Text11 with Command3, and the section properties Text10.
+// The section block of the input area (inside the member frame): section
+// kind, JIS edition, the rolled-section list, the steel grades, the built-up
+// plate row with I,Z,A表示, and the section properties.
 #pragma once
 
 #include <QObject>
@@ -32,20 +32,20 @@ public:
 
     // Reads the four series tables of the current JIS type into the session.
     void LoadSectionTables();
-    // Fills Combo1 from the series of the current kind, with the edition's colours.
+    // Fills the designation list from the series of the current kind, with the edition's colours.
     void FillSectionList();
-    // Reads the grade table into the session and Combo2.
+    // Reads the grade table into the session and the grade list.
     void LoadSteelGradeTable();
     // The section block's start-up steps (after ResetInputArea).
     void StartUp();
 
     // Handlers, also called by the program after a selection made under a signal blocker.
-    void SectionKindChosen();       // Option1 click
-    void JisTypeChosen(int type);   // Option3 click
-    void DesignationChosen(bool userChoice);  // Combo1 click
-    void Command3Clicked();
+    void SectionKindChosen();       // a kind chosen
+    void JisTypeChosen(int type);   // an edition chosen
+    void DesignationChosen(bool userChoice);  // a designation chosen
+    void PropertiesClicked();
 
-    // Switches Option1(kind) / Option3(type) on; runs the handler when the button was off.
+    // Switches the kind / edition option on; runs the handler when the button was off.
     void SelectKind(int kind);
     void SelectJisType(int type);
 
@@ -65,7 +65,7 @@ public:
     // The built-up designation of the plate boxes as typed.
     QString BuiltUpDesignationText() const;
 
-    // Remembered Combo1 choice per kind (0..4) and JIS type (0..1).
+    // Remembered designation per kind (0..4) and JIS type (0..1).
     int rememberedIndex(int kind, int type) const { return rememberedIndex_[kind][type]; }
     QString rememberedText(int kind, int type) const { return rememberedText_[kind][type]; }
 
@@ -84,21 +84,21 @@ private:
     // when the text is a list entry, a whole designation or names one size.
     QString PartialDesignationFault() const;
     void fillDirectPropertiesFromBeam();
-    QLineEdit* box10(int i) const { return text10_[static_cast<size_t>(i)]; }
+    QLineEdit* propertyBox(int i) const { return properties_[static_cast<size_t>(i)]; }
 
     InputArea& area_;
     ProjectSession& session_;
     std::string tableFolder_;
     QButtonGroup* kinds_ = nullptr;
     QButtonGroup* editions_ = nullptr;
-    QComboBox* combo1_ = nullptr;
+    QComboBox* designation_ = nullptr;
     QString refusedText_;  // the part Enter refused last, until the next edit
-    QComboBox* combo2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    std::array<QLineEdit*, 4> text10_{};
-    std::array<QLineEdit*, 5> text11_{};
-    std::array<QLabel*, 5> label14_{};
-    std::array<QLabel*, 5> label15_{};
+    QComboBox* grade_ = nullptr;
+    QPushButton* propertiesButton_ = nullptr;
+    std::array<QLineEdit*, 4> properties_{};
+    std::array<QLineEdit*, 5> plates_{};
+    std::array<QLabel*, 5> plateSeparators_{};
+    std::array<QLabel*, 5> plateCaptions_{};
     int rememberedIndex_[5][2] = {};
     QString rememberedText_[5][2];
     bool filling_ = false;

@@ -52,8 +52,8 @@ void BeamCommands::Refresh(const Changes& c) {
     if (c.inputUnit) view_.ShowInputUnit();
     if (c.clearInput) view_.ClearInputControls();
     if (c.shownBeam && current >= 1 && current <= count) {
-        const ShownBeam shown = ShowBeam(session_.state, current);
-        view_.ShowStoredBeam(shown, session_.state.project.Beam(current));
+        const ShownBeam shown = ShowBeam(session_.State(), current);
+        view_.ShowStoredBeam(shown, session_.Project().Beam(current));
     }
     if (c.shownBeam || c.list || c.commands) {
         view_.SetCounter(count > 0 ? QStringLiteral("%1/%2").arg(current).arg(count) : QString());
@@ -84,8 +84,8 @@ bool BeamCommands::ImportBeams(const BeamCsvRead& read) {
         ShowMessage(QStringLiteral("CSVファイルに梁がありません。"), StyleOk, TitleHalf);
         return false;
     }
-    if (read.inputUnit != session_.state.InputUnit) {
-        ShowMessage(Q(BeamCsvUnitMessage(read.inputUnit, session_.state.InputUnit)), StyleOk, TitleHalf);
+    if (read.inputUnit != session_.InputUnit()) {
+        ShowMessage(Q(BeamCsvUnitMessage(read.inputUnit, session_.InputUnit())), StyleOk, TitleHalf);
         return false;
     }
     const int added = session_.BeamsThatFit(read);
@@ -251,7 +251,7 @@ bool BeamCommands::LeaveInput(bool ask) {
         ShowCommandFault(checked);
         return false;
     }
-    if (ask && !session_.state.MessageSuppression[0]) {
+    if (ask && !session_.MessageSuppression(0)) {
         ClearBeamListSelection();
         const QString text = NameAndNumber() + QStringLiteral(" は、変更されています。\r\r変更を有効にしますか？");
         // キャンセル (and Esc) stays on the beam with its edits.
@@ -319,19 +319,19 @@ void BeamCommands::RunBeamCommand(BeamCommand command) {
         }
         const bool changeEnabled = session_.ShowsStoredBeam();
         if (command == BeamCommand::Report) {
-            if (session_.state.MessageSuppression[0] && changeEnabled) {
+            if (session_.MessageSuppression(0) && changeEnabled) {
                 choice = CommitChange;
             } else {
                 Beep();
                 const QString prompt =
-                    BeamCommitPromptText(hasBeam ? Q(session_.state.project.Beam(current).MemberName) : QString(), current);
+                    BeamCommitPromptText(hasBeam ? Q(session_.Project().Beam(current).MemberName) : QString(), current);
                 choice = AskBeamCommit(owner_, prompt, changeEnabled);
             }
             if (choice == CommitCancel) return;
             if (choice == CommitAdd && !AddBeam()) return;  // the edits stay, still marked
             if (choice == CommitChange && !changeEnabled) return;
         } else if (command == BeamCommand::Change) {
-            if (!session_.state.MessageSuppression[0] &&
+            if (!session_.MessageSuppression(0) &&
                 ShowMessage(NameAndNumber() + QStringLiteral(" を変更します。"), StyleOkCancel, TitleHalf) != ResultOk)
                 return;
         }
@@ -403,7 +403,7 @@ void BeamCommands::ShowProjectChanges(const Changes& changes) {
 
 std::vector<std::string> BeamCommands::BeamNames() const {
     std::vector<std::string> names;
-    for (int n = 1; n <= session_.BeamCount(); ++n) names.push_back(session_.state.project.Beam(n).MemberName);
+    for (int n = 1; n <= session_.BeamCount(); ++n) names.push_back(session_.Project().Beam(n).MemberName);
     return names;
 }
 

@@ -35,8 +35,8 @@ bool ExportBeamsCsv(QWidget* owner, const ProjectSession& session) {
         return false;
     }
     return ExportCsvFile(owner, {QStringLiteral("部材データのCSV出力"), QStringLiteral("部材データ.csv"), CsvFilter},
-                         ProjectFileOf(session), FilesInUse(session.state, true), [&] {
-                             return WriteBeamCsv(session.state.project, session.state.InputUnit,
+                         ProjectFileOf(session), FilesInUse(session.State(), true), [&] {
+                             return WriteBeamCsv(session.Project(), session.InputUnit(),
                                                  CsvEncoding::Utf8WithBom);
                          });
 }
@@ -44,8 +44,8 @@ bool ExportBeamsCsv(QWidget* owner, const ProjectSession& session) {
 BeamCsvContext BeamCsvContextOf(const ProjectSession& session, const std::string& tableFolder) {
     BeamCsvContext context;
     for (int type : {0, 1}) context.tables[static_cast<std::size_t>(type)] = LoadSectionTables(tableFolder, type);
-    context.grades = session.grades;
-    context.defaults = session.state.defaults;
+    context.grades = session.Grades();
+    context.defaults = session.Defaults();
     return context;
 }
 

@@ -45,7 +45,7 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
     suggest_ = std::make_unique<SectionSuggestCommand>(session, *view_, &area.section(), &form);
     connect(&form, &MainForm::sectionSuggestRequested, this, [this] { suggest_->Run(); });
     live_ = new LiveResults(session, *view_, form.resultsStrip(), form.content(),
-                            form.controls().get<QListWidget>(QStringLiteral("List2")), this);
+                            area.loads()->list(), this);
     // The modified mark follows the user's edits.
     connect(&area, &InputArea::inputEdited, &form, &MainForm::UpdateTitle);
     connect(&area.options(), &OptionsPanel::projectChanged, &form, &MainForm::UpdateTitle);

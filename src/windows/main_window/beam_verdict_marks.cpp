@@ -84,7 +84,7 @@ BeamVerdictMarks::BeamVerdictMarks(const ProjectSession& session, QAbstractItemV
 BeamVerdictMarks::~BeamVerdictMarks() = default;
 
 bool BeamVerdictMarks::IsMarked(int row) const {
-    const ProgramState& state = session_.state;
+    const ProgramState& state = session_.State();
     const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
     if (row < 0 || row >= count) return false;
     if (state.project.Beam(row + 1).NoCalc != 0) return false;
@@ -93,18 +93,28 @@ bool BeamVerdictMarks::IsMarked(int row) const {
 }
 
 bool BeamVerdictMarks::IsMomentElsewhere(int row) const {
-    const ProgramState& state = session_.state;
+    const ProgramState& state = session_.State();
     const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
     if (row < 0 || row >= count) return false;
     const BeamRecord& beam = state.project.Beam(row + 1);
     if (beam.NoCalc != 0) return false;
     const BeamCheck& check = session_.CheckOfBeam(row + 1);
-    return check.row.DesignNG == 0 &&
-           LargestMomentBeyondJudged(beam, SetUnitFactors(state.InputUnit, state.OutputUnit), check.results);
+    if (check.row.DesignNG != 0) return false;
+    // The largest moment needs the beam's diagram: worked out once for each
+    // check, not for each time the row is measured or drawn.
+    const std::uint64_t stamp = session_.CheckStampOfBeam(row + 1);
+    Elsewhere& kept = elsewhere_[static_cast<std::size_t>(row)];
+    if (stamp == 0 || kept.stamp != stamp || kept.inputUnit != state.InputUnit || kept.outputUnit != state.OutputUnit) {
+        kept.answer = LargestMomentBeyondJudged(beam, SetUnitFactors(state.InputUnit, state.OutputUnit), check.results);
+        kept.stamp = stamp;
+        kept.inputUnit = state.InputUnit;
+        kept.outputUnit = state.OutputUnit;
+    }
+    return kept.answer;
 }
 
 bool BeamVerdictMarks::HasMemberConditions(int row) const {
-    const ProgramState& state = session_.state;
+    const ProgramState& state = session_.State();
     const int count = std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams);
     if (row < 0 || row >= count) return false;
     return state.project.AuxOf(row + 1).Extension.Member && state.project.Beam(row + 1).SupportType == SimpleSupport;

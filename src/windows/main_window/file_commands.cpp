@@ -26,6 +26,7 @@
 #include "shared/window_helpers.h"
 #include "shared/qt_text.h"
 #include "input_area/input_area.h"
+#include "input_area/input_binder.h"
 #include "engine/beam_data_faults.h"
 #include "storage/project_io.h"
 #include "storage/settings_file.h"
@@ -76,9 +77,8 @@ FileCommands::FileCommands(MainForm& form, ProjectSession& session, BeamCommands
     : QObject(&form), form_(form), session_(session), beams_(beams) {}
 
 QString FileCommands::DialogInitialPath() const {
-    ProgramState& state = session_.state;
-    if (state.DataFolder.empty()) state.DataFolder = U8(FirstDialogFolder());
-    return Q(state.DataFolder) + QLatin1Char('/') + Q(session_.DisplayName());
+    if (session_.DataFolder().empty()) session_.SetDataFolder(U8(FirstDialogFolder()));
+    return Q(session_.DataFolder()) + QLatin1Char('/') + Q(session_.DisplayName());
 }
 
 std::optional<std::string> FileCommands::AskOpenFile() {
@@ -110,7 +110,7 @@ std::optional<std::string> FileCommands::AskSaveFile() {
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".Tav");
     const std::string path = U8(chosen);
     // The program writes these again later, over the project.
-    if (RefuseFileInUse(chosen, FilesInUse(session_.state, false),
+    if (RefuseFileInUse(chosen, FilesInUse(session_.State(), false),
                         QStringLiteral("データをここに保存することはできません。別の名前を指定してください。")))
         return std::nullopt;
     if (FileExists(path)) {
@@ -134,7 +134,7 @@ bool FileCommands::AskDiscardChanges(const QString& question, const QString& tit
 // 上書き保存 without its own question (保存 was the answer already), with the
 // checks of the input and the refusals of a save; false when nothing was saved.
 bool FileCommands::SaveBeforeDiscard() {
-    const std::string current = session_.state.CurrentFile;
+    const std::string current = session_.FileName();
     if (current == NewProjectName) {
         const std::optional<std::string> path = AskSaveFile();
         return path && SaveFile(*path, true);
@@ -144,21 +144,19 @@ bool FileCommands::SaveBeforeDiscard() {
 
 void FileCommands::New() {
     if (!beams_.LeaveUnstoredInput()) return;
-    ProgramState& state = session_.state;
     const QString question = QStringLiteral("現在、入力中のデータは、変更されています。\r\r(") +
-                             Q(state.CurrentFile) + QStringLiteral(")\r\rこのまま、新規データを作成しますか？");
+                             Q(session_.FileName()) + QStringLiteral(")\r\rこのまま、新規データを作成しますか？");
     if (!AskDiscardChanges(question)) return;
 
     const Changes changes = session_.NewProject();
     form_.inputArea()->ResetInputArea();
     beams_.ShowProjectChanges(changes);
-    if (auto* name = form_.controls().get<QLineEdit>(QStringLiteral("Text7_0"))) name->setFocus();
+    form_.inputArea()->binder().FocusMemberName();
 }
 
 void FileCommands::Read() {
     if (!beams_.LeaveUnstoredInput()) return;
-    ProgramState& state = session_.state;
-    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
+    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(session_.FileName()) +
                              QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
     if (!AskDiscardChanges(question)) return;
     const std::optional<std::string> path = AskOpenFile();
@@ -169,8 +167,7 @@ void FileCommands::Read() {
 void FileCommands::ReadRecent(int k, const QString& path) {
     (void)k;
     if (!beams_.LeaveUnstoredInput()) return;
-    ProgramState& state = session_.state;
-    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
+    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(session_.FileName()) +
                              QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
     if (!AskDiscardChanges(question)) return;
     // A file that is gone (or on a drive not mounted now) is refused by the read
@@ -180,8 +177,7 @@ void FileCommands::ReadRecent(int k, const QString& path) {
 
 void FileCommands::ReadDropped(const QString& path) {
     if (!beams_.LeaveUnstoredInput()) return;
-    ProgramState& state = session_.state;
-    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(state.CurrentFile) +
+    const QString question = QStringLiteral("データは変更されています。\r\r(") + Trimmed(session_.FileName()) +
                              QStringLiteral(")\r\rこのまま保存せず、読込みますか？");
     if (!AskDiscardChanges(question)) return;
     // Chosen as in the dialog: its folder becomes the data folder.
@@ -212,7 +208,7 @@ bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
     }
     AfterFileDone(path, fromDialog);
     beams_.ShowProjectChanges(result.changes);
-    const QString notNumbers = BeamsWithValuesThatAreNotNumbers(session_.state.project);
+    const QString notNumbers = BeamsWithValuesThatAreNotNumbers(session_.Project());
     if (!notNumbers.isEmpty())
         ShowMessage(QStringLiteral("次の梁には、数値ではない値 (NaN, Inf) があります。\r"
                                    "これらの梁は計算できません。値を入力し直してください。\r\r") +
@@ -222,15 +218,14 @@ bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
 }
 
 void FileCommands::OverWrite() {
-    ProgramState& state = session_.state;
-    if (state.CurrentFile == NewProjectName) {
+    if (session_.FileName() == NewProjectName) {
         SaveAs();
         return;
     }
-    const QString question = QStringLiteral("入力データを上書き保存します｡\r\r( ") + Trimmed(state.CurrentFile) +
+    const QString question = QStringLiteral("入力データを上書き保存します｡\r\r( ") + Trimmed(session_.FileName()) +
                              QStringLiteral(" )\r\rよろしいですか？");
     if (ShowMessage(question, StyleYesNo, TitleHalf) == ResultNo) return;
-    SaveFile(state.CurrentFile, false);
+    SaveFile(session_.FileName(), false);
 }
 
 void FileCommands::SaveAs() {
@@ -241,7 +236,7 @@ void FileCommands::SaveAs() {
 
 bool FileCommands::SaveFile(const std::string& path, bool fromDialog) {
     // 上書き保存 over what another program or window wrote since: the user decides.
-    if (!fromDialog && path == session_.state.CurrentFile && session_.FileChangedSinceRead() &&
+    if (!fromDialog && path == session_.FileName() && session_.FileChangedSinceRead() &&
         !AskKeepingWork(Trimmed(path) + QStringLiteral("\r\rは読込み後に変更されています。上書きしますか？"), TitleHalf))
         return false;
     if (!beams_.ApplyInputBeforeSave()) return false;
@@ -261,24 +256,22 @@ bool FileCommands::SaveFile(const std::string& path, bool fromDialog) {
 // What a read or save that succeeded changes: the data folder (for a file
 // chosen in a dialog), the recent files, the settings file and the title.
 void FileCommands::AfterFileDone(const std::string& path, bool fromDialog) {
-    ProgramState& state = session_.state;
-    if (fromDialog) state.DataFolder = FolderOf(path);
-    form_.recentFiles().Update(state.CurrentFile);
+    if (fromDialog) session_.SetDataFolder(FolderOf(path));
+    form_.recentFiles().Update(session_.FileName());
     WriteSettings();
     form_.UpdateTitle();
 }
 
 void FileCommands::WriteSettings() {
-    const ProgramState& state = session_.state;
-    if (state.IniPath.empty()) return;
+    if (session_.IniPath().empty()) return;
     SettingsData data;
-    data.DataFolder = state.DataFolder;
-    data.CurrentFile = state.CurrentFile;
+    data.DataFolder = session_.DataFolder();
+    data.CurrentFile = session_.FileName();
     data.RecentFiles = form_.recentFiles().entries();
-    data.CheckOptions = SettingsFromCheckOptions(session_.checkOptions);
+    data.CheckOptions = SettingsFromCheckOptions(session_.ProjectCheckOptions());
     // Write errors are not reported: the settings are a convenience. The recent
     // files of another running copy are kept, and shown here too.
-    const FileResult written = MergeAndWriteSettingsFile(state.IniPath, data);
+    const FileResult written = MergeAndWriteSettingsFile(session_.IniPath(), data);
     if (data.RecentFiles != form_.recentFiles().entries()) form_.recentFiles().SetEntries(data.RecentFiles);
     // A recent file the settings file cannot hold (a line break in its name) would
     // drop out of the list at the next start: the user is told so, once for each.
@@ -286,7 +279,7 @@ void FileCommands::WriteSettings() {
     std::vector<std::string> lost;
     if (written.fault == FileFault::CannotStore) {
         SettingsData back;
-        ReadSettingsFile(state.IniPath, back);
+        ReadSettingsFile(session_.IniPath(), back);
         for (const std::string& entry : data.RecentFiles)
             if (std::find(back.RecentFiles.begin(), back.RecentFiles.end(), entry) == back.RecentFiles.end() &&
                 told.insert(entry).second)

@@ -1,6 +1,7 @@
-// The main window as the beam commands see it: reads the input area's controls
-// into a snapshot and shows a stored beam in them. The controls are found once,
-// by control name, when the view is made; a missing one stops the program.
+// The main window as the beam commands see it: reads the input area into a
+// draft and shows a stored beam in it, through the area's binder. The window's
+// own controls are found once, when the view is made; a missing one stops the
+// program.
 #pragma once
 
 #include <QString>
@@ -10,12 +11,8 @@
 #include "main_window/beam_commands.h"
 #include "shared/control_table.h"
 
-class QAbstractButton;
 class QAction;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -58,42 +55,17 @@ public:
     static QString MissingEntryNote();
 
 private:
-    // The controls the view reads and writes, by their control names.
+    // The main window's own controls the view writes; the input area's go
+    // through the area's binder.
     struct Controls {
-        std::array<QLineEdit*, 3> text7{};  // member name, span, Lb
-        QLineEdit* text8 = nullptr;         // moment position
-        std::array<QLineEdit*, 3> text9{};
-        std::array<QLineEdit*, 4> text10{};
-        std::array<QLineEdit*, 5> text11{};
-        std::array<QLineEdit*, 4> text12{};
-        // The load boxes Text1..Text6 by load type and index (null past a type's last box).
-        std::array<std::array<QLineEdit*, 6>, 6> loadBoxes{};
-        std::array<QAbstractButton*, 6> option1{};  // section kind
-        std::array<QAbstractButton*, 6> option2{};  // load type
-        std::array<QAbstractButton*, 2> option3{};  // JIS edition
-        std::array<QAbstractButton*, 2> option4{};  // output unit
-        std::array<QAbstractButton*, 2> option5{};  // support
-        std::array<QAbstractButton*, 3> option6{};  // moment position: mid-span, given, largest |M|
-        std::array<QAbstractButton*, 2> option7{};  // input unit
-        QComboBox* combo1 = nullptr;
-        QComboBox* combo2 = nullptr;
-        std::array<QCheckBox*, 3> check1{};
-        QCheckBox* check3 = nullptr;
-        QListWidget* list1 = nullptr;
-        QListWidget* list2 = nullptr;
-        QLabel* label11 = nullptr;  // counter
-        QWidget* label13 = nullptr;  // unit of Text8
-        QWidget* label16 = nullptr;  // cantilever note
-        QLabel* label17 = nullptr;
-        std::array<QWidget*, 2> moveButtons{};  // Command2_0, Command2_1
-        QWidget* deleteButton = nullptr;        // Command4_1
-        QWidget* changeButton = nullptr;        // Command1_2
+        QListWidget* beamList = nullptr;
+        QLabel* counter = nullptr;
+        std::array<QWidget*, 2> moveButtons{};  // up, down
+        QWidget* deleteButton = nullptr;
+        QWidget* changeButton = nullptr;
         QAction* overWrite = nullptr;
         QAction* saveAs = nullptr;
     };
-
-    void showInCombo(QComboBox* combo, const std::string& text);
-    void setLimitBoxesEnabled(bool on);
 
     ProjectSession& session_;
     InputArea& area_;

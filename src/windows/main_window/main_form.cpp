@@ -1,8 +1,10 @@
 #include "main_window/main_form.h"
 #include "cmq_list/cmq_list.h"
+#include "shared/installed_family.h"
 #include "shared/modal_dialogs.h"
 
 #include "input_area/command_state.h"
+#include "input_area/control_names.h"
 
 #include <QPointer>
 #include <QDragEnterEvent>
@@ -72,22 +74,22 @@ constexpr int ToolbarHeightTwips = 420;
 // The left column comes before the input area and the bottom row after it, so
 // Tab runs list, input, commands.
 const ControlSpec kLeftColumn[] = {
-    {"Label12_0", ControlKind::Label, "No.", 75, 105, 495, 225},
-    {"Label11", ControlKind::Label, "", 615, 105, 765, 225},
-    {"Label9", ControlKind::Label, "部材リスト", 60, 465, 1380, 225},
-    {"List1", ControlKind::List, "部材リスト", 60, 720, 1380, 4545},
-    {"Frame7", ControlKind::Frame, "部材順序", 60, 5460, 1395, 1035},
-    {"Command2_0", ControlKind::Button, "上げる[↑]", 120, 240, 1155, 315, "Frame7"},
-    {"Command2_1", ControlKind::Button, "下げる[↓]", 120, 600, 1155, 315, "Frame7"},
+    {names::BeamNumberLabel, ControlKind::Label, "No.", 75, 105, 495, 225},
+    {names::BeamCounter, ControlKind::Label, "", 615, 105, 765, 225},
+    {names::BeamListLabel, ControlKind::Label, "部材リスト", 60, 465, 1380, 225},
+    {names::BeamList, ControlKind::List, "部材リスト", 60, 720, 1380, 4545},
+    {names::BeamOrderFrame, ControlKind::Frame, "部材順序", 60, 5460, 1395, 1035},
+    {names::MoveUpButton, ControlKind::Button, "上げる[↑]", 120, 240, 1155, 315, names::BeamOrderFrame},
+    {names::MoveDownButton, ControlKind::Button, "下げる[↓]", 120, 600, 1155, 315, names::BeamOrderFrame},
 };
 const ControlSpec kBottomRow[] = {
-    {"Command4_1", ControlKind::Button, "梁削除", 60, 6540, 855, 555},
-    {"Command4_2", ControlKind::Button, "入力ｴﾘｱ ｸﾘｱｰ", 1020, 6540, 975, 555},
-    {"Command1_3", ControlKind::Button, "個 別ﾁｪｯｸ", 6195, 6540, 675, 555},
-    {"Command1_1", ControlKind::Button, "計算書", 6900, 6540, 870, 555},
-    {"Command1_2", ControlKind::Button, "変  更", 7950, 6540, 675, 555},
-    {"Command4_0", ControlKind::Button, "梁追加", 8670, 6540, 735, 555},
-    {"Command1_0", ControlKind::Button, "終 了", 9600, 6540, 675, 555, "", "終了します"},
+    {names::DeleteBeamButton, ControlKind::Button, "梁削除", 60, 6540, 855, 555},
+    {names::ClearInputButton, ControlKind::Button, "入力ｴﾘｱ ｸﾘｱｰ", 1020, 6540, 975, 555},
+    {names::CheckButton, ControlKind::Button, "個 別ﾁｪｯｸ", 6195, 6540, 675, 555},
+    {names::ReportButton, ControlKind::Button, "計算書", 6900, 6540, 870, 555},
+    {names::ChangeButton, ControlKind::Button, "変  更", 7950, 6540, 675, 555},
+    {names::AddBeamButton, ControlKind::Button, "梁追加", 8670, 6540, 735, 555},
+    {names::CloseButton, ControlKind::Button, "終 了", 9600, 6540, 675, 555, "", "終了します"},
 };
 
 }  // namespace
@@ -253,7 +255,7 @@ void MainForm::BuildMenus() {
     connect(live, &QAction::toggled, this, [this](bool on) {
         beams_->liveResults().SetEnabled(on);
         // Kept for the next start; a settings file that cannot be written changes nothing now.
-        if (!session_.state.IniPath.empty()) StoreLiveResults(session_.state.IniPath, on);
+        if (!session_.IniPath().empty()) StoreLiveResults(session_.IniPath(), on);
     });
 
     QMenu* help = addMenu("MenuHelp", "ﾍﾙﾌﾟ(&H)");
@@ -279,13 +281,13 @@ void MainForm::BuildMenus() {
     connect(suggest, &QAction::triggered, this, &MainForm::sectionSuggestRequested);
     connect(diagram, &QAction::triggered, this, &MainForm::diagramRequested);
     connect(resultsCsv, &QAction::triggered, this, [this] {
-        const ProgramState& s = session_.state;
+        const ProgramState& s = session_.State();
         ExportCheckResultsCsv(this, s.project, s.defaults, s.InputUnit, s.OutputUnit,
                               s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile,
                               session_.CheckOptionsInUse(), FilesInUse(s, true));
     });
     connect(cmq, &QAction::triggered, this, [this] {
-        const ProgramState& s = session_.state;
+        const ProgramState& s = session_.State();
         CmqListDialog dialog(this, s.project, s.InputUnit, s.OutputUnit,
                              s.CurrentFile == NewProjectName ? std::string() : s.CurrentFile, FilesInUse(s, true));
         ExecModal(dialog);
@@ -341,15 +343,15 @@ void MainForm::BuildToolbar() {
 }
 
 void MainForm::BuildShellControls() {
-    if (auto* list = controls_.get<QListWidget>(QStringLiteral("List1"))) {
+    if (auto* list = controls_.get<QListWidget>(names::BeamList)) {
         // The member names line up in a fixed-pitch font.
-        QFont fixed(QStringLiteral("ＭＳ ゴシック"));
+        QFont fixed(InstalledFamily(QStringLiteral("ＭＳ ゴシック")));
         fixed.setStyleHint(QFont::Monospace);
         fixed.setPointSizeF(9.0);
         list->setFont(fixed);
-        if (auto* heading = controls_.get<QLabel>(QStringLiteral("Label9"))) heading->setBuddy(list);
+        if (auto* heading = controls_.get<QLabel>(names::BeamListLabel)) heading->setBuddy(list);
     }
-    if (auto* label = controls_.get<QLabel>(QStringLiteral("Label11"))) {
+    if (auto* label = controls_.get<QLabel>(names::BeamCounter)) {
         // The shown "1/8" is the name; the caption is its description.
         label->setAccessibleDescription(QStringLiteral("No."));
     }
@@ -357,18 +359,18 @@ void MainForm::BuildShellControls() {
     auto onClick = [this](const char* name, auto handler) {
         if (auto* b = button(QString::fromLatin1(name))) connect(b, &QPushButton::clicked, this, handler);
     };
-    onClick("Command1_0", [this] { close(); });
-    onClick("Command1_1", [this] { emit reportRequested(); });
-    onClick("Command1_2", [this] { emit changeRequested(); });
-    onClick("Command1_3", [this] { emit beamCheckRequested(); });
-    onClick("Command4_0", [this] { emit addBeamRequested(); });
-    onClick("Command4_1", [this] { emit deleteBeamRequested(); });
-    onClick("Command4_2", [this] { emit clearInputRequested(); });
-    onClick("Command2_0", [this] { emit moveBeamRequested(-1); });
-    onClick("Command2_1", [this] { emit moveBeamRequested(+1); });
+    onClick(names::CloseButton, [this] { close(); });
+    onClick(names::ReportButton, [this] { emit reportRequested(); });
+    onClick(names::ChangeButton, [this] { emit changeRequested(); });
+    onClick(names::CheckButton, [this] { emit beamCheckRequested(); });
+    onClick(names::AddBeamButton, [this] { emit addBeamRequested(); });
+    onClick(names::DeleteBeamButton, [this] { emit deleteBeamRequested(); });
+    onClick(names::ClearInputButton, [this] { emit clearInputRequested(); });
+    onClick(names::MoveUpButton, [this] { emit moveBeamRequested(-1); });
+    onClick(names::MoveDownButton, [this] { emit moveBeamRequested(+1); });
 }
 
-QListWidget* MainForm::beamList() const { return controls_.get<QListWidget>(QStringLiteral("List1")); }
+QListWidget* MainForm::beamList() const { return controls_.get<QListWidget>(names::BeamList); }
 
 QPushButton* MainForm::button(const QString& name) const { return controls_.get<QPushButton>(name); }
 
@@ -429,7 +431,7 @@ void MainForm::StartUp(const StartupPaths& paths) {
 void MainForm::UpdateTitle() {
     // A "*" after the name while the project has unsaved changes.
     // The project's check options, when any is on: the same file gives other results without them.
-    const std::string options = CheckOptionsCaption(session_.checkOptions);
+    const std::string options = CheckOptionsCaption(session_.ProjectCheckOptions());
     SetWindowCaption(this, AppTitle() + QStringLiteral("   ") + Q(session_.DisplayName()) +
                                (session_.Modified() ? QStringLiteral("*") : QString()) +
                                (options.empty() ? QString() : QStringLiteral("   ") + Q(options)));
@@ -477,7 +479,7 @@ void MainForm::SetSaveCommandsEnabled(bool enabled) {
 }
 
 void MainForm::SetBeamCommandsEnabled(bool enabled) {
-    for (const char* name : {"Command1_1", "Command1_2", "Command1_3"}) {
+    for (const char* name : {names::ReportButton, names::ChangeButton, names::CheckButton}) {
         if (QPushButton* b = button(QString::fromLatin1(name))) b->setEnabled(enabled);
     }
     for (const char* name : {"MenuJob_Go", "MenuJob_BuzaiCheck"}) {
@@ -488,7 +490,7 @@ void MainForm::SetBeamCommandsEnabled(bool enabled) {
 void MainForm::ApplyCommandState() {
     const EnabledCommands allowed = session_.Enabled(session_.CommandState() == InputState);
     const std::pair<const char*, bool> buttons[] = {
-        {"Command1_1", allowed.report}, {"Command1_2", allowed.change}, {"Command1_3", allowed.check}};
+        {names::ReportButton, allowed.report}, {names::ChangeButton, allowed.change}, {names::CheckButton, allowed.check}};
     for (const auto& [name, on] : buttons)
         if (QPushButton* b = button(QString::fromLatin1(name))) b->setEnabled(on);
     if (QAction* a = action(QStringLiteral("MenuJob_Go"))) a->setEnabled(allowed.report);
@@ -496,15 +498,14 @@ void MainForm::ApplyCommandState() {
 }
 
 void MainForm::ShowBeamPosition() {
-    auto* label = controls_.get<QLabel>(QStringLiteral("Label11"));
+    auto* label = controls_.get<QLabel>(names::BeamCounter);
     if (!label) return;
-    const ProgramState& state = session_.state;
-    const int count = state.project.Settings.BeamCount;
-    label->setText(count > 0 ? QStringLiteral("%1/%2").arg(state.CurrentBeam).arg(count) : QString());
+    const int count = session_.Project().Settings.BeamCount;
+    label->setText(count > 0 ? QStringLiteral("%1/%2").arg(session_.CurrentBeam()).arg(count) : QString());
 }
 
 void MainForm::ToolbarOverWrite() {
-    if (session_.state.project.Settings.BeamCount >= 1) {
+    if (session_.Project().Settings.BeamCount >= 1) {
         fileCommands_->OverWrite();
     } else {
         Beep();
@@ -516,13 +517,12 @@ void MainForm::OpenHelp() { OpenWithShell(this, ProgramFilePath(QStringLiteral("
 void MainForm::ShowAbout() { ShowTavVer(this); }
 
 bool MainForm::ConfirmClose() {
-    const ProgramState& state = session_.state;
     // A beam typed but not added is asked about before the save question.
     if (!beams_->commands().LeaveUnstoredInput()) return false;
     if (session_.Modified()) {
         // Unsaved changes: saved first, or dropped, or the program stays.
         return fileCommands_->AskDiscardChanges(QStringLiteral("データは変更されています。\r\r(") +
-                                                    Q(state.CurrentFile) +
+                                                    Q(session_.FileName()) +
                                                     QStringLiteral(")\r\rこのまま保存せず、終了しますか？"),
                                                 TitleFull);
     }

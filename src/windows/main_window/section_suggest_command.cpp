@@ -19,7 +19,7 @@ SectionSuggestCommand::SectionSuggestCommand(ProjectSession& session, BeamView& 
 SectionSuggestCommand::~SectionSuggestCommand() = default;
 
 bool SectionSuggestCommand::BeamOnScreen(SuggestRequest& out) {
-    const ProgramState& s = session_.state;
+    const ProgramState& s = session_.State();
     const int current = session_.CurrentBeam();
     if (current < 1 || current > session_.BeamCount()) return false;
     TrialBeam trial;

@@ -71,7 +71,7 @@ QString BeamNumbers(const std::vector<int>& beams, const Project& project) {
 
 report::ProjectReport BuildSessionReport(ProjectSession& session) {
     report::ProjectReport built;
-    report::BuildProjectReport(session.state.project, session.state.defaults, session.CheckOptionsInUse(), built);
+    report::BuildProjectReport(session.Project(), session.Defaults(), session.CheckOptionsInUse(), built);
     for (const report::CheckedAllowables& c : built.allowables) session.KeepCheckedAllowables(c.beamNumber, c.allowables);
     return built;
 }
@@ -159,7 +159,7 @@ PrtPaper::PrtPaper(ProjectSession& session, report::ProjectReport built, QPrinte
 PrtPaper::~PrtPaper() = default;
 
 QString PrtPaper::captionFileName() const {
-    const std::string& file = session_.state.CurrentFile;
+    const std::string& file = session_.FileName();
     if (file.empty() || file == NewProjectName) return Q(NewProjectName);
     return Q(FileNameOfPath(file).value_or(file));
 }
@@ -302,14 +302,15 @@ void PrtPaper::ShowPageCounter() {
 }
 
 void PrtPaper::ShowResultList() {
-    PrtResult list(this, ResultListEntries(session_.state.project, report_.judgements, report_.beamPages,
-                                            &report_.context.largestMomentElsewhere), jumpRow_);
+    PrtResult list(this, ResultListEntries(session_.Project(), report_.judgements, report_.beamPages,
+                                            &report_.context.largestMomentElsewhere, &report_.context.lowerHalf,
+                                            &report_.context.memberCase), jumpRow_);
     ExecModal(list);
     jumpRow_ = list.chosenRow();
     if (jumpRow_ != 0 && list.chosenPage() >= 1) {
         currentPage_ = std::min(list.chosenPage(), totalPages());
         preview_->setPreviewPage(currentPage_);
-        if (jumpRow_ % 2 == 0) {
+        if (list.chosenLowerHalf()) {
             // The lower beam's block starts halfway down the printable height.
             const float sheet = 2.0f + report_.context.printableHeight + 2.0f;
             preview_->setScrollTwips(report::CmToTwips(sheet) / 2);
@@ -382,7 +383,7 @@ void PrtPaper::ChangePrinter() {
 
 void PrtPaper::ExportPdf() {
     if (totalPages() <= 0) return;
-    const ProgramState& state = session_.state;
+    const ProgramState& state = session_.State();
     ExportReportPdf(this, report_.context.canvas.document, totalPages(), state.CurrentFile,
                     state.project.Settings.ReportHeading, FilesInUse(state, true));
 }
@@ -404,22 +405,22 @@ void PrtPaper::showOpeningNotes() {
                     StyleOk, TitleHalf);
         return;
     }
-    const std::vector<int> badSpan = BeamsWithUnusableSpan(session_.state.project);
+    const std::vector<int> badSpan = BeamsWithUnusableSpan(session_.Project());
     if (!badSpan.empty())
         ShowMessage(QStringLiteral("次の梁は、スパン長が正しくありません（0 以下か、数値ではありません）。\r"
                                    "スパン長を確認してください。\r\r") +
-                        BeamNumbers(badSpan, session_.state.project),
+                        BeamNumbers(badSpan, session_.Project()),
                     StyleOk, TitleHalf);
-    const std::vector<int> beyond = BeamsWithLoadsBeyondSpan(session_.state.project);
+    const std::vector<int> beyond = BeamsWithLoadsBeyondSpan(session_.Project());
     if (!beyond.empty())
         ShowMessage(QStringLiteral("次の梁には、スパン長を超える荷重があります。\r"
                                    "荷重データを確認してください。\r\r") +
-                        BeamNumbers(beyond, session_.state.project),
+                        BeamNumbers(beyond, session_.Project()),
                     StyleOk, TitleHalf);
 }
 
 void PrtPaper::closeEvent(QCloseEvent* event) {
-    if (session_.state.MessageSuppression[1] == 0 &&
+    if (!session_.MessageSuppression(1) &&
         !AskYesNo(QStringLiteral("プレビュー画面を閉じて、メイン画面へ戻ります。"))) {
         event->ignore();
         return;

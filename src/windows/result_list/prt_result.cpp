@@ -51,7 +51,12 @@ std::string CutToBytes(const std::string& text, std::size_t bytes) {
 
 }  // namespace
 
-std::string ResultListLine(const std::string& memberName, bool designNG, int page, bool momentElsewhere) {
+std::string MemberVerdictNote(bool designNG, const std::string& memberCase) {
+    return std::string("部材条件: 全ケースで ") + (designNG ? "NG" : "OK") + " (支配ケース " + memberCase + ")";
+}
+
+std::string ResultListLine(const std::string& memberName, bool designNG, int page, bool momentElsewhere,
+                           const std::string& memberCase) {
     std::string name = TrimSpaces(memberName);
     std::size_t n = Cp932ByteLength(name);
     if (n > NameColumnBytes) {
@@ -61,13 +66,17 @@ std::string ResultListLine(const std::string& memberName, bool designNG, int pag
     const std::string judgement = designNG ? "設計不可" : momentElsewhere ? MomentElsewhereJudgement : "ＯＫ　　";
     const std::string pageText = std::to_string(page);
     const std::size_t pagePad = pageText.size() < 3 ? 3 - pageText.size() : 0;
-    return " " + name + std::string(NameColumnBytes - n, ' ') + judgement + "   " + std::string(pagePad, ' ') +
-           pageText;
+    std::string line = " " + name + std::string(NameColumnBytes - n, ' ') + judgement + "   " +
+                       std::string(pagePad, ' ') + pageText;
+    if (!memberCase.empty()) line += " " + memberCase;
+    return line;
 }
 
 std::vector<ResultListEntry> ResultListEntries(const Project& project, const BeamJudgementTable& judgements,
                                                const std::array<int32_t, MaxBeams>& beamPages,
-                                               const std::array<bool, MaxBeams>* momentElsewhere) {
+                                               const std::array<bool, MaxBeams>* momentElsewhere,
+                                               const std::array<bool, MaxBeams>* lowerHalf,
+                                               const std::array<std::string, MaxBeams>* memberCases) {
     std::vector<ResultListEntry> out;
     const int count = std::clamp<int>(project.Settings.BeamCount, 0, MaxBeams);
     for (int a = 1; a <= count; ++a) {
@@ -80,7 +89,9 @@ std::vector<ResultListEntry> ResultListEntries(const Project& project, const Bea
         e.designNG = judgements[i].DesignNG != 0;
         e.memberName = TrimSpaces(beam.MemberName);
         e.momentElsewhere = !e.designNG && momentElsewhere && (*momentElsewhere)[i];
-        e.line = ResultListLine(beam.MemberName, e.designNG, e.page, e.momentElsewhere);
+        e.lowerHalf = lowerHalf ? (*lowerHalf)[i] : out.size() % 2 == 1;
+        if (memberCases) e.memberCase = (*memberCases)[i];
+        e.line = ResultListLine(beam.MemberName, e.designNG, e.page, e.momentElsewhere, e.memberCase);
         out.push_back(std::move(e));
     }
     return out;
@@ -102,9 +113,12 @@ PrtResult::PrtResult(QWidget* owner, std::vector<ResultListEntry> entries, int p
         auto* item = new QListWidgetItem(Q(e.line), list_);
         // A beam that fails stands out at a glance.
         if (e.designNG) item->setForeground(QColor(255, 0, 0));
-        if (e.momentElsewhere) {
-            item->setToolTip(Q(MomentElsewhereNote));
-            item->setData(Qt::AccessibleDescriptionRole, Q(MomentElsewhereNote));
+        QStringList notes;
+        if (!e.memberCase.empty()) notes << Q(MemberVerdictNote(e.designNG, e.memberCase));
+        if (e.momentElsewhere) notes << Q(MomentElsewhereNote);
+        if (!notes.isEmpty()) {
+            item->setToolTip(notes.join(QLatin1Char('\n')));
+            item->setData(Qt::AccessibleDescriptionRole, notes.join(QLatin1Char('\n')));
         }
     }
     auto* copy = new QAction(this);
@@ -139,8 +153,11 @@ PrtResult::PrtResult(QWidget* owner, std::vector<ResultListEntry> entries, int p
 QString PrtResult::CopyText() const {
     QStringList lines{QStringLiteral("部材名\t判定\tﾍﾟｰｼﾞ")};
     for (const ResultListEntry& e : entries_) {
-        lines << Q(e.memberName) + QLatin1Char('\t') + (e.designNG ? QStringLiteral("設計不可") : e.momentElsewhere ? QStringLiteral("ＯＫ※") : QStringLiteral("ＯＫ")) +
-                     QLatin1Char('\t') + QString::number(e.page);
+        QString judgement = e.designNG ? QStringLiteral("設計不可")
+                            : e.momentElsewhere ? QStringLiteral("ＯＫ※")
+                                                : QStringLiteral("ＯＫ");
+        if (!e.memberCase.empty()) judgement += QLatin1Char(' ') + Q(e.memberCase);
+        lines << Q(e.memberName) + QLatin1Char('\t') + judgement + QLatin1Char('\t') + QString::number(e.page);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -150,6 +167,7 @@ void PrtResult::jump() {
     if (index < 0 || index >= static_cast<int>(entries_.size())) return;
     chosenRow_ = index + 1;
     chosenPage_ = entries_[static_cast<std::size_t>(index)].page;
+    chosenLowerHalf_ = entries_[static_cast<std::size_t>(index)].lowerHalf;
     accept();
 }
 

@@ -1,6 +1,8 @@
 // The print settings dialog: filling, the option rule, the question, the
 // start number's rounding and what a confirmed change does to the project.
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,11 +93,54 @@ private slots:
         show(d);
         box(d, "Text1")->setFocus(Qt::TabFocusReason);
         QStringList seen{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             seen << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(seen, (QStringList{"Text1", "Option1_1", "Text2", "Command1_0", "Command1_1"}));
+        QCOMPARE(seen, (QStringList{"Text1", "Option1_1", "Text2", "Check1", "Command1_0", "Command1_1"}));
+    }
+
+    // "CMQ一覧を印刷する": off for a project that never had it, stored on Yes
+    // only, a change marks the project; a new project starts without it.
+    void cmqListSwitch_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("answer");  // 0: ｷｬﾝｾﾙ, no question
+        QTest::addColumn<bool>("expected");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("ticked, yes") << false << true << int(ui::ResultYes) << true << true;
+        QTest::newRow("ticked, no") << false << true << int(ui::ResultNo) << false << false;
+        QTest::newRow("ticked, cancel") << false << true << 0 << false << false;
+        QTest::newRow("cleared, yes") << true << false << int(ui::ResultYes) << false << true;
+        QTest::newRow("left on, yes") << true << true << int(ui::ResultYes) << true << false;
+    }
+    void cmqListSwitch() {
+        QFETCH(bool, stored);
+        QFETCH(bool, ticked);
+        QFETCH(int, answer);
+        QFETCH(bool, expected);
+        QFETCH(bool, modified);
+        context_.SetPrintCmqPage(stored);
+        context_.MarkClean();
+        test::ScriptedAnswers answers;
+        if (answer) answers.answer(answer);
+        ui::PrintSetup d(nullptr, context_);
+        auto* check = d.controls().get<QCheckBox>("Check1");
+        QVERIFY(check);
+        QCOMPARE(check->text(), QStringLiteral("CMQ一覧を印刷する"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(check)->text(QAccessible::Name),
+                 QStringLiteral("CMQ一覧を印刷する"));
+        QVERIFY(!check->font().bold());
+        QCOMPARE(check->isChecked(), stored);
+        check->setChecked(ticked);
+        click(d, answer ? "Command1_0" : "Command1_1");
+        QCOMPARE(context_.Project().Settings.PrintCmqPage, expected);
+        QCOMPARE(context_.Modified(), modified);
+
+        context_.NewProject();
+        QVERIFY(!context_.Project().Settings.PrintCmqPage);
+        ui::PrintSetup fresh(nullptr, context_);
+        QVERIFY(!fresh.controls().get<QCheckBox>("Check1")->isChecked());
     }
 
     // The start number: leading number, halves to even, read also when no

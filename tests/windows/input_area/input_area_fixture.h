@@ -13,6 +13,9 @@
 #include "shared/window_helpers.h"
 #include "input_area/input_area.h"
 #include "input_area/section_panel.h"
+#include "input_area/control_names.h"
+
+namespace names = zolk::ui::names;
 
 namespace zolk::test {
 
@@ -81,7 +84,7 @@ struct AreaFixture {
 
     QStringList properties() const {
         QStringList out;
-        for (int i = 0; i < 4; ++i) out << box(QStringLiteral("Text10_%1").arg(i))->text();
+        for (int i = 0; i < 4; ++i) out << box(names::PropertyBoxes[i])->text();
         return out;
     }
 

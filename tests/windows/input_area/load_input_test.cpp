@@ -28,11 +28,19 @@
 #include "ui_support/scripted_answers.h"
 
 #include "draft/input_check.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using namespace zolk::ui;
 
+namespace names = zolk::ui::names;
+
 namespace {
+
+// The label `index` of the panel of load type `type` (captions, units, "(m)").
+QString PanelLabel(int type, int index) {
+    return names::Indexed(names::LoadPanelLabels[static_cast<std::size_t>(type - 1)], index);
+}
 
 // An input area on a plain host, with a span box when the area has none yet.
 struct Area {
@@ -47,10 +55,10 @@ struct Area {
         area = std::make_unique<InputArea>(&host, context);
         loads = area->loads();
         loads->SetPictureFolder(ZOLK_BIN_DIR);  // the program folder of the build
-        span = area->controls().get<QLineEdit>("Text7_1");
+        span = area->controls().get<QLineEdit>(names::SpanBox);
         if (!span) {
             span = new QLineEdit(&host);
-            span->setObjectName("Text7_1");
+            span->setObjectName(names::SpanBox);
             span->setGeometry(TwipsRect(2760, 420, 810, 285));
         }
         host.show();
@@ -68,10 +76,10 @@ struct Area {
             }
             box->setText(text);
         };
-        for (int i = 0; i < 4; ++i) set(QStringLiteral("Text10_%1").arg(i), "100");
-        for (int i = 0; i < 3; ++i) set(QStringLiteral("Text9_%1").arg(i), "100");
+        for (int i = 0; i < 4; ++i) set(names::PropertyBoxes[i], "100");
+        for (int i = 0; i < 3; ++i) set(names::RatioBoxes[i], "100");
         const QStringList limits{"2.0", "2.0", "300", "300"};
-        for (int i = 0; i < 4; ++i) set(QStringLiteral("Text12_%1").arg(i), limits[i]);
+        for (int i = 0; i < 4; ++i) set(names::LimitBoxes[i], limits[i]);
         // Filling the beam's boxes here is the fixture's, not the user's edit.
         context.MarkClean();
         context.DropInput();
@@ -80,10 +88,13 @@ struct Area {
     T* get(const QString& name) const {
         return host.findChild<T*>(name);
     }
-    QLineEdit* box(int type, int i) const { return get<QLineEdit>(QStringLiteral("Text%1_%2").arg(type).arg(i)); }
-    QListWidget* list() const { return get<QListWidget>("List2"); }
+    QLineEdit* box(int type, int i) const {
+        const char* name = names::LoadBox(type, i);
+        return name ? get<QLineEdit>(name) : nullptr;
+    }
+    QListWidget* list() const { return get<QListWidget>(names::LoadList); }
     QString line(int row) const { return list()->item(row)->text(); }
-    void chooseType(int type) { QTest::mouseClick(get<QRadioButton>(QStringLiteral("Option2_%1").arg(type - 1)), Qt::LeftButton); }
+    void chooseType(int type) { QTest::mouseClick(get<QRadioButton>(names::LoadTypeOptions[type - 1]), Qt::LeftButton); }
     void type(int type, const QStringList& texts) {
         chooseType(type);
         for (int i = 0; i < texts.size(); ++i) box(type, i)->setText(texts[i]);
@@ -96,7 +107,7 @@ struct Area {
     }
     void add(int t, const QStringList& texts) {
         type(t, texts);
-        click("Command5_0");
+        click(names::LoadCommands[0]);
     }
 };
 
@@ -143,9 +154,9 @@ private slots:
         }
         Area a;
         a.loads->SetPictureFolder(empty.path());
-        QVERIFY(a.get<LoadPicture>("Picture2_0")->picture().isNull());
+        QVERIFY(a.get<LoadPicture>(names::LoadPictures[0])->picture().isNull());
         a.loads->SetPictureFolder(ZOLK_BIN_DIR);
-        QVERIFY(!a.get<LoadPicture>("Picture2_0")->picture().isNull());
+        QVERIFY(!a.get<LoadPicture>(names::LoadPictures[0])->picture().isNull());
     }
 
     void typesShowTheirPanels_data() {
@@ -168,7 +179,7 @@ private slots:
             a.loads->SetSupportType(cantilever ? 1 : 0);
             for (int type = 1; type <= 6; ++type) {
                 a.chooseType(type);
-                auto* panel = a.get<LoadPicture>(QStringLiteral("Picture2_%1").arg(type - 1));
+                auto* panel = a.get<LoadPicture>(names::LoadPictures[type - 1]);
                 QVERIFY(!panel->picture().isNull());
                 for (const int ratio : {2, 3}) {
                     QPixmap shown(panel->size() * ratio);
@@ -211,13 +222,13 @@ private slots:
         QCOMPARE(a.context.state.CurrentLoadType, int16_t(type));
         QCOMPARE(a.loads->currentType(), type);
         for (int k = 0; k < 6; ++k) {
-            auto* picture = a.get<LoadPicture>(QStringLiteral("Picture2_%1").arg(k));
+            auto* picture = a.get<LoadPicture>(names::LoadPictures[k]);
             QCOMPARE(picture->isVisible(), k == type - 1);
         }
-        auto* picture = a.get<LoadPicture>(QStringLiteral("Picture2_%1").arg(type - 1));
+        auto* picture = a.get<LoadPicture>(names::LoadPictures[type - 1]);
         QVERIFY(!picture->picture().isNull());
         QCOMPARE(picture->geometry(), TwipsRect(90, 1380, 3915, 1770));
-        QCOMPARE(a.get("Command6")->isVisible(), wholeSpan);
+        QCOMPARE(a.get(names::WholeSpanButton)->isVisible(), wholeSpan);
         for (int i = 0; i < names.size(); ++i) {
             QLineEdit* box = a.box(type, i);
             QVERIFY(box->isVisible());
@@ -230,7 +241,7 @@ private slots:
         QVERIFY(!a.box(type, names.size()));
         if (wholeSpan) {
             // The whole-span button stays clear of the boxes it sits among.
-            const QRect button = a.get("Command6")->geometry().translated(-picture->pos());
+            const QRect button = a.get(names::WholeSpanButton)->geometry().translated(-picture->pos());
             for (int i = 0; i < names.size(); ++i) QVERIFY(!button.intersects(a.box(type, i)->geometry()));
         }
     }
@@ -278,12 +289,12 @@ private slots:
         QCOMPARE(a.list()->count(), 1);
         QCOMPARE(a.line(0), line);
         QCOMPARE(a.list()->currentRow(), 0);  // the new line is selected
-        QCOMPARE(a.get<QLabel>("Label17")->text(), QString("1/1"));
+        QCOMPARE(a.get<QLabel>(names::LoadPosition)->text(), QString("1/1"));
         QCOMPARE(a.context.Modified(), true);
         QCOMPARE(a.context.InputEdited(), true);
         for (int i = 0; i < texts.size(); ++i) QVERIFY(a.box(type, i)->text().isEmpty());
-        QVERIFY(!a.get("Command5_1")->isEnabled());  // the beam state again
-        QVERIFY(!a.get("Label18")->isEnabled());
+        QVERIFY(!a.get(names::LoadCommands[1])->isEnabled());  // the beam state again
+        QVERIFY(!a.get(names::LoadListNote)->isEnabled());
 
         // Selecting shows the load in its boxes and enables its 変更 and 削除;
         // the first edit enters the input state with its hint.
@@ -291,34 +302,34 @@ private slots:
         a.clickLine(0);
         QCOMPARE(a.loads->currentType(), type);
         for (int i = 0; i < texts.size(); ++i) QCOMPARE(a.box(type, i)->text(), texts[i]);
-        QVERIFY(a.get("Command5_1")->isEnabled());
-        QVERIFY(a.get("Command5_3")->isEnabled());
-        QVERIFY(!a.get("Label18")->isEnabled());
+        QVERIFY(a.get(names::LoadCommands[1])->isEnabled());
+        QVERIFY(a.get(names::LoadCommands[3])->isEnabled());
+        QVERIFY(!a.get(names::LoadListNote)->isEnabled());
 
         // Change: asked with the line, and the line is replaced.
         a.box(type, 0)->setText("-100");
-        QVERIFY(a.get("Label18")->isEnabled());
+        QVERIFY(a.get(names::LoadListNote)->isEnabled());
         answers.answer(ResultOk);
-        a.click("Command5_1");
+        a.click(names::LoadCommands[1]);
         QCOMPARE(answers.lastText(), QString("荷重データ No.1  を変更します。\r\r[ " + line + " ]"));
         QVERIFY(a.line(0).startsWith(QString::number(type) + "   -100.0"));
         QCOMPARE(a.list()->count(), 1);
 
         // Cancel: nothing selected, fields empty.
         a.clickLine(0);
-        a.click("Command5_2");
+        a.click(names::LoadCommands[2]);
         QCOMPARE(a.list()->currentRow(), -1);
         QVERIFY(a.box(type, 0)->text().isEmpty());
-        QVERIFY(!a.get("Command5_3")->isEnabled());
+        QVERIFY(!a.get(names::LoadCommands[3])->isEnabled());
 
         // Delete: asked, then the list is empty with no selection and no number.
         a.clickLine(0);
         answers.answer(ResultOk);
-        a.click("Command5_3");
+        a.click(names::LoadCommands[3]);
         QVERIFY(answers.lastText().startsWith("荷重データ (No.1) を削除します。\r\r[ "));
         QCOMPARE(a.list()->count(), 0);
         QCOMPARE(a.list()->currentRow(), -1);
-        QVERIFY(a.get<QLabel>("Label17")->text().isEmpty());
+        QVERIFY(a.get<QLabel>(names::LoadPosition)->text().isEmpty());
         QVERIFY(answers.unexpected.isEmpty());
     }
 
@@ -331,30 +342,30 @@ private slots:
         const QStringList before{a.line(0), a.line(1), a.line(2)};
         a.context.MarkClean();
         a.clickLine(1);
-        QCOMPARE(a.get<QLabel>("Label17")->text(), QString("2/3"));
+        QCOMPARE(a.get<QLabel>(names::LoadPosition)->text(), QString("2/3"));
         a.box(1, 0)->setText("9");
         answers.answer(ResultCancel);
-        a.click("Command5_1");
+        a.click(names::LoadCommands[1]);
         answers.answer(ResultCancel);
-        a.click("Command5_3");
+        a.click(names::LoadCommands[3]);
         QCOMPARE((QStringList{a.line(0), a.line(1), a.line(2)}), before);
         QCOMPARE(a.context.Modified(), false);
-        QVERIFY(a.get("Command5_3")->isEnabled());  // still editing
+        QVERIFY(a.get(names::LoadCommands[3])->isEnabled());  // still editing
 
         // Deleting the second selects the former third in its place.
         answers.answer(ResultOk);
-        a.click("Command5_3");
+        a.click(names::LoadCommands[3]);
         QCOMPARE(a.list()->count(), 2);
         QCOMPARE(a.line(1), before[2]);
         QCOMPARE(a.list()->currentRow(), 1);
-        QCOMPARE(a.get<QLabel>("Label17")->text(), QString("2/2"));
+        QCOMPARE(a.get<QLabel>(names::LoadPosition)->text(), QString("2/2"));
         QVERIFY(a.box(1, 0)->text().isEmpty());
 
         // With the change question switched off nothing is asked.
         a.context.state.MessageSuppression[0] = 1;
         a.clickLine(0);
         a.box(1, 0)->setText("5");
-        a.click("Command5_1");
+        a.click(names::LoadCommands[1]);
         QCOMPARE(a.line(0), QString("1      5.0         1.0000"));
         QVERIFY(answers.unexpected.isEmpty());
         QVERIFY(answers.allAnswered());
@@ -376,10 +387,10 @@ private slots:
         answers.answer(1);
         a.clickLine(19);
         QCOMPARE(answers.asked.back().text, QString::fromUtf8(UnlistedLoadQuestionText));
-        QCOMPARE(a.get<QLabel>("Label17")->text(), QString("20/20"));
+        QCOMPARE(a.get<QLabel>(names::LoadPosition)->text(), QString("20/20"));
         a.box(1, 0)->setText("7");
         answers.answer(ResultOk);
-        a.click("Command5_1");
+        a.click(names::LoadCommands[1]);
         QCOMPARE(a.line(19), QString("1      7.0         1.0000"));
     }
 
@@ -440,13 +451,14 @@ private slots:
         QVERIFY(answers.lastText().startsWith("荷重データの数値の桁数が多すぎるため"));
         QCOMPARE(a.box(4, 1)->text(), QString("999999"));
         a.box(4, 1)->setText("9999");
-        a.click("Command5_0");
+        a.click(names::LoadCommands[0]);
         QCOMPARE(a.line(0), QString("4    500.0  3.0000 9999.0 6.0000"));
     }
 
     void unitLabelFollowsTheInputUnit() {
         Area a;
-        const char* labels[] = {"Label3_2", "Label4_0", "Label5_0", "Label6_0", "Label7_12", "Label8_0"};
+        const QString labels[] = {PanelLabel(1, 2), PanelLabel(2, 0),  PanelLabel(3, 0),
+                                  PanelLabel(4, 0), PanelLabel(5, 12), PanelLabel(6, 0)};
         for (int unit : {0, 1}) {
             a.context.state.InputUnit = int16_t(unit);
             a.loads->UpdateUnitLabel();
@@ -456,15 +468,15 @@ private slots:
         }
         // Through the input unit options of the area (no beams: no question).
         test::ScriptedAnswers answers;
-        QTest::mouseClick(a.get<QRadioButton>("Option7_0"), Qt::LeftButton);
+        QTest::mouseClick(a.get<QRadioButton>(names::InputUnitOptions[0]), Qt::LeftButton);
         QCOMPARE(a.context.state.InputUnit, int16_t(0));
-        QCOMPARE(a.get<QLabel>("Label3_2")->text(), QString("(kg)"));
-        QTest::mouseClick(a.get<QRadioButton>("Option7_1"), Qt::LeftButton);
-        QCOMPARE(a.get<QLabel>("Label7_12")->text(), QString("(N/m2)"));
+        QCOMPARE(a.get<QLabel>(PanelLabel(1, 2))->text(), QString("(kg)"));
+        QTest::mouseClick(a.get<QRadioButton>(names::InputUnitOptions[1]), Qt::LeftButton);
+        QCOMPARE(a.get<QLabel>(PanelLabel(5, 12))->text(), QString("(N/m2)"));
         QVERIFY(answers.asked.empty());
-        QCOMPARE(a.get<QLabel>("Label4_1")->text(), QString("w:"));
-        QCOMPARE(a.get<QLabel>("Label3_0")->text(), QString("P:"));
-        QCOMPARE(a.get<QLabel>("Label7_11")->text(), QString("(m)"));
+        QCOMPARE(a.get<QLabel>(PanelLabel(2, 1))->text(), QString("w:"));
+        QCOMPARE(a.get<QLabel>(PanelLabel(1, 0))->text(), QString("P:"));
+        QCOMPARE(a.get<QLabel>(PanelLabel(5, 11))->text(), QString("(m)"));
     }
 
     void wholeSpan() {
@@ -472,23 +484,23 @@ private slots:
         test::ScriptedAnswers answers;
         a.type(4, {"500", "1", "6", "3"});
         answers.answer(ResultOk);
-        a.click("Command6");
+        a.click(names::WholeSpanButton);
         QCOMPARE(answers.lastText(), QString("スパン長を入力してください。"));
         QCOMPARE(a.box(4, 1)->text(), QString("1"));
 
         a.span->setText("6");
-        a.click("Command6");  // L2 is the span already: nothing is asked
+        a.click(names::WholeSpanButton);  // L2 is the span already: nothing is asked
         QCOMPARE(answers.asked.size(), std::size_t(1));
         QVERIFY(a.box(4, 1)->text().isEmpty());
         QCOMPARE(a.box(4, 2)->text(), QString("6"));
 
         a.type(2, {"500", "1", "4", "3"});
         answers.answer(ResultCancel);
-        a.click("Command6");
+        a.click(names::WholeSpanButton);
         QCOMPARE(answers.lastText(), QString("長さデータをスパン長に変更し、全スパン荷重にします。"));
         QCOMPARE(a.box(2, 2)->text(), QString("4"));
         answers.answer(ResultOk);
-        a.click("Command6");
+        a.click(names::WholeSpanButton);
         QCOMPARE(a.box(2, 1)->text(), QString());
         QCOMPARE(a.box(2, 2)->text(), QString("6"));
         QVERIFY(answers.unexpected.isEmpty());
@@ -582,7 +594,7 @@ private slots:
         QCOMPARE(d->items().back().penColor, QColor(255, 0, 0));
         QCOMPARE(a.loads->highlightIndex(), 1);
         // Cancel draws every load in its normal colour; the beam stays.
-        a.click("Command5_2");
+        a.click(names::LoadCommands[2]);
         QCOMPARE(d->items().back().penColor, QColor(Qt::black));
     }
 
@@ -620,8 +632,8 @@ private slots:
         QCOMPARE(d->items()[1].brushCode, 6);
         QCOMPARE(a.context.state.project.Beam(1).LoadCount, int16_t(3));
         const QImage cantilever(ZOLK_BIN_DIR "/等分布荷重_C.JPG");
-        QCOMPARE(a.get<LoadPicture>("Picture2_3")->picture().toImage(), cantilever.convertToFormat(
-            a.get<LoadPicture>("Picture2_3")->picture().toImage().format()));
+        QCOMPARE(a.get<LoadPicture>(names::LoadPictures[3])->picture().toImage(), cantilever.convertToFormat(
+            a.get<LoadPicture>(names::LoadPictures[3])->picture().toImage().format()));
 
         // While the program fills the area only the picture follows.
         const auto filling = a.area->fill().Hold();
@@ -635,8 +647,8 @@ private slots:
     void supportOptionsNeverWriteTheBeam() {
         Area a;
         test::ScriptedAnswers answers;
-        auto* cantilever = a.get<QRadioButton>("Option5_1");
-        auto* simple = a.get<QRadioButton>("Option5_0");
+        auto* cantilever = a.get<QRadioButton>(names::SupportOptions[1]);
+        auto* simple = a.get<QRadioButton>(names::SupportOptions[0]);
         QVERIFY(cantilever && simple);
         a.span->setText("5.94");
         a.add(4, {"500", "0", "6", "3"});
@@ -666,8 +678,10 @@ private slots:
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(order.mid(0, 9), (QStringList{"Text4_0", "Text4_3", "Text4_1", "Text4_2", "Command6", "Command5_3",
-                                               "Command5_2", "Command5_1", "Command5_0"}));
+        QCOMPARE(order.mid(0, 9),
+                 (QStringList{names::LoadBox(4, 0), names::LoadBox(4, 3), names::LoadBox(4, 1), names::LoadBox(4, 2),
+                              names::WholeSpanButton, names::LoadCommands[3], names::LoadCommands[2],
+                              names::LoadCommands[1], names::LoadCommands[0]}));
     }
 
     // The screen side of showing a stored beam, and of clearing or resetting the area.
@@ -678,7 +692,7 @@ private slots:
         a.loads->SetLoadLines({"1  20000.0         2.5000", "5    300.0  2.5000  12.50  12.50  12.50 12.500"});
         QCOMPARE(a.list()->count(), 2);
         QCOMPARE(a.loads->currentType(), 5);  // the type of the last line
-        QVERIFY(a.get<QRadioButton>("Option2_4")->isChecked());
+        QVERIFY(a.get<QRadioButton>(names::LoadTypeOptions[4])->isChecked());
         QCOMPARE(a.list()->currentRow(), -1);
         QCOMPARE(a.loads->listLines()[1], std::string("5    300.0  2.5000  12.50  12.50  12.50 12.500"));
 
@@ -693,14 +707,14 @@ private slots:
         a.clickLine(0);
         QCOMPARE(a.box(4, 0)->text(), QString("10000000"));
         QCOMPARE(a.box(4, 3)->text(), QString("1000000"));
-        a.click("Command5_2");
+        a.click(names::LoadCommands[2]);
         QCOMPARE(a.box(4, 3)->maxLength(), 6);
         a.loads->SetLoadLines({"1  20000.0         2.5000"});
         a.clickLine(0);
         a.loads->ClearLoadList();
         QCOMPARE(a.list()->count(), 0);
         QVERIFY(a.box(1, 0)->text().isEmpty());
-        QVERIFY(a.get<QLabel>("Label17")->text().isEmpty());
+        QVERIFY(a.get<QLabel>(names::LoadPosition)->text().isEmpty());
         QCOMPARE(a.loads->currentType(), 1);  // the type is kept
         QVERIFY(answers.asked.empty());
     }
@@ -712,7 +726,7 @@ private slots:
         test::ScriptedAnswers answers;
         a.host.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&a.host));
-        a.get("Option2_0")->setFocus();
+        a.get(names::LoadTypeOptions[0])->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // to the second column
@@ -725,7 +739,7 @@ private slots:
         }
         QTRY_VERIFY(!a.area->fields().busy());
         for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), a.get("Command5_0"));
+        QCOMPARE(QApplication::focusWidget(), a.get(names::LoadCommands[0]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(a.list()->count(), 1);
         QCOMPARE(a.line(0), QString("6    800.0  4.0000 0.0000 6.0000"));
@@ -737,7 +751,7 @@ private slots:
         const QStringList headings{"ﾀｲﾌﾟ", "荷重", "高さ", "長さ1", "長さ2", "長さ3", "長さ4"};
         int previous = -1;
         for (int i = 0; i < 7; ++i) {
-            auto* heading = a.get<QLabel>(QStringLiteral("Label10_%1").arg(i));
+            auto* heading = a.get<QLabel>(names::LoadListHeadings[i]);
             QCOMPARE(heading->text(), headings[i]);
             QVERIFY(heading->geometry().right() > previous);
             previous = heading->geometry().right();
@@ -748,11 +762,13 @@ private slots:
             QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char('0')));
         }
         QCOMPARE(a.list()->accessibleName(), QString("荷重データリスト"));
-        QCOMPARE(a.get<QLabel>("Label18")->text(), QString("[ｷｬﾝｾﾙ/ｸﾘｱｰ] で [個 別ﾁｪｯｸ] [計算書] ﾎﾞﾀﾝ再表示"));
-        QCOMPARE(a.get("Command5_0")->toolTip(), QString("入力エリア内の荷重データを追加します"));
-        QCOMPARE(a.get("Command6")->toolTip(), QString("荷重長さにスパン長を入力します"));
+        QCOMPARE(a.get<QLabel>(names::LoadListNote)->text(),
+                 QString("[ｷｬﾝｾﾙ/ｸﾘｱｰ] で [個 別ﾁｪｯｸ] [計算書] ﾎﾞﾀﾝ再表示"));
+        QCOMPARE(a.get(names::LoadCommands[0])->toolTip(), QString("入力エリア内の荷重データを追加します"));
+        QCOMPARE(a.get(names::WholeSpanButton)->toolTip(), QString("荷重長さにスパン長を入力します"));
     }
 };
 
 QTEST_MAIN(LoadInputTest)
 #include "load_input_test.moc"
+

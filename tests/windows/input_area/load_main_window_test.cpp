@@ -19,9 +19,12 @@
 #include "input_area/input_area.h"
 #include "input_area/load_input.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using namespace zolk::ui;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -50,9 +53,9 @@ struct Window {
     void click(const QString& name) const { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
     void addLoads() const {
         for (int t = 1; t <= 6; ++t) {
-            QTest::mouseClick(get<QRadioButton>(QStringLiteral("Option2_%1").arg(t - 1)), Qt::LeftButton);
+            QTest::mouseClick(get<QRadioButton>(names::LoadTypeOptions[t - 1]), Qt::LeftButton);
             for (int i = 0; i < kLoads[t - 1].size(); ++i) loads->box(t, i)->setText(kLoads[t - 1][i]);
-            click("Command5_0");
+            click(names::LoadCommands[0]);
         }
     }
     void clickLine(int row) const {
@@ -60,12 +63,14 @@ struct Window {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
     bool beamCommandsEnabled() const {
-        return get("Command1_1")->isEnabled() && get("Command1_2")->isEnabled() && get("Command1_3")->isEnabled() &&
-               get<QAction>("MenuJob_Go")->isEnabled() && get<QAction>("MenuJob_BuzaiCheck")->isEnabled();
+        return get(names::ReportButton)->isEnabled() && get(names::ChangeButton)->isEnabled() &&
+               get(names::CheckButton)->isEnabled() && get<QAction>("MenuJob_Go")->isEnabled() &&
+               get<QAction>("MenuJob_BuzaiCheck")->isEnabled();
     }
     bool beamCommandsDisabled() const {
-        return !get("Command1_1")->isEnabled() && !get("Command1_2")->isEnabled() && !get("Command1_3")->isEnabled() &&
-               !get<QAction>("MenuJob_Go")->isEnabled() && !get<QAction>("MenuJob_BuzaiCheck")->isEnabled();
+        return !get(names::ReportButton)->isEnabled() && !get(names::ChangeButton)->isEnabled() &&
+               !get(names::CheckButton)->isEnabled() && !get<QAction>("MenuJob_Go")->isEnabled() &&
+               !get<QAction>("MenuJob_BuzaiCheck")->isEnabled();
     }
 };
 
@@ -79,8 +84,8 @@ private slots:
     void loadsGoIntoTheBeamAndComeBack() {
         Window w;
         test::ScriptedAnswers answers;
-        w.get<QLineEdit>("Text7_0")->setText("G1");
-        w.get<QLineEdit>("Text7_1")->setText("6");
+        w.get<QLineEdit>(names::MemberNameBox)->setText("G1");
+        w.get<QLineEdit>(names::SpanBox)->setText("6");
         w.addLoads();
         QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join(" | ")));
         const std::vector<std::string> lines = w.loads->listLines();
@@ -88,7 +93,7 @@ private slots:
 
         // Showing a listed load leaves the beam commands alone; editing it locks
         // them and shows the hint.
-        w.click("Command4_0");  // 梁追加
+        w.click(names::AddBeamButton);  // 梁追加
         QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(" | ")));
         QCOMPARE(w.context.state.project.Settings.BeamCount, int16_t(1));
         QCOMPARE(w.context.state.project.Beam(1).LoadCount, int16_t(6));
@@ -96,15 +101,15 @@ private slots:
         QVERIFY(w.beamCommandsEnabled());
         w.clickLine(4);
         QVERIFY(w.beamCommandsEnabled());
-        QVERIFY(!w.get("Label18")->isEnabled());
-        QVERIFY(w.get("Command5_1")->isEnabled());
+        QVERIFY(!w.get(names::LoadListNote)->isEnabled());
+        QVERIFY(w.get(names::LoadCommands[1])->isEnabled());
         QCOMPARE(w.loads->currentType(), 5);
         w.loads->box(5, 0)->setText("310");
         QVERIFY(w.beamCommandsDisabled());
-        QVERIFY(w.get("Label18")->isEnabled());
-        w.click("Command5_2");
+        QVERIFY(w.get(names::LoadListNote)->isEnabled());
+        w.click(names::LoadCommands[2]);
         QVERIFY(w.beamCommandsEnabled());
-        QVERIFY(!w.get("Label18")->isEnabled());
+        QVERIFY(!w.get(names::LoadListNote)->isEnabled());
 
         // The stored beam drawn again gives the figures of the list lines.
         BeamDiagram* d = w.loads->diagram();
@@ -138,10 +143,10 @@ private slots:
         QFETCH(int, row);
         Window w;
         test::ScriptedAnswers answers;
-        w.get<QLineEdit>("Text7_0")->setText("G1");
-        w.get<QLineEdit>("Text7_1")->setText("6");
+        w.get<QLineEdit>(names::MemberNameBox)->setText("G1");
+        w.get<QLineEdit>(names::SpanBox)->setText("6");
         w.addLoads();
-        w.click("Command4_0");  // 梁追加: the beam shown again, no line selected
+        w.click(names::AddBeamButton);  // 梁追加: the beam shown again, no line selected
         QVERIFY(w.beamCommandsEnabled());
         QListWidget* list = w.loads->list();
         QCOMPARE(list->currentRow(), -1);
@@ -162,28 +167,28 @@ private slots:
         QCOMPARE(w.loads->currentType(), type);
         QCOMPARE(w.loads->box(type, 0)->text().toDouble(), kLoads[row][0].toDouble());
         QVERIFY(w.beamCommandsEnabled());
-        QVERIFY(w.get("Command5_1")->isEnabled());
-        QVERIFY(w.get("Command5_3")->isEnabled());
-        QVERIFY(!w.get("Label18")->isEnabled());
+        QVERIFY(w.get(names::LoadCommands[1])->isEnabled());
+        QVERIFY(w.get(names::LoadCommands[3])->isEnabled());
+        QVERIFY(!w.get(names::LoadListNote)->isEnabled());
 
         if (edit == "type") {
             w.loads->box(type, 0)->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(w.loads->box(type, 0), "5");
         } else if (edit == "whole span") {
-            w.click("Command6");  // the length is the span already: nothing asked
+            w.click(names::WholeSpanButton);  // the length is the span already: nothing asked
         } else {
-            QTest::mouseClick(w.get<QRadioButton>("Option2_3"), Qt::LeftButton);
+            QTest::mouseClick(w.get<QRadioButton>(names::LoadTypeOptions[3]), Qt::LeftButton);
         }
         QVERIFY(w.beamCommandsDisabled());
-        QVERIFY(w.get("Label18")->isEnabled());
-        QVERIFY(w.get("Command5_1")->isEnabled());
+        QVERIFY(w.get(names::LoadListNote)->isEnabled());
+        QVERIFY(w.get(names::LoadCommands[1])->isEnabled());
 
         // Another line shown again is only shown; ｷｬﾝｾﾙ/ｸﾘｱｰ also ends the editing.
         w.clickLine(5);
         QVERIFY(w.beamCommandsEnabled());
         QTest::keyClicks(w.loads->box(6, 1), "1");
         QVERIFY(w.beamCommandsDisabled());
-        w.click("Command5_2");
+        w.click(names::LoadCommands[2]);
         QVERIFY(w.beamCommandsEnabled());
         QVERIFY(answers.unexpected.isEmpty());
     }

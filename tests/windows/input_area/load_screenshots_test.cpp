@@ -22,9 +22,12 @@
 #include "input_area/input_area.h"
 #include "input_area/load_input.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using namespace zolk::ui;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -62,25 +65,25 @@ private slots:
         MainForm form(context);
         form.StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
         QWidget& host = *form.content();
-        auto* span = host.findChild<QLineEdit*>("Text7_1");
+        auto* span = host.findChild<QLineEdit*>(names::SpanBox);
         if (!span) {  // until the span box is part of the area
             span = new QLineEdit(&host);
-            span->setObjectName("Text7_1");
+            span->setObjectName(names::SpanBox);
             span->setGeometry(TwipsRect(2760, 420, 810, 285));
         }
         span->setText("6");
         LoadInput* loads = form.inputArea()->loads();
         loads->SetPictureFolder(ZOLK_BIN_DIR);
-        if (auto* option = host.findChild<QRadioButton*>(QStringLiteral("Option5_%1").arg(support))) {
+        if (auto* option = host.findChild<QRadioButton*>(names::SupportOptions[support])) {
             option->click();
         } else {
             loads->SetSupportType(support);
         }
         form.show();
         for (int t = 1; t <= 6; ++t) {
-            host.findChild<QRadioButton*>(QStringLiteral("Option2_%1").arg(t - 1))->click();
+            host.findChild<QRadioButton*>(names::LoadTypeOptions[t - 1])->click();
             for (int i = 0; i < kExamples[t - 1].size(); ++i) loads->box(t, i)->setText(kExamples[t - 1][i]);
-            host.findChild<QPushButton*>("Command5_0")->click();
+            host.findChild<QPushButton*>(names::LoadCommands[0])->click();
         }
         QCOMPARE(loads->list()->count(), 6);
         // The load of this type selected, shown in its boxes and highlighted.
@@ -99,7 +102,7 @@ private slots:
                                  .arg(support ? "cantilever" : "simple");
         QVERIFY(shot.save(path));
         // The picture shows under the boxes: its panel is not blank.
-        QWidget* picture = host.findChild<QWidget*>(QStringLiteral("Picture2_%1").arg(type - 1));
+        QWidget* picture = host.findChild<QWidget*>(names::LoadPictures[type - 1]);
         const QImage panel = picture->grab().toImage();
         int dark = 0;
         for (int y = 0; y < panel.height(); ++y) {

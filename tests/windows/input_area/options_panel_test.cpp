@@ -7,17 +7,21 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QtTest>
+#include <algorithm>
 
 #include "main_window/ui_setup.h"
 #include "draft/input_check.h"
-#include "input_area/input_texts.h"
+#include "input_area/input_binder.h"
 #include "input_area/load_input.h"
 #include "input_area/options_panel.h"
 #include "input_area_fixture.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using test::AreaFixture;
+
+namespace names = zolk::ui::names;
 
 class OptionsPanelTest : public QObject {
     Q_OBJECT
@@ -28,37 +32,37 @@ private slots:
     void resetState() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        for (int i = 0; i < 3; ++i) QVERIFY(f.box(QStringLiteral("Text7_%1").arg(i))->text().isEmpty());
-        QCOMPARE(f.box("Text9_0")->text(), QStringLiteral("100"));
-        QCOMPARE(f.box("Text9_2")->text(), QStringLiteral("80"));
-        QCOMPARE(f.box("Text12_0")->text(), QStringLiteral("2.0"));
-        QCOMPARE(f.box("Text12_1")->text(), QStringLiteral("2.5"));
-        QCOMPARE(f.box("Text12_2")->text(), QStringLiteral("300"));
-        QCOMPARE(f.box("Text12_3")->text(), QStringLiteral("250"));
-        for (int i = 0; i < 4; ++i) QVERIFY(!f.box(QStringLiteral("Text12_%1").arg(i))->isEnabled());
-        QVERIFY(f.get<QRadioButton>("Option5_0")->isChecked());
-        QVERIFY(f.get<QRadioButton>("Option6_2")->isChecked());
-        QVERIFY(!f.box("Text8")->isEnabled());
-        QVERIFY(f.get<QRadioButton>("Option7_0")->isChecked());
-        QVERIFY(f.get<QRadioButton>("Option4_0")->isChecked());
+        for (int i = 0; i < 3; ++i) QVERIFY(f.box(names::MemberBoxes[i])->text().isEmpty());
+        QCOMPARE(f.box(names::RatioBoxes[0])->text(), QStringLiteral("100"));
+        QCOMPARE(f.box(names::RatioBoxes[2])->text(), QStringLiteral("80"));
+        QCOMPARE(f.box(names::LimitBoxes[0])->text(), QStringLiteral("2.0"));
+        QCOMPARE(f.box(names::LimitBoxes[1])->text(), QStringLiteral("2.5"));
+        QCOMPARE(f.box(names::LimitBoxes[2])->text(), QStringLiteral("300"));
+        QCOMPARE(f.box(names::LimitBoxes[3])->text(), QStringLiteral("250"));
+        for (int i = 0; i < 4; ++i) QVERIFY(!f.box(names::LimitBoxes[i])->isEnabled());
+        QVERIFY(f.get<QRadioButton>(names::SupportOptions[0])->isChecked());
+        QVERIFY(f.get<QRadioButton>(names::MomentOptions[2])->isChecked());
+        QVERIFY(!f.box(names::MomentPosBox)->isEnabled());
+        QVERIFY(f.get<QRadioButton>(names::InputUnitOptions[0])->isChecked());
+        QVERIFY(f.get<QRadioButton>(names::OutputUnitOptions[0])->isChecked());
         QCOMPARE(f.ctx.state.project.Settings.ReportHeading, std::string("構造計算書"));
         QCOMPARE(f.ctx.state.project.Settings.PageNumbering, int16_t(2));
 
         // Reset after edits brings back the same state without marking anything.
-        f.type("Text7_1", "6");
-        click(f.get<QCheckBox>("Check3"));
-        click(f.get<QRadioButton>("Option5_1"));
-        click(f.get<QRadioButton>("Option1_4"));
-        f.box("Text11_0")->setText("400");
+        f.type(names::SpanBox, "6");
+        click(f.get<QCheckBox>(names::OwnLimitsCheck));
+        click(f.get<QRadioButton>(names::SupportOptions[1]));
+        click(f.get<QRadioButton>(names::KindOptions[4]));
+        f.box(names::PlateBoxes[0])->setText("400");
         f.clearFlags();
         f.area->ResetInputArea();
-        QVERIFY(f.box("Text7_1")->text().isEmpty());
-        QVERIFY(f.box("Text11_0")->text().isEmpty());
-        QVERIFY(!f.get<QCheckBox>("Check3")->isChecked());
-        QVERIFY(f.get<QRadioButton>("Option5_0")->isChecked());
-        QVERIFY(f.get<QRadioButton>("Option1_0")->isChecked());
-        QVERIFY(f.get("Combo1")->isVisible());
-        QVERIFY(!f.get("Command3")->isVisible());
+        QVERIFY(f.box(names::SpanBox)->text().isEmpty());
+        QVERIFY(f.box(names::PlateBoxes[0])->text().isEmpty());
+        QVERIFY(!f.get<QCheckBox>(names::OwnLimitsCheck)->isChecked());
+        QVERIFY(f.get<QRadioButton>(names::SupportOptions[0])->isChecked());
+        QVERIFY(f.get<QRadioButton>(names::KindOptions[0])->isChecked());
+        QVERIFY(f.get(names::DesignationCombo)->isVisible());
+        QVERIFY(!f.get(names::PropertiesButton)->isVisible());
         QCOMPARE(f.ctx.Modified(), false);
         QCOMPARE(f.ctx.InputEdited(), false);
     }
@@ -72,16 +76,16 @@ private slots:
         const QString over = QStringLiteral("スパン長が最大値を超えています。 (Max: 50m)");
         const QString lbWrong = QStringLiteral("座屈長の数値に誤りがあります。");
         const QString lbOver = QStringLiteral("座屈長がスパン長を超えています。");
-        QTest::newRow("span 50") << "50" << "" << "Text7_1" << "";
-        QTest::newRow("span 50.5") << "50.5" << "" << "Text7_1" << over;
-        QTest::newRow("span 0") << "0" << "" << "Text7_1" << spanWrong;
-        QTest::newRow("span empty") << "" << "" << "Text7_1" << "";
-        QTest::newRow("span negative") << "-3" << "" << "Text7_1" << spanWrong;
-        QTest::newRow("Lb 7 over 6, leaving span") << "6" << "7" << "Text7_1" << lbOver;
-        QTest::newRow("Lb 7 over 6, leaving Lb") << "6" << "7" << "Text7_2" << lbOver;
-        QTest::newRow("Lb empty") << "6" << "" << "Text7_2" << "";
-        QTest::newRow("Lb 0") << "6" << "0" << "Text7_2" << lbWrong;
-        QTest::newRow("fault of the other box") << "0" << "3" << "Text7_2" << spanWrong;
+        QTest::newRow("span 50") << "50" << "" << names::SpanBox << "";
+        QTest::newRow("span 50.5") << "50.5" << "" << names::SpanBox << over;
+        QTest::newRow("span 0") << "0" << "" << names::SpanBox << spanWrong;
+        QTest::newRow("span empty") << "" << "" << names::SpanBox << "";
+        QTest::newRow("span negative") << "-3" << "" << names::SpanBox << spanWrong;
+        QTest::newRow("Lb 7 over 6, leaving span") << "6" << "7" << names::SpanBox << lbOver;
+        QTest::newRow("Lb 7 over 6, leaving Lb") << "6" << "7" << names::LbBox << lbOver;
+        QTest::newRow("Lb empty") << "6" << "" << names::LbBox << "";
+        QTest::newRow("Lb 0") << "6" << "0" << names::LbBox << lbWrong;
+        QTest::newRow("fault of the other box") << "0" << "3" << names::LbBox << spanWrong;
     }
     void spanAndLbWhenLeft() {
         QFETCH(QString, span);
@@ -90,10 +94,10 @@ private slots:
         QFETCH(QString, message);
         test::ScriptedAnswers answers;
         AreaFixture f;
-        f.box("Text7_1")->setText(span);
-        f.box("Text7_2")->setText(lb);
+        f.box(names::SpanBox)->setText(span);
+        f.box(names::LbBox)->setText(lb);
         f.box(left)->setFocus(Qt::MouseFocusReason);
-        f.leave(left, "Text9_0");
+        f.leave(left, names::RatioBoxes[0]);
         QCOMPARE(answers.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
         // The focus goes back to the box that was left, also for the other box's fault.
         if (!message.isEmpty()) {
@@ -109,13 +113,13 @@ private slots:
         AreaFixture f;
         float accepted = -1;
         connect(&f.area->options(), &ui::OptionsPanel::spanAccepted, this, [&](float span) { accepted = span; });
-        f.box("Text7_2")->setText("7");
-        f.type("Text7_1", "6");
-        f.leave("Text7_1", "Text7_2");
+        f.box(names::LbBox)->setText("7");
+        f.type(names::SpanBox, "6");
+        f.leave(names::SpanBox, names::LbBox);
         QVERIFY(answers.asked.empty());
-        QVERIFY(f.box("Text7_2")->hasFocus());
+        QVERIFY(f.box(names::LbBox)->hasFocus());
         QCOMPARE(accepted, 6.0f);
-        f.leave("Text7_2", "Text7_1");
+        f.leave(names::LbBox, names::SpanBox);
         QVERIFY(answers.asked.empty());
     }
 
@@ -125,12 +129,12 @@ private slots:
         f.area->options().loadExtentsNote = [](float span) {
             return span < 5 ? QStringLiteral("荷重 No.2 がスパン長を超えています。") : QString();
         };
-        f.type("Text7_1", "4");
-        f.leave("Text7_1", "Text9_0");
+        f.type(names::SpanBox, "4");
+        f.leave(names::SpanBox, names::RatioBoxes[0]);
         QCOMPARE(answers.texts(), QStringList{QStringLiteral("荷重 No.2 がスパン長を超えています。")});
-        QVERIFY(f.box("Text9_0")->hasFocus());
-        f.type("Text7_1", "6");
-        f.leave("Text7_1", "Text9_0");
+        QVERIFY(f.box(names::RatioBoxes[0])->hasFocus());
+        f.type(names::SpanBox, "6");
+        f.leave(names::SpanBox, names::RatioBoxes[0]);
         QCOMPARE(answers.asked.size(), size_t(1));
     }
 
@@ -163,15 +167,15 @@ private slots:
         QFETCH(QString, note);
         test::ScriptedAnswers answers;
         AreaFixture f;
-        if (cantilever) click(f.get<QRadioButton>("Option5_1"));
-        f.box("Text7_1")->setText("6");
+        if (cantilever) click(f.get<QRadioButton>(names::SupportOptions[1]));
+        f.box(names::SpanBox)->setText("6");
         f.area->loads()->SetLoadLines(
             {"4    500.0  3.0000 0.0000 6.0000", "1  20000.0         6.0000", "1  20000.0         3.0000"});
         answers.asked.clear();
         answers.answer(answer);
         if (!note.isEmpty()) answers.answer(ui::ResultOk);
-        f.type("Text7_1", "7.2");
-        f.leave("Text7_1", "Text9_0");
+        f.type(names::SpanBox, "7.2");
+        f.leave(names::SpanBox, names::RatioBoxes[0]);
         QVERIFY(answers.unexpected.isEmpty());
         QCOMPARE(answers.asked.size(), note.isEmpty() ? size_t(1) : size_t(2));
         const ui::MessageRequest& question = answers.asked.front();
@@ -187,8 +191,8 @@ private slots:
 
         // Leaving the box again with the same span asks nothing more.
         const size_t asked = answers.asked.size();
-        f.type("Text7_1", "7.2");
-        f.leave("Text7_1", "Text9_0");
+        f.type(names::SpanBox, "7.2");
+        f.leave(names::SpanBox, names::RatioBoxes[0]);
         QCOMPARE(answers.asked.size(), asked);
     }
 
@@ -198,17 +202,19 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString ratio = QStringLiteral("有効率の数値に誤りがあります。");
         const QString limit = QStringLiteral("たわみ許容値の数値に誤りがあります。");
-        QTest::newRow("xM beyond") << "Text8" << "7" << QStringLiteral("曲げモーメント算定位置がスパン長を超えています。");
-        QTest::newRow("xM negative") << "Text8" << "-1" << QStringLiteral("曲げモーメント算定位置に誤りがあります。");
-        QTest::newRow("xM at L") << "Text8" << "6" << "";
-        QTest::newRow("xM empty") << "Text8" << "" << "";
-        QTest::newRow("ratio 0") << "Text9_1" << "0" << ratio;
-        QTest::newRow("ratio 150") << "Text9_1" << "150" << "";
-        QTest::newRow("ratio empty") << "Text9_2" << "" << "";
-        QTest::newRow("deflection 0") << "Text12_0" << "0" << "";
-        QTest::newRow("deflection negative") << "Text12_1" << "-1" << limit;
-        QTest::newRow("ratio limit 0") << "Text12_2" << "0" << limit;
-        QTest::newRow("ratio limit 300") << "Text12_3" << "300" << "";
+        QTest::newRow("xM beyond") << names::MomentPosBox << "7"
+                                   << QStringLiteral("曲げモーメント算定位置がスパン長を超えています。");
+        QTest::newRow("xM negative") << names::MomentPosBox << "-1"
+                                     << QStringLiteral("曲げモーメント算定位置に誤りがあります。");
+        QTest::newRow("xM at L") << names::MomentPosBox << "6" << "";
+        QTest::newRow("xM empty") << names::MomentPosBox << "" << "";
+        QTest::newRow("ratio 0") << names::RatioBoxes[1] << "0" << ratio;
+        QTest::newRow("ratio 150") << names::RatioBoxes[1] << "150" << "";
+        QTest::newRow("ratio empty") << names::RatioBoxes[2] << "" << "";
+        QTest::newRow("deflection 0") << names::LimitBoxes[0] << "0" << "";
+        QTest::newRow("deflection negative") << names::LimitBoxes[1] << "-1" << limit;
+        QTest::newRow("ratio limit 0") << names::LimitBoxes[2] << "0" << limit;
+        QTest::newRow("ratio limit 300") << names::LimitBoxes[3] << "300" << "";
     }
     void otherBoxesWhenLeft() {
         QFETCH(QString, box);
@@ -216,14 +222,14 @@ private slots:
         QFETCH(QString, message);
         test::ScriptedAnswers answers;
         AreaFixture f;
-        f.box("Text7_1")->setText("6");
-        click(f.get<QCheckBox>("Check3"));
-        f.get<QRadioButton>("Option6_1")->click();
+        f.box(names::SpanBox)->setText("6");
+        click(f.get<QCheckBox>(names::OwnLimitsCheck));
+        f.get<QRadioButton>(names::MomentOptions[1])->click();
         // The box's page is brought to the front first, as the user would.
-        if (box.startsWith("Text12")) f.area->options().TabChosen(1, 1);
-        if (box == "Text8") f.area->options().TabChosen(2, 1);
+        if (std::ranges::find(names::LimitBoxes, box) != names::LimitBoxes.end()) f.area->options().TabChosen(1, 1);
+        if (box == names::MomentPosBox) f.area->options().TabChosen(2, 1);
         f.type(box, text);
-        f.leave(box, "Text7_0");
+        f.leave(box, names::MemberNameBox);
         QCOMPARE(answers.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
         if (!message.isEmpty()) QVERIFY(f.box(box)->hasFocus());
     }
@@ -234,12 +240,12 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
-        QTest::newRow("span") << "Text7_1" << "7,2" << "ｽﾊﾟﾝ長(m)";
-        QTest::newRow("Lb") << "Text7_2" << "3,5" << "Lb(m)";
-        QTest::newRow("xM") << "Text8" << "3,0" << "曲げモーメント算定位置 任意位置(m)";
-        QTest::newRow("ratio") << "Text9_0" << "9,5" << "有効率 断面二次モーメント(Ix)";
-        QTest::newRow("ratio limit") << "Text12_2" << "3,0" << "たわみ許容値 長期変形角 L/";
-        QTest::newRow("blanks pass") << "Text7_1" << "6  " << "";
+        QTest::newRow("span") << names::SpanBox << "7,2" << "ｽﾊﾟﾝ長(m)";
+        QTest::newRow("Lb") << names::LbBox << "3,5" << "Lb(m)";
+        QTest::newRow("xM") << names::MomentPosBox << "3,0" << "曲げモーメント算定位置 任意位置(m)";
+        QTest::newRow("ratio") << names::RatioBoxes[0] << "9,5" << "有効率 断面二次モーメント(Ix)";
+        QTest::newRow("ratio limit") << names::LimitBoxes[2] << "3,0" << "たわみ許容値 長期変形角 L/";
+        QTest::newRow("blanks pass") << names::SpanBox << "6  " << "";
     }
     void moreThanANumberWhenLeft() {
         QFETCH(QString, box);
@@ -247,13 +253,13 @@ private slots:
         QFETCH(QString, name);
         test::ScriptedAnswers answers;
         AreaFixture f;
-        f.box("Text7_1")->setText("6");
-        click(f.get<QCheckBox>("Check3"));
-        f.get<QRadioButton>("Option6_1")->click();
-        if (box.startsWith("Text12")) f.area->options().TabChosen(1, 1);
-        if (box == "Text8") f.area->options().TabChosen(2, 1);
+        f.box(names::SpanBox)->setText("6");
+        click(f.get<QCheckBox>(names::OwnLimitsCheck));
+        f.get<QRadioButton>(names::MomentOptions[1])->click();
+        if (std::ranges::find(names::LimitBoxes, box) != names::LimitBoxes.end()) f.area->options().TabChosen(1, 1);
+        if (box == names::MomentPosBox) f.area->options().TabChosen(2, 1);
         f.type(box, text);
-        f.leave(box, "Text7_0");
+        f.leave(box, names::MemberNameBox);
         if (name.isEmpty()) {
             QVERIFY(answers.asked.empty());
             return;
@@ -273,15 +279,15 @@ private slots:
         command->show();
         int runs = 0;
         connect(command, &QPushButton::clicked, [&] { ++runs; });
-        f.type("Text7_1", "60");
+        f.type(names::SpanBox, "60");
         QTest::mouseClick(command, Qt::LeftButton);
         QTRY_VERIFY(!f.area->fields().busy());
         QCOMPARE(runs, 0);
         QCOMPARE(answers.asked.size(), size_t(1));
-        QVERIFY(f.box("Text7_1")->hasFocus());
+        QVERIFY(f.box(names::SpanBox)->hasFocus());
         // Esc brings back the text from before the faulty edit.
-        QTest::keyClick(f.box("Text7_1"), Qt::Key_Escape);
-        QCOMPARE(f.box("Text7_1")->text(), QString());
+        QTest::keyClick(f.box(names::SpanBox), Qt::Key_Escape);
+        QCOMPARE(f.box(names::SpanBox)->text(), QString());
     }
 
     void supportTypeAndMomentPosition() {
@@ -291,39 +297,39 @@ private slots:
         connect(&f.area->options(), &ui::OptionsPanel::supportTypeChanged, this,
                 [&](int type, bool redraw) { changes.append({type, redraw}); });
         f.clearFlags();
-        click(f.get<QRadioButton>("Option6_1"));
-        QVERIFY(f.box("Text8")->isEnabled());
-        QVERIFY(f.box("Text8")->hasFocus());
-        QCOMPARE(f.box("Text8")->palette().color(QPalette::Base), QColor(Qt::white));
+        click(f.get<QRadioButton>(names::MomentOptions[1]));
+        QVERIFY(f.box(names::MomentPosBox)->isEnabled());
+        QVERIFY(f.box(names::MomentPosBox)->hasFocus());
+        QCOMPARE(f.box(names::MomentPosBox)->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(f.ctx.InputEdited(), true);
-        click(f.get<QRadioButton>("Option5_1"));
-        QVERIFY(!f.box("Text8")->isEnabled());
-        QCOMPARE(f.box("Text8")->palette().color(QPalette::Base), QColor(192, 192, 192));
-        QVERIFY(f.get("Label16")->isVisibleTo(f.get("Picture3_1")));
-        QVERIFY(!f.get("Option6_0")->isEnabled());
-        click(f.get<QRadioButton>("Option5_0"));
-        QVERIFY(f.get<QRadioButton>("Option6_1")->isChecked());
-        QVERIFY(f.box("Text8")->isEnabled());
-        QVERIFY(!f.get("Label16")->isVisibleTo(f.get("Picture3_1")));
+        click(f.get<QRadioButton>(names::SupportOptions[1]));
+        QVERIFY(!f.box(names::MomentPosBox)->isEnabled());
+        QCOMPARE(f.box(names::MomentPosBox)->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QVERIFY(f.get(names::CantileverNote)->isVisibleTo(f.get(names::MomentPage)));
+        QVERIFY(!f.get(names::MomentOptions[0])->isEnabled());
+        click(f.get<QRadioButton>(names::SupportOptions[0]));
+        QVERIFY(f.get<QRadioButton>(names::MomentOptions[1])->isChecked());
+        QVERIFY(f.box(names::MomentPosBox)->isEnabled());
+        QVERIFY(!f.get(names::CantileverNote)->isVisibleTo(f.get(names::MomentPage)));
         QCOMPARE(changes, (QList<std::pair<int, bool>>{{1, true}, {0, true}}));
         QCOMPARE(f.area->options().supportType(), 0);
         QCOMPARE(f.area->options().momentPositionMode(), 1);
-        click(f.get<QRadioButton>("Option6_0"));
-        QVERIFY(!f.box("Text8")->isEnabled());
+        click(f.get<QRadioButton>(names::MomentOptions[0]));
+        QVERIFY(!f.box(names::MomentPosBox)->isEnabled());
     }
 
     void ownLimitsFollowCheck3() {
         test::ScriptedAnswers answers;
         AreaFixture f;
         f.clearFlags();
-        click(f.get<QCheckBox>("Check3"));
+        click(f.get<QCheckBox>(names::OwnLimitsCheck));
         for (int i = 0; i < 4; ++i) {
-            QVERIFY(f.box(QStringLiteral("Text12_%1").arg(i))->isEnabled());
-            QCOMPARE(f.box(QStringLiteral("Text12_%1").arg(i))->palette().color(QPalette::Base), QColor(Qt::white));
+            QVERIFY(f.box(names::LimitBoxes[i])->isEnabled());
+            QCOMPARE(f.box(names::LimitBoxes[i])->palette().color(QPalette::Base), QColor(Qt::white));
         }
         QCOMPARE(f.ctx.InputEdited(), true);
-        click(f.get<QCheckBox>("Check3"));
-        QVERIFY(!f.box("Text12_0")->isEnabled());
+        click(f.get<QCheckBox>(names::OwnLimitsCheck));
+        QVERIFY(!f.box(names::LimitBoxes[0])->isEnabled());
     }
 
     // What marks the input and the project, and what does not.
@@ -336,9 +342,10 @@ private slots:
             bool modified;
         };
         const Step steps[] = {
-            {"Check1_1", true, true},  {"Check1_2", true, true},   {"Check1_0", false, false},
-            {"Check2_0", false, false}, {"Check2_1", false, false}, {"Option4_1", false, true},
-            {"Option7_1", false, true}, {"Option5_1", true, true},
+            {names::FlagChecks[1], true, true},        {names::FlagChecks[2], true, true},
+            {names::FlagChecks[0], false, false},      {names::MessageChecks[0], false, false},
+            {names::MessageChecks[1], false, false},   {names::OutputUnitOptions[1], false, true},
+            {names::InputUnitOptions[1], false, true}, {names::SupportOptions[1], true, true},
         };
         for (const Step& step : steps) {
             f.clearFlags();
@@ -350,16 +357,16 @@ private slots:
         QCOMPARE(f.ctx.state.MessageSuppression[1], int16_t(1));
         QCOMPARE(f.ctx.state.project.Settings.UnitMode, int16_t(3));
         f.clearFlags();
-        f.get<QTabBar>("TabStrip1_Tabs")->setCurrentIndex(1);
+        f.get<QTabBar>(names::UpperTabs)->setCurrentIndex(1);
         QCOMPARE(f.ctx.Modified(), false);
-        f.type("Text7_0", "G1");
+        f.type(names::MemberNameBox, "G1");
         QCOMPARE(f.ctx.InputEdited(), true);
         // While the program fills the area nothing counts as an edit.
         f.clearFlags();
         {
         const auto filling = f.area->fill().Hold();
-        f.box("Text9_0")->setText("90");
-        f.get<QRadioButton>("Option5_0")->click();
+        f.box(names::RatioBoxes[0])->setText("90");
+        f.get<QRadioButton>(names::SupportOptions[0])->click();
         }
         QCOMPARE(f.ctx.Modified(), false);
     }
@@ -367,12 +374,12 @@ private slots:
     void noCalcGoesIntoTheShownBeamOnly() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        click(f.get<QCheckBox>("Check1_0"));
+        click(f.get<QCheckBox>(names::FlagChecks[0]));
         QCOMPARE(f.ctx.state.project.Beam(1).NoCalc, int16_t(0));
         f.ctx.state.project.Settings.BeamCount = 1;
         f.clearFlags();
-        click(f.get<QCheckBox>("Check1_0"));  // off
-        click(f.get<QCheckBox>("Check1_0"));  // on
+        click(f.get<QCheckBox>(names::FlagChecks[0]));  // off
+        click(f.get<QCheckBox>(names::FlagChecks[0]));  // on
         QCOMPARE(f.ctx.state.project.Beam(1).NoCalc, int16_t(1));
         QCOMPARE(f.ctx.Modified(), true);
         QCOMPARE(f.ctx.InputEdited(), false);
@@ -391,7 +398,7 @@ private slots:
             f.ctx.state.project.Beam(n).LoadValue[0] = 100.0f * static_cast<float>(n);
         }
         answers.answer(2);  // キャンセル
-        click(f.get<QRadioButton>("Option7_1"));
+        click(f.get<QRadioButton>(names::InputUnitOptions[1]));
         QCOMPARE(answers.asked.size(), std::size_t(1));
         const ui::MessageRequest& asked = answers.asked[0];
         QCOMPARE(asked.kind, ui::MessageRequest::Choice);
@@ -399,13 +406,13 @@ private slots:
                                              QStringLiteral("キャンセル")}));
         QCOMPARE(asked.defaultResult, 0);
         QCOMPARE(asked.escapeResult, 2);
-        QVERIFY(f.get<QRadioButton>("Option7_0")->isChecked());
+        QVERIFY(f.get<QRadioButton>(names::InputUnitOptions[0])->isChecked());
         QCOMPARE(f.ctx.state.InputUnit, int16_t(0));
         QVERIFY(units.isEmpty());
         QVERIFY(!f.ctx.CanUndo());
 
         answers.answer(0);
-        click(f.get<QRadioButton>("Option7_1"));
+        click(f.get<QRadioButton>(names::InputUnitOptions[1]));
         QCOMPARE(f.ctx.state.InputUnit, int16_t(1));
         QCOMPARE(f.ctx.state.project.Settings.UnitMode, int16_t(2));
         QCOMPARE(units, QList<int>{1});
@@ -419,7 +426,7 @@ private slots:
 
         // 換算しない reads the values in the new unit.
         answers.answer(1);
-        click(f.get<QRadioButton>("Option7_1"));
+        click(f.get<QRadioButton>(names::InputUnitOptions[1]));
         QCOMPARE(f.ctx.state.InputUnit, int16_t(1));
         QCOMPARE(f.ctx.state.project.Beam(2).LoadValue[0], 200.0f);
         QVERIFY(answers.allAnswered());
@@ -428,27 +435,27 @@ private slots:
     void tabStripsBringTheirPagesToTheFront() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        auto* bar1 = f.get<QTabBar>("TabStrip1_Tabs");
-        auto* bar2 = f.get<QTabBar>("TabStrip2_Tabs");
+        auto* bar1 = f.get<QTabBar>(names::UpperTabs);
+        auto* bar2 = f.get<QTabBar>(names::LowerTabs);
         QCOMPARE(bar1->count(), 2);
         QCOMPARE(bar1->tabText(1), QStringLiteral("たわみ許容値"));
         QCOMPARE(bar2->tabText(1), QStringLiteral("曲げＭ算定位置"));
         QCOMPARE(bar2->tabText(2), QStringLiteral("確認ﾒｯｾｰｼﾞ"));
         QTest::mouseClick(bar1, Qt::LeftButton, {}, bar1->tabRect(1).center());
-        QCOMPARE(f.get<QStackedWidget>("TabStrip1_Pages")->currentWidget(), f.get("Picture1_1"));
-        QVERIFY(f.get("Check3")->isVisible());
+        QCOMPARE(f.get<QStackedWidget>(names::UpperPages)->currentWidget(), f.get(names::LimitPage));
+        QVERIFY(f.get(names::OwnLimitsCheck)->isVisible());
         QTest::mouseClick(bar2, Qt::LeftButton, {}, bar2->tabRect(2).center());
-        QVERIFY(f.get("Check2_0")->isVisible());
-        QVERIFY(!f.get("Check1_0")->isVisible());
+        QVERIFY(f.get(names::MessageChecks[0])->isVisible());
+        QVERIFY(!f.get(names::FlagChecks[0])->isVisible());
         f.area->options().TabChosen(2, 1);
         QCOMPARE(bar2->currentIndex(), 1);
-        QVERIFY(f.get("Option6_1")->isVisible());
+        QVERIFY(f.get(names::MomentOptions[1])->isVisible());
     }
 
     void memberNameRule() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        QLineEdit* name = f.box("Text7_0");
+        QLineEdit* name = f.box(names::MemberNameBox);
         name->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(name, QStringLiteral("12345678901234567890"));
         QCOMPARE(name->text(), QStringLiteral("123456789012345678"));
@@ -483,15 +490,15 @@ private slots:
         test::ScriptedAnswers answers;
         AreaFixture f;
         QDir().mkpath(QStringLiteral("screenshots"));
-        click(f.get<QCheckBox>("Check3"));
+        click(f.get<QCheckBox>(names::OwnLimitsCheck));
         f.area->options().TabChosen(1, 1);
         f.area->options().TabChosen(2, 1);
         QVERIFY(f.host.grab().save(QStringLiteral("screenshots/options_tabs_deflection_moment.png")));
-        click(f.get<QRadioButton>("Option5_1"));
+        click(f.get<QRadioButton>(names::SupportOptions[1]));
         f.area->options().TabChosen(2, 2);
         QVERIFY(f.host.grab().save(QStringLiteral("screenshots/options_tabs_messages_cantilever.png")));
         f.area->options().TabChosen(2, 1);
-        QVERIFY(f.get("TabStrip2")->grab().save(QStringLiteral("screenshots/options_tab_moment_cantilever.png")));
+        QVERIFY(f.get(names::LowerTabStrip)->grab().save(QStringLiteral("screenshots/options_tab_moment_cantilever.png")));
     }
 
     // Tab walks the area as it lies on screen: name, span, Lb, then the support type.
@@ -503,25 +510,25 @@ private slots:
             while (!(w->focusPolicy() & Qt::TabFocus));
             return w;
         };
-        QCOMPARE(next(f.get("Text7_0")), f.get("Text7_1"));
-        QCOMPARE(next(f.get("Text7_1")), f.get("Text7_2"));
-        QCOMPARE(next(f.get("Text7_2")), f.get("Option5_0"));
-        QCOMPARE(next(f.get("Option1_5")), f.get("Option1_0"));
-        QVERIFY(f.get("Frame5")->isAncestorOf(next(f.get("Check2_1"))));
+        QCOMPARE(next(f.get(names::MemberNameBox)), f.get(names::SpanBox));
+        QCOMPARE(next(f.get(names::SpanBox)), f.get(names::LbBox));
+        QCOMPARE(next(f.get(names::LbBox)), f.get(names::SupportOptions[0]));
+        QCOMPARE(next(f.get(names::KindOptions[5])), f.get(names::KindOptions[0]));
+        QVERIFY(f.get(names::LoadInputFrame)->isAncestorOf(next(f.get(names::MessageChecks[1]))));
         // Typing a beam by keyboard alone: Tab from the name box reaches the span box.
-        f.box("Text7_0")->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(f.box("Text7_0"), "G1");
-        QTest::keyClick(f.box("Text7_0"), Qt::Key_Tab);
-        QVERIFY(f.box("Text7_1")->hasFocus());
-        QTest::keyClicks(f.box("Text7_1"), "6");
-        QTest::keyClick(f.box("Text7_1"), Qt::Key_Tab);
-        QVERIFY(f.box("Text7_2")->hasFocus());
+        f.box(names::MemberNameBox)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(f.box(names::MemberNameBox), "G1");
+        QTest::keyClick(f.box(names::MemberNameBox), Qt::Key_Tab);
+        QVERIFY(f.box(names::SpanBox)->hasFocus());
+        QTest::keyClicks(f.box(names::SpanBox), "6");
+        QTest::keyClick(f.box(names::SpanBox), Qt::Key_Tab);
+        QVERIFY(f.box(names::LbBox)->hasFocus());
         QVERIFY(answers.asked.empty());
         // The unit frames come after the load block.
-        QWidget* unit = f.get("Option7_0");
+        QWidget* unit = f.get(names::InputUnitOptions[0]);
         bool loadBefore = false;
-        for (QWidget* p = unit; p != f.get("Option2_0"); p = p->previousInFocusChain()) {
-            if (f.get("Frame5")->isAncestorOf(p) || f.get("Frame6")->isAncestorOf(p)) {
+        for (QWidget* p = unit; p != f.get(names::LoadTypeOptions[0]); p = p->previousInFocusChain()) {
+            if (f.get(names::LoadInputFrame)->isAncestorOf(p) || f.get(names::LoadListFrame)->isAncestorOf(p)) {
                 loadBefore = true;
                 break;
             }
@@ -534,37 +541,45 @@ private slots:
     void storeTimeCheckRepeatsTheBoxRules() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        f.box("Text7_1")->setText("60");
-        const auto code = [&] { return ValidateBeamInput(ui::ReadInputTexts(&f.host, 4)); };
+        f.box(names::SpanBox)->setText("60");
+        const auto code = [&] {
+            BeamDraft draft = f.area->binder().Read({});
+            f.area->binder().ReadLoadBoxes(4, draft);
+            return ValidateBeamInput(draft);
+        };
         QCOMPARE(code(), int(MsgSpanOverMaximum));
-        f.box("Text7_1")->setText("6");
-        f.get<QRadioButton>("Option6_1")->click();
-        f.box("Text8")->setText("7");
+        f.box(names::SpanBox)->setText("6");
+        f.get<QRadioButton>(names::MomentOptions[1])->click();
+        f.box(names::MomentPosBox)->setText("7");
         QCOMPARE(code(), int(MsgMomentPosBeyondSpan));
-        f.get<QRadioButton>("Option5_1")->click();
+        f.get<QRadioButton>(names::SupportOptions[1])->click();
         QVERIFY(code() != int(MsgMomentPosBeyondSpan));
-        f.box("Text9_1")->setText("");
+        f.box(names::RatioBoxes[1])->setText("");
         QCOMPARE(code(), int(MsgEffectiveRatio));
     }
 
     void captionsTooltipsAndNames() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        QCOMPARE(f.get("Option6_0")->toolTip(), QStringLiteral("設計用曲げモーメントの算定位置を指定してください."));
-        QCOMPARE(f.get("Option6_1")->toolTip(), QStringLiteral("設計用曲げモーメントの算定位置を指定してください"));
-        QCOMPARE(f.get("Text7_1")->toolTip(), QStringLiteral("最大スパン長： 50(m)"));
-        QCOMPARE(f.get("Text7_2")->toolTip(), QStringLiteral("指定がない場合: Lb = スパン長"));
-        QCOMPARE(f.get("Option4_0")->toolTip(), QStringLiteral("出力時の単位を [ｋｇ，ｔ ] で行います"));
-        QCOMPARE(f.get("Option4_1")->toolTip(), QStringLiteral("出力時の単位を [Ｎ，ｋＮ] で行います"));
-        QCOMPARE(f.get("Check1_1")->toolTip(), QStringLiteral("入力荷重を短期荷重として検討します(許容応力度は、長期の 1.5倍)"));
-        QCOMPARE(f.get<QLabel>("Label16")->text(), QStringLiteral("片持梁では指定できません"));
-        QCOMPARE(f.get<QLabel>("Label2_0")->buddy(), f.get("Text7_1"));
-        QCOMPARE(f.box("Text9_0")->accessibleName(), QStringLiteral("断面二次モーメント(Ix)"));
-        QCOMPARE(f.box("Text7_1")->maxLength(), 6);
-        QCOMPARE(f.box("Text9_1")->maxLength(), 3);
-        QCOMPARE(f.box("Text12_3")->maxLength(), 3);
-        QVERIFY(!f.box("Text7_1")->testAttribute(Qt::WA_InputMethodEnabled));
-        QCOMPARE(f.box("Text7_1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(f.get(names::MomentOptions[0])->toolTip(),
+                 QStringLiteral("設計用曲げモーメントの算定位置を指定してください."));
+        QCOMPARE(f.get(names::MomentOptions[1])->toolTip(),
+                 QStringLiteral("設計用曲げモーメントの算定位置を指定してください"));
+        QCOMPARE(f.get(names::SpanBox)->toolTip(), QStringLiteral("最大スパン長： 50(m)"));
+        QCOMPARE(f.get(names::LbBox)->toolTip(), QStringLiteral("指定がない場合: Lb = スパン長"));
+        QCOMPARE(f.get(names::OutputUnitOptions[0])->toolTip(),
+                 QStringLiteral("出力時の単位を [ｋｇ，ｔ ] で行います"));
+        QCOMPARE(f.get(names::OutputUnitOptions[1])->toolTip(), QStringLiteral("出力時の単位を [Ｎ，ｋＮ] で行います"));
+        QCOMPARE(f.get(names::FlagChecks[1])->toolTip(),
+                 QStringLiteral("入力荷重を短期荷重として検討します(許容応力度は、長期の 1.5倍)"));
+        QCOMPARE(f.get<QLabel>(names::CantileverNote)->text(), QStringLiteral("片持梁では指定できません"));
+        QCOMPARE(f.get<QLabel>(names::SpanLabel)->buddy(), f.get(names::SpanBox));
+        QCOMPARE(f.box(names::RatioBoxes[0])->accessibleName(), QStringLiteral("断面二次モーメント(Ix)"));
+        QCOMPARE(f.box(names::SpanBox)->maxLength(), 6);
+        QCOMPARE(f.box(names::RatioBoxes[1])->maxLength(), 3);
+        QCOMPARE(f.box(names::LimitBoxes[3])->maxLength(), 3);
+        QVERIFY(!f.box(names::SpanBox)->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(f.box(names::SpanBox)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
 };
 

@@ -16,9 +16,12 @@
 #include "input_area/section_panel.h"
 #include "input_area_fixture.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using test::AreaFixture;
+
+namespace names = zolk::ui::names;
 
 class SectionPanelTest : public QObject {
     Q_OBJECT
@@ -26,31 +29,31 @@ class SectionPanelTest : public QObject {
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static QRadioButton* option(const AreaFixture& f, const QString& name) { return f.get<QRadioButton>(name); }
     static QRadioButton* option1(const AreaFixture& f, int kind) {
-        return option(f, QStringLiteral("Option1_%1").arg(kind));
+        return option(f, names::KindOptions[kind]);
     }
 
 private slots:
     void startUpState() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        QVERIFY(option(f, "Option1_0")->isChecked());
-        QVERIFY(option(f, "Option3_1")->isChecked());
-        auto* combo1 = f.get<QComboBox>("Combo1");
+        QVERIFY(option(f, names::KindOptions[0])->isChecked());
+        QVERIFY(option(f, names::EditionOptions[1])->isChecked());
+        auto* combo1 = f.get<QComboBox>(names::DesignationCombo);
         QCOMPARE(combo1->currentIndex(), 0);
         QCOMPARE(combo1->currentText(), QStringLiteral(" H-100x50x5x7x8"));
         QCOMPARE(combo1->count(), 28);
-        auto* combo2 = f.get<QComboBox>("Combo2");
+        auto* combo2 = f.get<QComboBox>(names::GradeCombo);
         QCOMPARE(combo2->currentText(), QStringLiteral("SS400"));
         QCOMPARE(f.ctx.grades.F.at(0), 2.4f);
         QCOMPARE(f.ctx.Modified(), false);
         QCOMPARE(f.ctx.InputEdited(), false);
         QCOMPARE(f.area->section().rememberedText(0, 1), QStringLiteral("H-100x50x5x7x8"));
         // The first entry's properties are shown, locked white on black.
-        QVERIFY(f.box("Text10_0")->isReadOnly());
+        QVERIFY(f.box(names::PropertyBoxes[0])->isReadOnly());
         QVERIFY(f.properties().at(0).toDouble() > 0);
-        QCOMPARE(f.box("Text10_0")->palette().color(QPalette::Base), QColor(Qt::black));
-        QVERIFY(!f.get("Command3")->isVisible());
-        QVERIFY(!f.box("Text11_0")->isVisible());
+        QCOMPARE(f.box(names::PropertyBoxes[0])->palette().color(QPalette::Base), QColor(Qt::black));
+        QVERIFY(!f.get(names::PropertiesButton)->isVisible());
+        QVERIFY(!f.box(names::PlateBoxes[0])->isVisible());
         QVERIFY(answers.asked.empty());
     }
 
@@ -69,15 +72,15 @@ private slots:
         test::ScriptedAnswers answers;
         AreaFixture f;
         f.clearFlags();
-        click(option(f, QStringLiteral("Option1_%1").arg(kind == 0 ? 1 : kind)));
-        if (kind == 0) click(option(f, "Option1_0"));
+        click(option(f, names::KindOptions[kind == 0 ? 1 : kind]));
+        if (kind == 0) click(option(f, names::KindOptions[0]));
         QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(kind));
-        QCOMPARE(option(f, "Option3_0")->isEnabled(), editions);
-        QCOMPARE(option(f, "Option3_1")->isEnabled(), editions);
-        QCOMPARE(f.get("Combo1")->isVisible(), combo);
-        QCOMPARE(f.get("Command3")->isVisible(), kind == 4);
-        QCOMPARE(f.box("Text11_2")->isVisible(), kind == 4);
-        QCOMPARE(f.box("Text10_0")->isReadOnly(), kind != 5);
+        QCOMPARE(option(f, names::EditionOptions[0])->isEnabled(), editions);
+        QCOMPARE(option(f, names::EditionOptions[1])->isEnabled(), editions);
+        QCOMPARE(f.get(names::DesignationCombo)->isVisible(), combo);
+        QCOMPARE(f.get(names::PropertiesButton)->isVisible(), kind == 4);
+        QCOMPARE(f.box(names::PlateBoxes[2])->isVisible(), kind == 4);
+        QCOMPARE(f.box(names::PropertyBoxes[0])->isReadOnly(), kind != 5);
         QCOMPARE(f.ctx.Modified(), true);
         QCOMPARE(f.ctx.InputEdited(), true);
     }
@@ -85,31 +88,31 @@ private slots:
     void rememberedChoicePerKindAndEdition() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        auto* combo1 = f.get<QComboBox>("Combo1");
+        auto* combo1 = f.get<QComboBox>(names::DesignationCombo);
         const auto choose = [&](int index) {
             combo1->setCurrentIndex(index);
             emit combo1->activated(index);
         };
         choose(5);
         const QString narrowFive = combo1->currentText();
-        click(option(f, "Option1_1"));
+        click(option(f, names::KindOptions[1]));
         choose(2);
         const QString mediumTwo = combo1->currentText();
-        click(option(f, "Option1_0"));
+        click(option(f, names::KindOptions[0]));
         QCOMPARE(combo1->currentText(), narrowFive);
         QCOMPARE(f.area->section().rememberedIndex(0, 1), 5);
         // The old edition keeps its own choice.
-        click(option(f, "Option3_0"));
+        click(option(f, names::EditionOptions[0]));
         QCOMPARE(f.ctx.state.JisTableType, int16_t(0));
         QCOMPARE(combo1->currentIndex(), 0);
         QCOMPARE(combo1->currentText(), QStringLiteral(" H-100x50x5x7x8"));
         choose(3);
-        click(option(f, "Option3_1"));
+        click(option(f, names::EditionOptions[1]));
         QCOMPARE(combo1->currentText(), narrowFive);
-        click(option(f, "Option1_1"));
+        click(option(f, names::KindOptions[1]));
         QCOMPARE(combo1->currentText(), mediumTwo);
-        click(option(f, "Option3_0"));
-        click(option(f, "Option1_0"));
+        click(option(f, names::EditionOptions[0]));
+        click(option(f, names::KindOptions[0]));
         QCOMPARE(combo1->currentIndex(), 3);
         QCOMPARE(f.area->section().rememberedText(0, 0), combo1->itemText(3).trimmed());
     }
@@ -130,9 +133,9 @@ private slots:
         QFETCH(bool, inverted);
         test::ScriptedAnswers answers;
         AreaFixture f;
-        click(option(f, QStringLiteral("Option3_%1").arg(edition)));
-        click(option(f, QStringLiteral("Option1_%1").arg(kind)));
-        auto* combo1 = f.get<QComboBox>("Combo1");
+        click(option(f, names::EditionOptions[edition]));
+        click(option(f, names::KindOptions[kind]));
+        auto* combo1 = f.get<QComboBox>(names::DesignationCombo);
         QCOMPARE(combo1->lineEdit()->palette().color(QPalette::Base), inverted ? QColor(Qt::black) : QColor(Qt::white));
         QCOMPARE(combo1->lineEdit()->palette().color(QPalette::Text), inverted ? QColor(Qt::white) : QColor(Qt::black));
     }
@@ -141,8 +144,8 @@ private slots:
     void typingFiltersAndReads() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        click(option(f, "Option1_1"));
-        auto* combo1 = f.get<QComboBox>("Combo1");
+        click(option(f, names::KindOptions[1]));
+        auto* combo1 = f.get<QComboBox>(names::DesignationCombo);
         QCompleter* completer = combo1->completer();
         QVERIFY(completer);
         completer->setCompletionPrefix(QStringLiteral("588"));
@@ -169,8 +172,8 @@ private slots:
     void thickRolledPlatesGetANote() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        click(option(f, "Option1_2"));
-        auto* combo1 = f.get<QComboBox>("Combo1");
+        click(option(f, names::KindOptions[2]));
+        auto* combo1 = f.get<QComboBox>(names::DesignationCombo);
         const int thick = combo1->findText(QStringLiteral(" H-498x432x45x70x22"));
         QVERIFY(thick >= 0);
         combo1->setCurrentIndex(thick);
@@ -192,7 +195,7 @@ private slots:
         test::ScriptedAnswers answers;
         AreaFixture f;
         f.clearFlags();
-        auto* combo2 = f.get<QComboBox>("Combo2");
+        auto* combo2 = f.get<QComboBox>(names::GradeCombo);
         const int sm490 = combo2->findText(QStringLiteral("SM490A"));
         combo2->setCurrentIndex(sm490);
         emit combo2->activated(sm490);
@@ -203,20 +206,20 @@ private slots:
     void builtUpRowAndCommand3() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        click(option(f, "Option1_4"));
-        QCOMPARE(f.get<QLabel>("Label14_0")->text(), QStringLiteral("BH-"));
+        click(option(f, names::KindOptions[4]));
+        QCOMPARE(f.get<QLabel>(names::PlateSeparators[0])->text(), QStringLiteral("BH-"));
         QCOMPARE(f.properties(), (QStringList{"0.0", "0.0", "0.00", "0.00"}));
         // The row lies where Combo1 was, boxes 150 twips apart, in order.
-        const QRect combo = f.get("Combo1")->geometry();
-        QCOMPARE(f.box("Text11_0")->y(), combo.top() + ui::TwipsToPixels(105));
+        const QRect combo = f.get(names::DesignationCombo)->geometry();
+        QCOMPARE(f.box(names::PlateBoxes[0])->y(), combo.top() + ui::TwipsToPixels(105));
         for (int k = 1; k < 5; ++k) {
-            QCOMPARE(f.box(QStringLiteral("Text11_%1").arg(k))->x(),
-                     f.box(QStringLiteral("Text11_%1").arg(k - 1))->geometry().right() + 1 + ui::TwipsToPixels(150));
+            QCOMPARE(f.box(names::PlateBoxes[k])->x(),
+                     f.box(names::PlateBoxes[k - 1])->geometry().right() + 1 + ui::TwipsToPixels(150));
         }
         const QStringList sizes{"400", "200", "9", "12", "0"};
-        for (int k = 0; k < 5; ++k) f.box(QStringLiteral("Text11_%1").arg(k))->setText(sizes[k]);
+        for (int k = 0; k < 5; ++k) f.box(names::PlateBoxes[k])->setText(sizes[k]);
         QCOMPARE(f.area->section().BuiltUpDesignationText(), QStringLiteral("BH-400x200x9x12x0"));
-        click(f.get<QPushButton>("Command3"));
+        click(f.get<QPushButton>(names::PropertiesButton));
         QVERIFY(answers.asked.empty());
         QCOMPARE(f.area->section().rememberedText(4, 1), QStringLiteral("BH-400x200x9x12x0"));
         const QStringList good = f.properties();
@@ -224,8 +227,8 @@ private slots:
         QCOMPARE(good.at(2), QStringLiteral("33.84"));  // (400 - 24) x 9 mm2
 
         // A faulty size: the rule's message, the shown properties stay.
-        f.box("Text11_4")->setText("96");
-        click(f.get<QPushButton>("Command3"));
+        f.box(names::PlateBoxes[4])->setText("96");
+        click(f.get<QPushButton>(names::PropertiesButton));
         QCOMPARE(answers.texts(), QStringList{QStringLiteral("フィレット値(r)に矛盾があります。\r\rB ＞ 2･r + tw にして下さい。")});
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
         QCOMPARE(f.properties(), good);
@@ -237,8 +240,8 @@ private slots:
     void partOfASizeIsTakenOrRefused() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        click(option(f, "Option1_1"));
-        auto* combo1 = f.get<QComboBox>("Combo1");
+        click(option(f, names::KindOptions[1]));
+        auto* combo1 = f.get<QComboBox>(names::DesignationCombo);
         QLineEdit* edit = combo1->lineEdit();
         QStringList entries;
         for (int i = 0; i < combo1->count(); ++i) entries << combo1->itemText(i).trimmed();
@@ -279,7 +282,7 @@ private slots:
 
         // Leaving it: the focus comes back with the same refusal.
         QVERIFY(!combo1->completer()->popup()->isVisible());
-        f.get("Text7_0")->setFocus(Qt::MouseFocusReason);
+        f.get(names::MemberNameBox)->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(!f.area->fields().busy());
         QCOMPARE(answers.asked.size(), std::size_t(2));
         QCOMPARE(answers.lastText(), message);
@@ -302,22 +305,24 @@ private slots:
         QTest::addColumn<bool>("thickPlateF");
         const QString size = QStringLiteral("断面サイズの数値に誤りがあります。");
         const QString thick = QStringLiteral("板厚が 40mm を超えています。");
-        QTest::newRow("H zero") << "Text11_0" << "0" << size << false;
-        QTest::newRow("B text") << "Text11_1" << "x" << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ B")) << false;
-        QTest::newRow("H decimal comma") << "Text11_0" << "40,5" << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ H")) << false;
-        QTest::newRow("r negative") << "Text11_4" << "-1" << size << false;
-        QTest::newRow("empty passes") << "Text11_0" << "" << "" << false;
-        QTest::newRow("tw 40 passes") << "Text11_2" << "40" << "" << false;
-        QTest::newRow("tw 40.5") << "Text11_2" << "40.5" << thick << false;
-        QTest::newRow("tf 41") << "Text11_3" << "41" << thick << false;
-        QTest::newRow("H 50 passes") << "Text11_0" << "50" << "" << false;
-        QTest::newRow("r 50 passes") << "Text11_4" << "50" << "" << false;
-        QTest::newRow("r 0 passes") << "Text11_4" << "0" << "" << false;
+        QTest::newRow("H zero") << names::PlateBoxes[0] << "0" << size << false;
+        QTest::newRow("B text") << names::PlateBoxes[1] << "x"
+                                << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ B")) << false;
+        QTest::newRow("H decimal comma") << names::PlateBoxes[0] << "40,5"
+                                         << QString::fromStdString(NumberTextMessage("ＢＨ材の断面サイズ H")) << false;
+        QTest::newRow("r negative") << names::PlateBoxes[4] << "-1" << size << false;
+        QTest::newRow("empty passes") << names::PlateBoxes[0] << "" << "" << false;
+        QTest::newRow("tw 40 passes") << names::PlateBoxes[2] << "40" << "" << false;
+        QTest::newRow("tw 40.5") << names::PlateBoxes[2] << "40.5" << thick << false;
+        QTest::newRow("tf 41") << names::PlateBoxes[3] << "41" << thick << false;
+        QTest::newRow("H 50 passes") << names::PlateBoxes[0] << "50" << "" << false;
+        QTest::newRow("r 50 passes") << names::PlateBoxes[4] << "50" << "" << false;
+        QTest::newRow("r 0 passes") << names::PlateBoxes[4] << "0" << "" << false;
         // Under the thickness F option plates go up to the code's 100 mm.
         const QString beyond100 = QStringLiteral("板厚が 100mm を超えています。");
-        QTest::newRow("F option: tf 70 passes") << "Text11_3" << "70" << "" << true;
-        QTest::newRow("F option: tw 100 passes") << "Text11_2" << "100" << "" << true;
-        QTest::newRow("F option: tf 101") << "Text11_3" << "101" << beyond100 << true;
+        QTest::newRow("F option: tf 70 passes") << names::PlateBoxes[3] << "70" << "" << true;
+        QTest::newRow("F option: tw 100 passes") << names::PlateBoxes[2] << "100" << "" << true;
+        QTest::newRow("F option: tf 101") << names::PlateBoxes[3] << "101" << beyond100 << true;
     }
     void builtUpBoxesLostFocus() {
         QFETCH(QString, box);
@@ -327,9 +332,9 @@ private slots:
         test::ScriptedAnswers answers;
         AreaFixture f;
         f.ctx.checkOptions.thickPlateF = thickPlateF;
-        click(option(f, "Option1_4"));
+        click(option(f, names::KindOptions[4]));
         f.type(box, text);
-        f.leave(box, "Text7_0");
+        f.leave(box, names::MemberNameBox);
         QCOMPARE(answers.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
         if (!message.isEmpty()) {
             QVERIFY(f.box(box)->hasFocus());
@@ -347,36 +352,36 @@ private slots:
         beam.Asx = 30.125;
         beam.A = 84.12;
         // No stored beam shown: the boxes stay empty.
-        click(option(f, "Option1_5"));
+        click(option(f, names::KindOptions[5]));
         QCOMPARE(f.properties(), (QStringList{"", "", "", ""}));
-        QVERIFY(!f.box("Text10_0")->isReadOnly());
-        QCOMPARE(f.box("Text10_0")->palette().color(QPalette::Base), QColor(Qt::white));
-        QCOMPARE(f.get<QLabel>("Label14_0")->text(), QStringLiteral("断面性能を入力してください。"));
-        QVERIFY(!f.get("Command3")->isVisible());
-        click(option(f, "Option1_0"));
+        QVERIFY(!f.box(names::PropertyBoxes[0])->isReadOnly());
+        QCOMPARE(f.box(names::PropertyBoxes[0])->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(f.get<QLabel>(names::PlateSeparators[0])->text(), QStringLiteral("断面性能を入力してください。"));
+        QVERIFY(!f.get(names::PropertiesButton)->isVisible());
+        click(option(f, names::KindOptions[0]));
         f.ctx.state.project.Settings.BeamCount = 1;
-        click(option(f, "Option1_5"));
+        click(option(f, names::KindOptions[5]));
         QCOMPARE(f.properties(), (QStringList{"23700.0", "1190.5", "30.13", "84.12"}));
         // Typing marks the input; there is no lost-focus check.
         f.clearFlags();
-        f.type("Text10_0", "-5");
-        f.leave("Text10_0", "Text10_1");
+        f.type(names::PropertyBoxes[0], "-5");
+        f.leave(names::PropertyBoxes[0], names::PropertyBoxes[1]);
         QVERIFY(answers.asked.empty());
         QCOMPARE(f.ctx.InputEdited(), true);
         // The input belongs to no stored beam.
         f.ctx.ClearInput();
-        click(option(f, "Option1_0"));
-        click(option(f, "Option1_5"));
+        click(option(f, names::KindOptions[0]));
+        click(option(f, names::KindOptions[5]));
         QCOMPARE(f.properties(), (QStringList{"", "", "", ""}));
     }
 
     void hugePropertiesAreCapped() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        click(option(f, "Option1_4"));
+        click(option(f, names::KindOptions[4]));
         f.area->section().ShowSectionProperties(QStringLiteral("BH-9999x9999x10x1000x0"));
         QVERIFY(answers.asked.empty());
-        QCOMPARE(f.box("Text10_0")->text(), QStringLiteral("10000000000.0"));
+        QCOMPARE(f.box(names::PropertyBoxes[0])->text(), QStringLiteral("10000000000.0"));
         f.area->section().ShowSectionProperties(QStringLiteral("H-0x0x0x0x0"));
         QCOMPARE(f.properties(), (QStringList{"0.0", "0.0", "0.00", "0.00"}));
     }
@@ -408,24 +413,24 @@ private slots:
         test::ScriptedAnswers answers;
         AreaFixture f;
         // From the checked button, as Tab enters a group.
-        option(f, "Option1_0")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(option(f, "Option1_0"), Qt::Key_Down);
-        QVERIFY(option(f, "Option1_3")->isChecked());
+        option(f, names::KindOptions[0])->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(option(f, names::KindOptions[0]), Qt::Key_Down);
+        QVERIFY(option(f, names::KindOptions[3])->isChecked());
         QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(3));
-        QTest::keyClick(option(f, "Option1_3"), Qt::Key_Right);
-        QVERIFY(option(f, "Option1_4")->isChecked());
+        QTest::keyClick(option(f, names::KindOptions[3]), Qt::Key_Right);
+        QVERIFY(option(f, names::KindOptions[4])->isChecked());
         QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(4));
-        QVERIFY(f.box("Text11_0")->isVisible());
-        f.box("Text11_0")->setFocus(Qt::TabFocusReason);
+        QVERIFY(f.box(names::PlateBoxes[0])->isVisible());
+        f.box(names::PlateBoxes[0])->setFocus(Qt::TabFocusReason);
         const QStringList sizes{"400", "200", "9", "12", "0"};
         for (int k = 0; k < 5; ++k) {
-            QLineEdit* box = f.box(QStringLiteral("Text11_%1").arg(k));
+            QLineEdit* box = f.box(names::PlateBoxes[k]);
             QVERIFY(box->hasFocus());
             QTest::keyClicks(box, sizes[k]);
             QTest::keyClick(box, Qt::Key_Tab);
         }
-        QVERIFY(f.get("Command3")->hasFocus());
-        QTest::keyClick(f.get("Command3"), Qt::Key_Space);
+        QVERIFY(f.get(names::PropertiesButton)->hasFocus());
+        QTest::keyClick(f.get(names::PropertiesButton), Qt::Key_Space);
         QVERIFY(f.properties().at(0).toDouble() > 20000);
         QVERIFY(answers.asked.empty());
     }
@@ -433,13 +438,13 @@ private slots:
     void accessibleNames() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        QCOMPARE(f.get("Combo1")->accessibleName(), QStringLiteral("断面"));
-        QCOMPARE(f.get("Combo2")->accessibleName(), QStringLiteral("材質"));
+        QCOMPARE(f.get(names::DesignationCombo)->accessibleName(), QStringLiteral("断面"));
+        QCOMPARE(f.get(names::GradeCombo)->accessibleName(), QStringLiteral("材質"));
         const QStringList plates{"H", "B", "tw", "tf", "r"};
-        for (int k = 0; k < 5; ++k) QCOMPARE(f.box(QStringLiteral("Text11_%1").arg(k))->accessibleName(), plates[k]);
+        for (int k = 0; k < 5; ++k) QCOMPARE(f.box(names::PlateBoxes[k])->accessibleName(), plates[k]);
         const QStringList props{"Io", "Zo", "Aso", "Ao"};
-        for (int k = 0; k < 4; ++k) QCOMPARE(f.box(QStringLiteral("Text10_%1").arg(k))->accessibleName(), props[k]);
-        QCOMPARE(f.get("Command3")->toolTip(), QStringLiteral("入力したＢＨ材の断面性能を算定します"));
+        for (int k = 0; k < 4; ++k) QCOMPARE(f.box(names::PropertyBoxes[k])->accessibleName(), props[k]);
+        QCOMPARE(f.get(names::PropertiesButton)->toolTip(), QStringLiteral("入力したＢＨ材の断面性能を算定します"));
     }
 
     // A picture of the main window's input area for each section kind, for people to look at.
@@ -450,12 +455,12 @@ private slots:
         QDir().mkpath(QStringLiteral("screenshots"));
         const char* names[] = {"narrow", "medium", "wide", "constant_outer", "built_up", "direct"};
         for (int kind = 0; kind < 6; ++kind) {
-            click(option(f, QStringLiteral("Option1_%1").arg(kind == 0 ? 1 : kind)));
-            if (kind == 0) click(option(f, "Option1_0"));
+            click(option(f, names::KindOptions[kind == 0 ? 1 : kind]));
+            if (kind == 0) click(option(f, names::KindOptions[0]));
             if (kind == 4) {
                 const QStringList sizes{"400", "200", "9", "12", "0"};
-                for (int k = 0; k < 5; ++k) f.box(QStringLiteral("Text11_%1").arg(k))->setText(sizes[k]);
-                click(f.get<QPushButton>("Command3"));
+                for (int k = 0; k < 5; ++k) f.box(names::PlateBoxes[k])->setText(sizes[k]);
+                click(f.get<QPushButton>(names::PropertiesButton));
             }
             const QString path = QStringLiteral("screenshots/section_kind_%1_%2.png").arg(kind).arg(names[kind]);
             QVERIFY(f.host.grab().save(path));
@@ -469,7 +474,7 @@ private slots:
         ui::SetUpApplication(*qApp);
         test::ScriptedAnswers answers;
         AreaFixture f;
-        auto* combo2 = f.get<QComboBox>("Combo2");
+        auto* combo2 = f.get<QComboBox>(names::GradeCombo);
         QStyleOptionComboBox option;
         option.initFrom(combo2);
         option.editable = combo2->isEditable();

@@ -32,8 +32,11 @@
 #include "check_window/result_view_one.h"
 #include "dialogs/member_conditions_dialog.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -159,15 +162,15 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
         // The section list reads as its caption and the section shown.
-        auto* section = shell.form->findChild<QComboBox*>("Combo1");
+        auto* section = shell.form->findChild<QComboBox*>(names::DesignationCombo);
         QVERIFY(section && !section->currentText().isEmpty());
         QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(section);
         QCOMPARE(combo->text(QAccessible::Name), "断面 " + section->currentText().trimmed());
         QCOMPARE(combo->role(), QAccessible::ComboBox);
-        auto* grade = shell.form->findChild<QComboBox*>("Combo2");
+        auto* grade = shell.form->findChild<QComboBox*>(names::GradeCombo);
         QCOMPARE(QAccessible::queryAccessibleInterface(grade)->text(QAccessible::Name), "材質 " + grade->currentText());
         // 梁ﾀｲﾌﾟ sits in 部材 and reads as itself.
-        auto* beamType = shell.form->findChild<QGroupBox*>("Frame2");
+        auto* beamType = shell.form->findChild<QGroupBox*>(names::SupportFrame);
         QCOMPARE(QAccessible::queryAccessibleInterface(beamType)->text(QAccessible::Name), QStringLiteral("梁ﾀｲﾌﾟ"));
 
         ui::ResultView_One check(shell.form.get(), shell.context);
@@ -196,7 +199,7 @@ private slots:
         QStringList faults = WindowFaults(&report);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         QCOMPARE(QAccessible::queryAccessibleInterface(&report)->role(), QAccessible::Window);
-        auto* zoom = report.findChild<QComboBox*>("Combo1");
+        auto* zoom = report.findChild<QComboBox*>(names::DesignationCombo);
         QCOMPARE(QAccessible::queryAccessibleInterface(zoom)->text(QAccessible::Name),
                  "ｽﾞｰﾑ設定 " + zoom->currentText());
 

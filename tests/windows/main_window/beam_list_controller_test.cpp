@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <span>
 
 #include "session/project_session.h"
 #include "main_window/beam_list_controller.h"
@@ -19,10 +20,13 @@
 #include "main_window/ui_setup.h"
 #include "storage/project_file.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using ui::Q;
 using ui::U8;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -57,32 +61,33 @@ struct Window {
             made->setObjectName(name);
             controls().add(made);
         };
-        auto family = [this, ensure](const char* prefix, int count) {
+        auto family = [this, ensure](std::span<const char* const> buttons) {
             auto* parent = new QWidget(form->content());
             parent->hide();
-            for (int i = 0; i < count; ++i)
-                ensure(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i), new QRadioButton(parent));
+            for (const char* name : buttons) ensure(name, new QRadioButton(parent));
         };
-        family("Option3", 2);
-        family("Option1", 6);
-        family("Option5", 2);
-        family("Option6", 2);
+        family(names::EditionOptions);
+        family(names::KindOptions);
+        family(names::SupportOptions);
+        family(std::span(names::MomentOptions).first(2));
         auto* parent = new QWidget(form->content());
         parent->hide();
-        for (const auto& [prefix, count] : std::vector<std::pair<const char*, int>>{
-                 {"Text7", 3}, {"Text9", 3}, {"Text10", 4}, {"Text11", 5}, {"Text12", 4}}) {
-            for (int i = 0; i < count; ++i)
-                ensure(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i), new QLineEdit(parent));
+        for (std::span<const char* const> boxes : {std::span<const char* const>(names::MemberBoxes),
+                                                   std::span<const char* const>(names::RatioBoxes),
+                                                   std::span<const char* const>(names::PropertyBoxes),
+                                                   std::span<const char* const>(names::PlateBoxes),
+                                                   std::span<const char* const>(names::LimitBoxes)}) {
+            for (const char* name : boxes) ensure(name, new QLineEdit(parent));
         }
-        ensure(QStringLiteral("Text8"), new QLineEdit(parent));
-        for (int i = 0; i < 3; ++i) ensure(QStringLiteral("Check1_%1").arg(i), new QCheckBox(parent));
-        ensure(QStringLiteral("Check3"), new QCheckBox(parent));
+        ensure(names::MomentPosBox, new QLineEdit(parent));
+        for (int i = 0; i < 3; ++i) ensure(names::FlagChecks[i], new QCheckBox(parent));
+        ensure(names::OwnLimitsCheck, new QCheckBox(parent));
         auto* combo1 = new QComboBox(parent);
         combo1->addItems({"H-400x200x8x13x13", "H-500x200x10x16x13"});
-        ensure(QStringLiteral("Combo1"), combo1);
+        ensure(names::DesignationCombo, combo1);
         auto* combo2 = new QComboBox(parent);
         for (const std::string& name : context.grades.Names) combo2->addItem(Q(name));
-        ensure(QStringLiteral("Combo2"), combo2);
+        ensure(names::GradeCombo, combo2);
     }
 
     void Type(const char* name, const QString& text) {
@@ -107,26 +112,26 @@ struct Window {
     }
     // A rolled beam with one uniform load, typed in and its load added.
     void TypeRolledBeam(const QString& name, const QString& span) {
-        Type("Text7_0", name);
-        Type("Text7_1", span);
-        Type("Text7_2", "");
-        for (int i = 0; i < 3; ++i) get<QLineEdit>(QStringLiteral("Text9_%1").arg(i))->setText("100");
+        Type(names::MemberNameBox, name);
+        Type(names::SpanBox, span);
+        Type(names::LbBox, "");
+        for (int i = 0; i < 3; ++i) get<QLineEdit>(names::RatioBoxes[i])->setText("100");
         const QStringList props{"23500.0", "1170.0", "31.92", "84.12"};
-        for (int i = 0; i < 4; ++i) get<QLineEdit>(QStringLiteral("Text10_%1").arg(i))->setText(props[i]);
+        for (int i = 0; i < 4; ++i) get<QLineEdit>(names::PropertyBoxes[i])->setText(props[i]);
         const QStringList limits{"2.0", "3.0", "300", "250"};
-        for (int i = 0; i < 4; ++i) get<QLineEdit>(QStringLiteral("Text12_%1").arg(i))->setText(limits[i]);
-        Choose("Option3_1");
-        Choose("Option1_1");
-        ChooseInCombo("Combo1", "H-400x200x8x13x13");
-        Choose("Option5_0");
-        Choose("Option6_0");
-        get<QListWidget>("List2")->clear();
-        get<QRadioButton>("Option2_3")->click();  // uniform load
-        Type("Text4_0", "500");
-        Type("Text4_1", "0");
-        Type("Text4_2", span);
-        Type("Text4_3", "3");
-        get<QPushButton>("Command5_0")->click();
+        for (int i = 0; i < 4; ++i) get<QLineEdit>(names::LimitBoxes[i])->setText(limits[i]);
+        Choose(names::EditionOptions[1]);
+        Choose(names::KindOptions[1]);
+        ChooseInCombo(names::DesignationCombo, "H-400x200x8x13x13");
+        Choose(names::SupportOptions[0]);
+        Choose(names::MomentOptions[0]);
+        get<QListWidget>(names::LoadList)->clear();
+        get<QRadioButton>(names::LoadTypeOptions[3])->click();  // uniform load
+        Type(names::LoadBox(4, 0), "500");
+        Type(names::LoadBox(4, 1), "0");
+        Type(names::LoadBox(4, 2), span);
+        Type(names::LoadBox(4, 3), "3");
+        get<QPushButton>(names::LoadCommands[0])->click();
         context.NoteInputEdit();
         context.NoteProjectChange();
     }
@@ -150,83 +155,83 @@ private slots:
     void nothingToChangeBeforeTheFirstBeam() {
         test::ScriptedAnswers answers;
         Window w;
-        for (const char* name : {"Command4_1", "Command2_0", "Command2_1", "Command1_2"})
+        for (const char* name : {names::DeleteBeamButton, names::MoveUpButton, names::MoveDownButton, names::ChangeButton})
             QVERIFY2(!w.get<QPushButton>(name)->isEnabled(), name);
         w.TypeRolledBeam("G1", "7.2");  // its load added: the beam state
-        QVERIFY(w.get<QPushButton>("Command1_1")->isEnabled());
-        QVERIFY(w.get<QPushButton>("Command1_3")->isEnabled());
+        QVERIFY(w.get<QPushButton>(names::ReportButton)->isEnabled());
+        QVERIFY(w.get<QPushButton>(names::CheckButton)->isEnabled());
         QVERIFY(w.form->action("MenuJob_BuzaiCheck")->isEnabled());
-        QVERIFY(!w.get<QPushButton>("Command1_2")->isEnabled());
-        for (const char* name : {"Command4_1", "Command2_0", "Command2_1"})
+        QVERIFY(!w.get<QPushButton>(names::ChangeButton)->isEnabled());
+        for (const char* name : {names::DeleteBeamButton, names::MoveUpButton, names::MoveDownButton})
             QVERIFY2(!w.get<QPushButton>(name)->isEnabled(), name);
-        w.Click("Command4_0");
-        QVERIFY(w.get<QPushButton>("Command1_2")->isEnabled());
-        QVERIFY(w.get<QPushButton>("Command4_1")->isEnabled());
+        w.Click(names::AddBeamButton);
+        QVERIFY(w.get<QPushButton>(names::ChangeButton)->isEnabled());
+        QVERIFY(w.get<QPushButton>(names::DeleteBeamButton)->isEnabled());
     }
 
     void addSwitchChangeMoveDeleteInTheWindow() {
         test::ScriptedAnswers answers;
         Window w;
         w.TypeRolledBeam("G1", "7.2");
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         QCOMPARE(w.ListEntries(), QStringList{"G1"});
         QCOMPARE(w.list()->currentRow(), 0);
-        QCOMPARE(w.get<QLabel>("Label11")->text(), QStringLiteral("1/1"));
-        QCOMPARE(w.get<QListWidget>("List2")->count(), 1);
+        QCOMPARE(w.get<QLabel>(names::BeamCounter)->text(), QStringLiteral("1/1"));
+        QCOMPARE(w.get<QListWidget>(names::LoadList)->count(), 1);
         QCOMPARE(w.state().project.Beam(1).LoadCount, int16_t(1));
         QCOMPARE(w.state().project.AuxOf(1).TableType, 1);
         QVERIFY(w.form->action("MenuFile_OverWrite")->isEnabled());
-        QVERIFY(w.get<QPushButton>("Command4_1")->isEnabled());
+        QVERIFY(w.get<QPushButton>(names::DeleteBeamButton)->isEnabled());
 
         w.TypeRolledBeam("G2", "6.0");
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         w.TypeRolledBeam("G3", "5.0");
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         QCOMPARE(w.ListEntries(), (QStringList{"G1", "G2", "G3"}));
-        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G3"));
+        QCOMPARE(w.get<QLineEdit>(names::MemberNameBox)->text(), QStringLiteral("G3"));
 
         // A click shows the beam with its loads, listed once.
         w.list()->setCurrentRow(0);
         QCOMPARE(w.state().CurrentBeam, int16_t(1));
-        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G1"));
-        QCOMPARE(w.get<QLineEdit>("Text7_1")->text(), QStringLiteral("7.2"));
-        QCOMPARE(w.get<QListWidget>("List2")->count(), 1);
-        QVERIFY(w.get<QRadioButton>("Option2_3")->isChecked());
+        QCOMPARE(w.get<QLineEdit>(names::MemberNameBox)->text(), QStringLiteral("G1"));
+        QCOMPARE(w.get<QLineEdit>(names::SpanBox)->text(), QStringLiteral("7.2"));
+        QCOMPARE(w.get<QListWidget>(names::LoadList)->count(), 1);
+        QVERIFY(w.get<QRadioButton>(names::LoadTypeOptions[3])->isChecked());
 
         // Edited, then another click: asked, and the edit goes into beam 1.
-        w.Type("Text7_0", "G1b");
+        w.Type(names::MemberNameBox, "G1b");
         w.context.NoteInputEdit();
         answers.answer(ui::ResultYes);
         w.list()->setCurrentRow(2);
         QCOMPARE(w.ListEntries(), (QStringList{"G1b", "G2", "G3"}));
-        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G3"));
+        QCOMPARE(w.get<QLineEdit>(names::MemberNameBox)->text(), QStringLiteral("G3"));
 
         // A refused click puts the selection back and keeps the typing.
-        w.Type("Text7_1", "");
+        w.Type(names::SpanBox, "");
         w.context.NoteInputEdit();
         answers.answer(ui::ResultOk);
         w.list()->setCurrentRow(1);
         QCOMPARE(answers.lastText(), QStringLiteral("スパン長が入力されていないか、数値に誤りがあります。"));
         QCOMPARE(w.list()->currentRow(), 2);
-        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G3"));
-        QVERIFY(w.get<QLineEdit>("Text7_1")->text().isEmpty());
-        w.Type("Text7_1", "5.0");
+        QCOMPARE(w.get<QLineEdit>(names::MemberNameBox)->text(), QStringLiteral("G3"));
+        QVERIFY(w.get<QLineEdit>(names::SpanBox)->text().isEmpty());
+        w.Type(names::SpanBox, "5.0");
 
         // 変  更 and 上げる.
-        w.Type("Text7_0", "G3b");
+        w.Type(names::MemberNameBox, "G3b");
         w.context.NoteInputEdit();
         answers.answer(ui::ResultOk);
-        w.Click("Command1_2");
+        w.Click(names::ChangeButton);
         QCOMPARE(w.state().project.Beam(3).MemberName, std::string("G3b"));
-        w.Click("Command2_0");
+        w.Click(names::MoveUpButton);
         QCOMPARE(w.ListEntries(), (QStringList{"G1b", "G3b", "G2"}));
         QCOMPARE(w.list()->currentRow(), 1);
 
         // 梁削除 of the moved beam.
         answers.answer(ui::ResultOk);
-        w.Click("Command4_1");
+        w.Click(names::DeleteBeamButton);
         QCOMPARE(w.ListEntries(), (QStringList{"G1b", "G2"}));
-        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G2"));
+        QCOMPARE(w.get<QLineEdit>(names::MemberNameBox)->text(), QStringLiteral("G2"));
         QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join('|')));
         QVERIFY(answers.allAnswered());
     }
@@ -237,12 +242,12 @@ private slots:
         test::ScriptedAnswers answers;
         Window w;
         w.TypeRolledBeam("G1", "7.2");
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         w.TypeRolledBeam("G2", "7.2");
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         w.state().project.Beam(1).GradeName = "SN490X";
         w.list()->setCurrentRow(0);
-        auto* combo = w.get<QComboBox>("Combo2");
+        auto* combo = w.get<QComboBox>(names::GradeCombo);
         QCOMPARE(combo->currentText(), QStringLiteral("SN490X"));
         QCOMPARE(combo->toolTip(), ui::InputAreaView::MissingEntryNote());
         w.list()->setCurrentRow(1);
@@ -255,24 +260,24 @@ private slots:
         test::ScriptedAnswers answers;
         Window w;
         w.TypeRolledBeam("OLD", "7.2");
-        w.Choose("Option3_0");
-        w.get<QComboBox>("Combo1")->setCurrentIndex(2);  // an entry of the old tables
+        w.Choose(names::EditionOptions[0]);
+        w.get<QComboBox>(names::DesignationCombo)->setCurrentIndex(2);  // an entry of the old tables
         w.context.NoteInputEdit();
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         QCOMPARE(w.state().project.AuxOf(1).TableType, 0);
         const std::string size = w.state().project.Beam(1).SizeText;
-        w.Click("Command4_2");
+        w.Click(names::ClearInputButton);
         w.TypeRolledBeam("BH", "7.2");
-        w.Choose("Option1_4");
+        w.Choose(names::KindOptions[4]);
         const QStringList plates{"600", "250", "12", "22", ""};
-        for (int i = 0; i < 5; ++i) w.Type(qPrintable(QStringLiteral("Text11_%1").arg(i)), plates[i]);
-        w.Click("Command3");
-        w.Click("Command4_0");
+        for (int i = 0; i < 5; ++i) w.Type(names::PlateBoxes[i], plates[i]);
+        w.Click(names::PropertiesButton);
+        w.Click(names::AddBeamButton);
         QCOMPARE(w.ListEntries(), (QStringList{"OLD", "BH"}));
         w.list()->setCurrentRow(0);
-        QVERIFY(w.get<QRadioButton>("Option3_0")->isChecked());
-        QVERIFY(w.get<QRadioButton>("Option1_1")->isChecked());
-        auto* combo = w.get<QComboBox>("Combo1");
+        QVERIFY(w.get<QRadioButton>(names::EditionOptions[0])->isChecked());
+        QVERIFY(w.get<QRadioButton>(names::KindOptions[1])->isChecked());
+        auto* combo = w.get<QComboBox>(names::DesignationCombo);
         QCOMPARE(U8(combo->currentText()), size);
         QVERIFY(combo->toolTip().isEmpty());  // an entry of the list, not an extra one
         QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join('|')));
@@ -283,9 +288,9 @@ private slots:
         test::ScriptedAnswers answers;
         Window w;
         w.TypeRolledBeam("G1", "7.2");
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         w.context.MarkClean();
-        w.get<QCheckBox>("Check1_0")->click();
+        w.get<QCheckBox>(names::FlagChecks[0])->click();
         QCOMPARE(w.state().project.Beam(1).NoCalc, int16_t(1));
         QCOMPARE(w.context.Modified(), true);
     }
@@ -298,14 +303,14 @@ private slots:
         w.form->show();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         w.TypeRolledBeam("G1", "7.2");
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         answers.file(w.dir.filePath("one.Tav"));
         w.form->fileCommands().SaveAs();
         QVERIFY(!w.form->windowTitle().endsWith('*'));
         QVERIFY(!w.form->action("MenuEdit_Redo")->isEnabled());
         w.TypeRolledBeam("G2", "6.0");
         w.context.MarkClean();  // the helper marks the project; only the add should
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         QCOMPARE(w.ListEntries(), (QStringList{"G1", "G2"}));
         QVERIFY(w.form->windowTitle().endsWith('*'));
         QVERIFY(w.form->action("MenuEdit_Undo")->isEnabled());
@@ -315,17 +320,17 @@ private slots:
         QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join("|")));
         QCOMPARE(w.ListEntries(), QStringList{"G1"});
         QCOMPARE(w.list()->currentRow(), 0);
-        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G1"));
-        QCOMPARE(w.get<QLabel>("Label11")->text(), QStringLiteral("1/1"));
+        QCOMPARE(w.get<QLineEdit>(names::MemberNameBox)->text(), QStringLiteral("G1"));
+        QCOMPARE(w.get<QLabel>(names::BeamCounter)->text(), QStringLiteral("1/1"));
         QVERIFY2(!w.form->windowTitle().endsWith('*'), qPrintable(w.form->windowTitle()));
         QVERIFY(w.form->action("MenuEdit_Redo")->isEnabled());
 
         QTest::keyClick(w.list(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.ListEntries(), (QStringList{"G1", "G2"}));
-        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G2"));
+        QCOMPARE(w.get<QLineEdit>(names::MemberNameBox)->text(), QStringLiteral("G2"));
         QVERIFY(w.form->windowTitle().endsWith('*'));
 
-        auto* name = w.get<QLineEdit>("Text7_0");
+        auto* name = w.get<QLineEdit>(names::MemberNameBox);
         name->setFocus();
         name->end(false);
         QTest::keyClicks(name, "x");
@@ -355,15 +360,15 @@ private slots:
         Window w;
         w.form->show();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-        w.get<QRadioButton>("Option7_0")->click();  // no beams yet: nothing to ask
+        w.get<QRadioButton>(names::InputUnitOptions[0])->click();  // no beams yet: nothing to ask
         QVERIFY(answers.asked.empty());
         w.TypeRolledBeam("G1", "7.2");
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         w.context.MarkClean();
-        auto* loads = w.get<QListWidget>("List2");
+        auto* loads = w.get<QListWidget>(names::LoadList);
         QVERIFY(loads->count() == 1 && loads->item(0)->text().contains("500"));
         answers.answer(0);  // 荷重を換算する
-        w.get<QRadioButton>("Option7_1")->click();
+        w.get<QRadioButton>(names::InputUnitOptions[1])->click();
         QVERIFY(answers.allAnswered());
         QCOMPARE(w.state().InputUnit, int16_t(1));
         QVERIFY2(loads->count() == 1 && loads->item(0)->text().contains("4903"), qPrintable(loads->item(0)->text()));
@@ -374,7 +379,7 @@ private slots:
         QTest::keyClick(w.list(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY2(answers.asked.size() == 1, qPrintable(answers.texts().join("|")));
         QCOMPARE(w.state().InputUnit, int16_t(0));
-        QVERIFY(w.get<QRadioButton>("Option7_0")->isChecked());
+        QVERIFY(w.get<QRadioButton>(names::InputUnitOptions[0])->isChecked());
         QCOMPARE(w.state().project.Beam(1).LoadValue[0], 0.5f);  // t/m2
         QVERIFY(loads->count() == 1 && loads->item(0)->text().contains("500"));
         QVERIFY(!w.form->windowTitle().endsWith('*'));
@@ -385,10 +390,10 @@ private slots:
         test::ScriptedAnswers answers;
         Window w;
         w.TypeRolledBeam("G1", "7.2");
-        w.Click("Command4_0");
+        w.Click(names::AddBeamButton);
         w.TypeRolledBeam("G2", "6.0");
-        w.Click("Command4_0");
-        w.Type("Text7_0", "G2s");
+        w.Click(names::AddBeamButton);
+        w.Type(names::MemberNameBox, "G2s");
         w.context.NoteInputEdit();
         const QString path = w.dir.filePath("three.Tav");
         answers.file(path);
@@ -401,8 +406,8 @@ private slots:
         again.form->fileCommands().Read();
         QCOMPARE(again.ListEntries(), (QStringList{"G1", "G2s"}));
         QCOMPARE(again.list()->currentRow(), 0);
-        QCOMPARE(again.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G1"));
-        QCOMPARE(again.get<QListWidget>("List2")->count(), 1);
+        QCOMPARE(again.get<QLineEdit>(names::MemberNameBox)->text(), QStringLiteral("G1"));
+        QCOMPARE(again.get<QListWidget>(names::LoadList)->count(), 1);
         QCOMPARE(again.context.Binding() == InputBinding::Detached, false);
         QVERIFY(again.state().project.Beam(2) == w.state().project.Beam(2));
     }
@@ -425,13 +430,13 @@ private slots:
         const QString shown = QStringLiteral("大梁ｽﾊﾟﾝ中央Gxxxxxxxxx");
         QCOMPARE(shown.size(), 18);
         QCOMPARE(w.ListEntries(), (QStringList{shown, "G2"}));
-        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), Q(longName));
+        QCOMPARE(w.get<QLineEdit>(names::MemberNameBox)->text(), Q(longName));
         QCOMPARE(w.state().project.Beam(1).MemberName, longName);
         // Switching beams fills the list again the same way.
         w.list()->setCurrentRow(1);
         w.list()->setCurrentRow(0);
         QCOMPARE(w.ListEntries(), (QStringList{shown, "G2"}));
-        QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), Q(longName));
+        QCOMPARE(w.get<QLineEdit>(names::MemberNameBox)->text(), Q(longName));
     }
 };
 

@@ -23,11 +23,14 @@
 #include "storage/project_io.h"
 #include "storage/settings_file.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using test::Bytes;
 using test::Shell;
 using ui::U8;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -118,7 +121,7 @@ private slots:
         QCOMPARE(names.size(), count);
         QCOMPARE(names.mid(0, 3), (QStringList{"G1", "G2", "G3"}));
         QCOMPARE(shell.form->beamList()->currentRow(), 0);
-        QCOMPARE(shell.form->controls().get<QLabel>("Label11")->text(), QStringLiteral("1/%1").arg(count));
+        QCOMPARE(shell.form->controls().get<QLabel>(names::BeamCounter)->text(), QStringLiteral("1/%1").arg(count));
         QVERIFY(shell.form->action("MenuFile_OverWrite")->isEnabled());
         QVERIFY(shell.form->action("MenuJob_Go")->isEnabled());
         // The recent files and the settings file follow.
@@ -257,7 +260,7 @@ private slots:
         QCOMPARE(shell.context.InputEdited(), false);
         QCOMPARE(shell.context.Binding() == InputBinding::Detached, false);
         QVERIFY(!shell.form->action("MenuFile_OverWrite")->isEnabled());
-        QCOMPARE(shell.form->controls().get<QLabel>("Label11")->text(), QString());
+        QCOMPARE(shell.form->controls().get<QLabel>(names::BeamCounter)->text(), QString());
         // A new project never enters the recent list.
         QCOMPARE(shell.form->recentFiles().entries().size(), std::size_t(1));
     }
@@ -379,7 +382,7 @@ private slots:
         answers.file(shell.copyExample("office-floor.Tav"));
         shell.form->action("MenuFile_Read")->trigger();
         QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav");
-        auto* name = shell.form->controls().get<QLineEdit>("Text7_0");
+        auto* name = shell.form->controls().get<QLineEdit>(names::MemberNameBox);
         name->setFocus();
         QTest::keyClicks(name, "x");
         QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav*");

@@ -12,8 +12,11 @@
 
 #include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
+
+namespace names = zolk::ui::names;
 
 class FullWidthDigitsTest : public QObject {
     Q_OBJECT
@@ -37,7 +40,7 @@ private slots:
         shell.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(shell.form.get()));
 
-        QLineEdit* span = Box(shell, "Text7_1");
+        QLineEdit* span = Box(shell, names::SpanBox);
         Paste(span, QStringLiteral("７．２"));
         QCOMPARE(span->text(), QStringLiteral("7.2"));
         QTest::keyClick(span, Qt::Key_Tab);
@@ -45,19 +48,19 @@ private slots:
         QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join('|')));
 
         // A point load typed in full-width forms, minus included.
-        QTest::mouseClick(shell.form->controls().get<QRadioButton>(QStringLiteral("Option2_0")), Qt::LeftButton);
-        QLineEdit* value = Box(shell, "Text1_0");
+        QTest::mouseClick(shell.form->controls().get<QRadioButton>(names::LoadTypeOptions[0]), Qt::LeftButton);
+        QLineEdit* value = Box(shell, names::LoadBox(1, 0));
         QTest::mouseClick(value, Qt::LeftButton);
         for (const QChar c : QStringLiteral("－２００００")) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(value, &press);
         }
         QCOMPARE(value->text(), QStringLiteral("-20000"));
-        Paste(Box(shell, "Text1_1"), QStringLiteral("３．５"));
-        QTest::mouseClick(shell.form->controls().get<QPushButton>(QStringLiteral("Command5_0")), Qt::LeftButton);
+        Paste(Box(shell, names::LoadBox(1, 1)), QStringLiteral("３．５"));
+        QTest::mouseClick(shell.form->controls().get<QPushButton>(names::LoadCommands[0]), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join('|')));
-        QListWidget* list = shell.form->controls().get<QListWidget>(QStringLiteral("List2"));
+        QListWidget* list = shell.form->controls().get<QListWidget>(names::LoadList);
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), QStringLiteral("1 -20000.0         3.5000"));
 

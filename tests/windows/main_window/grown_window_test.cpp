@@ -22,8 +22,11 @@
 #include "shared/tav_msgbox.h"
 #include "shared/window_place.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -57,8 +60,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(shell.form.get()));
         ui::ContentScaler* scaler = shell.form->contentScaler();
         QCOMPARE(scaler->scale(), 1.0);
-        auto* span = Find<QLineEdit>(shell, "Text7_1");
-        auto* combo = Find<QComboBox>(shell, "Combo1");
+        auto* span = Find<QLineEdit>(shell, names::SpanBox);
+        auto* combo = Find<QComboBox>(shell, names::DesignationCombo);
         const QRect spanBase = span->geometry();
         const QRect comboBase = combo->geometry();
         const double fontBase = span->font().pointSizeF();
@@ -80,14 +83,14 @@ private slots:
         QVERIFY(viewport->widget()->height() <= viewport->viewport()->height());
 
         // The built-up row the program places takes Combo1's place at this scale too.
-        Find<QRadioButton>(shell, "Option1_4")->click();
-        auto* h = Find<QLineEdit>(shell, "Text11_0");
+        Find<QRadioButton>(shell, names::KindOptions[4])->click();
+        auto* h = Find<QLineEdit>(shell, names::PlateBoxes[0]);
         QVERIFY(h->isVisible());
         QVERIFY(Near(h->y(), combo->y() + ui::TwipsToPixels(105) * s));
         QVERIFY(h->x() > combo->x() && h->geometry().right() < combo->geometry().right() + combo->width());
 
         // Back to its own size: the layout as the twips give it.
-        Find<QRadioButton>(shell, "Option1_0")->click();
+        Find<QRadioButton>(shell, names::KindOptions[0])->click();
         shell.form->resize(shell.form->size() - QSize(base.width() / 2, base.height() / 2) - QSize(2, 2));
         QTRY_COMPARE(scaler->scale(), 1.0);
         QCOMPARE(span->geometry(), spanBase);
@@ -106,7 +109,7 @@ private slots:
         shell.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(shell.form.get()));
         ui::ContentScaler* scaler = shell.form->contentScaler();
-        auto* radio = Find<QRadioButton>(shell, "Option1_0");
+        auto* radio = Find<QRadioButton>(shell, names::KindOptions[0]);
         QCheckBox* check = shell.form->findChild<QCheckBox*>();
         QVERIFY(check);
         const auto indicator = [](QAbstractButton* button, QStyle::SubElement element) {

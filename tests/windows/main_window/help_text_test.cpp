@@ -11,8 +11,11 @@
 
 #include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -66,9 +69,9 @@ private slots:
         const QString loads = Chapter(QStringLiteral("loads"));
         QVERIFY(!loads.isEmpty());
         QStringList units;
-        for (const char* option : {"Option7_0", "Option7_1"}) {
+        for (const char* option : {names::InputUnitOptions[0], names::InputUnitOptions[1]}) {
             shell.form->controls().get<QRadioButton>(QLatin1String(option))->click();
-            for (const char* box : {"Text1_0", "Text4_0"}) {
+            for (const char* box : {names::LoadBox(1, 0), names::LoadBox(4, 0)}) {
                 const QString unit = UnitBeside(shell.form->controls().get<QLineEdit>(QLatin1String(box)));
                 QVERIFY2(!unit.isEmpty(), box);
                 units << unit;

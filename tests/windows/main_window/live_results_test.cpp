@@ -16,9 +16,12 @@
 #include "session/record_transfer.h"
 #include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using test::Shell;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -52,8 +55,8 @@ private slots:
 
         // Lb typed as the span and the box left: fb = 900 Af / (Lb h) = 0.8125, σ/fb = 1.168, NG in red.
         QSignalSpy announced(strip, &ui::ResultsStrip::announced);
-        auto* lb = shell.form->controls().get<QLineEdit>(QStringLiteral("Text7_2"));
-        auto* ratio = shell.form->controls().get<QLineEdit>(QStringLiteral("Text9_0"));
+        auto* lb = shell.form->controls().get<QLineEdit>(names::LbBox);
+        auto* ratio = shell.form->controls().get<QLineEdit>(names::RatioBoxes[0]);
         lb->setFocus();
         QTest::keyClick(lb, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(lb, QStringLiteral("7.2"));
@@ -71,7 +74,7 @@ private slots:
         QCOMPARE(shell.state().project.Beam(1).BucklingLength, 2.4f);
 
         // A load added to the list counts at once: twice the uniform load doubles σ.
-        auto* loads = shell.form->controls().get<QListWidget>(QStringLiteral("List2"));
+        auto* loads = shell.form->controls().get<QListWidget>(names::LoadList);
         const QString before = strip->figures()->text();
         loads->addItem(QString::fromStdString(LoadListLine(UniformLoad, 4500, 3.6f, 0, 7.2f, 0, 0)));
         QTRY_VERIFY(strip->figures()->text() != before);
@@ -79,7 +82,7 @@ private slots:
         QVERIFY2(strip->figures()->text().contains(QStringLiteral("σ/fb 2.292")), qPrintable(strip->figures()->text()));
 
         // A span box left empty: the strip names the box instead of an old figure.
-        auto* span = shell.form->controls().get<QLineEdit>(QStringLiteral("Text7_1"));
+        auto* span = shell.form->controls().get<QLineEdit>(names::SpanBox);
         span->setText(QString());
         shell.form->beams().liveResults().Recompute();
         QCOMPARE(strip->figures()->text(), QStringLiteral("入力中の結果   ｽﾊﾟﾝ長(m) の入力を待っています"));

@@ -22,9 +22,12 @@
 #include "storage/defaults_file.h"
 #include "storage/settings_file.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using zolk::ui::U8;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -107,10 +110,11 @@ private slots:
             QVERIFY2(shell.form->action(name)->isEnabled(), name);
         }
         // No beams yet: nothing to delete or move, as after 新規作成.
-        for (const char* name : {"Command1_1", "Command1_2", "Command1_3", "Command4_1", "Command2_0", "Command2_1"}) {
+        for (const char* name : {names::ReportButton, names::ChangeButton, names::CheckButton, names::DeleteBeamButton,
+                                 names::MoveUpButton, names::MoveDownButton}) {
             QVERIFY2(!shell.form->button(name)->isEnabled(), name);
         }
-        for (const char* name : {"Command1_0", "Command4_0", "Command4_2"}) {
+        for (const char* name : {names::CloseButton, names::AddBeamButton, names::ClearInputButton}) {
             QVERIFY2(shell.form->button(name)->isEnabled(), name);
         }
     }
@@ -132,15 +136,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("Command1_0") << "Command1_0" << "終 了" << QRect(9600, 6540, 675, 555);
-        QTest::newRow("Command1_1") << "Command1_1" << "計算書" << QRect(6900, 6540, 870, 555);
-        QTest::newRow("Command1_2") << "Command1_2" << "変  更" << QRect(7950, 6540, 675, 555);
-        QTest::newRow("Command1_3") << "Command1_3" << "個 別ﾁｪｯｸ" << QRect(6195, 6540, 675, 555);
-        QTest::newRow("Command4_0") << "Command4_0" << "梁追加" << QRect(8670, 6540, 735, 555);
-        QTest::newRow("Command4_1") << "Command4_1" << "梁削除" << QRect(60, 6540, 855, 555);
-        QTest::newRow("Command4_2") << "Command4_2" << "入力ｴﾘｱ ｸﾘｱｰ" << QRect(1020, 6540, 975, 555);
-        QTest::newRow("Command2_0") << "Command2_0" << "上げる[↑]" << QRect(60 + 120, 5460 + 240, 1155, 315);
-        QTest::newRow("Command2_1") << "Command2_1" << "下げる[↓]" << QRect(60 + 120, 5460 + 600, 1155, 315);
+        QTest::newRow(names::CloseButton) << names::CloseButton << "終 了" << QRect(9600, 6540, 675, 555);
+        QTest::newRow(names::ReportButton) << names::ReportButton << "計算書" << QRect(6900, 6540, 870, 555);
+        QTest::newRow(names::ChangeButton) << names::ChangeButton << "変  更" << QRect(7950, 6540, 675, 555);
+        QTest::newRow(names::CheckButton) << names::CheckButton << "個 別ﾁｪｯｸ" << QRect(6195, 6540, 675, 555);
+        QTest::newRow(names::AddBeamButton) << names::AddBeamButton << "梁追加" << QRect(8670, 6540, 735, 555);
+        QTest::newRow(names::DeleteBeamButton) << names::DeleteBeamButton << "梁削除" << QRect(60, 6540, 855, 555);
+        QTest::newRow(names::ClearInputButton)
+            << names::ClearInputButton << "入力ｴﾘｱ ｸﾘｱｰ" << QRect(1020, 6540, 975, 555);
+        QTest::newRow(names::MoveUpButton)
+            << names::MoveUpButton << "上げる[↑]" << QRect(60 + 120, 5460 + 240, 1155, 315);
+        QTest::newRow(names::MoveDownButton)
+            << names::MoveDownButton << "下げる[↓]" << QRect(60 + 120, 5460 + 600, 1155, 315);
     }
     void buttonsAtTheirPlaces() {
         QFETCH(QString, name);
@@ -160,13 +167,13 @@ private slots:
         Shell shell;
         QListWidget* list = shell.form->beamList();
         QVERIFY(list);
-        QCOMPARE(list->objectName(), QStringLiteral("List1"));
+        QCOMPARE(list->objectName(), names::BeamList);
         QCOMPARE(list->accessibleName(), QStringLiteral("部材リスト"));
         QCOMPARE(list->geometry(), QRect(4, 48, 92, 303));
-        QCOMPARE(shell.form->controls().get<QLabel>("Label9")->text(), QStringLiteral("部材リスト"));
-        QCOMPARE(shell.form->controls().get<QLabel>("Label12_0")->text(), QStringLiteral("No."));
-        QCOMPARE(shell.form->controls().get<QLabel>("Label11")->text(), QString());
-        QCOMPARE(shell.form->button("Command1_0")->toolTip(), QStringLiteral("終了します"));
+        QCOMPARE(shell.form->controls().get<QLabel>(names::BeamListLabel)->text(), QStringLiteral("部材リスト"));
+        QCOMPARE(shell.form->controls().get<QLabel>(names::BeamNumberLabel)->text(), QStringLiteral("No."));
+        QCOMPARE(shell.form->controls().get<QLabel>(names::BeamCounter)->text(), QString());
+        QCOMPARE(shell.form->button(names::CloseButton)->toolTip(), QStringLiteral("終了します"));
     }
 
     void scrollAreaHoldsTheWholeLayout() {
@@ -181,8 +188,8 @@ private slots:
         QVERIFY(viewport->viewport()->height() >= 502);
         QVERIFY(viewport->viewport()->width() >= 689);
         // The input area's frames are on the same content.
-        QVERIFY(shell.form->content()->findChild<QWidget*>("Frame1"));
-        QVERIFY(shell.form->controls().widget("Frame5"));
+        QVERIFY(shell.form->content()->findChild<QWidget*>(names::MemberFrame));
+        QVERIFY(shell.form->controls().widget(names::LoadInputFrame));
     }
 
     void smallScreenShrinksTheWindowOnly() {
@@ -245,7 +252,7 @@ private slots:
         connect(shell.form.get(), &ui::MainForm::unloaded, [&] { unloaded = true; });
         test::ScriptedAnswers answers;
         answers.answer(answer);
-        shell.form->button("Command1_0")->click();
+        shell.form->button(names::CloseButton)->click();
         QCOMPARE(answers.lastText(), text);
         QCOMPARE(answers.asked.back().title, QStringLiteral("確認メッセージ"));
         QCOMPARE(unloaded, closed);
@@ -356,7 +363,8 @@ private slots:
         test::ScriptedAnswers answers;
         Shell shell;
         shell.form->SetBeamCommandsEnabled(true);
-        for (const char* name : {"Command4_1", "Command2_0", "Command2_1"}) shell.form->button(name)->setEnabled(true);
+        for (const char* name : {names::DeleteBeamButton, names::MoveUpButton, names::MoveDownButton})
+            shell.form->button(name)->setEnabled(true);
         QStringList seen;
         connect(shell.form.get(), &ui::MainForm::reportRequested, [&] { seen << "report"; });
         connect(shell.form.get(), &ui::MainForm::beamCheckRequested, [&] { seen << "check"; });
@@ -366,8 +374,9 @@ private slots:
         connect(shell.form.get(), &ui::MainForm::deleteBeamRequested, [&] { seen << "delete"; });
         connect(shell.form.get(), &ui::MainForm::clearInputRequested, [&] { seen << "clear"; });
         connect(shell.form.get(), &ui::MainForm::moveBeamRequested, [&](int d) { seen << QString::number(d); });
-        for (const char* name : {"Command1_1", "Command1_3", "Command1_2", "Command4_0", "Command4_1", "Command4_2",
-                                 "Command2_0", "Command2_1"}) {
+        for (const char* name :
+             {names::ReportButton, names::CheckButton, names::ChangeButton, names::AddBeamButton,
+              names::DeleteBeamButton, names::ClearInputButton, names::MoveUpButton, names::MoveDownButton}) {
             shell.form->button(name)->click();
         }
         shell.form->action("MenuJob_Go")->trigger();
@@ -397,9 +406,10 @@ private slots:
     // Tab runs from the beam list through the input area to the commands.
     void tabOrder() {
         Shell shell;
-        const QStringList shellControls{"List1",      "Command2_0", "Command2_1", "Command4_1",
-                                        "Command4_2", "Command1_3", "Command1_1", "Command1_2",
-                                        "Command4_0", "Command1_0"};
+        const QStringList shellControls{names::BeamList,         names::MoveUpButton,     names::MoveDownButton,
+                                        names::DeleteBeamButton, names::ClearInputButton, names::CheckButton,
+                                        names::ReportButton,     names::ChangeButton,     names::AddBeamButton,
+                                        names::CloseButton};
         QStringList seen;
         QWidget* w = shell.form->beamList();
         for (int i = 0; i < 500 && seen.size() < shellControls.size(); ++i, w = w->nextInFocusChain()) {

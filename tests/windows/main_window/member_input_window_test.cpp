@@ -13,8 +13,11 @@
 #include "input_area/input_area.h"
 #include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -38,27 +41,27 @@ struct Window {
     }
     // A beam of span 6 with a point load, added with 梁追加.
     void AddBeam(const QString& name) {
-        if (shell.state().project.Settings.BeamCount > 0) Press("Command4_2");
-        Type("Text7_0", name);
-        Type("Text7_1", "6");
-        Click("Option1_1");
-        auto* combo1 = shell.form->controls().get<QComboBox>(QStringLiteral("Combo1"));
+        if (shell.state().project.Settings.BeamCount > 0) Press(names::ClearInputButton);
+        Type(names::MemberNameBox, name);
+        Type(names::SpanBox, "6");
+        Click(names::KindOptions[1]);
+        auto* combo1 = shell.form->controls().get<QComboBox>(names::DesignationCombo);
         if (combo1->currentIndex() < 0) combo1->setCurrentIndex(0);
-        Click("Option2_0");
-        Type("Text1_0", "20000");
-        Type("Text1_1", "3");
-        Press("Command5_0");
-        Press("Command4_0");
+        Click(names::LoadTypeOptions[0]);
+        Type(names::LoadBox(1, 0), "20000");
+        Type(names::LoadBox(1, 1), "3");
+        Press(names::LoadCommands[0]);
+        Press(names::AddBeamButton);
     }
     ui::MemberConditionsDialog* OpenDialog() {
         // A dialog closed before is gone once its deferred delete has run.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Press("Command7");
+        Press(names::MemberConditionsButton);
         return shell.form->findChild<ui::MemberConditionsDialog*>();
     }
     const std::optional<MemberConditions>& held() { return shell.form->inputArea()->member(); }
     void ShowBeam(int row) {
-        auto* list = shell.form->controls().get<QListWidget>(QStringLiteral("List1"));
+        auto* list = shell.form->controls().get<QListWidget>(names::BeamList);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
 };
@@ -81,6 +84,7 @@ private slots:
         QVERIFY(d->findChild<QLabel*>() != nullptr);
         d->ends()->setCurrentIndex(1);
         QTest::keyClicks(d->moment(2), QStringLiteral("-3"));
+        QTest::keyClicks(d->moment(3), QStringLiteral("0"));  // a pair is typed whole
         QTest::keyClicks(d->braces(), QStringLiteral("4, 2"));  // sorted when taken
         d->bracingInVerdict()->setChecked(true);
         QTest::keyClick(d->braces(), Qt::Key_Return);
@@ -88,7 +92,7 @@ private slots:
         QVERIFY(w.shell.form->windowTitle().contains(QLatin1Char('*')));
         QVERIFY2(!w.shell.state().project.AuxOf(1).Extension.Member, "nothing is stored before 変  更");
 
-        w.Press("Command1_2");  // 変  更
+        w.Press(names::ChangeButton);  // 変  更
         const auto& stored = w.shell.state().project.AuxOf(1).Extension.Member;
         QVERIFY(stored);
         QCOMPARE(stored->Ends, MemberEnds::FixedFixed);
@@ -99,7 +103,7 @@ private slots:
         QVERIFY(!stored->LongEndMoments);
         QVERIFY(stored->BracingInVerdict);
         // Marked in the beam list, and said so to a screen reader.
-        auto* list = w.shell.form->controls().get<QListWidget>(QStringLiteral("List1"));
+        auto* list = w.shell.form->controls().get<QListWidget>(names::BeamList);
         QTRY_VERIFY(list->item(0)->data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("部材条件あり")));
         QCOMPARE(list->item(0)->text(), QStringLiteral("G1"));  // the name itself stays as typed
 
@@ -125,7 +129,7 @@ private slots:
         QCOMPARE(d->moment(2)->text(), QStringLiteral("-3"));
         d->reject();
 
-        w.Press("Command4_2");  // 入力ｴﾘｱ ｸﾘｱｰ
+        w.Press(names::ClearInputButton);  // 入力ｴﾘｱ ｸﾘｱｰ
         QVERIFY(!w.held());
     }
 
@@ -147,12 +151,13 @@ private slots:
         test::ScriptedAnswers answers;
         Window w;
         w.AddBeam(QStringLiteral("C1"));
-        QVERIFY(w.widget("Command7")->isEnabled());
-        w.Click("Option5_1");
-        QVERIFY(!w.widget("Command7")->isEnabled());
-        QCOMPARE(w.widget("Command7")->toolTip(), QStringLiteral("片持梁には部材条件を設定できません"));
-        w.Click("Option5_0");
-        QVERIFY(w.widget("Command7")->isEnabled());
+        QVERIFY(w.widget(names::MemberConditionsButton)->isEnabled());
+        w.Click(names::SupportOptions[1]);
+        QVERIFY(!w.widget(names::MemberConditionsButton)->isEnabled());
+        QCOMPARE(w.widget(names::MemberConditionsButton)->toolTip(),
+                 QStringLiteral("片持梁には部材条件を設定できません"));
+        w.Click(names::SupportOptions[0]);
+        QVERIFY(w.widget(names::MemberConditionsButton)->isEnabled());
     }
 };
 

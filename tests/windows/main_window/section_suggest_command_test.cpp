@@ -19,8 +19,11 @@
 #include "check_window/result_view_one.h"
 #include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
+
+namespace names = zolk::ui::names;
 
 class SectionSuggestCommandTest : public QObject {
     Q_OBJECT
@@ -68,7 +71,7 @@ private slots:
         ProgramState& s = shell->state();
         const BeamRecord stored = s.project.Beam(7);
         // An edit on screen that is not stored: a longer span.
-        get<QLineEdit>("Text7_1")->setText(QStringLiteral("7.8"));
+        get<QLineEdit>(names::SpanBox)->setText(QStringLiteral("7.8"));
         shell->context.NoteInputEdit();
 
         std::optional<ui::SuggestRequest> seen;
@@ -95,12 +98,13 @@ private slots:
         QCOMPARE(s.project.Beam(7), stored);
 
         // The section block shows the size, the input is marked edited.
-        QVERIFY(get<QRadioButton>("Option1_3")->isChecked());
-        QVERIFY(get<QRadioButton>("Option3_0")->isChecked());
-        QCOMPARE(get<QComboBox>("Combo1")->currentText().trimmed(), QString::fromStdString(picked->size.entry));
+        QVERIFY(get<QRadioButton>(names::KindOptions[3])->isChecked());
+        QVERIFY(get<QRadioButton>(names::EditionOptions[0])->isChecked());
+        QCOMPARE(get<QComboBox>(names::DesignationCombo)->currentText().trimmed(),
+                 QString::fromStdString(picked->size.entry));
         QCOMPARE(shell->context.InputEdited(), true);
         QCOMPARE(shell->context.Modified(), true);
-        QCOMPARE(get<QLineEdit>("Text7_1")->text(), QStringLiteral("7.8"));
+        QCOMPARE(get<QLineEdit>(names::SpanBox)->text(), QStringLiteral("7.8"));
 
         // 変  更 stores it; the stored beam checks as the suggestion did.
         answers.answer(ui::ResultOk);
@@ -163,12 +167,12 @@ private slots:
         QCOMPARE(s.project, before);
         QCOMPARE(shell->context.InputEdited(), false);
         QCOMPARE(shell->context.Modified(), false);
-        QCOMPARE(get<QComboBox>("Combo1")->currentText().trimmed(), QStringLiteral("H-250x125x6x9x8"));
+        QCOMPARE(get<QComboBox>(names::DesignationCombo)->currentText().trimmed(), QStringLiteral("H-250x125x6x9x8"));
     }
 
     void faultyInputIsNamedAndNoWindowOpens() {
         ProgramState& s = shell->state();
-        get<QLineEdit>("Text7_1")->setText(QString());
+        get<QLineEdit>(names::SpanBox)->setText(QString());
         shell->context.NoteInputEdit();
         bool opened = false;
         controller->suggest().openWindow = [&](const ui::SuggestRequest&, const SectionCatalogue&) {

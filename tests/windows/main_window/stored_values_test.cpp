@@ -13,9 +13,12 @@
 #include "session/start_up.h"
 #include "storage/project_file.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using ui::U8;
+
+namespace names = zolk::ui::names;
 
 class StoredValuesTest : public QObject {
     Q_OBJECT
@@ -50,12 +53,12 @@ private slots:
         form.StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
         test::ScriptedAnswers answers;
         QVERIFY(form.fileCommands().OpenAtStart(path));
-        auto* span = form.controls().get<QLineEdit>(QStringLiteral("Text7_1"));
+        auto* span = form.controls().get<QLineEdit>(names::SpanBox);
         QCOMPARE(span->text(), QStringLiteral("12.3456"));
-        QCOMPARE(form.controls().get<QLineEdit>(QStringLiteral("Text12_2"))->text(), QStringLiteral("1500"));
-        QCOMPARE(form.controls().get<QLineEdit>(QStringLiteral("Text9_0"))->text(), QStringLiteral("85.5"));
+        QCOMPARE(form.controls().get<QLineEdit>(names::LimitBoxes[2])->text(), QStringLiteral("1500"));
+        QCOMPARE(form.controls().get<QLineEdit>(names::RatioBoxes[0])->text(), QStringLiteral("85.5"));
 
-        auto* name = form.controls().get<QLineEdit>(QStringLiteral("Text7_0"));
+        auto* name = form.controls().get<QLineEdit>(names::MemberNameBox);
         name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("G1-renamed"));

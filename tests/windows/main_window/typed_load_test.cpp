@@ -11,8 +11,11 @@
 #include "main_window/ui_setup.h"
 #include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -56,29 +59,29 @@ struct Window {
     }
     // A rolled beam of span 7.2 in the input area, no load yet.
     void TypeBeam(const QString& name) {
-        Type("Text7_0", name);
-        Type("Text7_1", "7.2");
-        Click("Option1_1");
-        auto* combo1 = get<QComboBox>("Combo1");
+        Type(names::MemberNameBox, name);
+        Type(names::SpanBox, "7.2");
+        Click(names::KindOptions[1]);
+        auto* combo1 = get<QComboBox>(names::DesignationCombo);
         if (combo1->currentIndex() < 0) combo1->setCurrentIndex(0);
     }
     // A uniform load over the whole span, typed; `add`: 荷重追加 pressed.
     void TypeUniformLoad(bool add) {
-        Click("Option2_3");
-        Type("Text4_0", "500");
-        Type("Text4_1", "0");
-        Type("Text4_2", "7.2");
-        Type("Text4_3", "3");
-        if (add) Press("Command5_0");
+        Click(names::LoadTypeOptions[3]);
+        Type(names::LoadBox(4, 0), "500");
+        Type(names::LoadBox(4, 1), "0");
+        Type(names::LoadBox(4, 2), "7.2");
+        Type(names::LoadBox(4, 3), "3");
+        if (add) Press(names::LoadCommands[0]);
     }
     void TypePointLoad() {
-        Click("Option2_0");
-        Type("Text1_0", "3000");
-        Type("Text1_1", "2.5");
+        Click(names::LoadTypeOptions[0]);
+        Type(names::LoadBox(1, 0), "3000");
+        Type(names::LoadBox(1, 1), "2.5");
     }
     int beams() { return shell.state().project.Settings.BeamCount; }
     int loadsOf(int n) { return shell.state().project.Beam(n).LoadCount; }
-    int listed() { return get<QListWidget>("List2")->count(); }
+    int listed() { return get<QListWidget>(names::LoadList)->count(); }
 };
 
 }  // namespace
@@ -105,10 +108,10 @@ private slots:
         w.TypeUniformLoad(true);
         w.TypeUniformLoad(true);
         QCOMPARE(w.listed(), 2);
-        w.Click("Option2_0");
-        w.Type("Text1_0", "20000");
-        w.Type("Text1_1", "3.0");
-        auto* list = w.get<QListWidget>("List2");
+        w.Click(names::LoadTypeOptions[0]);
+        w.Type(names::LoadBox(1, 0), "20000");
+        w.Type(names::LoadBox(1, 1), "3.0");
+        auto* list = w.get<QListWidget>(names::LoadList);
         const QString second = list->item(1)->text();
         answers.answer(answer);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
@@ -118,8 +121,8 @@ private slots:
         QCOMPARE(answers.asked.back().escapeResult, int(CancelIt));
         if (answer == CancelIt) {
             // Nothing moves: the typed load stays, no line is taken.
-            QCOMPARE(w.get<QLineEdit>("Text1_0")->text(), QStringLiteral("20000"));
-            QCOMPARE(w.get<QLineEdit>("Text1_1")->text(), QStringLiteral("3.0"));
+            QCOMPARE(w.get<QLineEdit>(names::LoadBox(1, 0))->text(), QStringLiteral("20000"));
+            QCOMPARE(w.get<QLineEdit>(names::LoadBox(1, 1))->text(), QStringLiteral("3.0"));
             QCOMPARE(list->currentRow(), -1);
             QVERIFY(list->selectedItems().isEmpty());
             QCOMPARE(w.listed(), 2);
@@ -130,7 +133,7 @@ private slots:
         // The clicked line is shown.
         QCOMPARE(list->currentRow(), 1);
         QCOMPARE(list->item(1)->text(), second);
-        QCOMPARE(w.get<QLineEdit>("Text4_0")->text().toDouble(), 500.0);
+        QCOMPARE(w.get<QLineEdit>(names::LoadBox(4, 0))->text().toDouble(), 500.0);
         QVERIFY(answers.allAnswered());
     }
 
@@ -152,21 +155,21 @@ private slots:
         // Beams G1 and G2, each with one listed load; G2 is shown.
         if (command != AddBeam) {
             for (const char* name : {"G1", "G2"}) {
-                if (w.beams() > 0) w.Press("Command4_2");
+                if (w.beams() > 0) w.Press(names::ClearInputButton);
                 w.TypeBeam(QString::fromLatin1(name));
                 w.TypeUniformLoad(true);
-                w.Press("Command4_0");
+                w.Press(names::AddBeamButton);
             }
             QCOMPARE(w.beams(), 2);
             QCOMPARE(w.loadsOf(2), int16_t(1));
             QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join(" | ")));
         }
 
-        const char* firstBox = "Text1_0";
+        const char* firstBox = names::LoadBox(1, 0);
         if (command == AddBeam) {
             w.TypeBeam("G1");
             w.TypeUniformLoad(false);
-            firstBox = "Text4_0";
+            firstBox = names::LoadBox(4, 0);
         } else {
             w.TypePointLoad();
         }
@@ -179,12 +182,12 @@ private slots:
         // A new load being typed leaves 変  更 and 個 別ﾁｪｯｸ free (only the edit
         // of a listed load locks them): the commands ask before they drop it.
         if (command == Change || command == Check) {
-            QVERIFY(w.get<QPushButton>("Command1_2")->isEnabled());
-            QVERIFY(w.get<QPushButton>("Command1_3")->isEnabled());
+            QVERIFY(w.get<QPushButton>(names::ChangeButton)->isEnabled());
+            QVERIFY(w.get<QPushButton>(names::CheckButton)->isEnabled());
         }
         switch (command) {
         case Change: w.shell.form->beams().commands().RunBeamCommand(ui::BeamCommand::Change); break;
-        case AddBeam: w.Press("Command4_0"); break;
+        case AddBeam: w.Press(names::AddBeamButton); break;
         case Check: w.shell.form->beams().commands().RunBeamCommand(ui::BeamCommand::Check); break;
         case Switch: w.ClickBeam(0); break;
         }
@@ -219,7 +222,8 @@ private slots:
         case Switch:
             // G2 keeps the added load; the cancel stays on G2 with its list.
             QCOMPARE(int(w.loadsOf(2)), 1 + added);
-            QCOMPARE(w.get<QLineEdit>("Text7_0")->text(), answer == CancelIt ? QStringLiteral("G2") : QStringLiteral("G1"));
+            QCOMPARE(w.get<QLineEdit>(names::MemberNameBox)->text(),
+                     answer == CancelIt ? QStringLiteral("G2") : QStringLiteral("G1"));
             QCOMPARE(w.shell.form->beamList()->currentRow(), answer == CancelIt ? 1 : 0);
             if (answer == CancelIt) QCOMPARE(w.listed(), listedBefore);
             break;
@@ -232,10 +236,10 @@ private slots:
         Window w;
         w.TypeBeam("G1");
         w.TypeUniformLoad(true);
-        auto* list = w.get<QListWidget>("List2");
+        auto* list = w.get<QListWidget>(names::LoadList);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        QCOMPARE(w.get<QLineEdit>("Text4_0")->text().isEmpty(), false);
-        w.Press("Command4_0");
+        QCOMPARE(w.get<QLineEdit>(names::LoadBox(4, 0))->text().isEmpty(), false);
+        w.Press(names::AddBeamButton);
         QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join(" | ")));
         QCOMPARE(w.beams(), 1);
         QCOMPARE(int(w.loadsOf(1)), 1);
@@ -246,11 +250,11 @@ private slots:
         test::ScriptedAnswers answers;
         Window w;
         w.TypeBeam("G1");
-        w.Click("Option2_0");
-        w.Type("Text1_0", "3000");  // no position a: refused as 荷重追加 refuses it
-        w.get<QLineEdit>("Text1_1")->setText("abc");
+        w.Click(names::LoadTypeOptions[0]);
+        w.Type(names::LoadBox(1, 0), "3000");  // no position a: refused as 荷重追加 refuses it
+        w.get<QLineEdit>(names::LoadBox(1, 1))->setText("abc");
         answers.answer(AddIt);
-        w.Press("Command4_0");
+        w.Press(names::AddBeamButton);
         QVERIFY2(!answers.asked.empty(), "nothing was asked");
         QCOMPARE(answers.asked.front().text, ui::UnlistedLoadQuestion());
         QVERIFY(answers.asked.size() >= 2);  // the load's own message after the question
@@ -263,9 +267,9 @@ private slots:
         test::ScriptedAnswers answers;
         Window w;
         w.TypeBeam("G1");
-        w.Press("Command4_0");
+        w.Press(names::AddBeamButton);
         w.TypeBeam("G2");
-        w.Press("Command4_0");
+        w.Press(names::AddBeamButton);
         QCOMPARE(w.beams(), 2);
         w.TypePointLoad();
         auto& commands = w.shell.form->beams().commands();

@@ -11,8 +11,11 @@
 #include "main_window/ui_setup.h"
 #include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
+
+namespace names = zolk::ui::names;
 
 class UndoKeysTest : public QObject {
     Q_OBJECT
@@ -28,12 +31,12 @@ class UndoKeysTest : public QObject {
     }
     void AddBeam(const QString& name) {
         if (shell->context.BeamCount() > 0)
-            QTest::mouseClick(shell->form->controls().get<QPushButton>(QStringLiteral("Command4_2")), Qt::LeftButton);
-        Type("Text7_0", name);
-        Type("Text7_1", "6");
-        auto* combo1 = shell->form->controls().get<QComboBox>(QStringLiteral("Combo1"));
+            QTest::mouseClick(shell->form->controls().get<QPushButton>(names::ClearInputButton), Qt::LeftButton);
+        Type(names::MemberNameBox, name);
+        Type(names::SpanBox, "6");
+        auto* combo1 = shell->form->controls().get<QComboBox>(names::DesignationCombo);
         if (combo1->currentIndex() < 0) combo1->setCurrentIndex(0);
-        QTest::mouseClick(shell->form->controls().get<QPushButton>(QStringLiteral("Command4_0")), Qt::LeftButton);
+        QTest::mouseClick(shell->form->controls().get<QPushButton>(names::AddBeamButton), Qt::LeftButton);
     }
 
 private slots:
@@ -52,7 +55,7 @@ private slots:
         QVERIFY2(answers.asked.empty(), qPrintable(answers.texts().join('|')));
 
         // The cursor in a box with nothing to take back: Ctrl+Z is the beam command's.
-        QLineEdit* span = Box("Text7_1");
+        QLineEdit* span = Box(names::SpanBox);
         span->setFocus();
         QVERIFY(!span->isUndoAvailable());
         QTest::keyClick(span, Qt::Key_Z, Qt::ControlModifier);
@@ -62,7 +65,7 @@ private slots:
 
         // Typing first: Ctrl+Z takes back the typing, the next one the add,
         // asking about the edit (kept with いいえ, dropped with はい).
-        QLineEdit* name = Box("Text7_0");
+        QLineEdit* name = Box(names::MemberNameBox);
         name->setFocus();
         name->end(false);
         QTest::keyClicks(name, "x");

@@ -16,8 +16,11 @@
 #include "shell_fixture.h"
 #include "storage/project_file.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -45,16 +48,16 @@ struct Window {
     }
     // 入力ｴﾘｱ ｸﾘｱｰ (when there are beams), then NEW2 of span 6 with a point load added.
     void TypeNewBeam() {
-        if (shell.state().project.Settings.BeamCount > 0) Press("Command4_2");
-        Type("Text7_0", "NEW2");
-        Type("Text7_1", "6");
-        Click("Option1_1");
-        auto* combo1 = shell.form->controls().get<QComboBox>(QStringLiteral("Combo1"));
+        if (shell.state().project.Settings.BeamCount > 0) Press(names::ClearInputButton);
+        Type(names::MemberNameBox, "NEW2");
+        Type(names::SpanBox, "6");
+        Click(names::KindOptions[1]);
+        auto* combo1 = shell.form->controls().get<QComboBox>(names::DesignationCombo);
         if (combo1->currentIndex() < 0) combo1->setCurrentIndex(0);
-        Click("Option2_0");
-        Type("Text1_0", "20000");
-        Type("Text1_1", "3");
-        Press("Command5_0");
+        Click(names::LoadTypeOptions[0]);
+        Type(names::LoadBox(1, 0), "20000");
+        Type(names::LoadBox(1, 1), "3");
+        Press(names::LoadCommands[0]);
     }
     int beams() { return shell.state().project.Settings.BeamCount; }
 };
@@ -126,7 +129,7 @@ private slots:
         QCOMPARE(answers.asked.back().buttons, (QStringList{"追加する", "破棄する", "キャンセル"}));
         QCOMPARE(answers.asked.back().escapeResult, int(CancelIt));
         QVERIFY(w.shell.form->isVisible());
-        QCOMPARE(w.box("Text7_0")->text(), QStringLiteral("NEW2"));
+        QCOMPARE(w.box(names::MemberNameBox)->text(), QStringLiteral("NEW2"));
         QCOMPARE(w.beams(), stored);
         QCOMPARE(QString::fromStdString(w.shell.state().CurrentFile), project);
         QCOMPARE(answers.dialogs.size(), dialogs);  // no open dialog either

@@ -26,10 +26,13 @@
 #include "check_window/result_view_one.h"
 #include "storage/defaults_file.h"
 #include "ui_support/scripted_answers.h"
+#include "input_area/control_names.h"
 
 using namespace zolk;
 using ui::Q;
 using ui::U8;
+
+namespace names = zolk::ui::names;
 
 namespace {
 
@@ -80,18 +83,18 @@ struct Run {
     }
     // One uniform load of w over L1 + L2, height H (type 4).
     void AddUniformLoad(const QString& w, const QString& l2, const QString& h) {
-        Click("Option2_3");
-        Type("Text4_0", w);
-        Type("Text4_1", "0");
-        Type("Text4_2", l2);
-        Type("Text4_3", h);
-        Press("Command5_0");
+        Click(names::LoadTypeOptions[3]);
+        Type(names::LoadBox(4, 0), w);
+        Type(names::LoadBox(4, 1), "0");
+        Type(names::LoadBox(4, 2), l2);
+        Type(names::LoadBox(4, 3), h);
+        Press(names::LoadCommands[0]);
     }
     void AddPointLoad(const QString& p, const QString& a) {
-        Click("Option2_0");
-        Type("Text1_0", p);
-        Type("Text1_1", a);
-        Press("Command5_0");
+        Click(names::LoadTypeOptions[0]);
+        Type(names::LoadBox(1, 0), p);
+        Type(names::LoadBox(1, 1), a);
+        Press(names::LoadCommands[0]);
     }
     ProgramState& state() { return context.state; }
 };
@@ -117,41 +120,41 @@ private slots:
         {
             Run run(dir.path());
             // A rolled section of the list, picked by keyboard.
-            run.Type("Text7_0", "G1");
-            run.Type("Text7_1", "7.2");
-            run.Click("Option1_1");
-            auto* combo1 = run.get<QComboBox>("Combo1");
+            run.Type(names::MemberNameBox, "G1");
+            run.Type(names::SpanBox, "7.2");
+            run.Click(names::KindOptions[1]);
+            auto* combo1 = run.get<QComboBox>(names::DesignationCombo);
             combo1->setFocus();
             QTest::keyClick(combo1, Qt::Key_Down);
             QTest::keyClick(combo1, Qt::Key_Down);
             const QString rolled = combo1->currentText().trimmed();
             run.AddUniformLoad("500", "7.2", "3");
-            run.Press("Command4_0");
+            run.Press(names::AddBeamButton);
             QCOMPARE(run.Beams(), QStringList{"G1"});
 
             // A built-up section with its properties shown, in the cleared area.
-            run.Press("Command4_2");
-            QVERIFY(run.get<QLineEdit>("Text7_0")->text().isEmpty());
-            QCOMPARE(run.form->controls().get<QListWidget>("List2")->count(), 0);
-            run.Type("Text7_0", "B1");
-            run.Type("Text7_1", "9.0");
-            run.Click("Option1_4");
+            run.Press(names::ClearInputButton);
+            QVERIFY(run.get<QLineEdit>(names::MemberNameBox)->text().isEmpty());
+            QCOMPARE(run.form->controls().get<QListWidget>(names::LoadList)->count(), 0);
+            run.Type(names::MemberNameBox, "B1");
+            run.Type(names::SpanBox, "9.0");
+            run.Click(names::KindOptions[4]);
             // r left empty: the box refuses 0, the designation reads it as 0.
             const QStringList plates{"600", "250", "12", "22", ""};
-            for (int i = 0; i < 5; ++i) run.Type(qPrintable(QStringLiteral("Text11_%1").arg(i)), plates[i]);
-            run.Press("Command3");
+            for (int i = 0; i < 5; ++i) run.Type(names::PlateBoxes[i], plates[i]);
+            run.Press(names::PropertiesButton);
             run.AddUniformLoad("600", "9.0", "3.6");
-            run.Press("Command4_0");
+            run.Press(names::AddBeamButton);
 
             // Properties typed in, with a point load.
-            run.Press("Command4_2");
-            run.Type("Text7_0", "D1");
-            run.Type("Text7_1", "5.0");
-            run.Click("Option1_5");
+            run.Press(names::ClearInputButton);
+            run.Type(names::MemberNameBox, "D1");
+            run.Type(names::SpanBox, "5.0");
+            run.Click(names::KindOptions[5]);
             const QStringList props{"12000", "800", "20", "60"};
-            for (int i = 0; i < 4; ++i) run.Type(qPrintable(QStringLiteral("Text10_%1").arg(i)), props[i]);
+            for (int i = 0; i < 4; ++i) run.Type(names::PropertyBoxes[i], props[i]);
             run.AddPointLoad("3000", "2.5");
-            run.Press("Command4_0");
+            run.Press(names::AddBeamButton);
             QCOMPARE(run.Beams(), (QStringList{"G1", "B1", "D1"}));
             QCOMPARE(run.state().project.Beam(1).SectionName, rolled.toStdString());
             QCOMPARE(run.state().project.Beam(2).SectionName, std::string("BH-600x250x12x22x0"));
@@ -159,20 +162,20 @@ private slots:
 
             // Switch to G1 and change its span; 変  更 asks once.
             run.ClickBeam(0);
-            QCOMPARE(run.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G1"));
-            run.Type("Text7_1", "7.5");
+            QCOMPARE(run.get<QLineEdit>(names::MemberNameBox)->text(), QStringLiteral("G1"));
+            run.Type(names::SpanBox, "7.5");
             answers.answer(ui::ResultNo);  // the whole-span load keeps its 7.2 m
             answers.answer(ui::ResultOk);
-            run.Press("Command1_2");
+            run.Press(names::ChangeButton);
             QCOMPARE(run.state().project.Beam(1).Span, 7.5f);
 
             // B1 moves down, then D1 (now second) is deleted.
             run.ClickBeam(1);
-            run.Press("Command2_1");
+            run.Press(names::MoveDownButton);
             QCOMPARE(run.Beams(), (QStringList{"G1", "D1", "B1"}));
             run.ClickBeam(1);
             answers.answer(ui::ResultOk);
-            run.Press("Command4_1");
+            run.Press(names::DeleteBeamButton);
             QCOMPARE(run.Beams(), (QStringList{"G1", "B1"}));
 
             answers.file(project);
@@ -189,8 +192,8 @@ private slots:
             QCOMPARE(recent->text().contains("session.Tav"), true);
             recent->trigger();
             QCOMPARE(run.Beams(), (QStringList{"G1", "B1"}));
-            QCOMPARE(run.get<QLineEdit>("Text7_1")->text(), QStringLiteral("7.5"));
-            QCOMPARE(run.form->controls().get<QListWidget>("List2")->count(), 1);
+            QCOMPARE(run.get<QLineEdit>(names::SpanBox)->text(), QStringLiteral("7.5"));
+            QCOMPARE(run.form->controls().get<QListWidget>(names::LoadList)->count(), 1);
 
             // The defaults of the run, for the command line to use the same.
             const QString defaults = dir.filePath("session.Def");
@@ -239,20 +242,20 @@ private slots:
         test::ScriptedAnswers answers;
         Run run(dir.path());
         for (const char* name : {"G1", "G2"}) {
-            run.Press("Command4_2");
-            run.Type("Text7_0", QString::fromLatin1(name));
-            run.Type("Text7_1", "5.0");
-            run.Click("Option1_5");
+            run.Press(names::ClearInputButton);
+            run.Type(names::MemberNameBox, QString::fromLatin1(name));
+            run.Type(names::SpanBox, "5.0");
+            run.Click(names::KindOptions[5]);
             const QStringList props{"12000", "800", "20", "60"};
-            for (int i = 0; i < 4; ++i) run.Type(qPrintable(QStringLiteral("Text10_%1").arg(i)), props[i]);
+            for (int i = 0; i < 4; ++i) run.Type(names::PropertyBoxes[i], props[i]);
             run.AddPointLoad("3000", "2.5");
-            run.Press("Command4_0");
+            run.Press(names::AddBeamButton);
         }
         QCOMPARE(run.Beams(), (QStringList{"G1", "G2"}));
         QCOMPARE(run.form->beamList()->currentRow(), 1);
         QVERIFY(answers.asked.empty());
 
-        run.Type("Text7_1", span);
+        run.Type(names::SpanBox, span);
         answers.answer(ui::ResultOk);
         run.ClickBeam(0);
         QTest::qWait(50);  // the refusal's message comes from the event loop
@@ -260,13 +263,13 @@ private slots:
         QCOMPARE(int(answers.asked.size()), 1);
         QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(" | ")));
         QCOMPARE(run.context.CurrentBeam(), 2);
-        QCOMPARE(run.get<QLineEdit>("Text7_0")->text(), QStringLiteral("G2"));
-        QCOMPARE(run.get<QLineEdit>("Text7_1")->text(), span);
+        QCOMPARE(run.get<QLineEdit>(names::MemberNameBox)->text(), QStringLiteral("G2"));
+        QCOMPARE(run.get<QLineEdit>(names::SpanBox)->text(), span);
         QCOMPARE(run.form->beamList()->currentRow(), 1);
         const QList<QListWidgetItem*> selected = run.form->beamList()->selectedItems();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.front()->text(), QStringLiteral("G2"));
-        QCOMPARE(QApplication::focusWidget(), run.get<QLineEdit>("Text7_1"));
+        QCOMPARE(QApplication::focusWidget(), run.get<QLineEdit>(names::SpanBox));
     }
 };
 

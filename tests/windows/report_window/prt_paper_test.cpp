@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "engine/check_service.h"
 #include "session/project_session.h"
 #include "shared/modal_dialogs.h"
 #include "main_window/ui_setup.h"
@@ -92,6 +94,32 @@ private slots:
         QCOMPARE(w.preview()->zoomMinimum(), minimum);
         QCOMPARE(w.preview()->zoomStep(), 10.0);
         QVERIFY(!w.isMaximized());
+        QVERIFY(answers.unexpected.isEmpty());
+    }
+
+    // "CMQ一覧を印刷する" on: one more page after the beams, which the counter,
+    // the page turns and the PDF all count.
+    void cmqListPageIsCountedEverywhere() {
+        test::ScriptedAnswers answers;
+        ProjectSession context;
+        test::LoadExample(context);
+        context.SetPrintCmqPage(true);
+        PrtPaper w(context);
+        QCOMPARE(w.totalPages(), 5);
+        QCOMPARE(w.preview()->pageCount(), 5);
+        QCOMPARE(Counter(w), QStringLiteral("1 / 5"));
+        Click(w, "Command2_3");
+        QCOMPARE(Counter(w), QStringLiteral("5 / 5"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cmq.pdf"));
+        answers.file(path);
+        answers.answer(ui::ResultNo);
+        Action(w, "MenuFile_Pdf")->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString pdf = QString::fromLatin1(file.readAll());
+        QCOMPARE(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 5);
         QVERIFY(answers.unexpected.isEmpty());
     }
 
@@ -300,6 +328,58 @@ private slots:
         const QRect third = p->pageRects().at(2).second;
         QTest::mouseClick(p->viewport(), Qt::LeftButton, {}, third.center());
         QCOMPARE(Counter(w), QStringLiteral("3 / 4"));
+        QVERIFY(answers.unexpected.isEmpty());
+    }
+
+    // A girder judged by its member conditions that fails only under the
+    // seismic moments: the list says NG over all its cases and names the
+    // case; its block takes a page of its own, so its row (the second) jumps
+    // to the top of page 2, and the beam after it is on page 3.
+    void resultListOfAMemberNgOnlyInASeismicCase() {
+        test::ScriptedAnswers answers;
+        ProjectSession context;
+        test::SetBeams(context, 3);
+        context.state.MessageSuppression[1] = 1;
+        Project& p = context.state.project;
+        p.Beam(2).MemberName = "G2";
+        MemberConditions m;
+        m.Ends = MemberEnds::FixedFixed;
+        m.SeismicEndMoments = std::array<double, 2>{-30.0, 30.0};
+        m.Braces = {1, 2, 3, 4, 5};
+        p.AuxOf(2).Extension.Member = m;
+        // Long term: ends about -wL²/12 = -1.57·36/12 = -4.7 t·m, σ ≈ 0.40 t/cm2 against
+        // fb 1.6; with the seismic moments the left end has -34.7 t·m, σ ≈ 2.96 > 2.4.
+        const BeamCheck check = CheckProjectBeam(p, 2, CheckSettingForMode(context.state.defaults, 0));
+        QCOMPARE(check.member.Cases.size(), std::size_t(3));
+        QVERIFY(check.member.Cases[0].OK);
+        QVERIFY(!check.member.Cases[1].OK);
+        QVERIFY(!check.member.Cases[2].OK);
+
+        PrtPaper w(context);
+        QCOMPARE(w.totalPages(), 3);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(1000, 400);
+        QStringList lines;
+        QString description;
+        ModalScript script([&](QDialog& d) {
+            auto& list = static_cast<ui::PrtResult&>(d);
+            auto* rows = list.controls().get<QListWidget>("List1");
+            for (int i = 0; i < rows->count(); ++i) lines << rows->item(i)->text();
+            description = rows->item(1)->data(Qt::AccessibleDescriptionRole).toString();
+            rows->setCurrentRow(1);
+            list.controls().get<QPushButton>("Command1_1")->click();
+            return d.result();
+        });
+        w.ShowResultList();
+        QCOMPARE(lines.size(), 3);
+        // Plain beams: their line as ever, no case named.
+        QVERIFY(lines[0].startsWith(QStringLiteral(" B1 ")) && lines[0].endsWith(QStringLiteral("   1")));
+        QCOMPARE(lines[1], QStringLiteral(" G2                設計不可     2 地震(正)"));
+        QVERIFY(lines[2].startsWith(QStringLiteral(" B3 ")) && lines[2].endsWith(QStringLiteral("   3")));
+        QCOMPARE(description, QStringLiteral("部材条件: 全ケースで NG (支配ケース 地震(正))"));
+        QCOMPARE(w.currentPage(), 2);
+        QCOMPARE(w.preview()->scrollTwips(), 0);
         QVERIFY(answers.unexpected.isEmpty());
     }
 

@@ -58,6 +58,10 @@ private slots:
         QCOMPARE(entries[1].beamNumber, 3);
         QCOMPARE(entries[1].page, 1);
         QVERIFY(QString::fromStdString(entries[1].line).contains(QStringLiteral("設計不可")));
+        // Without the report's table, every second printed beam is a lower block.
+        QVERIFY(!entries[0].lowerHalf);
+        QVERIFY(entries[1].lowerHalf);
+        QVERIFY(entries[1].memberCase.empty());
     }
 
     // An OK beam whose largest moment lies beyond the judged one is marked ※ with
