@@ -67,11 +67,19 @@ std::array<CalculationRow, CalculationTableRowCount> CalculationTableRows(const 
         row(4) = {" 梁自重 Wself", F3(b.SelfWeight * k) + " (" + U + "/m) " + pad};
 
     row(6).label = "●設 計 応 力";
-    if (simple && b.MomentPosMode == 1) row(6).value = "Ｍ算定位置:左端から " + F3(b.MomentPos) + "m";
+    // A member's M is that of its governing case and position, wherever that is.
+    const MemberPosition* governing = nullptr;
+    if (data.member && data.member->Applied)
+        for (const MemberCaseCheck& mc : data.member->Cases)
+            for (const MemberPosition& p : mc.Positions)
+                if (!governing || !(p.SigmaRatio <= governing->SigmaRatio)) governing = &p;
+    if (governing) row(6).value = "Ｍ算定位置:左端から " + F3(governing->x) + "m";
+    else if (simple && b.MomentPosMode == 1) row(6).value = "Ｍ算定位置:左端から " + F3(b.MomentPos) + "m";
+    const bool atMiddle = simple && b.MomentPosMode == 0 && !(data.member && data.member->Applied);
 
     const float m = c.M * k;
     const double mShown = si ? Capped(m, 1e9, 999999999.999) : Capped(m, 1e11, 99999999999.9);
-    row(7) = {simple && b.MomentPosMode == 0 ? std::string(" (中央)") + "   曲げ Ｍ" : std::string("   曲げ Ｍ"),
+    row(7) = {atMiddle ? std::string(" (中央)") + "   曲げ Ｍ" : std::string("   曲げ Ｍ"),
               F3(mShown) + " (" + U + "･m)  " + pad};
     auto shear = [&](float q) {
         const float v = q * k;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/judge_beam.h"
+#include "engine/member_check.h"
 #include "model/check_records.h"
 #include "model/records.h"
 #include "report/report_frame.h"
@@ -29,6 +30,9 @@ struct BeamBlockData {
     const BeamJudgementRow& judgement;
     DeflectionLimits limits;  // those the beam was judged against
     ReportUnits units;
+    // The member check whose verdict the results carry (a beam with member
+    // conditions), for the place of the governing moment; none for a plain beam.
+    const MemberCheck* member = nullptr;
 };
 
 struct CalculationRow {

@@ -74,13 +74,12 @@ std::vector<MemberTable> TablesOf(const MemberBlockTexts& texts, double scale, c
     std::vector<MemberTable> tables;
 
     MemberTable conditions{MemberConditionsTag, Stretched(MemberConditionsFormat, scale), {}, 0};
-    TableRow heading;
-    heading.cells = {"●部 材 条 件", ""};
-    heading.fonts = {bold, std::nullopt};
-    heading.borders = false;
-    conditions.rows.push_back(heading);
-    conditions.headerRows = 0;
-    for (const auto& c : texts.conditions) conditions.rows.push_back(RowOf(c));
+    for (const auto& c : texts.conditions) {
+        TableRow row = RowOf(c);
+        // A heading with a value, as the calculation table has them.
+        if (c[0].rfind("●", 0) == 0) row.fonts = {bold, std::nullopt};
+        conditions.rows.push_back(row);
+    }
     tables.push_back(std::move(conditions));
 
     MemberTable cases{MemberCaseTableTag, Stretched(MemberCaseTableFormat, scale), {}, 1};
@@ -149,7 +148,8 @@ MemberBlockTexts MemberBlockRows(const MemberCheck& check, const MemberCondition
     const std::string stress = U + "/cm2";
     MemberBlockTexts t;
 
-    t.conditions.push_back({"端部条件", std::string(EndsName(member.Ends)) + "   固定度(%) " + Fixed(member.Fixity * 100, 0)});
+    t.conditions.push_back({"●部 材 条 件", std::string("端部条件 ") + EndsName(member.Ends) + "   固定度(%) " +
+                                              Fixed(member.Fixity * 100, 0)});
     {
         const auto& m = check.LongEndMoments;
         std::string value = "左 " + Fixed(m[0] * k, 3) + "  右 " + Fixed(m[1] * k, 3) + " (" + moment + ")";
@@ -211,12 +211,11 @@ MemberBlockTexts MemberBlockRows(const MemberCheck& check, const MemberCondition
         if (!b.Applies) {
             value = "対象外";
         } else {
-            value = "均等配置 必要 " + std::to_string(b.EvenRequired) + " 箇所 / 配置 " + std::to_string(b.Given) +
-                    " 箇所  " + Verdict(b.EvenOK) + "\n端部配置 補剛間隔 ≦" + Fixed(b.EndLbMax, 3) + " (m)  " +
-                    Verdict(b.EndOK) + "   → " + Verdict(b.OK);
+            value = "均等配置 必要 " + std::to_string(b.EvenRequired) + " / 配置 " + std::to_string(b.Given) +
+                    " 箇所  " + Verdict(b.EvenOK) + "\n端部配置 補剛間隔 ≦" + Fixed(b.EndLbMax, 3) + " m  " +
+                    Verdict(b.EndOK) + "  → " + Verdict(b.OK);
         }
-        if (!member.BracingInVerdict) value += "  (判定に含めない)";
-        t.summary.push_back({"横補剛", value});
+        t.summary.push_back({member.BracingInVerdict ? "横補剛" : "横補剛\n(判定に含めない)", value});
     }
     for (const MemberNote& n : check.Faults) t.summary.push_back({"NG", n.japanese});
     for (const MemberNote& n : check.Notes) t.summary.push_back({"注", n.japanese});
@@ -226,7 +225,7 @@ MemberBlockTexts MemberBlockRows(const MemberCheck& check, const MemberCondition
 }
 
 Twips LayMemberBlock(ReportContext& report, const MemberBlockTexts& texts, Twips x, Twips y, Twips width,
-                     double points, Twips bottom, bool measureOnly) {
+                     double points, Twips bottom, bool measureOnly, double* smallest) {
     ReportCanvas& canvas = report.canvas;
     const Twips base = TableWidth(ParseTableFormat(MemberCaseTableFormat));
     const double scale = base > 0 ? static_cast<double>(width) / base : 1;
@@ -241,10 +240,16 @@ Twips LayMemberBlock(ReportContext& report, const MemberBlockTexts& texts, Twips
     Twips gap = 0;
     ParseMeasure("1.0mm", gap);
     const Twips top = y;
+    if (smallest) *smallest = points;
     ReportPage scratch;
     auto heightOf = [&](const MemberTable& table, const TableRow& row) {
         scratch.items.clear();
-        return AddTable(scratch, table.tag, x, 0, table.columns, {row}, style);
+        const Twips h = AddTable(scratch, table.tag, x, 0, table.columns, {row}, style);
+        if (smallest)
+            for (const Primitive& item : scratch.items)
+                if (const auto* cell = std::get_if<TableCell>(&item); cell && !cell->text.lines.empty())
+                    *smallest = std::min(*smallest, cell->text.font.points);
+        return h;
     };
     auto place = [&](const MemberTable& table, std::size_t r, Twips at) {
         ReportPage& page = canvas.document.pages.back();

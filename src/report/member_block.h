@@ -32,8 +32,8 @@ constexpr int MemberShearColumns = 9;
 // Column widths for the right half of a block (twips); a whole-width layout
 // stretches them.
 inline constexpr const char* MemberConditionsFormat = "+<1280|+<3100;";
-inline constexpr const char* MemberCaseTableFormat = "+^540|+^580|+^420|+^520|+^440|+^440|+^400|+^320|+^400|+^320;";
-inline constexpr const char* MemberShearTableFormat = "+^540|+^500|+^500|+^520|+^420|+^440|+^440|+^400|+^320;";
+inline constexpr const char* MemberCaseTableFormat = "+^540|+^560|+^400|+^520|+^480|+^480|+^380|+^300|+^400|+^320;";
+inline constexpr const char* MemberShearTableFormat = "+^540|+^520|+^520|+^520|+^400|+^480|+^480|+^400|+^320;";
 inline constexpr const char* MemberSummaryFormat = "+<1280|+<3100;";
 
 // Font sizes: in the right half as the load table; across a whole page larger.
@@ -67,7 +67,12 @@ MemberBlockTexts MemberBlockRows(const MemberCheck& check, const MemberCondition
 // the table's header repeated on the new page), unless `bottom` is 0.
 // Returns the height it took on its last page. With `measureOnly` nothing is
 // added and no page made: the height it would take on one page.
+// `smallest`, when given, gets the smallest size a cell's text was set in to fit.
 Twips LayMemberBlock(ReportContext& report, const MemberBlockTexts& texts, Twips x, Twips y, Twips width,
-                     double points, Twips bottom, bool measureOnly);
+                     double points, Twips bottom, bool measureOnly, double* smallest = nullptr);
+
+// The smallest size a text of the member part may be set in to fit its cell
+// and still read well; below it the part goes across a whole page.
+constexpr double MemberLegiblePoints = 5.5;
 
 }  // namespace zolk::report

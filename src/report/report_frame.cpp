@@ -302,17 +302,19 @@ bool NeedsFullPage(ReportContext& report, ReportSources& sources, int beamNumber
     DrawBeamDiagram(report, data, report.printableWidth / 2, 0);
     const HalfPlace place = HalfBlockPlace(report, 0);
     const Twips top = ItemsBottom(report.canvas.document.pages.back(), 0, report.canvas.marginTop) + MemberGap;
+    double smallest = MemberHalfPoints;
     const Twips height = LayMemberBlock(report, MemberTextsOf(sources, beamNumber, *member), place.x, top,
-                                        place.width, MemberHalfPoints, 0, true);
+                                        place.width, MemberHalfPoints, 0, true, &smallest);
     std::swap(pages, report.canvas.document.pages);
-    return top + height > place.bottom;
+    return top + height > place.bottom || smallest < MemberLegiblePoints;
 }
 
 void PlaceBeamOnPage(ReportContext& report, ReportSources& sources, int beamNumber, float y,
                      BeamPageTable& beamPages, bool fullPage) {
     const BeamRecord& beam = sources.project.Beam(beamNumber);
     BeamBlockData data{beam, sources.results, sources.judgements.at(static_cast<std::size_t>(beamNumber - 1)),
-                       DeflectionLimitsOf(beam, sources.defaults), sources.units};
+                       DeflectionLimitsOf(beam, sources.defaults), sources.units,
+                       AppliedMember(sources, beamNumber) ? sources.member.get() : nullptr};
     CurrentPage(report);
     const int32_t pages = static_cast<int32_t>(report.canvas.document.pages.size());
     ComposeCalculationTable(report, data, y);

@@ -97,8 +97,8 @@ TEST(MemberBlock, FixedFixedUniformLoadAgainstStatics) {
 
     // The conditions as entered: the end moments computed from the loads.
     ASSERT_GE(t.conditions.size(), 5u);
-    EXPECT_EQ(t.conditions[0][0], "端部条件");
-    EXPECT_EQ(t.conditions[0][1], "固定－固定   固定度(%) 100");
+    EXPECT_EQ(t.conditions[0][0], "●部 材 条 件");
+    EXPECT_EQ(t.conditions[0][1], "端部条件 固定－固定   固定度(%) 100");
     EXPECT_EQ(t.conditions[1][1], "左 -6.000  右 -6.000 (t･m)  荷重から算定");
     EXPECT_EQ(t.conditions[2][1], "なし");
     EXPECT_EQ(t.conditions[3][1], "なし");
@@ -189,6 +189,11 @@ TEST(MemberBlock, FitsUnderTheLoadTableInHalfAPage) {
     }
     EXPECT_GT(cells, 40);
     EXPECT_EQ(CellText(page, MemberCaseTableTag, 1, 3), "-6.000");
+    // The calculation table gives the member's governing M where it stands
+    // (the left end, |M| = wL²/12 = 6), not "(中央)".
+    EXPECT_EQ(CellText(page, CalculationTableTag, 5, 1), "Ｍ算定位置:左端から 0.000m");
+    EXPECT_EQ(CellText(page, CalculationTableTag, 6, 0), "   曲げ Ｍ");
+    EXPECT_EQ(CellText(page, CalculationTableTag, 6, 1), "-6.000 (t･m)   ");
     EXPECT_EQ(c.memberCase[0], "長期");
     EXPECT_EQ(c.memberCase[1], "");
 }
