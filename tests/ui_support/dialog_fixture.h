@@ -13,6 +13,13 @@
 
 namespace zolk::test {
 
+// Shown and active, as the user sees it, so focus moves are real.
+inline void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
 template <class Dialog>
 class DialogTest : public QObject {
 protected:
@@ -30,12 +37,7 @@ protected:
     static QCheckBox* check(Dialog& d, const char* name) { return control<QCheckBox>(d, name); }
     static void click(Dialog& d, const char* name) { control<QPushButton>(d, name)->click(); }
 
-    // Shown and active, as the user sees it, so focus moves are real.
-    static void show(Dialog& d) {
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
-    }
+    static void show(Dialog& d) { ShowActive(d); }
 };
 
 }  // namespace zolk::test
