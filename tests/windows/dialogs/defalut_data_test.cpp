@@ -20,6 +20,7 @@
 #include "dialogs/defaults_note.h"
 #include "draft/input_check.h"
 #include "storage/defaults_file.h"
+#include "ui_support/dialog_fixture.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -55,43 +56,32 @@ private:
 
 }  // namespace
 
-class DefalutDataTest : public QObject {
+class DefalutDataTest : public test::DialogTest<ui::DefalutData> {
     Q_OBJECT
 
     QTemporaryDir dir_;
-    ProjectSession context_;
 
-    QLineEdit* box(ui::DefalutData& d, const char* name) { return d.controls().get<QLineEdit>(name); }
-    QRadioButton* option(ui::DefalutData& d, const char* name) { return d.controls().get<QRadioButton>(name); }
-    void click(ui::DefalutData& d, const char* name) { d.controls().get<QPushButton>(name)->click(); }
     QString defaultsPath() const { return dir_.filePath("ZolkTav.Def"); }
-
-    // Shown and active, as the user sees it, so focus moves are real.
-    void show(ui::DefalutData& d) {
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
-    }
 
 private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
 
     void init() {
-        context_ = ProjectSession{};
-        context_.TakeDefaults(BuiltInDefaults());
-        context_.SetProgramFiles(context_.IniPath(), defaultsPath().toStdString());
+        ResetSession();
+        session_.TakeDefaults(BuiltInDefaults());
+        session_.SetProgramFiles(std::string(), defaultsPath().toStdString());
         QFile::remove(defaultsPath());
     }
 
     void opensWithTheStoredValues() {
         test::ScriptedAnswers answers;
         {
-            DefaultsRecord d = context_.Defaults();
+            DefaultsRecord d = session_.Defaults();
             d.SimpleRatioLong = 500;
             d.UnitModeDefault = 2;  // input SI, output conventional
-            context_.TakeDefaults(d);
+            session_.TakeDefaults(d);
         }
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         const char* names[] = {"Text2_0", "Text2_1", "Text2_2", "Text1_0", "Text1_1", "Text1_2",
                                "Text1_3", "Text1_4", "Text1_5", "Text1_6", "Text1_7", "Text5"};
         const char* texts[] = {"100", "100", "100", "2.0", "3.0", "500", "200", "2.5", "3.5", "250", "170", "1"};
@@ -114,18 +104,18 @@ private slots:
         QWidget owner;
         owner.setGeometry(100, 80, 900, 700);
         owner.show();
-        ui::DefalutData d(&owner, context_);
+        ui::DefalutData d(&owner, session_);
         QVERIFY((d.geometry().center() - owner.geometry().center()).manhattanLength() <= 2);
         QCOMPARE(d.size(), QSize(455, 335));
     }
 
     void unitModeOutsideTheRangeSelectsNothing() {
         {
-            DefaultsRecord d = context_.Defaults();
+            DefaultsRecord d = session_.Defaults();
             d.UnitModeDefault = 7;
-            context_.TakeDefaults(d);
+            session_.TakeDefaults(d);
         }
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         for (const char* name : {"Option4_0", "Option4_1", "Option2_0", "Option2_1"})
             QVERIFY2(!option(d, name)->isChecked(), name);
     }
@@ -161,7 +151,7 @@ private slots:
             if (target) colourDuringMessage = target->palette().color(QPalette::Text);
             return int(ui::ResultOk);
         });
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         d.controls().get<QTabWidget>("TabStrip2")->setCurrentIndex(index < 3 ? 0 : 1);
         show(d);
         target = box(d, names[index]);
@@ -182,7 +172,7 @@ private slots:
             QCOMPARE(target->palette().color(QPalette::Text), QColor(Qt::black));
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
         }
-        QCOMPARE(context_.Defaults(), BuiltInDefaults());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
         ui::SetMessageAnswerer(previous);
     }
 
@@ -190,7 +180,7 @@ private slots:
     // text kept as typed for the user to correct, when left and on confirm.
     void moreThanANumberIsRefusedAsTyped() {
         test::ScriptedAnswers answers;
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         d.controls().get<QTabWidget>("TabStrip2")->setCurrentIndex(1);
         show(d);
         QLineEdit* limit = box(d, "Text1_0");
@@ -210,13 +200,13 @@ private slots:
         QCOMPARE(answers.asked[1].text, QString::fromStdString(NumberTextMessage("開始ページ No.")));
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 2);
         QCOMPARE(box(d, "Text5")->text(), QStringLiteral("1,"));
-        QVERIFY(!context_.DefaultsChanged());
+        QVERIFY(!session_.DefaultsChanged());
         QVERIFY(!QFile::exists(defaultsPath()));
     }
 
     void usableNumbersPassWhenLeft() {
         test::ScriptedAnswers answers;
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         QLineEdit* ratio = box(d, "Text2_0");
         ratio->setFocus(Qt::TabFocusReason);
@@ -231,7 +221,7 @@ private slots:
     void confirmChecksEveryBoxAgain() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_1")->setText("0");
         click(d, "Command1_0");
@@ -240,14 +230,14 @@ private slots:
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 1);
         QVERIFY(d.isVisible());
         QVERIFY(!QFile::exists(defaultsPath()));
-        QVERIFY(!context_.DefaultsChanged());
+        QVERIFY(!session_.DefaultsChanged());
     }
 
     // Enter confirms before the box is left: the box rule still holds.
     void enterInABoxStillChecksIt() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         d.controls().get<QTabWidget>("TabStrip2")->setCurrentIndex(1);
         show(d);
         QLineEdit* ratio = box(d, "Text1_2");
@@ -258,13 +248,13 @@ private slots:
         QCOMPARE(answers.texts(), QStringList{Restored});
         QCOMPARE(ratio->text(), QStringLiteral("300"));
         QVERIFY(d.isVisible());
-        QCOMPARE(context_.Defaults(), BuiltInDefaults());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
     }
 
     void answeringNoKeepsTheDialogOpen() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultNo);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_2")->setText("400");
         click(d, "Command1_0");
@@ -273,18 +263,18 @@ private slots:
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
         QVERIFY(d.isVisible());
         QCOMPARE(box(d, "Text1_2")->text(), QStringLiteral("400"));
-        QCOMPARE(context_.Defaults(), BuiltInDefaults());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
         QVERIFY(!QFile::exists(defaultsPath()));
     }
 
     void cancelChangesNothing() {
         test::ScriptedAnswers answers;
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_2")->setText("400");
         click(d, "Command1_1");
         QCOMPARE(d.result(), int(QDialog::Rejected));
-        QCOMPARE(context_.Defaults(), BuiltInDefaults());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
         QVERIFY(answers.asked.empty());
     }
 
@@ -293,7 +283,7 @@ private slots:
     void answeringYesStoresAndWritesTheFile() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text2_0")->setText("2.5");   // -> 2
         box(d, "Text2_1")->setText("3.5");   // -> 4
@@ -309,7 +299,7 @@ private slots:
         click(d, "Command1_0");
         QCOMPARE(answers.texts(), QStringList{Question});
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QVERIFY(context_.DefaultsChanged());
+        QVERIFY(session_.DefaultsChanged());
 
         DefaultsRecord expected = BuiltInDefaults();
         expected.IxPercentDefault = 2;
@@ -322,11 +312,11 @@ private slots:
         expected.ReportHeadingDefault = "見出し～";  // the wave dash in its CP932 form
         expected.PageNumberingDefault = 1;
         expected.FirstPageDefault = 7;
-        QCOMPARE(context_.Defaults(), expected);
+        QCOMPARE(session_.Defaults(), expected);
         QVERIFY(QFile::exists(defaultsPath()));
 
         // Reopened, the dialog shows the same choices.
-        ui::DefalutData again(nullptr, context_);
+        ui::DefalutData again(nullptr, session_);
         QVERIFY(again.controls().get<QRadioButton>("Option4_1")->isChecked());
         QVERIFY(again.controls().get<QRadioButton>("Option2_0")->isChecked());
         QVERIFY(again.controls().get<QRadioButton>("Option3_0")->isChecked());
@@ -336,7 +326,7 @@ private slots:
     void writtenFileIsThe84ByteLayout() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_2")->setText("500");
         click(d, "Command1_0");
@@ -354,7 +344,7 @@ private slots:
     void headingWithACharacterTheFileCannotHoldIsRefused() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text4")->setText(QStringLiteral("梁①한"));
         click(d, "Command1_0");
@@ -362,11 +352,11 @@ private slots:
         QVERIFY(answers.asked[0].text.startsWith(QStringLiteral("計算書の見出し")));
         QVERIFY(d.isVisible());
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 2);
-        QCOMPARE(context_.Defaults(), BuiltInDefaults());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
     }
 
     void pageNumberOptionRule() {
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         QLineEdit* first = box(d, "Text5");
         QWidget* label = d.controls().widget("Label12");
         option(d, "Option3_0")->setChecked(true);
@@ -382,37 +372,37 @@ private slots:
     void failedWriteIsToldAndTheValuesStay() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes).answer(ui::ResultOk);
-        context_.SetProgramFiles(context_.IniPath(), dir_.filePath("missing-folder/ZolkTav.Def").toStdString());
-        ui::DefalutData d(nullptr, context_);
+        session_.SetProgramFiles(std::string(), dir_.filePath("missing-folder/ZolkTav.Def").toStdString());
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_2")->setText("500");
         click(d, "Command1_0");
         QCOMPARE(answers.asked.size(), size_t(2));
         QVERIFY(answers.asked[1].text.startsWith(QStringLiteral("デフォルト値をファイルに保存できませんでした。")));
-        QCOMPARE(context_.Defaults().SimpleRatioLong, 500);
-        QVERIFY(context_.DefaultsChanged());  // leaving the program tries again
+        QCOMPARE(session_.Defaults().SimpleRatioLong, 500);
+        QVERIFY(session_.DefaultsChanged());  // leaving the program tries again
     }
 
     void startupNoteOnUnusableDefaults() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
         {
-            DefaultsRecord d = context_.Defaults();
+            DefaultsRecord d = session_.Defaults();
             d.SimpleDeflShort = 0;
             d.UnitModeDefault = 5;
-            context_.TakeDefaults(d);
+            session_.TakeDefaults(d);
         }
-        QVERIFY(ui::RepairDefaultsAtStartup(nullptr, context_));
+        QVERIFY(ui::RepairDefaultsAtStartup(nullptr, session_));
         QCOMPARE(answers.asked.size(), size_t(1));
         QVERIFY(answers.asked[0].text.contains(defaultsPath()));
         QVERIFY(answers.asked[0].text.contains(QStringLiteral("単純梁 短期たわみ量")));
-        QCOMPARE(context_.Defaults(), BuiltInDefaults());
-        QVERIFY(context_.DefaultsChanged());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
+        QVERIFY(session_.DefaultsChanged());
 
         // Sound defaults: nothing replaced, nothing told, nothing to write.
         ProjectSession sound;
-        sound.TakeDefaults(context_.Defaults());
-        sound.SetProgramFiles(std::string(), context_.DefaultsPath());
+        sound.TakeDefaults(session_.Defaults());
+        sound.SetProgramFiles(std::string(), session_.DefaultsPath());
         QVERIFY(!ui::RepairDefaultsAtStartup(nullptr, sound));
         QCOMPARE(answers.asked.size(), size_t(1));
         QVERIFY(!sound.DefaultsChanged());
