@@ -23,6 +23,7 @@ const BeamCheck& CheckCache::Of(std::size_t slot, const BeamRecord& beam, const 
         e.extension = extension;
         e.number = number;
         e.valid = true;
+        e.stamp = ++runs_;
     }
     return e.check;
 }

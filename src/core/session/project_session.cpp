@@ -635,6 +635,11 @@ const BeamCheck& ProjectSession::CheckOfBeam(int number) const {
                       state.project.AuxOf(number).Extension, number, CheckSettingInUse());
 }
 
+std::uint64_t ProjectSession::CheckStampOfBeam(int number) const {
+    if (number < 1 || number > MaxBeams) return 0;
+    return checks_.StampOf(static_cast<std::size_t>(number - 1));
+}
+
 void ProjectSession::KeepCheckedAllowables(int number, const AllowableSet& allowables) {
     if (number < 1 || number > BeamCount()) return;
     state.project.Beam(number).Allowables = allowables;

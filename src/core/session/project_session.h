@@ -5,6 +5,7 @@
 // happened and what changed, so that the window shows it in one place.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -200,6 +201,8 @@ public:
     // The check of stored beam `number` (1..MaxBeams), on a copy; kept until
     // the beam or the setting changes.
     const BeamCheck& CheckOfBeam(int number) const;
+    // Changes whenever that check is run again (read after CheckOfBeam).
+    std::uint64_t CheckStampOfBeam(int number) const;
     // The check of a trial (個 別ﾁｪｯｸ): the stored beam when it is unedited.
     const BeamCheck& CheckOfTrial(const TrialBeam& trial) const;
     // Stored beam `number` keeps the allowable stresses of the check the check

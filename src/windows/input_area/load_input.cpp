@@ -21,6 +21,7 @@
 #include "session/pending_load.h"
 #include "session/project_session.h"
 #include "common/leading_number.h"
+#include "shared/installed_family.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
 #include "shared/window_helpers.h"
@@ -275,7 +276,7 @@ void LoadInput::BuildPanels(QWidget* loadFrame) {
 void LoadInput::BuildList(QWidget* listFrame) {
     BuildControls(listFrame, kLoadListControls, controls_);
     list_ = controls_.get<QListWidget>(names::LoadList);
-    QFont font(QString::fromUtf8(zolk::report::GothicFamily));
+    QFont font(InstalledFamily(QString::fromUtf8(zolk::report::GothicFamily)));
     font.setPointSizeF(9.0);
     font.setStyleHint(QFont::Monospace);
     list_->setFont(font);
@@ -410,12 +411,15 @@ void LoadInput::ShowLoadPicture() {
     LoadPicture* picture = pictures_[static_cast<std::size_t>(shownType_)];
     picture->move(pictures_[0]->pos());
     picture->setVisible(true);
-    picture->setPicture(QPixmap(PicturePath(pictureFolder_, type, supportType_)), type, supportType_ == 1);
+    const QString path = PicturePath(pictureFolder_, type, supportType_);
+    if (!pictureFiles_.contains(path)) pictureFiles_.insert(path, QPixmap(path));
+    picture->setPicture(pictureFiles_.value(path), type, supportType_ == 1);
     UpdateUnitLabel();
 }
 
 void LoadInput::SetPictureFolder(const QString& folder) {
     pictureFolder_ = folder;
+    pictureFiles_.clear();
     ShowLoadPicture();
 }
 

@@ -4,6 +4,7 @@
 // The controls carry their control names (input_area/control_names.h).
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -192,6 +193,9 @@ private:
     bool refusedClick_ = false;  // its キャンセル: the rest of that click changes nothing
     bool lineShown_ = false;  // the boxes show a listed load (selected, maybe edited)
     QString pictureFolder_;
+    // The picture files read so far, by path: the load type and the support
+    // change the picture often, and each read decodes a JPEG.
+    QHash<QString, QPixmap> pictureFiles_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -99,8 +99,18 @@ bool BeamVerdictMarks::IsMomentElsewhere(int row) const {
     const BeamRecord& beam = state.project.Beam(row + 1);
     if (beam.NoCalc != 0) return false;
     const BeamCheck& check = session_.CheckOfBeam(row + 1);
-    return check.row.DesignNG == 0 &&
-           LargestMomentBeyondJudged(beam, SetUnitFactors(state.InputUnit, state.OutputUnit), check.results);
+    if (check.row.DesignNG != 0) return false;
+    // The largest moment needs the beam's diagram: worked out once for each
+    // check, not for each time the row is measured or drawn.
+    const std::uint64_t stamp = session_.CheckStampOfBeam(row + 1);
+    Elsewhere& kept = elsewhere_[static_cast<std::size_t>(row)];
+    if (stamp == 0 || kept.stamp != stamp || kept.inputUnit != state.InputUnit || kept.outputUnit != state.OutputUnit) {
+        kept.answer = LargestMomentBeyondJudged(beam, SetUnitFactors(state.InputUnit, state.OutputUnit), check.results);
+        kept.stamp = stamp;
+        kept.inputUnit = state.InputUnit;
+        kept.outputUnit = state.OutputUnit;
+    }
+    return kept.answer;
 }
 
 bool BeamVerdictMarks::HasMemberConditions(int row) const {

@@ -9,6 +9,10 @@
 #include <QAbstractItemView>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <cstdint>
+#include <vector>
+
+#include "model/records.h"
 
 namespace zolk {
 class ProjectSession;
@@ -40,8 +44,15 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    struct Elsewhere {
+        std::uint64_t stamp = 0;  // of the check it was worked out from
+        std::int16_t inputUnit = 0;
+        std::int16_t outputUnit = 0;
+        bool answer = false;
+    };
     const ProjectSession& session_;
     QPointer<QAbstractItemView> list_;
+    mutable std::vector<Elsewhere> elsewhere_ = std::vector<Elsewhere>(MaxBeams);
 };
 
 }  // namespace zolk::ui

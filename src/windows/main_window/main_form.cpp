@@ -1,5 +1,6 @@
 #include "main_window/main_form.h"
 #include "cmq_list/cmq_list.h"
+#include "shared/installed_family.h"
 #include "shared/modal_dialogs.h"
 
 #include "input_area/command_state.h"
@@ -344,7 +345,7 @@ void MainForm::BuildToolbar() {
 void MainForm::BuildShellControls() {
     if (auto* list = controls_.get<QListWidget>(names::BeamList)) {
         // The member names line up in a fixed-pitch font.
-        QFont fixed(QStringLiteral("ＭＳ ゴシック"));
+        QFont fixed(InstalledFamily(QStringLiteral("ＭＳ ゴシック")));
         fixed.setStyleHint(QFont::Monospace);
         fixed.setPointSizeF(9.0);
         list->setFont(fixed);

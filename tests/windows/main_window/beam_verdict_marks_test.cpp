@@ -107,6 +107,11 @@ private slots:
         p.AuxOf(1).Extension.MomentAtMax = true;
         QVERIFY(!marks->IsMomentElsewhere(0));
         QVERIFY(marks->IsMarked(0));
+        // Back as it was: the answer kept from the first check is not reused blindly.
+        p.AuxOf(1).Extension.MomentAtMax = false;
+        QVERIFY(marks->IsMomentElsewhere(0));
+        beam.LoadLengths[0] = {4, 0, 0, 0};  // the load at mid-span: the judged moment is the largest
+        QVERIFY(!marks->IsMomentElsewhere(0));
     }
 
     void ngBeamsStandOutAsTheCheckJudgesThem() {
