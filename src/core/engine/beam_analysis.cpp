@@ -10,7 +10,8 @@ namespace zolk {
 namespace {
 
 // The pieces the load-effect routine of a simple beam cuts a load into: rising
-// over X1, flat over X2, falling over the rest of the loaded length.
+// over X1, flat over X2, falling over the rest of the loaded length (the self
+// weight apart).
 BeamLoading SimpleBeamLoading(const BeamRecord& beam, const UnitFactors& factors) {
     BeamLoading out;
     const int count = UsableLoadCount(beam);
@@ -31,10 +32,6 @@ BeamLoading SimpleBeamLoading(const BeamRecord& beam, const UnitFactors& factors
         if (r > 0) out.AddPiece(s, s + r, 0.0, w);
         if (f > 0) out.AddPiece(s + r, s + r + f, w, w);
         if (c - r - f > 0) out.AddPiece(s + r + f, s + c, w, 0.0);
-    }
-    if (!beam.IgnoreSelfWeight) {
-        const double w = static_cast<float>(beam.SelfWeight);
-        out.AddPiece(0.0, beam.Span, w, w);
     }
     return out;
 }
@@ -73,10 +70,6 @@ BeamLoading CantileverLoading(const BeamRecord& beam, const UnitFactors& factors
             }
             default: break;
         }
-    }
-    if (!beam.IgnoreSelfWeight) {
-        const float W = static_cast<float>(beam.SelfWeight) * 1.0f;
-        out.AddPiece(0.0, beam.Span, W, W);
     }
     return out;
 }
@@ -148,16 +141,32 @@ void BeamLoading::AddPiece(double a, double b, double wa, double wb) {
     if (b > a) pieces.push_back({a, b, wa, wb});
 }
 
-BeamLoading CheckLoading(const BeamRecord& beam, const UnitFactors& factors) {
+BeamLoading LoadsLoading(const BeamRecord& beam, const UnitFactors& factors) {
     return beam.SupportType == CantileverSupport ? CantileverLoading(beam, factors)
                                                  : SimpleBeamLoading(beam, factors);
 }
 
-BeamAnalysis AnalyseBeam(const BeamLoading& loading, double L, bool cantilever) {
-    BeamAnalysis an;
+std::optional<LineLoadPiece> SelfWeightPiece(const BeamRecord& beam) {
+    if (beam.IgnoreSelfWeight) return std::nullopt;
+    // The self weight is in t/m already, a float as the check passes it on.
+    const double w = static_cast<float>(beam.SelfWeight);
+    const double a = 0.0, b = beam.Span;
+    if (!(b > a)) return std::nullopt;
+    return LineLoadPiece{a, b, w, w};
+}
+
+BeamLoading CheckLoading(const BeamRecord& beam, const UnitFactors& factors) {
+    BeamLoading out = LoadsLoading(beam, factors);
+    if (const std::optional<LineLoadPiece> selfWeight = SelfWeightPiece(beam)) out.pieces.push_back(*selfWeight);
+    return out;
+}
+
+AnalysisBase::AnalysisBase(const BeamLoading& loading, double L, bool cantilever)
+    : pieces_(loading.pieces), forces_(loading.forces) {
+    BeamAnalysis& an = base_;
     an.cantilever = cantilever;
     an.span = L;
-    if (!(L > 0) || !std::isfinite(L)) return an;
+    if (!(L > 0) || !std::isfinite(L)) return;
     an.valid = true;
 
     std::vector<double>& xs = an.breaks;
@@ -200,30 +209,16 @@ BeamAnalysis AnalyseBeam(const BeamLoading& loading, double L, bool cantilever) 
         if (it != xs.end() && std::fabs(*it - f.x) <= tol) an.jumps[static_cast<std::size_t>(it - xs.begin())] += f.P;
     }
 
-    // Support forces from every load as given, as the check takes them.
-    double total = 0, firstMoment = 0;
+    // Support forces from every load as given, as the check takes them: the
+    // pieces here, the forces after the last piece (Complete).
     for (const LineLoadPiece& p : loading.pieces) {
         const double c = p.b - p.a;
         const double mu0 = (p.wa + p.wb) * c / 2;
         const double mu1 = p.a * mu0 + c * c * (p.wa + 2 * p.wb) / 6;
-        total += mu0;
-        firstMoment += mu1;
-    }
-    for (const PointForce& f : loading.forces) {
-        total += f.P;
-        firstMoment += f.P * f.x;
-    }
-    double M = 0;
-    if (cantilever) {
-        an.reactionLeft = total;
-        M = -firstMoment;
-    } else {
-        an.reactionRight = firstMoment / L;
-        an.reactionLeft = total - an.reactionRight;
+        total_ += mu0;
+        firstMoment_ += mu1;
     }
 
-    double Q = an.reactionLeft - an.jumps[0];
-    double phi = 0, slope = 0;
     an.stretches.reserve(xs.size() - 1);
     for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
         BeamStretch s;
@@ -236,6 +231,56 @@ BeamAnalysis AnalyseBeam(const BeamLoading& loading, double L, bool cantilever) 
             s.w0 += p.wa + rate * (s.x0 - p.a);
             s.w1 += rate;
         }
+        an.stretches.push_back(s);
+    }
+}
+
+void AnalysisBase::Complete(const LineLoadPiece* last, BeamAnalysis& an) const {
+    an.valid = base_.valid;
+    an.cantilever = base_.cantilever;
+    an.span = base_.span;
+    an.breaks = base_.breaks;
+    an.jumps = base_.jumps;
+    an.stretches = base_.stretches;
+    an.reactionLeft = an.reactionRight = 0;
+    if (!an.valid) return;
+    const double L = an.span;
+
+    double total = total_, firstMoment = firstMoment_;
+    if (last) {
+        const LineLoadPiece& p = *last;
+        const double c = p.b - p.a;
+        const double mu0 = (p.wa + p.wb) * c / 2;
+        const double mu1 = p.a * mu0 + c * c * (p.wa + 2 * p.wb) / 6;
+        total += mu0;
+        firstMoment += mu1;
+    }
+    for (const PointForce& f : forces_) {
+        total += f.P;
+        firstMoment += f.P * f.x;
+    }
+    double M = 0;
+    if (an.cantilever) {
+        an.reactionLeft = total;
+        M = -firstMoment;
+    } else {
+        an.reactionRight = firstMoment / L;
+        an.reactionLeft = total - an.reactionRight;
+    }
+
+    double Q = an.reactionLeft - an.jumps[0];
+    double phi = 0, slope = 0;
+    for (std::size_t k = 0; k < an.stretches.size(); ++k) {
+        BeamStretch& s = an.stretches[k];
+        if (last) {
+            const LineLoadPiece& p = *last;
+            const double mid = s.x0 + s.h / 2;
+            if (p.a < mid && mid < p.b) {
+                const double rate = (p.wb - p.wa) / (p.b - p.a);
+                s.w0 += p.wa + rate * (s.x0 - p.a);
+                s.w1 += rate;
+            }
+        }
         s.Q0 = Q;
         s.M0 = M;
         s.EIDelta0 = phi;
@@ -244,9 +289,8 @@ BeamAnalysis AnalyseBeam(const BeamLoading& loading, double L, bool cantilever) 
         M = s.M(s.h);
         phi = s.EIDelta(s.h);
         slope = s.EISlope(s.h);
-        an.stretches.push_back(s);
     }
-    if (!cantilever) {
+    if (!an.cantilever) {
         // Pinned at both ends: the slope at the left end makes EIδ(L) = 0.
         const double c = -phi / L;
         for (BeamStretch& s : an.stretches) {
@@ -254,11 +298,20 @@ BeamAnalysis AnalyseBeam(const BeamLoading& loading, double L, bool cantilever) 
             s.EISlope0 += c;
         }
     }
+}
+
+BeamAnalysis AnalyseBeam(const BeamLoading& loading, double L, bool cantilever) {
+    BeamAnalysis an;
+    AnalysisBase(loading, L, cantilever).Complete(nullptr, an);
     return an;
 }
 
 BeamAnalysis AnalyseBeam(const BeamRecord& beam, const UnitFactors& factors) {
-    return AnalyseBeam(CheckLoading(beam, factors), beam.Span, beam.SupportType == CantileverSupport);
+    BeamAnalysis an;
+    const std::optional<LineLoadPiece> selfWeight = SelfWeightPiece(beam);
+    AnalysisBase(LoadsLoading(beam, factors), beam.Span, beam.SupportType == CantileverSupport)
+        .Complete(selfWeight ? &*selfWeight : nullptr, an);
+    return an;
 }
 
 std::size_t BeamAnalysis::StretchAt(double x) const {

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/unit_factors.h"
@@ -105,6 +106,32 @@ struct BeamAnalysis {
 BeamAnalysis AnalyseBeam(const BeamLoading& loading, double span, bool cantilever);
 // The analysis of a beam as the check loads it.
 BeamAnalysis AnalyseBeam(const BeamRecord& beam, const UnitFactors& factors);
+
+// The loads of a beam without its self weight, and the self weight's piece
+// (none when ignored or without a span): CheckLoading is the first with the
+// second added last.
+BeamLoading LoadsLoading(const BeamRecord& beam, const UnitFactors& factors);
+std::optional<LineLoadPiece> SelfWeightPiece(const BeamRecord& beam);
+
+// An analysis in two steps, for many beams that differ only in one piece over
+// the whole span (the self weight of each size a search tries): what the other
+// pieces and the forces give is worked out once, and each completion adds that
+// piece in the place the one-step analysis takes it, last of the pieces, so the
+// result is the one of AnalyseBeam to the bit.
+class AnalysisBase {
+public:
+    AnalysisBase() = default;
+    AnalysisBase(const BeamLoading& loading, double span, bool cantilever);
+    // The analysis of the loading with `last` added after its pieces; `last`
+    // must run over the whole span (it adds no load edge).
+    void Complete(const LineLoadPiece* last, BeamAnalysis& out) const;
+
+private:
+    BeamAnalysis base_;  // breaks, jumps; stretches with their line load from the pieces
+    std::vector<LineLoadPiece> pieces_;
+    std::vector<PointForce> forces_;
+    double total_ = 0, firstMoment_ = 0;  // of the pieces
+};
 
 // Where a value is largest in magnitude: x and the signed value there. Where
 // the largest is reached along a flat stretch or at several places (within

@@ -19,8 +19,11 @@ bool Beyond(double largest, double judged) {
 
 BeamLargestValues LargestValuesAlong(const BeamRecord& beam, const UnitFactors& factors,
                                      const CheckResults& results) {
+    return LargestValuesAlong(AnalyseBeam(beam, factors), results);
+}
+
+BeamLargestValues LargestValuesAlong(const BeamAnalysis& an, const CheckResults& results) {
     BeamLargestValues out;
-    const BeamAnalysis an = AnalyseBeam(beam, factors);
     if (!an.valid) return out;
     out.Known = true;
     const BeamExtreme m = LargestMoment(an), q = LargestShear(an), d = LargestEIDeflection(an);

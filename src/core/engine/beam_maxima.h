@@ -12,6 +12,9 @@ namespace zolk {
 // `results` gives E and IxEff for δ. Known is false without a positive finite span.
 BeamLargestValues LargestValuesAlong(const BeamRecord& beam, const UnitFactors& factors,
                                      const CheckResults& results);
+// The same from the beam's analysis (AnalyseBeam).
+struct BeamAnalysis;
+BeamLargestValues LargestValuesAlong(const BeamAnalysis& analysis, const CheckResults& results);
 
 // The larger of |QL| and |QR|, or the largest |Q| along the member where that
 // exceeds them beyond the rounding of their single-precision sums (1e-5 of

@@ -1,7 +1,6 @@
 #include "engine/cantilever.h"
 
-#include "engine/deflection.h"
-#include "engine/simple_beam.h"
+#include "engine/beam_loads.h"
 
 namespace zolk {
 namespace {
@@ -70,34 +69,7 @@ CantileverEffects CantileverLoadEffects(int16_t type, float L, float a, float c0
 
 void AnalyzeCantilever(const BeamRecord& beam, const UnitFactors& factors,
                        const CheckResults& results, ResultSums& sums) {
-    const float L = beam.Span;
-    auto add = [&](const CantileverEffects& e) {
-        sums.M += e.M;
-        sums.QL += e.Q;
-        sums.Delta += DeflectionFromIntegral(e.EIDelta, results);
-    };
-
-    const int count = UsableLoadCount(beam);
-    for (int i = 0; i < count; ++i) {
-        const int16_t type = beam.LoadType[i];
-        const auto& len = beam.LoadLengths[i];
-        float c0 = len[1] + len[2] + len[3];
-        float x2 = 0, x3 = 0;
-        switch (type) {
-            case PointLoad: c0 = 0; break;
-            case TriangleRisingRight: x2 = len[1]; break;
-            case TriangleRisingLeft: break;
-            case UniformLoad: x3 = c0; break;
-            case TrapezoidLoad: x2 = len[1]; x3 = len[2]; break;
-            case SymmetricTriangle: x2 = len[1] / 2; break;
-            default: continue;  // not a load
-        }
-        add(CantileverLoadEffects(type, L, len[0], c0, x2, x3,
-                                  beam.LoadValue[i] / factors.LoadUnitFactor, beam.LoadHeight[i]));
-    }
-
-    if (!beam.IgnoreSelfWeight)
-        add(CantileverLoadEffects(UniformLoad, L, 0, L, 0, L, static_cast<float>(beam.SelfWeight), 1.0f));
+    BeamLoadEffects(beam, factors, true).AddTo(beam, 0, results, sums);
 }
 
 }  // namespace zolk

@@ -5,6 +5,7 @@
 
 #include "engine/allowable_stresses.h"
 #include "engine/beam_analysis.h"
+#include "engine/beam_loads.h"
 #include "engine/beam_maxima.h"
 #include "engine/cantilever.h"
 #include "engine/check_strength.h"
@@ -40,8 +41,11 @@ CheckOptions CheckOptionsOfStored(const BeamCheckOptions& stored) {
 }
 
 float LargestMomentPos(const BeamRecord& beam, const UnitFactors& factors) {
-    const float mid = beam.Span / 2;
-    const BeamAnalysis an = AnalyseBeam(beam, factors);
+    return LargestMomentPos(AnalyseBeam(beam, factors), beam.Span);
+}
+
+float LargestMomentPos(const BeamAnalysis& an, float span) {
+    const float mid = span / 2;
     if (!an.valid) return mid;
     const BeamExtreme largest = LargestMoment(an);
     // Within the rounding of the closed forms mid-span is as large: keep it.
@@ -73,10 +77,13 @@ void CheckBeam(Project& project, int beamIndex, const DefaultsRecord& defaults,
               judgements[beamIndex - 1]);
 }
 
-void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
-               const UnitFactors& factors, const CheckOptions& given, CheckResults& results,
-               BeamJudgementRow& row, MemberCheck* member) {
-    if (member) *member = MemberCheck{};
+namespace {
+
+// The check's steps up to the effective section: the options of the beam, F and
+// the allowables (written into the beam), E and G, the section with its
+// width-thickness reduction and the effective ratios.
+void CheckSection(BeamRecord& beam, const BeamExtension& extension, const UnitFactors& factors,
+                  const CheckOptions& given, CheckResults& results, BeamJudgementRow& row) {
     results = CheckResults{};
     const CheckOptions options = OptionsForBeam(given, extension.CheckOptions);
 
@@ -117,22 +124,42 @@ void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsR
     results.IxEff = results.Ix * beam.IxPercent / 100;
     results.ZxEff = results.Zx * beam.ZxPercent / 100;
     results.AsxEff = results.Asx * beam.AsxPercent / 100;
+}
+
+// Where M is judged (results.MomentPos, MomentAtMax) and the place the load
+// effects are summed at: the judged place, or the beam's own where that is the
+// same number.
+float JudgedPlace(const BeamRecord& beam, const BeamExtension& extension, BeamLoadEffects& loads,
+                  CheckResults& results) {
+    const bool cantilever = beam.SupportType == CantileverSupport;
+    results.MomentPos = cantilever ? 0.0f
+                        : extension.MomentAtMax ? LargestMomentPos(loads.Analysis(beam), beam.Span)
+                                                : beam.MomentPos;
+    results.MomentAtMax = !cantilever && extension.MomentAtMax;
+    return !cantilever && results.MomentPos != beam.MomentPos ? results.MomentPos : beam.MomentPos;
+}
+
+}  // namespace
+
+void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
+               const UnitFactors& factors, const CheckOptions& given, CheckResults& results,
+               BeamJudgementRow& row, MemberCheck* member) {
+    BeamLoadEffects loads(beam, factors);
+    CheckBeam(beam, extension, defaults, factors, given, loads, results, row, member);
+}
+
+void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
+               const UnitFactors& factors, const CheckOptions& given, BeamLoadEffects& loads,
+               CheckResults& results, BeamJudgementRow& row, MemberCheck* member) {
+    if (member) *member = MemberCheck{};
+    if (!loads.Fits(beam, factors)) loads = BeamLoadEffects(beam, factors);
+    CheckSection(beam, extension, factors, given, results, row);
 
     ResultSums sums;
-    results.MomentPos = JudgedMomentPos(beam, extension, factors);
-    results.MomentAtMax = beam.SupportType != CantileverSupport && extension.MomentAtMax;
-    if (beam.SupportType == CantileverSupport) {
-        AnalyzeCantilever(beam, factors, results, sums);
-    } else if (results.MomentPos != beam.MomentPos) {
-        // Judged at the largest moment of the data as they are, whatever
-        // place was stored with them.
-        BeamRecord judged = beam;
-        judged.MomentPos = results.MomentPos;
-        AnalyzeSimpleBeam(judged, factors, results, sums);
-    } else {
-        AnalyzeSimpleBeam(beam, factors, results, sums);
-    }
-    results.Largest = LargestValuesAlong(beam, factors, results);
+    const float xM = JudgedPlace(beam, extension, loads, results);
+    loads.AddTo(beam, xM, results, sums);
+    const BeamAnalysis& analysis = loads.Analysis(beam);
+    results.Largest = LargestValuesAlong(analysis, results);
     StressesAndRatios(beam, sums, results);
     JudgeBeam(beam, defaults, results, row);
 
@@ -140,10 +167,31 @@ void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsR
     // keeps its own check.
     const std::optional<MemberConditions>& conditions = extension.Member;
     if (conditions && beam.SupportType == SimpleSupport) {
-        MemberCheck check = CheckMember(beam, *conditions, defaults, factors, results, row);
+        MemberCheck check = CheckMember(beam, *conditions, defaults, factors, results, row, analysis);
         ApplyMemberVerdict(check, results, row);
         if (member) *member = std::move(check);
     }
+}
+
+bool SurelyNG(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
+              const UnitFactors& factors, const CheckOptions& given, BeamLoadEffects& loads) {
+    // Member conditions judge the beam by every case and position instead.
+    if (extension.Member && beam.SupportType == SimpleSupport) return false;
+    if (!loads.Fits(beam, factors)) loads = BeamLoadEffects(beam, factors);
+    CheckResults results;
+    BeamJudgementRow row;
+    CheckSection(beam, extension, factors, given, results, row);
+    // Bending, then deflection and L/δ: the flags the check sets from these
+    // figures alone, each of which makes the beam NG.
+    ResultSums sums;
+    const float xM = JudgedPlace(beam, extension, loads, results);
+    loads.AddMomentTo(beam, xM, sums);
+    BendingStress(beam, sums, results);
+    if (BendingNGOf(results)) return true;
+    loads.AddDeflectionTo(beam, results, sums);
+    DeflectionAndRatio(beam, sums, results);
+    const DeflectionLimits limits = DeflectionLimitsOf(beam, defaults);
+    return DeflectionNGOf(results, limits) || SpanRatioNGOf(results, limits);
 }
 
 }  // namespace zolk

@@ -9,6 +9,8 @@
 namespace zolk {
 
 struct MemberCheck;
+struct BeamAnalysis;
+class BeamLoadEffects;
 
 // Checks beam `beamIndex` (1..50) of the project: fills `results`, the beam's row
 // of `judgements` and the beam's stored allowable stresses (nothing else changes).
@@ -35,11 +37,27 @@ void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsR
                const UnitFactors& factors, const CheckOptions& options, CheckResults& results,
                BeamJudgementRow& row, MemberCheck* member = nullptr);
 
+// The same with the effects of the beam's loads kept from an earlier check of
+// the same loads (made anew when the beam's loads are not theirs): the figures
+// are those of the check above, to the bit.
+void CheckBeam(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
+               const UnitFactors& factors, const CheckOptions& options, BeamLoadEffects& loads,
+               CheckResults& results, BeamJudgementRow& row, MemberCheck* member = nullptr);
+
+// True when the check above surely judges the beam NG (DesignNG): from the
+// figures that cost least, bending at the judged place, δ and L/δ, each NG on
+// its own. False says nothing; always false for a beam with member
+// conditions. Like the check, it writes the allowables into the beam.
+bool SurelyNG(BeamRecord& beam, const BeamExtension& extension, const DefaultsRecord& defaults,
+              const UnitFactors& factors, const CheckOptions& options, BeamLoadEffects& loads);
+
 // Where |M| of a simple beam is largest, as its MomentPos: exactly mid-span
 // (Span / 2) when |M| there is as large, so a symmetric beam keeps its place;
 // of several equal places the one nearest mid-span. A span the analysis
 // cannot take gives Span / 2.
 float LargestMomentPos(const BeamRecord& beam, const UnitFactors& factors);
+// The same from the beam's analysis (AnalyseBeam) and its span.
+float LargestMomentPos(const BeamAnalysis& analysis, float span);
 
 // The place the check takes M at, for beam `beamIndex`: a simple beam judged
 // at its largest moment (the beam extension's MomentAtMax) there, otherwise

@@ -10,12 +10,17 @@ namespace {
 
 // The one place the engine's check runs for the rest of the program. `beam`
 // is the caller's own copy: the engine writes its allowables into it.
-void RunCheck(BeamRecord& beam, const BeamExtension& extension, const CheckSetting& setting, BeamCheck& out) {
-    CheckBeam(beam, extension, setting.defaults, setting.Factors(), setting.options, out.results, out.row,
-              &out.member);
+// What a check gives besides its results, once the engine has run.
+void Finish(const BeamRecord& beam, BeamCheck& out) {
     out.allowables = beam.Allowables;
     out.faults = BeamCheckFaults(beam, out.results);
     out.notes.clear();
+}
+
+void RunCheck(BeamRecord& beam, const BeamExtension& extension, const CheckSetting& setting, BeamCheck& out) {
+    CheckBeam(beam, extension, setting.defaults, setting.Factors(), setting.options, out.results, out.row,
+              &out.member);
+    Finish(beam, out);
 }
 
 }  // namespace
@@ -62,13 +67,20 @@ BeamCheck CheckProjectBeam(const Project& project, int number, const CheckSettin
 }
 
 BeamTrials::BeamTrials(const BeamRecord& beam, const BeamExtension& extension, CheckSetting setting)
-    : beam_(beam), extension_(extension), setting_(std::move(setting)) {
+    : beam_(beam), extension_(extension), setting_(std::move(setting)), factors_(setting_.Factors()),
+      loads_(beam_, factors_) {
     last_.number = 1;
 }
 
 const BeamCheck& BeamTrials::Check() {
-    RunCheck(beam_, extension_, setting_, last_);
+    CheckBeam(beam_, extension_, setting_.defaults, factors_, setting_.options, loads_, last_.results, last_.row,
+              &last_.member);
+    Finish(beam_, last_);
     return last_;
+}
+
+bool BeamTrials::SurelyNG() {
+    return zolk::SurelyNG(beam_, extension_, setting_.defaults, factors_, setting_.options, loads_);
 }
 
 }  // namespace zolk

@@ -6,7 +6,7 @@
 // report showed are written by the session (ProjectSession::KeepCheckedAllowables).
 //
 // To add to what a check gives: put a field into BeamCheck (or an entry into
-// its `notes`), fill it in the .cpp's one place that runs the engine (RunCheck),
+// its `notes`), fill it in the .cpp's Finish, which every check passes through,
 // and, when the new figure depends on something besides the beam, put that
 // into CheckSetting and its comparison, so that every cache keyed by the
 // setting stays right.
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/beam_data_faults.h"
+#include "engine/beam_loads.h"
 #include "engine/check_options.h"
 #include "engine/member_check.h"
 #include "engine/unit_factors.h"
@@ -60,7 +61,10 @@ BeamCheck CheckBeamRecord(const BeamRecord& beam, const BeamExtension& extension
                           int number = 1);
 
 // One beam against many sections (the section search): the beam is copied
-// once; each trial changes that copy (a section put in) and checks it.
+// once; each trial changes that copy (a section put in) and checks it. What the
+// beam's loads do is worked out once and kept while they stay the same, each
+// check adding only the section's own part: every figure is that of
+// CheckBeamRecord of the copy as it stands, to the bit.
 class BeamTrials {
 public:
     BeamTrials(const BeamRecord& beam, const BeamExtension& extension, CheckSetting setting);
@@ -71,12 +75,18 @@ public:
     const BeamRecord& beam() const { return beam_; }
     // Checks the copy as it stands (its allowables become the check's).
     const BeamCheck& Check();
+    // True when Check would judge the copy NG (DesignNG), found from the
+    // figures that cost least (bending, δ, L/δ); false says nothing, and is all
+    // a beam with member conditions gets. Its allowables become the check's.
+    bool SurelyNG();
     const BeamCheck& last() const { return last_; }
 
 private:
     BeamRecord beam_;
     BeamExtension extension_;
     CheckSetting setting_;
+    UnitFactors factors_;
+    BeamLoadEffects loads_;
     BeamCheck last_;
 };
 

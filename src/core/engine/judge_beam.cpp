@@ -25,11 +25,10 @@ DeflectionLimits DeflectionLimitsOf(const BeamRecord& beam, const DefaultsRecord
 void JudgeBeam(const BeamRecord& beam, const DefaultsRecord& defaults,
                const CheckResults& results, BeamJudgementRow& row) {
     const DeflectionLimits limits = DeflectionLimitsOf(beam, defaults);
-    // "Not within" rather than "beyond", so NaN fails every test.
-    row.BendingNG = !(std::fabs(results.Sigma) <= results.FbCheck);
-    row.ShearNG = !(std::fabs(results.Tau) <= results.FsCheck);
-    row.DeflectionNG = !(std::fabs(results.Delta) <= limits.Delta);
-    row.SpanRatioNG = !(std::fabs(results.SpanRatio) >= static_cast<float>(limits.SpanRatio));
+    row.BendingNG = BendingNGOf(results);
+    row.ShearNG = ShearNGOf(results);
+    row.DeflectionNG = DeflectionNGOf(results, limits);
+    row.SpanRatioNG = SpanRatioNGOf(results, limits);
     row.DesignNG = row.BendingNG || row.ShearNG || row.DeflectionNG || row.SpanRatioNG ||
                    !CheckResultsFinite(results) || HasBeamDataFaults(beam) ||
                    results.Basis.NoCodeF || results.Basis.ThickBuiltUpWithoutF;

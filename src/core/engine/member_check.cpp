@@ -108,6 +108,12 @@ BeamAnalysis CaseAnalysis(const BeamAnalysis& simple, const MemberCheck& check, 
 
 MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const DefaultsRecord& defaults,
                         const UnitFactors& factors, const CheckResults& results, const BeamJudgementRow& row) {
+    return CheckMember(beam, m, defaults, factors, results, row, AnalyseBeam(beam, factors));
+}
+
+MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const DefaultsRecord& defaults,
+                        const UnitFactors& factors, const CheckResults& results, const BeamJudgementRow& row,
+                        const BeamAnalysis& simple) {
     MemberCheck out;
     out.Applied = true;
     out.Faults = MemberConditionFaults(beam, m);
@@ -115,7 +121,6 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
         out.Notes.push_back({"Fixity", "ピン－ピンの梁では固定度は使いません",
                              "Fixity is ignored with pin-pin ends"});
 
-    const BeamAnalysis simple = AnalyseBeam(beam, factors);
     out.LongEndMoments = LongEndMomentsOf(simple, m, factors);
     if (m.SeismicEndMoments)
         out.SeismicEndMoments = std::array<double, 2>{(*m.SeismicEndMoments)[0] / factors.LoadUnitFactor,

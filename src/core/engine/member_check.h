@@ -92,6 +92,10 @@ struct MemberCheck {
 // `row` its width-thickness flags. Nothing is written back; see ApplyMemberVerdict.
 MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& member, const DefaultsRecord& defaults,
                         const UnitFactors& factors, const CheckResults& results, const BeamJudgementRow& row);
+// The same with the beam's analysis (AnalyseBeam) at hand.
+MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& member, const DefaultsRecord& defaults,
+                        const UnitFactors& factors, const CheckResults& results, const BeamJudgementRow& row,
+                        const BeamAnalysis& simple);
 
 // Puts the member's verdict into the beam's results and flags, so that
 // every list and summary of the plain check shows it: M, σ and fb of the

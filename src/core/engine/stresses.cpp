@@ -7,25 +7,35 @@
 
 namespace zolk {
 
-void StressesAndRatios(const BeamRecord& beam, const ResultSums& sums, CheckResults& results) {
-    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-    const bool hasSpan = beam.Span > 0;
-    results.M = hasSpan ? sums.M : NaN;
-    results.QL = hasSpan ? sums.QL : NaN;
-    results.QR = hasSpan ? sums.QR : NaN;
-    results.Delta = hasSpan && results.E * results.IxEff > 0 ? sums.Delta : NaN;
+namespace {
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+}  // namespace
 
-    const float Q = ShearForTau(results);
-    results.QTau = Q;
+void BendingStress(const BeamRecord& beam, const ResultSums& sums, CheckResults& results) {
+    results.M = beam.Span > 0 ? sums.M : NaN;
     results.Sigma = results.ZxEff > 0 ? static_cast<float>(100.0 * results.M / results.ZxEff) : NaN;
-    results.Tau = results.AsxEff > 0 ? static_cast<float>(Q / results.AsxEff) : NaN;
+}
 
+void DeflectionAndRatio(const BeamRecord& beam, const ResultSums& sums, CheckResults& results) {
+    results.Delta = beam.Span > 0 && results.E * results.IxEff > 0 ? sums.Delta : NaN;
     if (std::isnan(results.Delta))
         results.SpanRatio = NaN;
     else if (std::fabs(results.Delta) > 0)
         results.SpanRatio = beam.Span * 100 / results.Delta;
     else
         results.SpanRatio = 1.0e7f;
+}
+
+void StressesAndRatios(const BeamRecord& beam, const ResultSums& sums, CheckResults& results) {
+    const bool hasSpan = beam.Span > 0;
+    results.QL = hasSpan ? sums.QL : NaN;
+    results.QR = hasSpan ? sums.QR : NaN;
+    BendingStress(beam, sums, results);
+    DeflectionAndRatio(beam, sums, results);
+
+    const float Q = ShearForTau(results);
+    results.QTau = Q;
+    results.Tau = results.AsxEff > 0 ? static_cast<float>(Q / results.AsxEff) : NaN;
 }
 
 }  // namespace zolk

@@ -14,4 +14,9 @@ namespace zolk {
 // E·IxEff (Delta and SpanRatio).
 void StressesAndRatios(const BeamRecord& beam, const ResultSums& sums, CheckResults& results);
 
+// Two of its parts on their own, for a look at one figure before the rest (the
+// section search): M and Sigma; Delta and SpanRatio. The same values as above.
+void BendingStress(const BeamRecord& beam, const ResultSums& sums, CheckResults& results);
+void DeflectionAndRatio(const BeamRecord& beam, const ResultSums& sums, CheckResults& results);
+
 }  // namespace zolk

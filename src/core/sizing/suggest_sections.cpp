@@ -119,6 +119,11 @@ SingleCheck SingleBeamCheck::RunWithSection(const BeamRecord& placed) {
     return checkSlot();
 }
 
+bool SingleBeamCheck::PlaceSurelyFails(const BeamRecord& placed) {
+    CopySection(trials_.beam(), placed);
+    return trials_.SurelyNG();
+}
+
 SingleCheck SingleBeamCheck::checkSlot() {
     const BeamCheck& done = trials_.Check();
     SingleCheck check;
@@ -145,16 +150,17 @@ SuggestResult SuggestSections(const BeamRecord& beam, int beamEdition, const Def
     if (options.top < 1) return result;
     SingleBeamCheck check(defaults, unitMode, options.check);
     check.Run(BeamRecord{}, extension);
-    bool first = true;
+    check.SetBeam(beam);
     // The sizes come lightest first, so the search ends at the K-th that passes.
     for (const RolledSize& size : tables.sizes) {
         if (size.edition != result.edition || !result.series[static_cast<std::size_t>(size.series)]) continue;
         if (options.maxDepth && !(size.H <= *options.maxDepth)) continue;
         if (options.maxWidth && !(size.B <= *options.maxWidth)) continue;
         // The size as PutSection puts it in (see the catalogue), without
-        // reading its designation again for every beam.
-        const SingleCheck outcome = first ? check.RunWithSection(beam, size.placed) : check.RunWithSection(size.placed);
-        first = false;
+        // reading its designation again for every beam. Most sizes fail on
+        // bending or deflection alone: those need no full check.
+        if (check.PlaceSurelyFails(size.placed)) continue;
+        const SingleCheck outcome = check.RunPlaced();
         if (!outcome.ok) continue;
         result.candidates.push_back({size, check.checked(), outcome.results, outcome.row});
         if (static_cast<int>(result.candidates.size()) >= options.top) break;

@@ -83,6 +83,13 @@ public:
     // The same for the beam of the last Run or RunWithSection: the check
     // changes no field but the allowables, so only the section is copied.
     SingleCheck RunWithSection(const BeamRecord& placed);
+    // The same in two steps, for a search that passes over most sizes: puts the
+    // section in and says whether the size surely fails (DesignNG, from the
+    // figures that cost least; false says nothing), then checks it as placed.
+    bool PlaceSurelyFails(const BeamRecord& placed);
+    SingleCheck RunPlaced() { return checkSlot(); }
+    // The beam the next sizes are put into, with the extension of the last Run.
+    void SetBeam(const BeamRecord& beam) { trials_.beam() = beam; }
     const BeamRecord& checked() const { return trials_.beam(); }
 
 private:
