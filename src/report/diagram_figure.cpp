@@ -120,7 +120,9 @@ std::string DiagramDeflectionText(double cm) {
 }
 
 DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData& d, const DiagramUnits& units,
-                                   Twips width, Twips height) {
+                                   Twips width, Twips height, const BeamDiagramData* lower) {
+    // An envelope's lower line holds the same points as its upper one.
+    if (lower && lower->points.size() != d.points.size()) lower = nullptr;
     DiagramFigure f;
     f.document.pageWidth = std::max<Twips>(width, Cm(8));
     f.document.pageHeight = std::max<Twips>(height, Cm(10));
@@ -136,8 +138,9 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
     const double x0 = f.plotLeft, x1 = f.plotRight;
 
     const std::string support = d.supportType == CantileverSupport ? "片持梁" : "単純梁";
-    c.AddText("[ " + beam.MemberName + " ]  " + support + "  L = " + FormatFixed(d.span, 3) + " m", x0, Cm(0.3),
-              HAlign::Left, title);
+    c.AddText("[ " + beam.MemberName + " ]  " + support + "  L = " + FormatFixed(d.span, 3) + " m" +
+                  (d.caseCaption.empty() ? std::string() : "  " + d.caseCaption),
+              x0, Cm(0.3), HAlign::Left, title);
 
     // The beam and its loads as the report draws them, scaled to the plot width.
     const double beamY = Cm(0.5) + FontHeight(title) + Cm(1.9);
@@ -160,6 +163,14 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
         if (d.span > 0) DrawBeamLoads(beamPicture, beam, bx0, by0, (bx1 - bx0) / static_cast<float>(d.span));
         f.document = std::move(beamPicture.canvas.document);
     }
+    // Lateral braces: a cross under the beam, as a brace is drawn on a plan.
+    const double crossY = beamY + Cm(0.18 + 0.22), crossR = Cm(0.11);
+    for (double x : d.braces) {
+        if (!(d.span > 0) || !(x > 0 && x < d.span)) continue;
+        const double px = f.XOf(x);
+        c.AddLine(px - crossR, crossY - crossR, px + crossR, crossY + crossR, Black, 15);
+        c.AddLine(px - crossR, crossY + crossR, px + crossR, crossY - crossR, Black, 15);
+    }
 
     // The span axis with its ticks, under the beam.
     const double axisY = beamY + Cm(0.85);
@@ -178,22 +189,37 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
 
     const std::string note = MaxMomentNote(d, units.factors, units.outputUnit);
     const double noteH = note.empty() ? 0 : lineH + Cm(0.2);
-    const double bandsTop = axisY + Cm(0.6), bandsBottom = H - Cm(0.3) - noteH;
+    const bool marks = !d.braces.empty() || !d.checkedPlaces.empty();
+    const double legendH = marks ? lineH + Cm(0.2) : 0;
+    const double bandsTop = axisY + Cm(0.6), bandsBottom = H - Cm(0.3) - noteH - legendH;
+    // A checked place: a small black triangle pointing down at the top of the moment plot.
+    const double markW = Cm(0.12), markH = Cm(0.22);
+    auto checkMark = [&](double px, double bottomY) {
+        c.AddFill({{Composer::Round(px - markW), Composer::Round(bottomY - markH)},
+                   {Composer::Round(px + markW), Composer::Round(bottomY - markH)},
+                   {Composer::Round(px), Composer::Round(bottomY)}},
+                  Black);
+    };
     const double bandH = (bandsBottom - bandsTop) / 3;
 
     const DiagramExtreme* maxima[3] = {&d.maxM, &d.maxQ, &d.maxDelta};
     for (int b = 0; b < 3; ++b) {
         const double top = bandsTop + b * bandH;
         const double plotTop = top + lineH + Cm(0.45), plotBottom = top + bandH - Cm(0.45);
-        c.AddText(std::string(Styles[b].title) + " (" + UnitText(b, units) + ")", x0 - Cm(1.2), top, HAlign::Left,
-                  label, Styles[b].line);
+        // The deflection of an envelope is the long-term one, the only one judged.
+        c.AddText(std::string(Styles[b].title) + " (" + UnitText(b, units) + ")" +
+                      (lower && b == 2 ? "  " + d.maxDelta.ofCase : std::string()),
+                  x0 - Cm(1.2), top, HAlign::Left, label, Styles[b].line);
 
         double lo = 0, hi = 0;
         bool finite = !d.points.empty();
-        for (const DiagramPoint& p : d.points) {
-            const double v = DownSign(b) * Value(p, b);
-            if (!std::isfinite(v)) finite = false;
-            else lo = std::min(lo, v), hi = std::max(hi, v);
+        for (const BeamDiagramData* line : {&d, lower}) {
+            if (!line) continue;
+            for (const DiagramPoint& p : line->points) {
+                const double v = DownSign(b) * Value(p, b);
+                if (!std::isfinite(v)) finite = false;
+                else lo = std::min(lo, v), hi = std::max(hi, v);
+            }
         }
         const double range = hi - lo;
         const double scale = range > 0 ? (plotBottom - plotTop) / range : 0;
@@ -203,37 +229,70 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
         auto yOf = [&](const DiagramPoint& p) { return zeroY + DownSign(b) * Value(p, b) * scale; };
 
         if (finite) {
-            std::vector<Point> area;
-            area.reserve(d.points.size() + 2);
-            area.push_back({Composer::Round(x0), Composer::Round(zeroY)});
-            for (const DiagramPoint& p : d.points) area.push_back({f.XOf(p.x), Composer::Round(yOf(p))});
-            area.push_back({Composer::Round(x1), Composer::Round(zeroY)});
-            c.AddFill(area, Styles[b].fill);
+            for (const BeamDiagramData* line : {&d, lower}) {
+                if (!line) continue;
+                std::vector<Point> area;
+                area.reserve(line->points.size() + 2);
+                area.push_back({Composer::Round(x0), Composer::Round(zeroY)});
+                for (const DiagramPoint& p : line->points) area.push_back({f.XOf(p.x), Composer::Round(yOf(p))});
+                area.push_back({Composer::Round(x1), Composer::Round(zeroY)});
+                c.AddFill(area, Styles[b].fill);
+            }
         }
         // The ends of the beam, then the axis over the fill.
         c.AddLine(x0, plotTop - Cm(0.2), x0, plotBottom + Cm(0.2), Grey, 0, PenStyle::Dot);
         c.AddLine(x1, plotTop - Cm(0.2), x1, plotBottom + Cm(0.2), Grey, 0, PenStyle::Dot);
+        if (b == 0) {
+            // The braces bound the unbraced lengths of the moment.
+            for (double x : d.braces)
+                if (d.span > 0 && x > 0 && x < d.span)
+                    c.AddLine(f.XOf(x), plotTop - Cm(0.2), f.XOf(x), plotBottom + Cm(0.2), Grey, 0, PenStyle::DashDot);
+            for (double x : d.checkedPlaces)
+                if (d.span > 0 && x >= 0 && x <= d.span) checkMark(f.XOf(x), plotTop - Cm(0.05));
+        }
         c.AddLine(x0, zeroY, x1, zeroY, Black);
         if (!finite) {
             c.AddText("算定できません", (x0 + x1) / 2, zeroY - lineH - Cm(0.1), HAlign::Centre, label, Grey);
             continue;
         }
-        for (std::size_t i = 1; i < d.points.size(); ++i)
-            c.AddLine(f.XOf(d.points[i - 1].x), yOf(d.points[i - 1]), f.XOf(d.points[i].x), yOf(d.points[i]),
-                      Styles[b].line, 15);
+        for (const BeamDiagramData* line : {&d, lower}) {
+            if (!line) continue;
+            const std::vector<DiagramPoint>& points = line->points;
+            for (std::size_t i = 1; i < points.size(); ++i)
+                c.AddLine(f.XOf(points[i - 1].x), yOf(points[i - 1]), f.XOf(points[i].x), yOf(points[i]),
+                          Styles[b].line, 15);
+        }
 
         // The largest magnitude: a mark, a thin line to the axis and its value.
-        const DiagramExtreme& e = *maxima[b];
-        if (range > 0 && e.value != 0) {
+        // Of an envelope the largest of the upper line and the smallest of the
+        // lower (once where they are one), with their cases.
+        std::vector<std::pair<const DiagramExtreme*, std::string>> labelled;
+        const char* names[3] = {"Mmax", "Qmax", "δmax"};
+        if (!lower) {
+            labelled.push_back({maxima[b], names[b]});
+        } else {
+            const DiagramExtreme* lowest[3] = {&lower->maxM, &lower->maxQ, &lower->maxDelta};
+            const DiagramExtreme& u = *maxima[b];
+            const DiagramExtreme& l = *lowest[b];
+            if (u.x == l.x && u.value == l.value) {
+                labelled.push_back({&u, names[b]});
+            } else {
+                if (u.value > 0) labelled.push_back({&u, names[b]});
+                if (l.value < 0) labelled.push_back({&l, b == 0 ? "Mmin" : b == 1 ? "Qmin" : "δmin"});
+            }
+        }
+        for (const auto& [extreme, name] : labelled) {
+            const DiagramExtreme& e = *extreme;
+            if (!(range > 0 && e.value != 0)) continue;
             const double px = f.XOf(e.x), py = zeroY + DownSign(b) * e.value * scale;
             c.AddLine(px, zeroY, px, py, Styles[b].line, 0, PenStyle::Dash);
             const double r = Cm(0.07);
             c.AddFill({{Composer::Round(px - r), Composer::Round(py)}, {Composer::Round(px), Composer::Round(py - r)},
                        {Composer::Round(px + r), Composer::Round(py)}, {Composer::Round(px), Composer::Round(py + r)}},
                       Styles[b].line);
-            const std::string text = std::string(b == 0 ? "Mmax" : b == 1 ? "Qmax" : "δmax") + " = " +
-                                     ValueText(b, b == 0 ? InCheckSign(d, e.value) : e.value, units) + " (x = " +
-                                     FormatFixed(e.x, 3) + " m)";
+            const std::string text = name + " = " + ValueText(b, b == 0 ? InCheckSign(d, e.value) : e.value, units) +
+                                     " (x = " + FormatFixed(e.x, 3) + " m" +
+                                     (lower && !e.ofCase.empty() && b != 2 ? ", " + e.ofCase : std::string()) + ")";
             const bool below = py > zeroY;
             const double ty = below ? py + Cm(0.1) : py - lineH - Cm(0.1);
             const HAlign align = px < (x0 + x1) / 2 ? HAlign::Left : HAlign::Right;
@@ -248,6 +307,22 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
         }
     }
     if (!note.empty()) c.AddText(note, x0, bandsBottom + Cm(0.1), HAlign::Left, label, 0xC00000);
+    if (marks) {
+        // The legend of the marks, in black, so that a print in grey reads it.
+        const double y = bandsBottom + noteH + Cm(0.1);
+        double x = x0;
+        checkMark(x + markW, y + lineH / 2 + markH / 2);
+        x += 2 * markW + Cm(0.15);
+        c.AddText("算定位置", x, y, HAlign::Left, label);
+        x += TextWidth(label, "算定位置") + Cm(0.6);
+        if (!d.braces.empty()) {
+            const double cy = y + lineH / 2;
+            c.AddLine(x, cy - crossR, x + 2 * crossR, cy + crossR, Black, 15);
+            c.AddLine(x, cy + crossR, x + 2 * crossR, cy - crossR, Black, 15);
+            x += 2 * crossR + Cm(0.15);
+            c.AddText("横補剛位置", x, y, HAlign::Left, label);
+        }
+    }
     return f;
 }
 

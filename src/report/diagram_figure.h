@@ -45,9 +45,13 @@ constexpr Twips DiagramPageHeight = 13608;
 constexpr Twips DiagramPdfWidth = 11906;
 constexpr Twips DiagramPdfHeight = 16838;
 
-// Needs a QGuiApplication (text is measured for its place).
+// Needs a QGuiApplication (text is measured for its place). With `lower` the
+// figure is an envelope: `d` the upper line and `lower` the lower on the same
+// points, both drawn, the largest of `d` and the smallest of `lower` labelled
+// with their cases. A member's case, braces and checked places are marked.
 DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData& d, const DiagramUnits& units,
-                                   Twips width = DiagramPageWidth, Twips height = DiagramPageHeight);
+                                   Twips width = DiagramPageWidth, Twips height = DiagramPageHeight,
+                                   const BeamDiagramData* lower = nullptr);
 
 // Values in the output unit, as the figure and the window show them.
 std::string DiagramMomentText(double tm, const DiagramUnits& units);  // "12.345 kN･m"
@@ -71,7 +75,7 @@ PictureFormat PictureFormatOf(const std::string& path);
 // The figure for a file of the format its name gives: A4 for a PDF, the
 // default page for the pictures.
 DiagramFigure ComposeDiagramFigureFor(const std::string& path, const BeamRecord& beam, const BeamDiagramData& d,
-                                      const DiagramUnits& units);
+                                      const DiagramUnits& units, const BeamDiagramData* lower = nullptr);
 
 // Page 1 of the document as SVG, PNG (200 dpi) or vector PDF, written whole or
 // not at all (an earlier file stays as it was). Needs a QGuiApplication.

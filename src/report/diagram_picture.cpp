@@ -26,9 +26,10 @@ PictureFormat PictureFormatOf(const std::string& path) {
 }
 
 DiagramFigure ComposeDiagramFigureFor(const std::string& path, const BeamRecord& beam, const BeamDiagramData& d,
-                                      const DiagramUnits& units) {
-    if (PictureFormatOf(path) == PictureFormat::Pdf) return ComposeDiagramFigure(beam, d, units, DiagramPdfWidth, DiagramPdfHeight);
-    return ComposeDiagramFigure(beam, d, units);
+                                      const DiagramUnits& units, const BeamDiagramData* lower) {
+    if (PictureFormatOf(path) == PictureFormat::Pdf)
+        return ComposeDiagramFigure(beam, d, units, DiagramPdfWidth, DiagramPdfHeight, lower);
+    return ComposeDiagramFigure(beam, d, units, DiagramPageWidth, DiagramPageHeight, lower);
 }
 
 FileResult WriteDocumentPicture(const ReportDocument& document, const std::string& path, const std::string& title) {

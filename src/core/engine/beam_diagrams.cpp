@@ -171,7 +171,7 @@ BeamDiagramData BeamDiagrams(const BeamRecord& beam, const UnitFactors& factors,
         std::size_t best = 0;
         for (std::size_t i = 1; i < d.points.size(); ++i)
             if (std::fabs(value(d.points[i])) > std::fabs(value(d.points[best]))) best = i;
-        out = {d.points[best].x, value(d.points[best])};
+        out = {d.points[best].x, value(d.points[best]), {}};
         d.points[best].kinds |= kind;
     };
     largest([](const DiagramPoint& p) { return p.M; }, PointMaxMoment, d.maxM);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/unit_factors.h"
@@ -42,6 +43,7 @@ struct DiagramPoint {
 struct DiagramExtreme {
     double x = 0;
     double value = 0;  // signed; the largest magnitude
+    std::string ofCase;  // of an envelope: the caption of the case that gives it
 };
 
 struct BeamDiagramData {
@@ -57,6 +59,11 @@ struct BeamDiagramData {
     float checkedQL = 0, checkedQR = 0, checkedDelta = 0;
     bool valid = false;  // a positive finite span; without it there are no points
     bool memberJudged = false;  // the check judged the member's cases, not xM
+    // Of a member: the case shown ("長期", "包絡線"), its lateral braces and the
+    // places its check judges M (ends, largest sagging, segments), m.
+    std::string caseCaption;
+    std::vector<double> braces;
+    std::vector<double> checkedPlaces;
 };
 
 struct DiagramOptions {

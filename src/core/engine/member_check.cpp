@@ -126,6 +126,7 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
         out.SeismicEndMoments = std::array<double, 2>{(*m.SeismicEndMoments)[0] / factors.LoadUnitFactor,
                                                       (*m.SeismicEndMoments)[1] / factors.LoadUnitFactor};
     out.Bracing = BracingRule(beam, m.Braces);
+    out.Braces = m.Braces;
 
     // The F of the check's options enters the allowables of every segment;
     // only then a copy, since a copy costs.

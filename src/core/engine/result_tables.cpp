@@ -165,6 +165,23 @@ std::string DiagramCsv(const BeamDiagramData& d, const UnitFactors& factors, int
     return Encoded(out, encoding);
 }
 
+std::string EnvelopeCsv(const BeamDiagramData& upper, const BeamDiagramData& lower, const UnitFactors& factors,
+                        int16_t outputUnit, CsvEncoding encoding) {
+    const std::string M = MomentUnit(outputUnit), F = ForceUnit(outputUnit);
+    std::string out;
+    Row(out, {"x (m)", "M 最大 (" + M + ")", "M 最小 (" + M + ")", "Q 最大 (" + F + ")", "Q 最小 (" + F + ")",
+              "δ 長期 (cm)"});
+    const std::size_t n = std::min(upper.points.size(), lower.points.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const DiagramPoint& u = upper.points[i];
+        const DiagramPoint& l = lower.points[i];
+        Row(out, {General(static_cast<float>(u.x)), General(Out(static_cast<float>(u.M), factors)),
+                  General(Out(static_cast<float>(l.M), factors)), General(Out(static_cast<float>(u.Q), factors)),
+                  General(Out(static_cast<float>(l.Q), factors)), General(static_cast<float>(u.delta))});
+    }
+    return Encoded(out, encoding);
+}
+
 std::string CmqCsv(const std::vector<CmqRow>& rows, const UnitFactors& factors, int16_t outputUnit,
                    CsvEncoding encoding) {
     const std::string F = ForceUnit(outputUnit), M = MomentUnit(outputUnit);

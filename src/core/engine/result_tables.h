@@ -54,6 +54,11 @@ std::string CheckResultsCsv(const std::vector<CheckedBeam>& beams, const Default
 std::string DiagramCsv(const BeamDiagramData& d, const UnitFactors& factors, int16_t outputUnit,
                        CsvEncoding encoding);
 
+// The envelope of a member's cases on their common points: x, the largest and
+// smallest M and Q, and the long-term δ, in the output unit.
+std::string EnvelopeCsv(const BeamDiagramData& upper, const BeamDiagramData& lower, const UnitFactors& factors,
+                        int16_t outputUnit, CsvEncoding encoding);
+
 // The output unit's words: "t" / "kN" and "t･m" / "kN･m".
 std::string ForceUnit(int16_t outputUnit);
 std::string MomentUnit(int16_t outputUnit);

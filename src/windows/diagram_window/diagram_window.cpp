@@ -1,5 +1,6 @@
 #include "diagram_window/diagram_window.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,6 +14,8 @@
 
 #include "common/number_format.h"
 #include "engine/check_service.h"
+#include "engine/member_diagram.h"
+#include "shared/accessibility.h"
 #include "common/path_utils.h"
 #include "shared/export_folder.h"
 #include "shared/file_dialogs.h"
@@ -45,11 +48,7 @@ DiagramView::DiagramView(const BeamRecord& beam, const BeamDiagramData& data, co
     setMinimumSize(560, 640);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("応力図"));
-    for (int i = 0; i < static_cast<int>(data_.points.size()); ++i) {
-        const double x = data_.points[static_cast<std::size_t>(i)].x;
-        if (!places_.empty() && places_.back().x == x) places_.back().last = i;
-        else places_.push_back({x, i, i});
-    }
+    FindPlaces();
     // The cursor starts where the moment is largest.
     for (int p = 0; p < placeCount(); ++p)
         if (places_[static_cast<std::size_t>(p)].x == data_.maxM.x) {
@@ -59,25 +58,51 @@ DiagramView::DiagramView(const BeamRecord& beam, const BeamDiagramData& data, co
     Compose();
 }
 
+void DiagramView::FindPlaces() {
+    places_.clear();
+    for (int i = 0; i < static_cast<int>(data_.points.size()); ++i) {
+        const double x = data_.points[static_cast<std::size_t>(i)].x;
+        if (!places_.empty() && places_.back().x == x) places_.back().last = i;
+        else places_.push_back({x, i, i});
+    }
+}
+
+void DiagramView::SetData(const BeamDiagramData& data, const std::optional<BeamDiagramData>& lower) {
+    const double x = cursorX();
+    data_ = data;
+    lower_ = lower && lower->points.size() == data.points.size() ? lower : std::nullopt;
+    FindPlaces();
+    cursor_ = 0;
+    for (int p = 1; p < placeCount(); ++p)
+        if (std::fabs(places_[static_cast<std::size_t>(p)].x - x) <
+            std::fabs(places_[static_cast<std::size_t>(cursor_)].x - x))
+            cursor_ = p;
+    Compose();
+    update();
+    emit cursorMoved();
+}
+
 void DiagramView::Compose() {
     figure_ = report::ComposeDiagramFigure(beam_, data_, units_, static_cast<report::Twips>(width() * TwipsPerPixel),
-                                           static_cast<report::Twips>(height() * TwipsPerPixel));
+                                           static_cast<report::Twips>(height() * TwipsPerPixel), lower());
 }
 
 double DiagramView::PixelOf(double x) const { return figure_.XOf(x) / TwipsPerPixel; }
 
 double DiagramView::cursorX() const { return places_.empty() ? 0 : places_[static_cast<std::size_t>(cursor_)].x; }
 
-const DiagramPoint& DiagramView::leftAtCursor() const {
+const DiagramPoint& DiagramView::leftAtCursor(bool lower) const {
     static const DiagramPoint none;
     if (places_.empty()) return none;
-    return data_.points[static_cast<std::size_t>(places_[static_cast<std::size_t>(cursor_)].first)];
+    const BeamDiagramData& d = lower && lower_ ? *lower_ : data_;
+    return d.points[static_cast<std::size_t>(places_[static_cast<std::size_t>(cursor_)].first)];
 }
 
-const DiagramPoint& DiagramView::rightAtCursor() const {
+const DiagramPoint& DiagramView::rightAtCursor(bool lower) const {
     static const DiagramPoint none;
     if (places_.empty()) return none;
-    return data_.points[static_cast<std::size_t>(places_[static_cast<std::size_t>(cursor_)].last)];
+    const BeamDiagramData& d = lower && lower_ ? *lower_ : data_;
+    return d.points[static_cast<std::size_t>(places_[static_cast<std::size_t>(cursor_)].last)];
 }
 
 void DiagramView::setCursor(int place) {
@@ -111,10 +136,12 @@ void DiagramView::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(px, top), QPointF(px, bottom));
     const DiagramPoint& a = leftAtCursor();
     const DiagramPoint& b = rightAtCursor();
+    std::vector<const DiagramPoint*> points{&a, &b};
+    if (lower_) points.insert(points.end(), {&leftAtCursor(true), &rightAtCursor(true)});
     p.setBrush(Qt::white);
     for (int band = 0; band < 3; ++band) {
         const report::DiagramBand& f = figure_.bands[static_cast<std::size_t>(band)];
-        for (const DiagramPoint* point : {&a, &b}) {
+        for (const DiagramPoint* point : points) {
             const double v = band == 0 ? point->M : band == 1 ? point->Q : point->delta;
             if (!std::isfinite(v)) continue;
             p.drawEllipse(QPointF(px, f.YOf(v) / TwipsPerPixel), 3.5, 3.5);
@@ -166,19 +193,43 @@ void DiagramView::keyPressEvent(QKeyEvent* event) {
 }
 
 DiagramWindow::DiagramWindow(QWidget* owner, const BeamRecord& beam, const CheckResults& results,
-                             const report::DiagramUnits& units, const QString& proposedName)
+                             const report::DiagramUnits& units, const QString& proposedName,
+                             const MemberCheck& member)
     : QDialog(owner),
       beam_(beam),
       units_(units),
-      data_(BeamDiagrams(beam, units.factors, results)),
+      results_(results),
+      member_(member),
       proposedName_(proposedName.isEmpty() ? Q(beam.MemberName) + QStringLiteral("_応力図") : proposedName),
       nameGiven_(!proposedName.isEmpty()) {
     setObjectName(QStringLiteral("DiagramWindow"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    view_ = new DiagramView(beam_, data_, units_, this);
+    if (member_.Applied) {
+        // The cases the member was checked in, and their envelope where there are several.
+        auto* row = new QHBoxLayout;
+        caseSelector_ = new CaptionedComboBox(this);
+        caseSelector_->setObjectName(QStringLiteral("CaseSelect"));
+        caseSelector_->setAccessibleName(QStringLiteral("ケース"));
+        for (MemberCase c : MemberCasesOf(member_)) caseSelector_->addItem(Q(MemberCaseCaption(c)));
+        if (caseSelector_->count() > 1) caseSelector_->addItem(QStringLiteral("包絡線"));
+        caseSelector_->setToolTip(QStringLiteral("表示する荷重ケース（包絡線: 全ケースの最大と最小）"));
+        auto* caption = new QLabel(QStringLiteral("ケース(&K)"), this);
+        caption->setObjectName(QStringLiteral("CaseCaption"));
+        caption->setBuddy(caseSelector_);
+        row->addWidget(caption);
+        row->addWidget(caseSelector_);
+        row->addStretch(1);
+        layout->addLayout(row);
+    }
+    const BeamDiagramData first = member_.Applied
+                                      ? MemberCaseDiagrams(beam_, units_.factors, results_, member_, MemberCase::Long)
+                                      : BeamDiagrams(beam_, units_.factors, results_);
+    view_ = new DiagramView(beam_, first, units_, this);
     layout->addWidget(view_, 1);
+    if (caseSelector_)
+        connect(caseSelector_, &QComboBox::currentIndexChanged, this, [this](int entry) { ShowEntry(entry); });
 
     readout_ = new QLabel(this);
     readout_->setObjectName(QStringLiteral("Readout"));
@@ -218,11 +269,42 @@ DiagramWindow::DiagramWindow(QWidget* owner, const BeamRecord& beam, const Check
     UpdateReadout();
 }
 
+void DiagramWindow::ShowEntry(int entry) {
+    if (!member_.Applied) return;
+    const std::vector<MemberCase> cases = MemberCasesOf(member_);
+    if (entry < 0 || entry > static_cast<int>(cases.size()) || (entry == static_cast<int>(cases.size()) && cases.size() < 2))
+        return;
+    if (caseSelector_->currentIndex() != entry) {
+        const QSignalBlocker quiet(caseSelector_);
+        caseSelector_->setCurrentIndex(entry);
+    }
+    if (entry == static_cast<int>(cases.size())) {
+        const MemberEnvelope e = MemberCaseEnvelope(beam_, units_.factors, results_, member_);
+        view_->SetData(e.upper, e.lower);
+    } else {
+        view_->SetData(MemberCaseDiagrams(beam_, units_.factors, results_, member_,
+                                          cases[static_cast<std::size_t>(entry)]),
+                       std::nullopt);
+    }
+}
+
 QString DiagramWindow::ReadoutText() const {
-    if (!data_.valid) return QStringLiteral("スパンがありません");
+    if (!data().valid) return QStringLiteral("スパンがありません");
     const DiagramPoint& a = view_->leftAtCursor();
     const DiagramPoint& b = view_->rightAtCursor();
     const QString gap = QStringLiteral("    ");
+    if (Envelope()) {
+        // The largest and the smallest over the cases; Q over both sides of a point load.
+        const DiagramPoint& la = view_->leftAtCursor(true);
+        const DiagramPoint& lb = view_->rightAtCursor(true);
+        const double k = units_.factors.OutputUnitFactor;
+        return QStringLiteral("x = ") + Q(FormatFixed(a.x, 3)) + QStringLiteral(" m") + gap +
+               QStringLiteral("M 最大 ") + Q(FormatFixed(a.M * k, 3)) + QStringLiteral(" / 最小 ") +
+               Q(report::DiagramMomentText(la.M, units_)) + gap + QStringLiteral("Q 最大 ") +
+               Q(FormatFixed(std::max(a.Q, b.Q) * k, 3)) + QStringLiteral(" / 最小 ") +
+               Q(report::DiagramForceText(std::min(la.Q, lb.Q), units_)) + gap + QStringLiteral("δ 長期 = ") +
+               Q(report::DiagramDeflectionText(a.delta));
+    }
     QString q = Q(report::DiagramForceText(a.Q, units_));
     if (b.Q != a.Q) {
         // Both sides of a point load: left / right.
@@ -230,7 +312,7 @@ QString DiagramWindow::ReadoutText() const {
             Q(report::DiagramForceText(b.Q, units_));
     }
     return QStringLiteral("x = ") + Q(FormatFixed(a.x, 3)) + QStringLiteral(" m") + gap + QStringLiteral("M = ") +
-           Q(report::DiagramMomentText(InCheckSign(data_, a.M), units_)) + gap + QStringLiteral("Q = ") + q + gap +
+           Q(report::DiagramMomentText(InCheckSign(data(), a.M), units_)) + gap + QStringLiteral("Q = ") + q + gap +
            QStringLiteral("δ = ") + Q(report::DiagramDeflectionText(a.delta));
 }
 
@@ -242,6 +324,12 @@ void DiagramWindow::SetProjectFile(const std::string& currentFile) {
 }
 
 void DiagramWindow::UpdateReadout() { readout_->setText(ReadoutText()); }
+
+QString DiagramWindow::ProposedStem() const {
+    // A member's file names its case: "G1_応力図_包絡線".
+    if (!caseSelector_ || nameGiven_) return proposedName_;
+    return proposedName_ + QLatin1Char('_') + caseSelector_->currentText();
+}
 
 bool DiagramWindow::ExportPng() { return Export(Kind::Png); }
 bool DiagramWindow::ExportPdf() { return Export(Kind::Pdf); }
@@ -267,7 +355,7 @@ bool DiagramWindow::Export(Kind kind) {
             request.defaultSuffix = QStringLiteral("csv");
             break;
     }
-    request.initialPath = ExportStartPath(projectFile_, proposedName_ + QLatin1Char('.') + request.defaultSuffix);
+    request.initialPath = ExportStartPath(projectFile_, ProposedStem() + QLatin1Char('.') + request.defaultSuffix);
     QString path = AskFileName(this, request);
     if (path.isEmpty()) return false;
     // The writer picks the picture format by the name; a name without the chosen
@@ -283,8 +371,9 @@ bool DiagramWindow::Export(Kind kind) {
     }
     FileResult written;
     if (kind == Kind::Csv) {
-        written = WriteFileAtomically(U8(path), DiagramCsv(data_, units_.factors, units_.outputUnit,
-                                                           CsvEncoding::Utf8WithBom));
+        written = WriteFileAtomically(
+            U8(path), lower() ? EnvelopeCsv(data(), *lower(), units_.factors, units_.outputUnit, CsvEncoding::Utf8WithBom)
+                              : DiagramCsv(data(), units_.factors, units_.outputUnit, CsvEncoding::Utf8WithBom));
     } else {
         const std::string fontFault = report::MissingReportFontText();
         if (!fontFault.empty()) {
@@ -292,8 +381,9 @@ bool DiagramWindow::Export(Kind kind) {
             return false;
         }
         // The exported page has a size of its own, whatever the window's.
-        const report::DiagramFigure page = report::ComposeDiagramFigureFor(U8(path), beam_, data_, units_);
-        written = report::WriteDocumentPicture(page.document, U8(path), beam_.MemberName + " 応力図");
+        const report::DiagramFigure page = report::ComposeDiagramFigureFor(U8(path), beam_, data(), units_, lower());
+        const std::string caseName = caseSelector_ ? " " + U8(caseSelector_->currentText()) : std::string();
+        written = report::WriteDocumentPicture(page.document, U8(path), beam_.MemberName + " 応力図" + caseName);
     }
     if (!written) {
         ShowMessage(path + QStringLiteral("\r\rに書き込めませんでした。\r\r") + Q(FileFaultReason(written)), StyleOk,
@@ -313,7 +403,8 @@ void ShowDiagramWindow(QWidget* owner, ProjectSession& session, const TrialBeam&
     // As the check window checks it, options and all.
     const BeamCheck& check = session.CheckOfTrial(trial);
     beam.Allowables = check.allowables;
-    DiagramWindow window(owner, beam, check.results, {s.InputUnit, s.OutputUnit, factors});
+    DiagramWindow window(owner, beam, check.results, {s.InputUnit, s.OutputUnit, factors}, QString(),
+                         check.member.Applied ? check.member : MemberCheck{});
     window.SetProjectFile(s.CurrentFile);
     window.SetFilesInUse(FilesInUse(s, true));
     window.exec();

@@ -1,20 +1,24 @@
 // The diagram window: bending moment, shear and deflection of one beam over
 // its span, with the value under the pointer and exports to PNG, PDF and CSV.
+// A beam with member conditions shows one case at a time, or the envelope of
+// M and Q over its cases, chosen in a ケース list.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "session/files_in_use.h"
 
 #include <QDialog>
 #include <QWidget>
-#include <vector>
 
 #include "engine/beam_diagrams.h"
+#include "engine/member_check.h"
 #include "model/records.h"
 #include "report/diagram_figure.h"
 #include "session/project_session.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -29,14 +33,21 @@ public:
     DiagramView(const BeamRecord& beam, const BeamDiagramData& data, const report::DiagramUnits& units,
                 QWidget* parent = nullptr);
 
+    // Shows other lines of the same beam (`lower`: an envelope's lower line on
+    // the same points), the cursor kept at the nearest place.
+    void SetData(const BeamDiagramData& data, const std::optional<BeamDiagramData>& lower);
+    const BeamDiagramData& data() const { return data_; }
+    const BeamDiagramData* lower() const { return lower_ ? &*lower_ : nullptr; }
+
     // Places along the beam the cursor stops at: every distinct x of the points.
     int placeCount() const { return static_cast<int>(places_.size()); }
     int cursor() const { return cursor_; }
     void setCursor(int place);
     double cursorX() const;
-    // The points at the cursor: two where a point load makes Q jump.
-    const DiagramPoint& leftAtCursor() const;
-    const DiagramPoint& rightAtCursor() const;
+    // The points at the cursor: two where a point load makes Q jump. `lower`:
+    // those of the envelope's lower line (the upper's without an envelope).
+    const DiagramPoint& leftAtCursor(bool lower = false) const;
+    const DiagramPoint& rightAtCursor(bool lower = false) const;
     // The widget x (logical pixels) of a place along the beam.
     double PixelOf(double x) const;
     const report::DiagramFigure& figure() const { return figure_; }
@@ -58,9 +69,11 @@ private:
     };
     void Compose();
     void MoveTo(double pixelX);
+    void FindPlaces();
 
     const BeamRecord beam_;
-    const BeamDiagramData data_;
+    BeamDiagramData data_;
+    std::optional<BeamDiagramData> lower_;
     const report::DiagramUnits units_;
     report::DiagramFigure figure_;
     std::vector<Place> places_;
@@ -71,8 +84,11 @@ class DiagramWindow : public QDialog {
     Q_OBJECT
 public:
     // `proposedName` is the stem the export dialogs offer ("G1_応力図").
+    // `member`: the member check of a beam with member conditions (Applied);
+    // then the window offers its cases and their envelope.
     DiagramWindow(QWidget* owner, const BeamRecord& beam, const CheckResults& results,
-                  const report::DiagramUnits& units, const QString& proposedName = QString());
+                  const report::DiagramUnits& units, const QString& proposedName = QString(),
+                  const MemberCheck& member = {});
 
     // The open project: the exports start in its folder and, without a
     // proposed name of the caller's, carry its name ("庁舎_G1_応力図").
@@ -82,7 +98,13 @@ public:
 
     DiagramView* view() const { return view_; }
     QLabel* readout() const { return readout_; }
-    const BeamDiagramData& data() const { return data_; }
+    // The lines shown: a case, or the envelope's upper line with lower().
+    const BeamDiagramData& data() const { return view_->data(); }
+    const BeamDiagramData* lower() const { return view_->lower(); }
+    // The ケース list of a member; null for a plain beam.
+    QComboBox* caseSelector() const { return caseSelector_; }
+    // The entry shown: 0 長期, 1 長期＋地震(正), 2 長期＋地震(負), then 包絡線.
+    void ShowEntry(int entry);
 
     // Each asks for a file and writes it; false when cancelled or failed (said so).
     bool ExportPng();
@@ -96,16 +118,20 @@ private:
     enum class Kind { Png, Pdf, Csv };
     bool Export(Kind kind);
     void UpdateReadout();
+    QString ProposedStem() const;
+    bool Envelope() const { return view_->lower() != nullptr; }
 
     const BeamRecord beam_;
     const report::DiagramUnits units_;
-    const BeamDiagramData data_;
+    const CheckResults results_;
+    const MemberCheck member_;
     QString proposedName_;
     const bool nameGiven_;
     std::string projectFile_;
     std::vector<FileInUse> filesInUse_;
     DiagramView* view_ = nullptr;
     QLabel* readout_ = nullptr;
+    QComboBox* caseSelector_ = nullptr;
 };
 
 // Checks the beam tried from the input (or the stored beam it names) on a

@@ -31,6 +31,8 @@
 #include "result_list/prt_result.h"
 #include "check_window/result_view_one.h"
 #include "dialogs/member_conditions_dialog.h"
+#include "diagram_window/diagram_window.h"
+#include "engine/check_service.h"
 #include "ui_support/scripted_answers.h"
 #include "input_area/control_names.h"
 
@@ -81,7 +83,8 @@ void CheckOne(QAccessibleInterface* iface, QStringList& faults) {
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        const QString shown = label->text().trimmed();
+        // A caption with an access key shows it underlined, not as "&".
+        const QString shown = (label->buddy() ? WithoutAccessKey(label->text()) : label->text()).trimmed();
         if (!shown.isEmpty() && !name.contains(shown) && !description.contains(shown)) {
             fault("label's text \"" + shown + "\" is not read");
         }
@@ -247,6 +250,32 @@ private slots:
         auto* heading = print.findChild<QGroupBox*>("Frame3");
         QCOMPARE(QAccessible::queryAccessibleInterface(heading)->text(QAccessible::Name),
                  QStringLiteral("計算書の見出し (最大 全角30文字)"));
+    }
+
+    // The diagram window of a plain beam and of a member, whose ケース list
+    // reads as caption and entry, for each entry.
+    void diagramWindow() {
+        Project project;
+        QVERIFY(ReadProjectFile(ZOLK_SOURCE_DIR "/examples/girder-seismic.Tav", project).ok);
+        const report::DiagramUnits units{0, 0, SetUnitFactors(0, 0)};
+        for (bool member : {false, true}) {
+            if (!member) project.AuxOf(1).Extension.Member.reset();
+            else QVERIFY(ReadProjectFile(ZOLK_SOURCE_DIR "/examples/girder-seismic.Tav", project).ok);
+            const BeamCheck check = CheckProjectBeam(project, 1, MakeCheckSetting(DefaultsRecord{}, 0, 0));
+            ui::DiagramWindow window(nullptr, project.Beam(1), check.results, units, QString(), check.member);
+            Show(window);
+            QStringList faults = WindowFaults(&window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            QCOMPARE(window.caseSelector() != nullptr, member);
+            if (!member) continue;
+            for (int entry = 1; entry < window.caseSelector()->count(); ++entry) {
+                window.caseSelector()->setCurrentIndex(entry);
+                faults = WindowFaults(&window);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            }
+            QCOMPARE(QAccessible::queryAccessibleInterface(window.caseSelector())->text(QAccessible::Name),
+                     QStringLiteral("ケース 包絡線"));
+        }
     }
 };
 
