@@ -192,7 +192,7 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
     const bool marks = !d.braces.empty() || !d.checkedPlaces.empty();
     const double legendH = marks ? lineH + Cm(0.2) : 0;
     const double bandsTop = axisY + Cm(0.6), bandsBottom = H - Cm(0.3) - noteH - legendH;
-    // A checked place: a small black triangle pointing down at the top of the moment plot.
+    // A checked place: a small black triangle standing on the moment axis, tip down.
     const double markW = Cm(0.12), markH = Cm(0.22);
     auto checkMark = [&](double px, double bottomY) {
         c.AddFill({{Composer::Round(px - markW), Composer::Round(bottomY - markH)},
@@ -247,8 +247,6 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
             for (double x : d.braces)
                 if (d.span > 0 && x > 0 && x < d.span)
                     c.AddLine(f.XOf(x), plotTop - Cm(0.2), f.XOf(x), plotBottom + Cm(0.2), Grey, 0, PenStyle::DashDot);
-            for (double x : d.checkedPlaces)
-                if (d.span > 0 && x >= 0 && x <= d.span) checkMark(f.XOf(x), plotTop - Cm(0.05));
         }
         c.AddLine(x0, zeroY, x1, zeroY, Black);
         if (!finite) {
@@ -262,6 +260,10 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
                 c.AddLine(f.XOf(points[i - 1].x), yOf(points[i - 1]), f.XOf(points[i].x), yOf(points[i]),
                           Styles[b].line, 15);
         }
+        // Over the curves, so that a curve crossing the axis there does not hide one.
+        if (b == 0)
+            for (double x : d.checkedPlaces)
+                if (d.span > 0 && x >= 0 && x <= d.span) checkMark(f.XOf(x), zeroY);
 
         // The largest magnitude: a mark, a thin line to the axis and its value.
         // Of an envelope the largest of the upper line and the smallest of the

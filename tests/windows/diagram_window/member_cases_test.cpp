@@ -70,15 +70,15 @@ bool HasTextStarting(const report::ReportDocument& doc, const std::string& head)
 }
 
 // The x (m) of the checked-place triangles (black, three corners, the tip
-// down) and of the brace crosses (two black lines of 15 twips crossing).
+// down on the moment axis) and of the brace crosses (two black lines of 15 twips crossing).
 std::vector<double> CheckMarks(const report::DiagramFigure& f) {
     std::vector<double> xs;
     for (const report::Primitive& p : f.document.pages[0].items) {
         const auto* poly = std::get_if<report::Polygon>(&p);
         if (!poly || poly->points.size() != 3 || poly->fill.colour != 0) continue;
         const report::Point tip = poly->points[2];
-        // Only those over the moment plot; the legend's sits under the plots.
-        if (tip.y < f.bands[0].top - 200 || tip.y > f.bands[0].top) continue;
+        // Only those on the moment axis; the legend's sits under the plots.
+        if (tip.y != f.bands[0].zeroY) continue;
         xs.push_back(f.XAt(tip.x));
     }
     std::sort(xs.begin(), xs.end());
