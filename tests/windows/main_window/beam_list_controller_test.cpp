@@ -12,6 +12,7 @@
 #include <span>
 
 #include "session/project_session.h"
+#include "support/session_setup.h"
 #include "main_window/beam_list_controller.h"
 #include "main_window/file_commands.h"
 #include "main_window/input_area_view.h"
@@ -81,7 +82,7 @@ struct Window : test::Shell {
         combo1->addItems({"H-400x200x8x13x13", "H-500x200x10x16x13"});
         ensure(names::DesignationCombo, combo1);
         auto* combo2 = new QComboBox(parent);
-        for (const std::string& name : context.grades.Names) combo2->addItem(Q(name));
+        for (const std::string& name : context.Grades().Names) combo2->addItem(Q(name));
         ensure(names::GradeCombo, combo2);
     }
 
@@ -240,7 +241,7 @@ private slots:
         w.Click(names::AddBeamButton);
         w.TypeRolledBeam("G2", "7.2");
         w.Click(names::AddBeamButton);
-        w.state().project.Beam(1).GradeName = "SN490X";
+        test::EditProject(w.context, [](Project& p) { p.Beam(1).GradeName = "SN490X"; });
         w.list()->setCurrentRow(0);
         auto* combo = w.get<QComboBox>(names::GradeCombo);
         QCOMPARE(combo->currentText(), QStringLiteral("SN490X"));
