@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -23,6 +24,20 @@ struct MeasuredFont {
     QFont font;
     QFontMetricsF metrics;
     QHash<QString, double> widths;
+    // Ink box of each character and how far it reaches past its advance.
+    struct Ink {
+        QRectF box;
+        double overhang = 0;
+    };
+    QHash<char32_t, Ink> inks;
+
+    const Ink& InkOf(char32_t code) {
+        auto it = inks.constFind(code);
+        if (it != inks.constEnd()) return *it;
+        const QString ch = QString::fromUcs4(&code, 1);
+        const QRectF box = metrics.tightBoundingRect(ch);
+        return *inks.insert(code, Ink{box, box.right() - Width(ch)});
+    }
 
     double Width(const QString& text) {
         auto it = widths.constFind(text);
@@ -60,7 +75,7 @@ MeasuredFont& Measured(const FontSpec& font) {
     std::tuple<std::string, double, bool> key{font.family, font.points, font.bold};
     auto it = cache.fonts.find(key);
     if (it == cache.fonts.end())
-        it = cache.fonts.emplace(key, MeasuredFont{ReportQFont(font), QFontMetricsF(ReportQFont(font)), {}}).first;
+        it = cache.fonts.emplace(key, MeasuredFont{ReportQFont(font), QFontMetricsF(ReportQFont(font)), {}, {}}).first;
     cache.lastFont = font;
     cache.last = &it->second;
     return it->second;
@@ -89,6 +104,12 @@ QFont ReportQFont(const FontSpec& font) {
     // measured here is what the PDF and the screen show.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    // The report's faces substitute nothing for horizontal text of the
+    // characters a project can hold (their only default feature composes
+    // combining marks, which CP932 has not), so their glyphs are looked up
+    // directly instead of shaped: the same glyphs and advances, in a third of
+    // the time.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -96,6 +117,32 @@ const QFont& CachedReportQFont(const FontSpec& font) { return Measured(font).fon
 const QFontMetricsF& ReportFontMetrics(const FontSpec& font) { return Measured(font).metrics; }
 
 double TextWidth(const FontSpec& font, std::string_view text) { return Measured(font).Width(Q(text)); }
+
+InkReach TextInkReach(const FontSpec& font, std::string_view text) {
+    MeasuredFont& m = Measured(font);
+    // Each character starts at or after the start of the line and ends its
+    // advance at or before the line's width, so its ink lies within its own
+    // box moved anywhere between those two.
+    InkReach reach;
+    bool any = false;
+    for (const char32_t code : Q(text).toUcs4()) {
+        const MeasuredFont::Ink& ink = m.InkOf(code);
+        if (ink.box.isEmpty()) continue;
+        if (!any) reach = {ink.box.left(), ink.box.top(), ink.overhang, ink.box.bottom()};
+        any = true;
+        reach.left = std::min(reach.left, ink.box.left());
+        reach.right = std::max(reach.right, ink.overhang);
+        reach.top = std::min(reach.top, ink.box.top());
+        reach.bottom = std::max(reach.bottom, ink.box.bottom());
+    }
+    // The faces have no bold: it is made by drawing the glyphs a little wider,
+    // or twice a little apart in a PDF, beyond the regular glyphs' boxes.
+    if (any && font.bold) {
+        const double widen = m.font.pixelSize() / 16.0;
+        reach.left -= widen, reach.right += widen, reach.top -= widen, reach.bottom += widen;
+    }
+    return reach;
+}
 
 double FontHeight(const FontSpec& font) {
     const QFontMetricsF& m = Metrics(font);

@@ -35,6 +35,16 @@ const QFontMetricsF& ReportFontMetrics(const FontSpec& font);
 // Advance width of a text in twips (trailing spaces included).
 double TextWidth(const FontSpec& font, std::string_view text);
 
+// How far the ink of a line of text can reach, in twips from the start of the
+// line on its baseline (y grows downwards): from `left` to `width + right`
+// across and from `top` to `bottom` up and down; all 0 for a line without ink.
+// A bound made of each character's own ink box, so that it needs no shaping of
+// the line.
+struct InkReach {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+InkReach TextInkReach(const FontSpec& font, std::string_view text);
+
 // Height of a line of the font (ascent + descent) and its ascent, in twips.
 double FontHeight(const FontSpec& font);
 double FontAscent(const FontSpec& font);

@@ -86,9 +86,9 @@ std::string MemberPairMessage(int blankBox) {
     // Left boxes come first in each pair.
     const bool left = blankBox == MemberBoxLongLeft || blankBox == MemberBoxSeismicLeft;
     const int other = left ? blankBox + 1 : blankBox - 1;
-    return MemberBoxName(blankBox) + " が入力されていません。（" + MemberBoxName(other) +
-           " だけが入力されています。）\r\r左右の両方を入力するか、両方とも空欄にしてください。" +
-           (seismic ? "（両方とも空欄: 地震時の検討をしません）" : "（両方とも空欄: 荷重から計算します）");
+    return MemberBoxName(blankBox) + " が入力されていません（" + MemberBoxName(other) + " だけが入力されています）。\r\r" +
+           "左右の両方を入力するか、両方とも空欄" + (seismic ? "（地震時の検討をしない）" : "（荷重から計算する）") +
+           "にしてください。";
 }
 
 MemberFieldsRead ReadMemberFields(int ends, const std::array<std::string, MemberBoxCount>& raw,

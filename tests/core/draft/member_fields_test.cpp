@@ -70,13 +70,14 @@ TEST(MemberFields, AMomentPairIsGivenWholeOrNotAtAll) {
         const MemberFieldsRead r = ReadMemberFields(1, c.texts, false, 6);
         EXPECT_EQ(r.faultyBox, c.faultyBox);
         EXPECT_FALSE(r.conditions);
-        EXPECT_NE(r.message.find(MemberBoxName(c.faultyBox) + " が入力されていません。"), std::string::npos) << r.message;
+        EXPECT_EQ(r.message, MemberPairMessage(c.faultyBox));
     }
     EXPECT_EQ(MemberPairMessage(MemberBoxLongRight),
-              "長期端部M 右 が入力されていません。（長期端部M 左 だけが入力されています。）\r\r"
-              "左右の両方を入力するか、両方とも空欄にしてください。（両方とも空欄: 荷重から計算します）");
-    EXPECT_NE(MemberPairMessage(MemberBoxSeismicLeft).find("（地震時端部M 右 だけが入力されています。）"), std::string::npos);
-    EXPECT_NE(MemberPairMessage(MemberBoxSeismicLeft).find("地震時の検討をしません"), std::string::npos);
+              "長期端部M 右 が入力されていません（長期端部M 左 だけが入力されています）。\r\r"
+              "左右の両方を入力するか、両方とも空欄（荷重から計算する）にしてください。");
+    EXPECT_EQ(MemberPairMessage(MemberBoxSeismicLeft),
+              "地震時端部M 左 が入力されていません（地震時端部M 右 だけが入力されています）。\r\r"
+              "左右の両方を入力するか、両方とも空欄（地震時の検討をしない）にしてください。");
 }
 
 TEST(MemberFields, TheTextsMakeTheConditions) {
