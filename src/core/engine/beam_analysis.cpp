@@ -407,6 +407,10 @@ void StretchExtremePlaces(const BeamStretch& s, std::vector<double>& mAt, std::v
     ExtremePlaces(s, mAt, qAt, &dAt);
 }
 
+void StretchMomentPlaces(const BeamStretch& s, std::vector<double>& mAt, std::vector<double>& qAt) {
+    ExtremePlaces(s, mAt, qAt, nullptr);
+}
+
 namespace {
 
 enum class Quantity { Moment, Shear, Deflection };
