@@ -199,15 +199,6 @@ std::string BeamJson(const BeamCheck& c) {
 }
 
 
-template <typename... T>
-void Append(std::string& out, const char* format, T... values) {
-    const int n = std::snprintf(nullptr, 0, format, values...);
-    if (n <= 0) return;
-    std::string line(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(line.data(), line.size(), format, values...);
-    line.pop_back();
-    out += line;
-}
 
 std::string Table(const std::vector<BeamCheck>& checks, const std::string& options) {
     std::string out;

@@ -1,6 +1,7 @@
 #include "report/report_fonts.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
@@ -9,7 +10,10 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <functional>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace zolk::report {
 namespace {
@@ -24,6 +28,17 @@ struct MeasuredFont {
     QFont font;
     QFontMetricsF metrics;
     QHash<QString, double> widths;
+    // The same widths by the texts' own bytes, which the report hands over:
+    // looking one up needs no conversion to a QString and no allocation.
+    struct Utf8Width {
+        double width = 0;
+        bool roundTrip = false;  // the bytes are the QString's own UTF-8
+    };
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, Utf8Width, BytesHash, std::equal_to<>> utf8Widths;
     // Ink box of each character and how far it reaches past its advance.
     struct Ink {
         QRectF box;
@@ -47,6 +62,14 @@ struct MeasuredFont {
         if (widths.size() >= 100000) widths.clear();
         widths.insert(text, w);
         return w;
+    }
+
+    // Width(Q(text)), and whether Q(text) gives `text` back.
+    const Utf8Width& Width(std::string_view text) {
+        if (auto it = utf8Widths.find(text); it != utf8Widths.end()) return it->second;
+        const QString q = Q(text);
+        if (utf8Widths.size() >= 100000) utf8Widths.clear();
+        return utf8Widths.emplace(std::string(text), Utf8Width{Width(q), q.toStdString() == text}).first->second;
     }
 };
 
@@ -95,9 +118,32 @@ void InstallReportFontSubstitutions() {
     });
 }
 
+QString InstalledFamily(const QString& family) {
+    InstallReportFontSubstitutions();
+    static QHash<QString, QString> known;
+    if (const auto it = known.constFind(family); it != known.cend()) return *it;
+    const QStringList families = QFontDatabase::families();
+    const auto installed = [&families](const QString& name) {
+        for (const QString& f : families)
+            if (f.compare(name, Qt::CaseInsensitive) == 0) return f;
+        return QString();
+    };
+    QString chosen = family;
+    if (installed(family).isEmpty()) {
+        for (const QString& substitute : QFont::substitutes(family)) {
+            if (const QString found = installed(substitute); !found.isEmpty()) {
+                chosen = found;
+                break;
+            }
+        }
+    }
+    known.insert(family, chosen);
+    return chosen;
+}
+
 QFont ReportQFont(const FontSpec& font) {
     InstallReportFontSubstitutions();
-    QFont f(Q(font.family));
+    QFont f(InstalledFamily(Q(font.family)));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 20.0))));
     f.setBold(font.bold);
     // Unhinted outlines keep widths proportional to the size, so what is
@@ -116,7 +162,7 @@ QFont ReportQFont(const FontSpec& font) {
 const QFont& CachedReportQFont(const FontSpec& font) { return Measured(font).font; }
 const QFontMetricsF& ReportFontMetrics(const FontSpec& font) { return Measured(font).metrics; }
 
-double TextWidth(const FontSpec& font, std::string_view text) { return Measured(font).Width(Q(text)); }
+double TextWidth(const FontSpec& font, std::string_view text) { return Measured(font).Width(text).width; }
 
 InkReach TextInkReach(const FontSpec& font, std::string_view text) {
     MeasuredFont& m = Measured(font);
@@ -155,6 +201,11 @@ Twips LinePitch(const FontSpec& font) { return static_cast<Twips>(std::lround(Fo
 
 std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, double width) {
     MeasuredFont& m = Measured(font);
+    // Nearly every text of a report is one line that fits: it is its own line.
+    if (text.find('\n') == std::string_view::npos) {
+        const MeasuredFont::Utf8Width& whole = m.Width(text);
+        if (whole.roundTrip && whole.width <= width) return {std::string(text)};
+    }
     std::vector<std::string> out;
     const QStringList paragraphs = Q(text).split(QLatin1Char('\n'));
     for (const QString& paragraph : paragraphs) {

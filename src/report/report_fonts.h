@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,15 @@ inline constexpr const char* PGothicFamily = "ＭＳ Ｐゴシック";
 // "ＭＳ Ｐゴシック" → IPAPGothic. Safe to call more than once; needs a
 // QGuiApplication.
 void InstallReportFontSubstitutions();
+
+// The family to hand Qt for a family the program asks for: the family itself
+// when it is installed; otherwise the first of its substitutes (see above)
+// that is installed; otherwise the family unchanged. Qt draws a family that is
+// not installed with its substitute all the same, but first asks fontconfig
+// for stand-ins, twice for each family and style, each a sort of every
+// installed font: most of what a new font costs. Answers are kept; needs a
+// QGuiApplication.
+QString InstalledFamily(const QString& family);
 
 // The Qt font for a report font, sized in twips.
 QFont ReportQFont(const FontSpec& font);
