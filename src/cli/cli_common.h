@@ -1,6 +1,7 @@
 // What the commands of zolktav-cli share: arguments, the project and the defaults.
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,23 @@
 #include "storage/project_file.h"
 
 namespace zolk::cli {
+
+// printf-style text appended to `out`. Most lines fit a line's buffer and are
+// formatted once.
+template <typename... T>
+void Append(std::string& out, const char* format, T... values) {
+    char buffer[512];
+    const int n = std::snprintf(buffer, sizeof buffer, format, values...);
+    if (n <= 0) return;
+    if (static_cast<std::size_t>(n) < sizeof buffer) {
+        out.append(buffer, static_cast<std::size_t>(n));
+        return;
+    }
+    std::string line(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(line.data(), line.size(), format, values...);
+    line.pop_back();
+    out += line;
+}
 
 // Positional arguments and the options -o FILE, --defaults FILE, --json, --built-up,
 // --csv; any other allowed option takes the next argument as its value (the last

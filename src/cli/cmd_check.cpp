@@ -34,7 +34,7 @@ struct BeamCheck {
     CheckResults results;
     BeamJudgementRow row;
     std::vector<BeamDataFault> faults;
-    BeamDiagramData diagrams;  // for the largest moment the check did not look at
+    BeamDiagramData diagrams;  // the largest moment alone, for where the check did not look
     const BeamAuxRecord* aux = nullptr;
     MemberCheck member;         // Applied for a simple beam with member conditions
     std::vector<std::string> memberNotes, memberFaults;
@@ -199,15 +199,6 @@ std::string BeamJson(const BeamCheck& c) {
 }
 
 
-template <typename... T>
-void Append(std::string& out, const char* format, T... values) {
-    const int n = std::snprintf(nullptr, 0, format, values...);
-    if (n <= 0) return;
-    std::string line(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(line.data(), line.size(), format, values...);
-    line.pop_back();
-    out += line;
-}
 
 std::string Table(const std::vector<BeamCheck>& checks, const std::string& options) {
     std::string out;
@@ -301,7 +292,7 @@ int RunCheck(const Args& args) {
         c.memberNotes = MemberNotesEnglish(*c.aux, *c.beam, n, c.member);
         c.memberFaults = MemberFaultsEnglish(c.member);
         c.faults = check.faults;
-        c.diagrams = BeamDiagrams(*c.beam, factors, c.results, LargestValuesOnly);
+        c.diagrams = LargestMomentOfDiagrams(*c.beam, factors, c.results);
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
     }
 

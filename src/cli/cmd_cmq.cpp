@@ -43,15 +43,6 @@ std::string Json(const std::string& path, const std::vector<CmqRow>& rows) {
     return out;
 }
 
-template <typename... T>
-void Append(std::string& out, const char* format, T... values) {
-    const int n = std::snprintf(nullptr, 0, format, values...);
-    if (n <= 0) return;
-    std::string line(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(line.data(), line.size(), format, values...);
-    line.pop_back();
-    out += line;
-}
 
 std::string Table(const std::vector<CmqRow>& rows, const UnitFactors& factors, int16_t outputUnit) {
     const std::string M = outputUnit == SiUnits ? "kN*m" : "t*m", F = outputUnit == SiUnits ? "kN" : "t";

@@ -112,15 +112,6 @@ std::string Padded(const std::string& text, int width) {
     return pad > 0 ? text + std::string(static_cast<std::size_t>(pad), ' ') : text;
 }
 
-template <typename... T>
-void Append(std::string& out, const char* format, T... values) {
-    const int n = std::snprintf(nullptr, 0, format, values...);
-    if (n <= 0) return;
-    std::string line(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(line.data(), line.size(), format, values...);
-    line.pop_back();
-    out += line;
-}
 
 struct BeamSuggestion {
     int number = 0;

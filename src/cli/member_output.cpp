@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/cli_common.h"
 #include "cli/json_text.h"
 #include "common/number_format.h"
 #include "storage/beam_extension_text.h"
@@ -24,15 +25,6 @@ std::string Bool(bool b) { return b ? "true" : "false"; }
 
 std::string Fixed(double v, int decimals) { return std::isfinite(v) ? FormatFixed(v, decimals) : "-"; }
 
-template <typename... T>
-void Append(std::string& out, const char* format, T... values) {
-    const int n = std::snprintf(nullptr, 0, format, values...);
-    if (n <= 0) return;
-    std::string line(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(line.data(), line.size(), format, values...);
-    line.pop_back();
-    out += line;
-}
 
 }  // namespace
 

@@ -1,14 +1,19 @@
 #include "report/report_fonts.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <functional>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace zolk::report {
 namespace {
@@ -23,6 +28,31 @@ struct MeasuredFont {
     QFont font;
     QFontMetricsF metrics;
     QHash<QString, double> widths;
+    // The same widths by the texts' own bytes, which the report hands over:
+    // looking one up needs no conversion to a QString and no allocation.
+    struct Utf8Width {
+        double width = 0;
+        bool roundTrip = false;  // the bytes are the QString's own UTF-8
+    };
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, Utf8Width, BytesHash, std::equal_to<>> utf8Widths;
+    // Ink box of each character and how far it reaches past its advance.
+    struct Ink {
+        QRectF box;
+        double overhang = 0;
+    };
+    QHash<char32_t, Ink> inks;
+
+    const Ink& InkOf(char32_t code) {
+        auto it = inks.constFind(code);
+        if (it != inks.constEnd()) return *it;
+        const QString ch = QString::fromUcs4(&code, 1);
+        const QRectF box = metrics.tightBoundingRect(ch);
+        return *inks.insert(code, Ink{box, box.right() - Width(ch)});
+    }
 
     double Width(const QString& text) {
         auto it = widths.constFind(text);
@@ -32,6 +62,14 @@ struct MeasuredFont {
         if (widths.size() >= 100000) widths.clear();
         widths.insert(text, w);
         return w;
+    }
+
+    // Width(Q(text)), and whether Q(text) gives `text` back.
+    const Utf8Width& Width(std::string_view text) {
+        if (auto it = utf8Widths.find(text); it != utf8Widths.end()) return it->second;
+        const QString q = Q(text);
+        if (utf8Widths.size() >= 100000) utf8Widths.clear();
+        return utf8Widths.emplace(std::string(text), Utf8Width{Width(q), q.toStdString() == text}).first->second;
     }
 };
 
@@ -60,7 +98,7 @@ MeasuredFont& Measured(const FontSpec& font) {
     std::tuple<std::string, double, bool> key{font.family, font.points, font.bold};
     auto it = cache.fonts.find(key);
     if (it == cache.fonts.end())
-        it = cache.fonts.emplace(key, MeasuredFont{ReportQFont(font), QFontMetricsF(ReportQFont(font)), {}}).first;
+        it = cache.fonts.emplace(key, MeasuredFont{ReportQFont(font), QFontMetricsF(ReportQFont(font)), {}, {}}).first;
     cache.lastFont = font;
     cache.last = &it->second;
     return it->second;
@@ -80,22 +118,77 @@ void InstallReportFontSubstitutions() {
     });
 }
 
+QString InstalledFamily(const QString& family) {
+    InstallReportFontSubstitutions();
+    static QHash<QString, QString> known;
+    if (const auto it = known.constFind(family); it != known.cend()) return *it;
+    const QStringList families = QFontDatabase::families();
+    const auto installed = [&families](const QString& name) {
+        for (const QString& f : families)
+            if (f.compare(name, Qt::CaseInsensitive) == 0) return f;
+        return QString();
+    };
+    QString chosen = family;
+    if (installed(family).isEmpty()) {
+        for (const QString& substitute : QFont::substitutes(family)) {
+            if (const QString found = installed(substitute); !found.isEmpty()) {
+                chosen = found;
+                break;
+            }
+        }
+    }
+    known.insert(family, chosen);
+    return chosen;
+}
+
 QFont ReportQFont(const FontSpec& font) {
     InstallReportFontSubstitutions();
-    QFont f(Q(font.family));
+    QFont f(InstalledFamily(Q(font.family)));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 20.0))));
     f.setBold(font.bold);
     // Unhinted outlines keep widths proportional to the size, so what is
     // measured here is what the PDF and the screen show.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    // The report's faces substitute nothing for horizontal text of the
+    // characters a project can hold (their only default feature composes
+    // combining marks, which CP932 has not), so their glyphs are looked up
+    // directly instead of shaped: the same glyphs and advances, in a third of
+    // the time.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
 const QFont& CachedReportQFont(const FontSpec& font) { return Measured(font).font; }
 const QFontMetricsF& ReportFontMetrics(const FontSpec& font) { return Measured(font).metrics; }
 
-double TextWidth(const FontSpec& font, std::string_view text) { return Measured(font).Width(Q(text)); }
+double TextWidth(const FontSpec& font, std::string_view text) { return Measured(font).Width(text).width; }
+
+InkReach TextInkReach(const FontSpec& font, std::string_view text) {
+    MeasuredFont& m = Measured(font);
+    // Each character starts at or after the start of the line and ends its
+    // advance at or before the line's width, so its ink lies within its own
+    // box moved anywhere between those two.
+    InkReach reach;
+    bool any = false;
+    for (const char32_t code : Q(text).toUcs4()) {
+        const MeasuredFont::Ink& ink = m.InkOf(code);
+        if (ink.box.isEmpty()) continue;
+        if (!any) reach = {ink.box.left(), ink.box.top(), ink.overhang, ink.box.bottom()};
+        any = true;
+        reach.left = std::min(reach.left, ink.box.left());
+        reach.right = std::max(reach.right, ink.overhang);
+        reach.top = std::min(reach.top, ink.box.top());
+        reach.bottom = std::max(reach.bottom, ink.box.bottom());
+    }
+    // The faces have no bold: it is made by drawing the glyphs a little wider,
+    // or twice a little apart in a PDF, beyond the regular glyphs' boxes.
+    if (any && font.bold) {
+        const double widen = m.font.pixelSize() / 16.0;
+        reach.left -= widen, reach.right += widen, reach.top -= widen, reach.bottom += widen;
+    }
+    return reach;
+}
 
 double FontHeight(const FontSpec& font) {
     const QFontMetricsF& m = Metrics(font);
@@ -108,6 +201,11 @@ Twips LinePitch(const FontSpec& font) { return static_cast<Twips>(std::lround(Fo
 
 std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, double width) {
     MeasuredFont& m = Measured(font);
+    // Nearly every text of a report is one line that fits: it is its own line.
+    if (text.find('\n') == std::string_view::npos) {
+        const MeasuredFont::Utf8Width& whole = m.Width(text);
+        if (whole.roundTrip && whole.width <= width) return {std::string(text)};
+    }
     std::vector<std::string> out;
     const QStringList paragraphs = Q(text).split(QLatin1Char('\n'));
     for (const QString& paragraph : paragraphs) {

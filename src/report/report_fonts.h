@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,15 @@ inline constexpr const char* PGothicFamily = "ＭＳ Ｐゴシック";
 // QGuiApplication.
 void InstallReportFontSubstitutions();
 
+// The family to hand Qt for a family the program asks for: the family itself
+// when it is installed; otherwise the first of its substitutes (see above)
+// that is installed; otherwise the family unchanged. Qt draws a family that is
+// not installed with its substitute all the same, but first asks fontconfig
+// for stand-ins, twice for each family and style, each a sort of every
+// installed font: most of what a new font costs. Answers are kept; needs a
+// QGuiApplication.
+QString InstalledFamily(const QString& family);
+
 // The Qt font for a report font, sized in twips.
 QFont ReportQFont(const FontSpec& font);
 
@@ -34,6 +44,16 @@ const QFontMetricsF& ReportFontMetrics(const FontSpec& font);
 
 // Advance width of a text in twips (trailing spaces included).
 double TextWidth(const FontSpec& font, std::string_view text);
+
+// How far the ink of a line of text can reach, in twips from the start of the
+// line on its baseline (y grows downwards): from `left` to `width + right`
+// across and from `top` to `bottom` up and down; all 0 for a line without ink.
+// A bound made of each character's own ink box, so that it needs no shaping of
+// the line.
+struct InkReach {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+InkReach TextInkReach(const FontSpec& font, std::string_view text);
 
 // Height of a line of the font (ascent + descent) and its ascent, in twips.
 double FontHeight(const FontSpec& font);

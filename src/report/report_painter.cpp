@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QTransform>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -121,15 +123,33 @@ void DrawPolygon(QPainter& painter, const Polygon& polygon) {
     painter.drawPolygon(points);
 }
 
+// Whether the ink of every line lies far enough inside the box that a clip
+// would cut nothing. A screen rounds the clip and the glyph positions to its
+// pixels: two of them to spare. A PDF reader does the same at whatever
+// resolution it shows the page: 15 twips keep every pixel as the clip drew it
+// from 48 dpi up (half a pixel there).
+bool InkInside(const QPainter& painter, const TextBox& t, const QRectF& box, const QPointF* starts) {
+    const QTransform& device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale) return false;
+    const double scale = std::min(std::abs(device.m11()), std::abs(device.m22()));
+    if (!(scale > 0)) return false;
+    const double room = std::max(2 / scale, 15.0);
+    const QRectF inner = box.adjusted(room, room, -room, -room);
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        const InkReach ink = TextInkReach(t.font, t.lines[i]);
+        const QPointF& at = starts[i];
+        if (at.x() + ink.left < inner.left() || at.x() + TextWidth(t.font, t.lines[i]) + ink.right > inner.right() ||
+            at.y() + ink.top < inner.top() || at.y() + ink.bottom > inner.bottom())
+            return false;
+    }
+    return true;
+}
+
 void DrawText(QPainter& painter, const TextBox& t) {
     if (t.lines.empty()) return;
-    painter.save();
     const QRectF box(t.box.x, t.box.y, t.box.width, t.box.height);
-    if (t.clip) painter.setClipRect(box, Qt::IntersectClip);
     // The font and its metrics of the report's measuring: made once, and each
     // line's width as measured when the report was composed.
-    painter.setFont(CachedReportQFont(t.font));
-    painter.setPen(ColourOf(t.colour));
     const QFontMetricsF& m = ReportFontMetrics(t.font);
     const double pitch = t.linePitch > 0 ? t.linePitch : m.ascent() + m.descent();
     const double total = pitch * static_cast<double>(t.lines.size());
@@ -137,8 +157,9 @@ void DrawText(QPainter& painter, const TextBox& t) {
     if (t.valign == VAlign::Middle) top += (box.height() - total) / 2;
     if (t.valign == VAlign::Bottom) top += box.height() - total;
     const double lead = (pitch - (m.ascent() + m.descent())) / 2;
+    // Where each line starts on its baseline.
+    QVarLengthArray<QPointF, 4> starts;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
-        const QString line = QString::fromStdString(t.lines[i]);
         double x = box.left();
         if (t.align != HAlign::Left) {
             // Trailing spaces count: they are part of how the values are set.
@@ -146,10 +167,24 @@ void DrawText(QPainter& painter, const TextBox& t) {
             if (t.align == HAlign::Centre) x += (box.width() - w) / 2;
             if (t.align == HAlign::Right) x += box.width() - w;
         }
-        const double baseline = top + pitch * static_cast<double>(i) + lead + m.ascent();
-        painter.drawText(QPointF(x, baseline), line);
+        starts.append(QPointF(x, top + pitch * static_cast<double>(i) + lead + m.ascent()));
     }
-    painter.restore();
+    // The font and pen are left set: every other primitive sets its own.
+    const bool clip = t.clip && !InkInside(painter, t, box, starts.constData());
+    if (clip) {
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+    }
+    painter.setFont(CachedReportQFont(t.font));
+    // Text takes only the colour of the pen: a border pen of that colour can
+    // stay, and the PDF need not switch its line settings twice per cell.
+    const QColor colour = ColourOf(t.colour);
+    const QPen& pen = painter.pen();
+    if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || pen.color() != colour)
+        painter.setPen(colour);
+    for (std::size_t i = 0; i < t.lines.size(); ++i)
+        painter.drawText(starts[static_cast<qsizetype>(i)], QString::fromStdString(t.lines[i]));
+    if (clip) painter.restore();
 }
 
 void DrawCell(QPainter& painter, const TableCell& c) {

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <optional>
 
+#include "report/pdf_compression.h"
 #include "report/report_painter.h"
 #include "storage/file_io.h"
 
@@ -72,6 +73,9 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
     Twips w = document.pageWidth > 0 ? document.pageWidth : 11906;
     Twips h = document.pageHeight > 0 ? document.pageHeight : 16838;
     {
+        // Set before the writer exists: it compresses each page as the next
+        // one starts and the last ones as the painter ends.
+        const DeflateLevelScope fast(ReportPdfDeflateLevel);
         QPdfWriter writer(&file);
         writer.setTitle(QString::fromStdString(info.title));
         writer.setCreator(QString::fromStdString(info.creator));

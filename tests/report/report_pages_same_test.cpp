@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,7 +15,9 @@
 
 #include "../bench/bench_projects.h"
 #include "reference_painter.h"
+#include "report/report_fonts.h"
 #include "report/report_painter.h"
+#include "report/report_pdf.h"
 #include "report_fixtures.h"
 #include "storage/project_file.h"
 
@@ -34,6 +37,53 @@ std::string Difference(const QImage& a, const QImage& b) {
             }
     return std::to_string(count) + " pixels differ within x " + std::to_string(box.left()) + ".." +
            std::to_string(box.right()) + ", y " + std::to_string(box.top()) + ".." + std::to_string(box.bottom());
+}
+
+// Texts that fit their boxes, that just fit and that run out of them on each
+// side, clipped and not, in the report's fonts: a clip may only be left out
+// where it would cut nothing.
+void AddTextsAtTheirEdges(ReportPage& page) {
+    struct Case {
+        Rect box;
+        const char* text;
+        HAlign align;
+        VAlign valign;
+        double points;
+        bool bold;
+    };
+    const Case cases[] = {
+        {{800, 10000, 3000, 260}, "部材名 G1", HAlign::Left, VAlign::Middle, 10, false},    // fits
+        {{800, 10400, 1000, 260}, "断面寸法 H-400x200", HAlign::Left, VAlign::Middle, 10, false},  // right
+        {{800, 10800, 1000, 260}, "ｽﾊﾟﾝ長 L 7.200 (m)", HAlign::Right, VAlign::Top, 10, false},     // left
+        {{800, 11200, 900, 260}, "曲げ応力度 σ", HAlign::Centre, VAlign::Middle, 10, true},         // both
+        {{800, 11600, 3000, 120}, "許容応力度 fb", HAlign::Left, VAlign::Middle, 10, false},       // top and bottom
+        {{800, 12000, 3000, 200}, "せん断(左) QL", HAlign::Left, VAlign::Top, 10, false},           // bottom
+        {{800, 12400, 3000, 200}, "梁自重 Wself", HAlign::Left, VAlign::Bottom, 10, false},         // top
+        {{800, 12800, 960, 400}, "ＡＢＣＤ", HAlign::Left, VAlign::Middle, 12, false},              // just to the edge
+        {{800, 13400, 4000, 700}, "計算書 gjpqy (kN･m) ≦", HAlign::Centre, VAlign::Middle, 16, true},
+    };
+    for (bool clip : {true, false}) {
+        for (const Case& c : cases) {
+            TextBox t;
+            t.box = c.box;
+            t.box.x += clip ? 0 : 5600;
+            t.text = c.text;
+            t.lines = {c.text};
+            t.font = FontSpec{c.bold ? GothicFamily : MinchoFamily, c.points, c.bold};
+            t.align = c.align;
+            t.valign = c.valign;
+            t.clip = clip;
+            page.items.push_back(t);
+        }
+    }
+    // Two lines, the second out of the box.
+    TextBox two;
+    two.box = {800, 14400, 3000, 300};
+    two.lines = {"一行目", "二行目"};
+    two.text = "一行目\n二行目";
+    two.font = FontSpec{MinchoFamily, 10, false};
+    two.linePitch = 240;
+    page.items.push_back(two);
 }
 
 template <typename Paint>
@@ -65,6 +115,7 @@ TEST(ReportPagesSame, EveryPrimitiveIsDrawnAsBefore) {
     }
     shapes.pages[0].items.push_back(
         Polygon{{{-4000000, 5000}, {4000000, 5000}, {4000000, 9000}}, {}, {FillStyle::Cross, 0x0000FF}});
+    AddTextsAtTheirEdges(shapes.pages[0]);
     for (auto& [name, project] : {std::pair<const char*, Project&>{"office-floor", office}, {"twenty-loads", loaded}}) {
         ProjectReport built;
         BuildProjectReport(project, BuiltInDefaults(), built);
@@ -98,41 +149,68 @@ TEST(ReportPagesSame, EveryPrimitiveIsDrawnAsBefore) {
 namespace zolk::report {
 namespace {
 
-// The PDF of the painter as it was and as it is, each drawn by poppler: the
-// same pages to the pixel.
+// The report's own PDF writer (its painter, its compression) against the
+// painter as it was in a plain QPdfWriter set up the same way, each drawn by
+// poppler: the same pages to the pixel, at the resolutions of a screen and
+// of print.
 TEST(ReportPagesSame, PdfPagesRenderAsBefore) {
     if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
     testing::EnsureApp();
     Project office;
     ASSERT_TRUE(ReadProjectFile(ZOLK_SOURCE_DIR "/examples/office-floor.Tav", office).ok);
-    ProjectReport built;
-    BuildProjectReport(office, BuiltInDefaults(), built);
-    const ReportDocument& doc = built.context.canvas.document;
-    QTemporaryDir dir;
-    auto write = [&](const QString& name, auto paint) {
-        const QString path = dir.filePath(name + ".pdf");
-        QPdfWriter writer(path);
-        writer.setResolution(1440);
-        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(doc.pageWidth / 20.0, doc.pageHeight / 20.0), QPageSize::Point),
-                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter painter(&writer);
-        for (std::size_t i = 0; i < doc.pages.size(); ++i) {
-            if (i > 0) writer.newPage();
-            paint(painter, doc, static_cast<int>(i), QRectF(0, 0, writer.width(), writer.height()));
-        }
-        painter.end();
-        const std::string command = "pdftoppm -r 60 -png '" + path.toStdString() + "' '" +
-                                    dir.filePath(name).toStdString() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
+    Project fifty = bench::FiftyBeamProject(ZOLK_SOURCE_DIR);
+    ProjectReport officeReport, fiftyReport;
+    BuildProjectReport(office, BuiltInDefaults(), officeReport);
+    BuildProjectReport(fifty, BuiltInDefaults(), fiftyReport);
+    ASSERT_EQ(fiftyReport.context.totalPages, 25);
+    ReportDocument shapes;
+    shapes.pageWidth = 11906, shapes.pageHeight = 16838;
+    shapes.pages.resize(1);
+    AddTextsAtTheirEdges(shapes.pages[0]);
+    struct Case {
+        const char* name;
+        const ReportDocument& doc;
+        int dpi;
     };
-    write("now", PaintReportPage);
-    write("before", reference::PaintReportPage);
-    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("now-*.png")});
-    ASSERT_EQ(pages.size(), static_cast<int>(doc.pages.size()));
-    for (const QString& page : pages) {
-        const QImage now(dir.filePath(page)), before(dir.filePath(QString(page).replace("now-", "before-")));
-        ASSERT_FALSE(now.isNull());
-        EXPECT_TRUE(now == before) << page.toStdString() << ": " << Difference(now, before);
+    // From 48 dpi up: below that a pixel is more than a clip's margin wide.
+    const Case cases[] = {{"office-floor", officeReport.context.canvas.document, 60},
+                          {"office-floor", officeReport.context.canvas.document, 150},
+                          {"fifty-beams", fiftyReport.context.canvas.document, 50},
+                          {"fifty-beams", fiftyReport.context.canvas.document, 72},
+                          {"texts", shapes, 50},
+                          {"texts", shapes, 300}};
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " at " << c.dpi << " dpi");
+        const std::string now = dir.filePath("now.pdf").toStdString(), before = dir.filePath("before.pdf").toStdString();
+        ASSERT_TRUE(WriteReportPdf(c.doc, 0, now).ok);
+        {
+            const Twips w = c.doc.pageWidth, h = c.doc.pageHeight;
+            QPdfWriter writer(QString::fromStdString(before));
+            writer.setResolution(1440);
+            QPageSize size(QSizeF(w / 20.0, h / 20.0), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+            writer.setPageLayout(QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                             QMarginsF(0, 0, 0, 0)));
+            QPainter painter(&writer);
+            for (std::size_t i = 0; i < c.doc.pages.size(); ++i) {
+                if (i > 0) writer.newPage();
+                reference::PaintReportPage(painter, c.doc, static_cast<int>(i),
+                                           QRectF(0, 0, writer.width(), writer.height()));
+            }
+        }
+        for (const char* name : {"now", "before"}) {
+            const std::string command = "pdftoppm -r " + std::to_string(c.dpi) + " '" + dir.filePath(name).toStdString() +
+                                        ".pdf' '" + dir.filePath(name).toStdString() + "'";
+            ASSERT_EQ(std::system(command.c_str()), 0);
+        }
+        const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("now-*.ppm")});
+        ASSERT_EQ(pages.size(), static_cast<int>(c.doc.pages.size()));
+        for (const QString& page : pages) {
+            const QImage a(dir.filePath(page)), b(dir.filePath(QString(page).replace("now-", "before-")));
+            ASSERT_FALSE(a.isNull());
+            EXPECT_TRUE(a == b) << page.toStdString() << ": " << Difference(a, b);
+        }
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(dir.filePath(f));
     }
 }
 

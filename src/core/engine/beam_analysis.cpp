@@ -1,6 +1,7 @@
 #include "engine/beam_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -93,8 +94,28 @@ double Bisect(const F& f, double lo, double hi) {
     return lo + (hi - lo) / 2;
 }
 
-// Roots in (0, h) of a t^2 + b t + c.
-void QuadraticRoots(double a, double b, double c, double h, std::vector<double>& out) {
+// A list of at most N places on the stack: the places inside one stretch,
+// which a search over every stretch of every beam would otherwise allocate.
+template <std::size_t N>
+class Places {
+public:
+    void push_back(double x) {
+        if (size_ < N) values_[size_++] = x;
+    }
+    double* begin() { return values_.data(); }
+    double* end() { return values_.data() + size_; }
+    const double* begin() const { return values_.data(); }
+    const double* end() const { return values_.data() + size_; }
+    std::size_t size() const { return size_; }
+    double operator[](std::size_t i) const { return values_[i]; }
+
+private:
+    std::array<double, N> values_{};
+    std::size_t size_ = 0;
+};
+
+// Roots in (0, h) of a t^2 + b t + c: two at most.
+void QuadraticRoots(double a, double b, double c, double h, Places<2>& out) {
     auto keep = [&](double t) {
         if (t > 0 && t < h && std::isfinite(t)) out.push_back(t);
     };
@@ -220,18 +241,25 @@ AnalysisBase::AnalysisBase(const BeamLoading& loading, double L, bool cantilever
     }
 
     an.stretches.reserve(xs.size() - 1);
+    std::vector<double> mids;
+    mids.reserve(xs.size() - 1);
     for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
         BeamStretch s;
         s.x0 = xs[k];
         s.h = xs[k + 1] - xs[k];
-        const double mid = s.x0 + s.h / 2;
-        for (const LineLoadPiece& p : loading.pieces) {
-            if (!(p.a < mid && mid < p.b)) continue;
-            const double rate = (p.wb - p.wa) / (p.b - p.a);
+        mids.push_back(s.x0 + s.h / 2);
+        an.stretches.push_back(s);
+    }
+    // The line load of each stretch, the pieces over its middle added in their
+    // order. The breaks lie more than the tolerance apart, so the middles rise
+    // and the stretches under a piece are one run of them.
+    for (const LineLoadPiece& p : loading.pieces) {
+        const double rate = (p.wb - p.wa) / (p.b - p.a);
+        for (auto it = std::upper_bound(mids.begin(), mids.end(), p.a); it != mids.end() && *it < p.b; ++it) {
+            BeamStretch& s = an.stretches[static_cast<std::size_t>(it - mids.begin())];
             s.w0 += p.wa + rate * (s.x0 - p.a);
             s.w1 += rate;
         }
-        an.stretches.push_back(s);
     }
 }
 
@@ -367,7 +395,7 @@ namespace {
 void ExtremePlaces(const BeamStretch& s, std::vector<double>& mAt, std::vector<double>& qAt,
                    std::vector<double>* dAt) {
     // M: where Q = 0.
-    std::vector<double> qRoots;
+    Places<2> qRoots;
     QuadraticRoots(-s.w1 / 2, -s.w0, s.Q0, s.h, qRoots);
     std::sort(qRoots.begin(), qRoots.end());
     for (double t : qRoots) mAt.push_back(s.x0 + t);
@@ -379,10 +407,14 @@ void ExtremePlaces(const BeamStretch& s, std::vector<double>& mAt, std::vector<d
     if (!dAt) return;
     // δ: where the slope is 0. The slope is monotone between the roots of M, and
     // M between the roots of Q, so every root is bracketed.
-    std::vector<double> knots{0.0};
-    knots.insert(knots.end(), qRoots.begin(), qRoots.end());
+    // knots: 0, the roots of Q, h; slopeKnots: 0, one root of M between two
+    // knots or a knot where M is 0, h.
+    Places<4> knots;
+    knots.push_back(0.0);
+    for (double t : qRoots) knots.push_back(t);
     knots.push_back(s.h);
-    std::vector<double> slopeKnots{0.0};
+    Places<8> slopeKnots;
+    slopeKnots.push_back(0.0);
     auto m = [&](double t) { return s.M(t); };
     for (std::size_t i = 0; i + 1 < knots.size(); ++i) {
         const double a = s.M(knots[i]), b = s.M(knots[i + 1]);
@@ -405,6 +437,10 @@ void ExtremePlaces(const BeamStretch& s, std::vector<double>& mAt, std::vector<d
 void StretchExtremePlaces(const BeamStretch& s, std::vector<double>& mAt, std::vector<double>& qAt,
                           std::vector<double>& dAt) {
     ExtremePlaces(s, mAt, qAt, &dAt);
+}
+
+void StretchMomentPlaces(const BeamStretch& s, std::vector<double>& mAt, std::vector<double>& qAt) {
+    ExtremePlaces(s, mAt, qAt, nullptr);
 }
 
 namespace {

@@ -151,5 +151,7 @@ BeamExtreme LargestEIDeflection(const BeamAnalysis& an);
 // |Q| or |EIδ| can be largest: the roots of Q, of the line load, of the slope.
 void StretchExtremePlaces(const BeamStretch& s, std::vector<double>& momentAt, std::vector<double>& shearAt,
                           std::vector<double>& deflectionAt);
+// The same without the deflection's places (which take a search).
+void StretchMomentPlaces(const BeamStretch& s, std::vector<double>& momentAt, std::vector<double>& shearAt);
 
 }  // namespace zolk

@@ -190,8 +190,73 @@ bool MaxMomentExceedsChecked(const BeamDiagramData& d) {
     return largest > 1.005 * checked && largest > 1e-9;
 }
 
+BeamDiagramData LargestMomentOfDiagrams(const BeamRecord& beam, const UnitFactors& factors,
+                                        const CheckResults& results, bool* closedForm) {
+    if (closedForm) *closedForm = false;
+    const bool cantilever = beam.SupportType == CantileverSupport;
+    const double L = beam.Span;
+    const float xM = results.MomentAtMax ? results.MomentPos : beam.MomentPos;
+    // The check's sums are the results' own only for a beam it judged at xM
+    // with a span and a stiffness; a place of 0 may be either zero.
+    const bool plain = L > 0 && std::isfinite(L) && !results.MemberJudged && results.E * results.IxEff > 0 &&
+                       (cantilever || xM != 0);
+    if (!plain) return BeamDiagrams(beam, factors, results, LargestValuesOnly);
+
+    const BeamAnalysis an = AnalyseBeam(beam, factors);
+    // Every place where |M| can be largest, valued as the diagrams value them
+    // (the supports that statics fixes at 0 as 0).
+    std::vector<double> places = an.breaks, shearAt;
+    for (const BeamStretch& s : an.stretches) StretchMomentPlaces(s, places, shearAt);
+    places.push_back(L / 2);
+    std::size_t top = 0;
+    std::vector<double> values(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const double x = places[i];
+        values[i] = (x == 0 && !cantilever) || x == L ? 0.0 : an.M(x);
+        if (!std::isfinite(values[i])) return BeamDiagrams(beam, factors, results, LargestValuesOnly);
+        if (std::fabs(values[i]) > std::fabs(values[top])) top = i;
+    }
+    const double largest = std::fabs(values[top]), checked = std::fabs(static_cast<double>(results.M));
+
+    BeamDiagramData d;
+    d.supportType = cantilever ? CantileverSupport : SimpleSupport;
+    d.span = L;
+    d.xM = cantilever ? 0.0 : static_cast<double>(xM);
+    d.checkedM = results.M;
+    d.checkedQL = results.QL;
+    d.checkedQR = results.QR;
+    d.checkedDelta = results.Delta;
+    d.valid = true;
+    d.maxM = {places[top], values[top]};
+    // Every point of the diagrams is at most as large as the largest of these
+    // (or the check's own M): well within the note's margin, no note.
+    if (std::isfinite(checked) && largest <= 1.004 * checked) {
+        if (closedForm) *closedForm = true;
+        return d;
+    }
+
+    // Beyond it the diagrams' largest must be this very place: no other place
+    // of theirs near it (where their values could meet it), and every other
+    // place clearly smaller. Near = 1e-5 of the span, where |M| differs from
+    // the top by far more than its rounding.
+    const double xTop = places[top], near = 1e-5 * L;
+    auto close = [&](double x) { return std::fabs(x - xTop) <= near; };
+    bool sure = !close(0) && !close(L) && !close(d.xM) && !close(cantilever ? L : L / 2);
+    for (std::size_t i = 0; sure && i < places.size(); ++i) {
+        if (i == top) continue;
+        sure = !close(places[i]) && std::fabs(values[i]) < largest * (1 - 1e-9);
+    }
+    for (double x : shearAt) sure = sure && !close(x);
+    // The deflection's extremes, which the diagrams also visit, lie where the
+    // slope is 0; |slope'| = |M| <= largest, so a clear slope keeps them away.
+    sure = sure && std::fabs(an.EISlope(xTop)) > 2 * near * largest;
+    if (!sure) return BeamDiagrams(beam, factors, results, LargestValuesOnly);
+    if (closedForm) *closedForm = true;
+    return d;
+}
+
 bool LargestMomentBeyondJudged(const BeamRecord& beam, const UnitFactors& factors, const CheckResults& results) {
-    return MaxMomentExceedsChecked(BeamDiagrams(beam, factors, results, LargestValuesOnly));
+    return MaxMomentExceedsChecked(LargestMomentOfDiagrams(beam, factors, results));
 }
 
 }  // namespace zolk

@@ -90,6 +90,17 @@ inline double InCheckSign(const BeamDiagramData& d, double M) {
 // The signed value of the moment the check judged: M(xM) in the diagrams' sign.
 double CheckedMomentInDiagram(const BeamDiagramData& d);
 
+// Of BeamDiagrams(beam, factors, results, LargestValuesOnly) what a note on
+// the largest moment reads (supportType, span, xM, maxM, the checked sums,
+// valid, memberJudged), without its points: from the closed forms where they
+// are sure to give the diagrams' own answer, else from the diagrams. Where the
+// largest |M| exceeds the judged one (MaxMomentExceedsChecked) maxM is the
+// diagrams' to the bit; elsewhere it may differ from it in the last digits,
+// and maxQ and maxDelta are not filled in. `results` is the check of the beam.
+// `closedForm`, when given, tells which way the answer came.
+BeamDiagramData LargestMomentOfDiagrams(const BeamRecord& beam, const UnitFactors& factors,
+                                        const CheckResults& results, bool* closedForm = nullptr);
+
 // The largest |M| along the beam exceeds the judged |M| by more than 0.5 %:
 // the check looked at the wrong place (an off-centre point load, say).
 bool MaxMomentExceedsChecked(const BeamDiagramData& d);

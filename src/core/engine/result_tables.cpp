@@ -69,7 +69,7 @@ std::vector<CheckedBeam> CheckProjectBeams(const Project& project, const CheckSe
         c.results = check.results;
         c.row = check.row;
         c.faults = std::move(check.faults);
-        c.diagrams = BeamDiagrams(c.beam, factors, c.results, LargestValuesOnly);
+        c.diagrams = LargestMomentOfDiagrams(c.beam, factors, c.results);
         c.member = std::move(check.member);
     }
     return out;

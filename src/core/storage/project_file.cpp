@@ -26,6 +26,23 @@ std::string BeamLabel(int n, const std::string& memberName) {
     return label;
 }
 
+// The name of a place in the file for a message, put together only when a
+// message needs it: "<kind> slot <slot> <text>", "<text> <index>" or the text.
+struct Place {
+    Place(const char* whole) : text(whole) {}
+    Place(const char* kind_, int slot_, const char* text_, int index_ = 0)
+        : text(text_), kind(kind_), slot(slot_), index(index_) {}
+    std::string Str() const {
+        std::string s = kind ? std::string(kind) + " slot " + std::to_string(slot) + " " + text : std::string(text);
+        if (index > 0) s += " " + std::to_string(index);
+        return s;
+    }
+    const char* text;
+    const char* kind = nullptr;
+    int slot = 0;
+    int index = 0;
+};
+
 // Walks the layout and keeps the first fault with the place it happened.
 class Parser {
 public:
@@ -33,19 +50,19 @@ public:
 
     // Reads a block of fixed fields; `where` names the block for the message.
     template <typename F>
-    bool Block(const std::string& where, F&& read) {
+    bool Block(const Place& where, F&& read) {
         if (!fault_.empty()) return false;
         read(r_);
         if (r_.Ok()) return true;
         kind_ = FileFault::Damaged;
         fault_ = "damaged project file: it ends at byte " + std::to_string(r_.Size()) +
-                 ", inside " + where + " (a project file is at least " +
+                 ", inside " + where.Str() + " (a project file is at least " +
                  std::to_string(MinProjectFileBytes) + " bytes)";
         return false;
     }
 
     // `decode` false: the text is read past, and `out` left as it is.
-    bool Text(const std::string& where, std::string& out, bool decode = true) {
+    bool Text(const Place& where, std::string& out, bool decode = true) {
         if (!fault_.empty()) return false;
         std::string value;
         if (decode ? r_.Text(value) : r_.SkipText()) {
@@ -54,19 +71,19 @@ public:
         }
         kind_ = FileFault::Damaged;
         if (r_.OverrunTextLength() > 0)
-            fault_ = "damaged project file: the text " + where + " claims " +
+            fault_ = "damaged project file: the text " + where.Str() + " claims " +
                      std::to_string(r_.OverrunTextLength()) + " bytes, more than the " +
                      std::to_string(r_.Size() - r_.Position()) +
                      " bytes left in the file";
         else
             fault_ = "damaged project file: it ends at byte " + std::to_string(r_.Size()) +
-                     ", inside the length of the text " + where;
+                     ", inside the length of the text " + where.Str();
         return false;
     }
 
     // A reserved text of an auxiliary slot. Unless `decodeAll`, only an
     // extension text is decoded (the check needs it); the others are read past.
-    bool AuxText(const std::string& where, std::string& out, bool decodeAll) {
+    bool AuxText(const Place& where, std::string& out, bool decodeAll) {
         if (decodeAll) return Text(where, out);
         if (!fault_.empty()) return false;
         std::string_view bytes;
@@ -94,11 +111,11 @@ public:
         detail_ = "[ " + memberName + " ] (Data No." + std::to_string(n) + ") の" + e.japanese;
     }
 
-    bool Range(const std::string& what, int value, int low, int high) {
+    bool Range(const Place& what, int value, int low, int high) {
         if (!fault_.empty()) return false;
         if (value >= low && value <= high) return true;
         kind_ = FileFault::Damaged;
-        fault_ = "damaged project file: " + what + " is " + std::to_string(value) + " (" +
+        fault_ = "damaged project file: " + what.Str() + " is " + std::to_string(value) + " (" +
                  std::to_string(low) + " to " + std::to_string(high) + " allowed)";
         return false;
     }
@@ -250,26 +267,24 @@ FileResult ParseProject(std::string_view bytes, const std::string& name, Project
 
     for (int n = 1; n <= MaxBeams && p.Ok(); ++n) {
         BeamRecord& b = project->Beam(n);
-        std::string slot = SlotLabel("beam", n);
-        p.Text(slot + " MemberName", b.MemberName);
-        p.Text(slot + " SectionName", b.SectionName);
-        p.Text(slot + " SizeText", b.SizeText);
-        p.Block(slot + " (B to F)", [&](ByteReader& rr) { ReadRunA(rr, b); });
-        p.Text(slot + " GradeName", b.GradeName);
-        p.Block(slot + " (Ix to LoadType)", [&](ByteReader& rr) { ReadRunB(rr, b); });
-        p.Block(slot + " (LoadValue to LoadHeight)", [&](ByteReader& rr) { ReadRunC(rr, b); });
+        p.Text({"beam", n, "MemberName"}, b.MemberName);
+        p.Text({"beam", n, "SectionName"}, b.SectionName);
+        p.Text({"beam", n, "SizeText"}, b.SizeText);
+        p.Block({"beam", n, "(B to F)"}, [&](ByteReader& rr) { ReadRunA(rr, b); });
+        p.Text({"beam", n, "GradeName"}, b.GradeName);
+        p.Block({"beam", n, "(Ix to LoadType)"}, [&](ByteReader& rr) { ReadRunB(rr, b); });
+        p.Block({"beam", n, "(LoadValue to LoadHeight)"}, [&](ByteReader& rr) { ReadRunC(rr, b); });
         // A slot above BeamCount carries no meaning and keeps whatever it holds.
-        if (n <= s.BeamCount) p.Range("LoadCount of beam " + std::to_string(n), b.LoadCount, 0, MaxLoads);
+        if (n <= s.BeamCount) p.Range({nullptr, 0, "LoadCount of beam", n}, b.LoadCount, 0, MaxLoads);
     }
     for (int n = 1; n <= MaxBeams && p.Ok(); ++n) {
         BeamAuxRecord& a = project->AuxOf(n);
-        std::string slot = SlotLabel("auxiliary", n);
-        p.Block(slot + " (TableType and reserved bytes)", [&](ByteReader& rr) {
+        p.Block({"auxiliary", n, "(TableType and reserved bytes)"}, [&](ByteReader& rr) {
             rr.Int32(a.TableType);
             rr.Bytes(a.Reserved.data(), a.Reserved.size());
         });
         for (std::size_t k = 0; k < a.ReservedTexts.size(); ++k)
-            p.AuxText(slot + " reserved text " + std::to_string(k + 1), a.ReservedTexts[k],
+            p.AuxText({"auxiliary", n, "reserved text", static_cast<int>(k + 1)}, a.ReservedTexts[k],
                       texts == ProjectTexts::All);
         BeamExtensionError error;
         if (p.Ok() && !TakeBeamExtension(a, n <= s.BeamCount, error))

@@ -21,7 +21,6 @@
 #include "session/pending_load.h"
 #include "session/project_session.h"
 #include "common/leading_number.h"
-#include "shared/installed_family.h"
 #include "shared/message_service.h"
 #include "shared/qt_text.h"
 #include "shared/window_helpers.h"
@@ -276,7 +275,7 @@ void LoadInput::BuildPanels(QWidget* loadFrame) {
 void LoadInput::BuildList(QWidget* listFrame) {
     BuildControls(listFrame, kLoadListControls, controls_);
     list_ = controls_.get<QListWidget>(names::LoadList);
-    QFont font(InstalledFamily(QString::fromUtf8(zolk::report::GothicFamily)));
+    QFont font(zolk::report::InstalledFamily(QString::fromUtf8(zolk::report::GothicFamily)));
     font.setPointSizeF(9.0);
     font.setStyleHint(QFont::Monospace);
     list_->setFont(font);

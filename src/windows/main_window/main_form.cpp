@@ -1,6 +1,5 @@
 #include "main_window/main_form.h"
 #include "cmq_list/cmq_list.h"
-#include "shared/installed_family.h"
 #include "shared/modal_dialogs.h"
 
 #include "input_area/command_state.h"
@@ -32,6 +31,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "report/report_fonts.h"
 #include "session/project_session.h"
 #include "main_window/beam_list_controller.h"
 #include "main_window/beam_verdict_marks.h"
@@ -345,7 +345,7 @@ void MainForm::BuildToolbar() {
 void MainForm::BuildShellControls() {
     if (auto* list = controls_.get<QListWidget>(names::BeamList)) {
         // The member names line up in a fixed-pitch font.
-        QFont fixed(InstalledFamily(QStringLiteral("ＭＳ ゴシック")));
+        QFont fixed(report::InstalledFamily(QString::fromUtf8(report::GothicFamily)));
         fixed.setStyleHint(QFont::Monospace);
         fixed.setPointSizeF(9.0);
         list->setFont(fixed);

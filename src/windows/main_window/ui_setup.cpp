@@ -8,7 +8,6 @@
 #include <QTranslator>
 
 #include "shared/accessibility.h"
-#include "shared/installed_family.h"
 #include "shared/scaled_indicators.h"
 #include "report/report_fonts.h"
 
@@ -29,7 +28,7 @@ void SetUpApplication(QApplication& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral("zolktav"));
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     zolk::report::InstallReportFontSubstitutions();
-    QFont font(InstalledFamily(QString::fromUtf8(zolk::report::PGothicFamily)));
+    QFont font(zolk::report::InstalledFamily(QString::fromUtf8(zolk::report::PGothicFamily)));
     font.setPointSizeF(9.0);
     app.setFont(font);
     InstallAccessibility();

@@ -25,6 +25,7 @@
 #include "report_window/printer_select.h"
 #include "shared/tav_ver.h"
 #include "report/report_font_check.h"
+#include "report/report_fonts.h"
 #include "report_window/report_checks.h"
 #include "report_window/report_pdf_export.h"
 #include "report_window/report_preview.h"
@@ -82,7 +83,7 @@ PrtPaper::PrtPaper(ProjectSession& session, QPrinter* programPrinter, QWidget* p
 PrtPaper::PrtPaper(ProjectSession& session, report::ProjectReport built, QPrinter* programPrinter, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), programPrinter_(programPrinter), report_(std::move(built)) {
     setObjectName(QStringLiteral("PrtPaper"));
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(QFont(report::InstalledFamily(QString::fromUtf8(report::PGothicFamily)), 9));
     menuBar_ = new QMenuBar(this);
     client_ = new QWidget(this);
     strip_ = new QWidget(client_);
@@ -95,8 +96,8 @@ PrtPaper::PrtPaper(ProjectSession& session, report::ProjectReport built, QPrinte
     controls_.add(preview_);
     counter_ = controls_.get<QLabel>("Label1");
     counter_->setAlignment(Qt::AlignCenter);
-    counter_->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 12));
-    QFont nav(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    counter_->setFont(QFont(report::InstalledFamily(QString::fromUtf8(report::GothicFamily)), 12));
+    QFont nav(report::InstalledFamily(QString::fromUtf8(report::PGothicFamily)), 9);
     nav.setBold(true);
     for (const char* name : {"Command2_0", "Command2_1", "Command2_2", "Command2_3"}) {
         auto* button = controls_.get<QPushButton>(name);

@@ -17,26 +17,24 @@
 #include "main_window/ui_setup.h"
 #include "dialogs/check_conditions.h"
 #include "storage/settings_file.h"
+#include "ui_support/dialog_fixture.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
 
-class CheckConditionsTest : public QObject {
+class CheckConditionsTest : public test::DialogTest<ui::CheckConditions> {
     Q_OBJECT
 
-    ProjectSession context_;
     QTemporaryDir dir_;
 
-    QCheckBox* box(ui::CheckConditions& d, const char* name) { return d.controls().get<QCheckBox>(name); }
-    void click(ui::CheckConditions& d, const char* name) { d.controls().get<QPushButton>(name)->click(); }
     std::string Ini() const { return QDir(dir_.path()).filePath(QStringLiteral("ZOLKTav.INI")).toStdString(); }
 
 private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
 
     void init() {
-        context_ = ProjectSession{};
-        context_.state.IniPath = Ini();
+        ResetSession();
+        session_.state.IniPath = Ini();
         SettingsData s;
         s.DataFolder = "/data";
         s.CurrentFile = "/data/a.Tav";
@@ -47,17 +45,17 @@ private slots:
     void showsTheOptionsInUseWithTheirOwnTexts() {
         QVERIFY(dir_.isValid());
         test::ScriptedAnswers answers;
-        context_.checkOptions.thickPlateF = true;
-        ui::CheckConditions d(nullptr, context_);
-        QVERIFY(!box(d, "Check1_0")->isChecked());
-        QVERIFY(box(d, "Check1_1")->isChecked());
-        QVERIFY(!box(d, "Check1_2")->isChecked());
+        session_.checkOptions.thickPlateF = true;
+        ui::CheckConditions d(nullptr, session_);
+        QVERIFY(!check(d, "Check1_0")->isChecked());
+        QVERIFY(check(d, "Check1_1")->isChecked());
+        QVERIFY(!check(d, "Check1_2")->isChecked());
         // The captions as the program names the options; the access keys do not show.
-        QCOMPARE(box(d, "Check1_0")->accessibleName(), QStringLiteral("横座屈: 2005年版規準式"));
-        QCOMPARE(box(d, "Check1_1")->accessibleName(), QStringLiteral("板厚40mm超のF値低減"));
-        QCOMPARE(box(d, "Check1_2")->accessibleName(), QStringLiteral("SI単位のF値を告示値とする"));
-        QCOMPARE(box(d, "Check1_0")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_2));
-        QCOMPARE(box(d, "Check1_2")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+        QCOMPARE(check(d, "Check1_0")->accessibleName(), QStringLiteral("横座屈: 2005年版規準式"));
+        QCOMPARE(check(d, "Check1_1")->accessibleName(), QStringLiteral("板厚40mm超のF値低減"));
+        QCOMPARE(check(d, "Check1_2")->accessibleName(), QStringLiteral("SI単位のF値を告示値とする"));
+        QCOMPARE(check(d, "Check1_0")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_2));
+        QCOMPARE(check(d, "Check1_2")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
         QCOMPARE(d.windowTitle(), ui::AppTitle());
         QCOMPARE(d.controls().get<QGroupBox>("Frame1")->title(), QStringLiteral("計算条件"));
         QVERIFY(d.controls().get<QPushButton>("Command1_0")->isDefault());
@@ -66,19 +64,19 @@ private slots:
         QDir().mkpath(QStringLiteral(ZOLK_BIN_DIR "/../screenshots"));
         d.grab().save(QStringLiteral(ZOLK_BIN_DIR "/../screenshots/check_conditions.png"));
         // Tab goes through the options, then OK and ｷｬﾝｾﾙ.
-        QCOMPARE(box(d, "Check1_0")->nextInFocusChain(), box(d, "Check1_1"));
+        QCOMPARE(check(d, "Check1_0")->nextInFocusChain(), check(d, "Check1_1"));
     }
 
     void okStoresTheOptionsAndKeepsTheHistory() {
         test::ScriptedAnswers answers;
-        ui::CheckConditions d(nullptr, context_);
-        box(d, "Check1_0")->setChecked(true);
-        box(d, "Check1_2")->setChecked(true);
+        ui::CheckConditions d(nullptr, session_);
+        check(d, "Check1_0")->setChecked(true);
+        check(d, "Check1_2")->setChecked(true);
         click(d, "Command1_0");
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QVERIFY(context_.checkOptions.fbRule == FbRule::Aij2005);
-        QVERIFY(!context_.checkOptions.thickPlateF);
-        QVERIFY(context_.checkOptions.siCodeF);
+        QVERIFY(session_.checkOptions.fbRule == FbRule::Aij2005);
+        QVERIFY(!session_.checkOptions.thickPlateF);
+        QVERIFY(session_.checkOptions.siCodeF);
         SettingsData back;
         QVERIFY(ReadSettingsFile(Ini(), back).ok);
         QCOMPARE(back.CheckOptions.FbRule, int16_t(1));
@@ -86,7 +84,7 @@ private slots:
         QCOMPARE(back.RecentFiles.size(), std::size_t(2));
         QCOMPARE(back.DataFolder, std::string("/data"));
         // The check reads the context's table through the options in use.
-        QCOMPARE(context_.CheckOptionsInUse().plateStrengths, &context_.plateStrengths);
+        QCOMPARE(session_.CheckOptionsInUse().plateStrengths, &session_.plateStrengths);
     }
 
     void cancelChangesNothing() {
@@ -95,10 +93,10 @@ private slots:
             std::ifstream in(Ini(), std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(in), {});
         }();
-        ui::CheckConditions d(nullptr, context_);
-        box(d, "Check1_1")->setChecked(true);
+        ui::CheckConditions d(nullptr, session_);
+        check(d, "Check1_1")->setChecked(true);
         click(d, "Command1_1");
-        QVERIFY(context_.checkOptions.AllOff());
+        QVERIFY(session_.checkOptions.AllOff());
         std::ifstream in(Ini(), std::ios::binary);
         QCOMPARE(std::string(std::istreambuf_iterator<char>(in), {}), before);
     }
@@ -107,15 +105,15 @@ private slots:
         // A folder in place of the file: it can be neither read as settings nor replaced.
         const std::string blocked = QDir(dir_.path()).filePath(QStringLiteral("blocked.INI")).toStdString();
         std::filesystem::create_directories(blocked);
-        context_.state.IniPath = blocked;
+        session_.state.IniPath = blocked;
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::CheckConditions d(nullptr, context_);
-        box(d, "Check1_1")->setChecked(true);
+        ui::CheckConditions d(nullptr, session_);
+        check(d, "Check1_1")->setChecked(true);
         click(d, "Command1_0");
         QCOMPARE(answers.asked.size(), std::size_t(1));
         QVERIFY(answers.lastText().startsWith(QStringLiteral("計算条件を設定ファイルに保存できませんでした。")));
-        QVERIFY(context_.checkOptions.thickPlateF);
+        QVERIFY(session_.checkOptions.thickPlateF);
         QVERIFY(std::filesystem::is_directory(blocked));
     }
 };

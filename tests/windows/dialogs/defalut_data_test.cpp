@@ -20,6 +20,7 @@
 #include "dialogs/defaults_note.h"
 #include "draft/input_check.h"
 #include "storage/defaults_file.h"
+#include "ui_support/dialog_fixture.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -55,39 +56,28 @@ private:
 
 }  // namespace
 
-class DefalutDataTest : public QObject {
+class DefalutDataTest : public test::DialogTest<ui::DefalutData> {
     Q_OBJECT
 
     QTemporaryDir dir_;
-    ProjectSession context_;
 
-    QLineEdit* box(ui::DefalutData& d, const char* name) { return d.controls().get<QLineEdit>(name); }
-    QRadioButton* option(ui::DefalutData& d, const char* name) { return d.controls().get<QRadioButton>(name); }
-    void click(ui::DefalutData& d, const char* name) { d.controls().get<QPushButton>(name)->click(); }
     QString defaultsPath() const { return dir_.filePath("ZolkTav.Def"); }
-
-    // Shown and active, as the user sees it, so focus moves are real.
-    void show(ui::DefalutData& d) {
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
-    }
 
 private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
 
     void init() {
-        context_ = ProjectSession{};
-        context_.state.defaults = BuiltInDefaults();
-        context_.state.DefaultsPath = defaultsPath().toStdString();
+        ResetSession();
+        session_.state.defaults = BuiltInDefaults();
+        session_.state.DefaultsPath = defaultsPath().toStdString();
         QFile::remove(defaultsPath());
     }
 
     void opensWithTheStoredValues() {
         test::ScriptedAnswers answers;
-        context_.state.defaults.SimpleRatioLong = 500;
-        context_.state.defaults.UnitModeDefault = 2;  // input SI, output conventional
-        ui::DefalutData d(nullptr, context_);
+        session_.state.defaults.SimpleRatioLong = 500;
+        session_.state.defaults.UnitModeDefault = 2;  // input SI, output conventional
+        ui::DefalutData d(nullptr, session_);
         const char* names[] = {"Text2_0", "Text2_1", "Text2_2", "Text1_0", "Text1_1", "Text1_2",
                                "Text1_3", "Text1_4", "Text1_5", "Text1_6", "Text1_7", "Text5"};
         const char* texts[] = {"100", "100", "100", "2.0", "3.0", "500", "200", "2.5", "3.5", "250", "170", "1"};
@@ -110,14 +100,14 @@ private slots:
         QWidget owner;
         owner.setGeometry(100, 80, 900, 700);
         owner.show();
-        ui::DefalutData d(&owner, context_);
+        ui::DefalutData d(&owner, session_);
         QVERIFY((d.geometry().center() - owner.geometry().center()).manhattanLength() <= 2);
         QCOMPARE(d.size(), QSize(455, 335));
     }
 
     void unitModeOutsideTheRangeSelectsNothing() {
-        context_.state.defaults.UnitModeDefault = 7;
-        ui::DefalutData d(nullptr, context_);
+        session_.state.defaults.UnitModeDefault = 7;
+        ui::DefalutData d(nullptr, session_);
         for (const char* name : {"Option4_0", "Option4_1", "Option2_0", "Option2_1"})
             QVERIFY2(!option(d, name)->isChecked(), name);
     }
@@ -153,7 +143,7 @@ private slots:
             if (target) colourDuringMessage = target->palette().color(QPalette::Text);
             return int(ui::ResultOk);
         });
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         d.controls().get<QTabWidget>("TabStrip2")->setCurrentIndex(index < 3 ? 0 : 1);
         show(d);
         target = box(d, names[index]);
@@ -174,7 +164,7 @@ private slots:
             QCOMPARE(target->palette().color(QPalette::Text), QColor(Qt::black));
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
         }
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+        QCOMPARE(session_.state.defaults, BuiltInDefaults());
         ui::SetMessageAnswerer(previous);
     }
 
@@ -182,7 +172,7 @@ private slots:
     // text kept as typed for the user to correct, when left and on confirm.
     void moreThanANumberIsRefusedAsTyped() {
         test::ScriptedAnswers answers;
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         d.controls().get<QTabWidget>("TabStrip2")->setCurrentIndex(1);
         show(d);
         QLineEdit* limit = box(d, "Text1_0");
@@ -202,13 +192,13 @@ private slots:
         QCOMPARE(answers.asked[1].text, QString::fromStdString(NumberTextMessage("開始ページ No.")));
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 2);
         QCOMPARE(box(d, "Text5")->text(), QStringLiteral("1,"));
-        QVERIFY(!context_.defaultsChanged);
+        QVERIFY(!session_.defaultsChanged);
         QVERIFY(!QFile::exists(defaultsPath()));
     }
 
     void usableNumbersPassWhenLeft() {
         test::ScriptedAnswers answers;
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         QLineEdit* ratio = box(d, "Text2_0");
         ratio->setFocus(Qt::TabFocusReason);
@@ -223,7 +213,7 @@ private slots:
     void confirmChecksEveryBoxAgain() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_1")->setText("0");
         click(d, "Command1_0");
@@ -232,14 +222,14 @@ private slots:
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 1);
         QVERIFY(d.isVisible());
         QVERIFY(!QFile::exists(defaultsPath()));
-        QVERIFY(!context_.defaultsChanged);
+        QVERIFY(!session_.defaultsChanged);
     }
 
     // Enter confirms before the box is left: the box rule still holds.
     void enterInABoxStillChecksIt() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         d.controls().get<QTabWidget>("TabStrip2")->setCurrentIndex(1);
         show(d);
         QLineEdit* ratio = box(d, "Text1_2");
@@ -250,13 +240,13 @@ private slots:
         QCOMPARE(answers.texts(), QStringList{Restored});
         QCOMPARE(ratio->text(), QStringLiteral("300"));
         QVERIFY(d.isVisible());
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+        QCOMPARE(session_.state.defaults, BuiltInDefaults());
     }
 
     void answeringNoKeepsTheDialogOpen() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultNo);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_2")->setText("400");
         click(d, "Command1_0");
@@ -265,18 +255,18 @@ private slots:
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
         QVERIFY(d.isVisible());
         QCOMPARE(box(d, "Text1_2")->text(), QStringLiteral("400"));
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+        QCOMPARE(session_.state.defaults, BuiltInDefaults());
         QVERIFY(!QFile::exists(defaultsPath()));
     }
 
     void cancelChangesNothing() {
         test::ScriptedAnswers answers;
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_2")->setText("400");
         click(d, "Command1_1");
         QCOMPARE(d.result(), int(QDialog::Rejected));
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+        QCOMPARE(session_.state.defaults, BuiltInDefaults());
         QVERIFY(answers.asked.empty());
     }
 
@@ -285,7 +275,7 @@ private slots:
     void answeringYesStoresAndWritesTheFile() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text2_0")->setText("2.5");   // -> 2
         box(d, "Text2_1")->setText("3.5");   // -> 4
@@ -301,7 +291,7 @@ private slots:
         click(d, "Command1_0");
         QCOMPARE(answers.texts(), QStringList{Question});
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QVERIFY(context_.defaultsChanged);
+        QVERIFY(session_.defaultsChanged);
 
         DefaultsRecord expected = BuiltInDefaults();
         expected.IxPercentDefault = 2;
@@ -314,11 +304,11 @@ private slots:
         expected.ReportHeadingDefault = "見出し～";  // the wave dash in its CP932 form
         expected.PageNumberingDefault = 1;
         expected.FirstPageDefault = 7;
-        QCOMPARE(context_.state.defaults, expected);
+        QCOMPARE(session_.state.defaults, expected);
         QVERIFY(QFile::exists(defaultsPath()));
 
         // Reopened, the dialog shows the same choices.
-        ui::DefalutData again(nullptr, context_);
+        ui::DefalutData again(nullptr, session_);
         QVERIFY(again.controls().get<QRadioButton>("Option4_1")->isChecked());
         QVERIFY(again.controls().get<QRadioButton>("Option2_0")->isChecked());
         QVERIFY(again.controls().get<QRadioButton>("Option3_0")->isChecked());
@@ -328,7 +318,7 @@ private slots:
     void writtenFileIsThe84ByteLayout() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_2")->setText("500");
         click(d, "Command1_0");
@@ -346,7 +336,7 @@ private slots:
     void headingWithACharacterTheFileCannotHoldIsRefused() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text4")->setText(QStringLiteral("梁①한"));
         click(d, "Command1_0");
@@ -354,11 +344,11 @@ private slots:
         QVERIFY(answers.asked[0].text.startsWith(QStringLiteral("計算書の見出し")));
         QVERIFY(d.isVisible());
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 2);
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
+        QCOMPARE(session_.state.defaults, BuiltInDefaults());
     }
 
     void pageNumberOptionRule() {
-        ui::DefalutData d(nullptr, context_);
+        ui::DefalutData d(nullptr, session_);
         QLineEdit* first = box(d, "Text5");
         QWidget* label = d.controls().widget("Label12");
         option(d, "Option3_0")->setChecked(true);
@@ -374,33 +364,33 @@ private slots:
     void failedWriteIsToldAndTheValuesStay() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes).answer(ui::ResultOk);
-        context_.state.DefaultsPath = dir_.filePath("missing-folder/ZolkTav.Def").toStdString();
-        ui::DefalutData d(nullptr, context_);
+        session_.state.DefaultsPath = dir_.filePath("missing-folder/ZolkTav.Def").toStdString();
+        ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_2")->setText("500");
         click(d, "Command1_0");
         QCOMPARE(answers.asked.size(), size_t(2));
         QVERIFY(answers.asked[1].text.startsWith(QStringLiteral("デフォルト値をファイルに保存できませんでした。")));
-        QCOMPARE(context_.state.defaults.SimpleRatioLong, 500);
-        QVERIFY(context_.defaultsChanged);  // leaving the program tries again
+        QCOMPARE(session_.state.defaults.SimpleRatioLong, 500);
+        QVERIFY(session_.defaultsChanged);  // leaving the program tries again
     }
 
     void startupNoteOnUnusableDefaults() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        context_.state.defaults.SimpleDeflShort = 0;
-        context_.state.defaults.UnitModeDefault = 5;
-        QVERIFY(ui::RepairDefaultsAtStartup(nullptr, context_));
+        session_.state.defaults.SimpleDeflShort = 0;
+        session_.state.defaults.UnitModeDefault = 5;
+        QVERIFY(ui::RepairDefaultsAtStartup(nullptr, session_));
         QCOMPARE(answers.asked.size(), size_t(1));
         QVERIFY(answers.asked[0].text.contains(defaultsPath()));
         QVERIFY(answers.asked[0].text.contains(QStringLiteral("単純梁 短期たわみ量")));
-        QCOMPARE(context_.state.defaults, BuiltInDefaults());
-        QVERIFY(context_.defaultsChanged);
+        QCOMPARE(session_.state.defaults, BuiltInDefaults());
+        QVERIFY(session_.defaultsChanged);
 
-        context_.defaultsChanged = false;
-        QVERIFY(!ui::RepairDefaultsAtStartup(nullptr, context_));
+        session_.defaultsChanged = false;
+        QVERIFY(!ui::RepairDefaultsAtStartup(nullptr, session_));
         QCOMPARE(answers.asked.size(), size_t(1));
-        QVERIFY(!context_.defaultsChanged);
+        QVERIFY(!session_.defaultsChanged);
     }
 };
 

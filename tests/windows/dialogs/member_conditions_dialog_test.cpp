@@ -16,6 +16,7 @@
 #include "draft/member_fields.h"
 #include "main_window/ui_setup.h"
 #include "shared/qt_text.h"
+#include "ui_support/dialog_fixture.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -40,11 +41,7 @@ QLineEdit* Box(MemberConditionsDialog& d, int memberBox) {
 class MemberConditionsDialogTest : public QObject {
     Q_OBJECT
 
-    void show(MemberConditionsDialog& d) {
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
-    }
+    void show(MemberConditionsDialog& d) { test::ShowActive(d); }
     void typeInto(QLineEdit* box, const QString& text) {
         box->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(box, text);

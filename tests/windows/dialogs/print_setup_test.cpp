@@ -15,6 +15,7 @@
 #include "main_window/ui_setup.h"
 #include "dialogs/print_setup.h"
 #include "draft/input_check.h"
+#include "ui_support/dialog_fixture.h"
 #include "ui_support/scripted_answers.h"
 
 using namespace zolk;
@@ -23,26 +24,15 @@ namespace {
 const QString Question = QStringLiteral("設定項目を有効にしますか？");
 }
 
-class PrintSetupTest : public QObject {
+class PrintSetupTest : public test::DialogTest<ui::PrintSetup> {
     Q_OBJECT
-
-    ProjectSession context_;
-
-    QLineEdit* box(ui::PrintSetup& d, const char* name) { return d.controls().get<QLineEdit>(name); }
-    QRadioButton* option(ui::PrintSetup& d, const char* name) { return d.controls().get<QRadioButton>(name); }
-    void click(ui::PrintSetup& d, const char* name) { d.controls().get<QPushButton>(name)->click(); }
-    void show(ui::PrintSetup& d) {
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
-    }
 
 private slots:
     void initTestCase() { ui::SetUpApplication(*qApp); }
 
     void init() {
-        context_ = ProjectSession{};
-        ProjectSettings& s = context_.state.project.Settings;
+        ResetSession();
+        ProjectSettings& s = session_.state.project.Settings;
         s.ReportHeading = "梁断面算定結果";
         s.PageNumbering = 2;
         s.FirstPageNumber = 5;
@@ -50,7 +40,7 @@ private slots:
 
     void opensWithTheProjectSettings() {
         test::ScriptedAnswers answers;
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         QCOMPARE(box(d, "Text1")->text(), QStringLiteral("梁断面算定結果"));
         QVERIFY(option(d, "Option1_1")->isChecked());
         QCOMPARE(box(d, "Text2")->text(), QStringLiteral("5"));
@@ -65,13 +55,13 @@ private slots:
     }
 
     void centredOnTheScreen() {
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY((d.geometry().center() - screenCentre).manhattanLength() <= 2);
     }
 
     void optionRule() {
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         QLineEdit* first = box(d, "Text2");
         option(d, "Option1_0")->setChecked(true);
         QVERIFY(!first->isEnabled());
@@ -82,14 +72,14 @@ private slots:
         QVERIFY(d.controls().widget("Label2")->isEnabled());
         QCOMPARE(first->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
 
-        context_.state.project.Settings.PageNumbering = 1;
-        ui::PrintSetup unnumbered(nullptr, context_);
+        session_.state.project.Settings.PageNumbering = 1;
+        ui::PrintSetup unnumbered(nullptr, session_);
         QVERIFY(unnumbered.controls().get<QRadioButton>("Option1_0")->isChecked());
         QVERIFY(!unnumbered.controls().widget("Text2")->isEnabled());
     }
 
     void tabOrder() {
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         show(d);
         box(d, "Text1")->setFocus(Qt::TabFocusReason);
         QStringList seen{QApplication::focusWidget()->objectName()};
@@ -120,11 +110,11 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, expected);
         QFETCH(bool, modified);
-        context_.SetPrintCmqPage(stored);
-        context_.MarkClean();
+        session_.SetPrintCmqPage(stored);
+        session_.MarkClean();
         test::ScriptedAnswers answers;
         if (answer) answers.answer(answer);
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         auto* check = d.controls().get<QCheckBox>("Check1");
         QVERIFY(check);
         QCOMPARE(check->text(), QStringLiteral("CMQ一覧を印刷する"));
@@ -134,12 +124,12 @@ private slots:
         QCOMPARE(check->isChecked(), stored);
         check->setChecked(ticked);
         click(d, answer ? "Command1_0" : "Command1_1");
-        QCOMPARE(context_.Project().Settings.PrintCmqPage, expected);
-        QCOMPARE(context_.Modified(), modified);
+        QCOMPARE(session_.Project().Settings.PrintCmqPage, expected);
+        QCOMPARE(session_.Modified(), modified);
 
-        context_.NewProject();
-        QVERIFY(!context_.Project().Settings.PrintCmqPage);
-        ui::PrintSetup fresh(nullptr, context_);
+        session_.NewProject();
+        QVERIFY(!session_.Project().Settings.PrintCmqPage);
+        ui::PrintSetup fresh(nullptr, session_);
         QVERIFY(!fresh.controls().get<QCheckBox>("Check1")->isChecked());
     }
 
@@ -172,7 +162,7 @@ private slots:
         QFETCH(int, storedStart);
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes);
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         show(d);
         box(d, "Text1")->setText(heading);
         box(d, "Text2")->setMaxLength(8);  // "1.5" is wider than a typed entry can be
@@ -182,12 +172,12 @@ private slots:
         QCOMPARE(answers.texts(), QStringList{Question});
         QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
-        const ProjectSettings& s = context_.state.project.Settings;
+        const ProjectSettings& s = session_.state.project.Settings;
         QCOMPARE(QString::fromStdString(s.ReportHeading), storedHeading);
         QCOMPARE(int(s.PageNumbering), storedNumbering);
         QCOMPARE(int(s.FirstPageNumber), storedStart);
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(context_.Modified(), true);
+        QCOMPARE(session_.Modified(), true);
     }
 
     // "1," would read as 1: refused naming the box, nothing asked or stored,
@@ -195,15 +185,15 @@ private slots:
     void moreThanANumberIsRefused() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         show(d);
-        const ProjectSettings before = context_.state.project.Settings;
+        const ProjectSettings before = session_.state.project.Settings;
         option(d, "Option1_1")->setChecked(true);
         box(d, "Text2")->setText("1,");
         click(d, "Command1_0");
         QCOMPARE(answers.texts(), QStringList{QString::fromStdString(NumberTextMessage("開始ページ No."))});
         QCOMPARE(box(d, "Text2")->text(), QStringLiteral("1,"));
-        QVERIFY(context_.state.project.Settings == before);
+        QVERIFY(session_.state.project.Settings == before);
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(d, "Text2")));
     }
@@ -211,11 +201,11 @@ private slots:
     void notNumberedAndUntouchedKeepsTheStartNumber() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes);
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         option(d, "Option1_0")->setChecked(true);
         click(d, "Command1_0");
-        QCOMPARE(context_.state.project.Settings.FirstPageNumber, int16_t(5));
-        QCOMPARE(context_.state.project.Settings.PageNumbering, int16_t(1));
+        QCOMPARE(session_.state.project.Settings.FirstPageNumber, int16_t(5));
+        QCOMPARE(session_.state.project.Settings.PageNumbering, int16_t(1));
     }
 
     // Older files may hold a longer heading: shown whole and kept as it is.
@@ -223,27 +213,27 @@ private slots:
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes);
         const std::string longHeading = ui::U8(QString(35, QChar(0x6881)));  // 35 × 梁
-        context_.state.project.Settings.ReportHeading = longHeading;
-        ui::PrintSetup d(nullptr, context_);
+        session_.state.project.Settings.ReportHeading = longHeading;
+        ui::PrintSetup d(nullptr, session_);
         QCOMPARE(box(d, "Text1")->text().size(), 35);
         click(d, "Command1_0");
-        QCOMPARE(context_.state.project.Settings.ReportHeading, longHeading);
-        QCOMPARE(context_.Modified(), false);
+        QCOMPARE(session_.state.project.Settings.ReportHeading, longHeading);
+        QCOMPARE(session_.Modified(), false);
     }
 
     void unchangedSettingsLeaveTheProjectUnmodified() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes);
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         click(d, "Command1_0");
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(context_.Modified(), false);
+        QCOMPARE(session_.Modified(), false);
     }
 
     void answeringNoKeepsTheDialogOpen() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultNo);
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         show(d);
         box(d, "Text1")->setText("新しい見出し");
         box(d, "Text2")->setText("9");
@@ -252,24 +242,24 @@ private slots:
         QVERIFY(d.isVisible());
         QCOMPARE(box(d, "Text1")->text(), QStringLiteral("新しい見出し"));
         QCOMPARE(box(d, "Text2")->text(), QStringLiteral("9"));
-        QCOMPARE(context_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
-        QCOMPARE(context_.Modified(), false);
+        QCOMPARE(session_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
+        QCOMPARE(session_.Modified(), false);
     }
 
     void cancelChangesNothing() {
         test::ScriptedAnswers answers;
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         box(d, "Text1")->setText("新しい見出し");
         click(d, "Command1_1");
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(answers.asked.empty());
-        QCOMPARE(context_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
+        QCOMPARE(session_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
     }
 
     void headingWithACharacterTheFileCannotHoldIsRefused() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        ui::PrintSetup d(nullptr, context_);
+        ui::PrintSetup d(nullptr, session_);
         show(d);
         box(d, "Text1")->setText(QStringLiteral("梁🙂"));
         click(d, "Command1_0");
@@ -277,7 +267,7 @@ private slots:
         QVERIFY(answers.asked[0].text.startsWith(QStringLiteral("計算書の見出し")));
         QVERIFY(d.isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(d, "Text1")));
-        QCOMPARE(context_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
+        QCOMPARE(session_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
     }
 };
 
