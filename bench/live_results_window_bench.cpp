@@ -55,21 +55,21 @@ BeamDraft TwentyLoads() {
 void BM_RecomputeAndRepaintStrip(benchmark::State& state) {
     App();
     ProjectSession session;
-    session.grades = LoadSteelGradeTable(ZOLK_SOURCE_DIR "/data");
-    session.state.defaults = BuiltInDefaults();
-    session.state.InputUnit = SiUnits;
+    session.UseSteelGrades(LoadSteelGradeTable(ZOLK_SOURCE_DIR "/data"));
+    session.TakeDefaults(BuiltInDefaults());
+    session.TakeInputUnit(SiUnits);
     BeamDraft draft = TwentyLoads();
-    draft.Grade = session.grades.Names.empty() ? std::string() : session.grades.Names[0];
-    if (!session.AddBeam(draft).ok()) {
-        state.SkipWithError("the beam was not stored");
-        return;
-    }
+    draft.Grade = session.Grades().Names.empty() ? std::string() : session.Grades().Names[0];
     MemberConditions m;
     m.Ends = MemberEnds::FixedFixed;
     m.Fixity = 0.8;
     m.SeismicEndMoments = std::array<double, 2>{-60, 60};
     m.Braces = {2.25, 4.5, 6.75};
-    session.state.project.AuxOf(1).Extension.Member = m;
+    draft.Member = m;
+    if (!session.AddBeam(draft).ok()) {
+        state.SkipWithError("the beam was not stored");
+        return;
+    }
     session.NoteInputEdit();
     ui::ResultsStrip strip(nullptr);
     strip.resize(680, 24);

@@ -52,9 +52,9 @@ QApplication& App() {
 
 ProjectSession FiftyBeams() {
     ProjectSession context;
-    context.state.project = bench::FiftyBeamProject(ZOLK_SOURCE_DIR);
-    context.state.defaults = BuiltInDefaults();
-    context.state.MessageSuppression[1] = 1;
+    context.TakeDefaults(BuiltInDefaults());
+    context.OpenProject(bench::FiftyBeamProject(ZOLK_SOURCE_DIR), NewProjectName);
+    context.SetMessageSuppression(1, true);
     return context;
 }
 

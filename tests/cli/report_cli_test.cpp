@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/beam_section.h"
+#include "model/member_conditions.h"
 #include "model/units.h"
 #include "storage/project_file.h"
 #include "cli/cli_runner.h"
@@ -103,6 +104,41 @@ TEST_F(ReportCommand, WritesThePdfOfEveryComputedBeam) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     EXPECT_EQ(text.find("SKIP2"), std::string::npos);
     EXPECT_EQ(text.find("- 5 -"), std::string::npos);  // two pages only
+}
+
+// A girder with member conditions takes a page of its own between two plain
+// beams: the pages and their numbers follow (3, 4, 5), and the page shows its
+// cases and verdict, as the report window does.
+TEST_F(ReportCommand, AMemberTakesAPageOfItsOwnAndThePagesFollow) {
+    Project p;
+    p.Settings.BeamCount = 3;
+    p.Settings.UnitMode = 3;
+    p.Settings.PageNumbering = 2;
+    p.Settings.FirstPageNumber = 3;
+    p.Beams[0] = Beam("G1", 6);
+    p.Beams[1] = Beam("GM2", 6);
+    p.Beams[2] = Beam("G3", 6);
+    MemberConditions m;
+    m.Ends = MemberEnds::FixedFixed;
+    m.SeismicEndMoments = std::array<double, 2>{-300.0, 300.0};  // kN·m, as the loads are typed
+    m.Braces = {1, 2, 3, 4, 5};
+    p.AuxOf(2).Extension.Member = m;
+    const fs::path project = dir / "member.Tav";
+    ASSERT_TRUE(WriteProjectFile(project.string(), p).ok);
+    const fs::path pdf = dir / "member.pdf";
+    clitest::Run o = RunReportCli({project.string(), "-o", pdf.string()});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = PdfText(pdf);
+    for (const char* expected : {"- 3 -", "- 4 -", "- 5 -", "GM2", "端部条件 固定－固定", "地震(正)", "地震(負)",
+                                 "支配ケース"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(text.find("- 6 -"), std::string::npos);  // three pages
+    // Page 4 holds the girder alone: G3 comes after its page break.
+    const std::size_t member = text.find("GM2"), third = text.find("G3");
+    ASSERT_NE(third, std::string::npos);
+    EXPECT_LT(member, third);
+    EXPECT_LT(text.find("- 4 -"), third);
 }
 
 // The project's "CMQ一覧を印刷する" adds the list after the beams, as the

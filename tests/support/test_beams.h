@@ -9,13 +9,13 @@
 #include "draft/input_check.h"
 #include "session/project_session.h"
 #include "session/record_transfer.h"
+#include "support/session_setup.h"
 
 namespace zolk::test {
 
 inline void UseGrades(ProjectSession& context) {
-    context.grades.Names = {"SS400", "SM490"};
-    context.grades.F = {2.4f, 3.3f};
-    auto& d = context.state.defaults;
+    context.UseSteelGrades(TwoGrades());
+    DefaultsRecord d = context.Defaults();
     d.SimpleDeflLong = 2.0f;
     d.SimpleDeflShort = 3.0f;
     d.SimpleRatioLong = 300;
@@ -24,6 +24,7 @@ inline void UseGrades(ProjectSession& context) {
     d.CantDeflShort = 1.5f;
     d.CantRatioLong = 250;
     d.CantRatioShort = 200;
+    context.TakeDefaults(d);
 }
 
 // A rolled H-400x200x8x13x13 of SS400 on a 7.2 m simple beam with one

@@ -59,137 +59,158 @@ Changes& Changes::operator|=(const Changes& o) {
     return *this;
 }
 
-int ProjectSession::BeamCount() const { return std::clamp<int>(state.project.Settings.BeamCount, 0, MaxBeams); }
+int ProjectSession::BeamCount() const { return std::clamp<int>(state_.project.Settings.BeamCount, 0, MaxBeams); }
 
 std::string ProjectSession::DisplayName() const {
-    if (state.CurrentFile == NewProjectName) return std::string(NewProjectName);
-    return FileNameOfPath(state.CurrentFile).value_or(state.CurrentFile);
+    if (state_.CurrentFile == NewProjectName) return std::string(NewProjectName);
+    return FileNameOfPath(state_.CurrentFile).value_or(state_.CurrentFile);
 }
 
 InputBinding ProjectSession::Binding() const {
     if (detached_) return InputBinding::Detached;
-    const int n = state.CurrentBeam;
+    const int n = state_.CurrentBeam;
     return n >= 1 && n <= BeamCount() ? InputBinding::StoredBeam : InputBinding::Blank;
 }
 
 bool ProjectSession::MessageSuppression(int index) const {
     if (index < 0 || index > 1) return false;
-    return state.MessageSuppression[static_cast<std::size_t>(index)] != 0;
+    return state_.MessageSuppression[static_cast<std::size_t>(index)] != 0;
 }
 
 ReportSettings ProjectSession::ReportSettingsOfProject() const {
-    const ProjectSettings& s = state.project.Settings;
+    const ProjectSettings& s = state_.project.Settings;
     ReportSettings r;
     r.heading = s.ReportHeading;
     r.pageNumbering = s.PageNumbering;
     r.firstPageNumber = s.FirstPageNumber;
+    r.printCmqPage = s.PrintCmqPage;
     return r;
 }
 
 Changes ProjectSession::SetMessageSuppression(int index, bool on) {
     if (index < 0 || index > 1) return {};
-    state.MessageSuppression[static_cast<std::size_t>(index)] = on ? 1 : 0;
+    state_.MessageSuppression[static_cast<std::size_t>(index)] = on ? 1 : 0;
     return {};
 }
 
 Changes ProjectSession::TakeInputUnit(int unit) {
     if (unit != ConventionalUnits && unit != SiUnits) return {};
     Changes c;
-    c.inputUnit = unit != state.InputUnit;
-    state.InputUnit = static_cast<int16_t>(unit);
-    state.project.Settings.UnitMode = EncodeUnitMode(state.InputUnit, state.OutputUnit);
+    c.inputUnit = unit != state_.InputUnit;
+    state_.InputUnit = static_cast<int16_t>(unit);
+    state_.project.Settings.UnitMode = EncodeUnitMode(state_.InputUnit, state_.OutputUnit);
     return c;
 }
 
 Changes ProjectSession::SetOutputUnit(int unit, bool markChange) {
     if (unit != ConventionalUnits && unit != SiUnits) return {};
-    const bool changed = unit != state.OutputUnit;
-    state.OutputUnit = static_cast<int16_t>(unit);
-    state.project.Settings.UnitMode = EncodeUnitMode(state.InputUnit, state.OutputUnit);
+    const bool changed = unit != state_.OutputUnit;
+    state_.OutputUnit = static_cast<int16_t>(unit);
+    state_.project.Settings.UnitMode = EncodeUnitMode(state_.InputUnit, state_.OutputUnit);
     if (changed && markChange) return NoteProjectChange();
     return {};
 }
 
 Changes ProjectSession::TakeDefaultUnits() {
     // The project's unit mode is left as it is: the next unit choice writes it.
-    const int16_t before = state.InputUnit;
-    DecodeUnitMode(state.defaults.UnitModeDefault, state.InputUnit, state.OutputUnit);
+    const int16_t before = state_.InputUnit;
+    DecodeUnitMode(state_.defaults.UnitModeDefault, state_.InputUnit, state_.OutputUnit);
     Changes c;
-    c.inputUnit = before != state.InputUnit;
+    c.inputUnit = before != state_.InputUnit;
     return c;
 }
 
 Changes ProjectSession::SetSectionKind(int kind) {
     if (kind < KindNarrow || kind > KindDirect) return {};
-    state.CurrentSectionKind = static_cast<int16_t>(kind);
+    state_.CurrentSectionKind = static_cast<int16_t>(kind);
     return {};
 }
 
 Changes ProjectSession::SetJisTableType(int type, const std::string& tableFolder) {
     if (type < 0 || type > 1) return {};
-    state.JisTableType = static_cast<int16_t>(type);
+    state_.JisTableType = static_cast<int16_t>(type);
     LoadSectionTables(tableFolder);
     return {};
 }
 
 void ProjectSession::LoadSectionTables(const std::string& tableFolder) {
-    tables = zolk::LoadSectionTables(tableFolder, state.JisTableType);
+    tables_ = zolk::LoadSectionTables(tableFolder, state_.JisTableType);
 }
 
-void ProjectSession::LoadSteelGrades(const std::string& tableFolder) { grades = LoadSteelGradeTable(tableFolder); }
+void ProjectSession::LoadSteelGrades(const std::string& tableFolder) { grades_ = LoadSteelGradeTable(tableFolder); }
 
 Changes ProjectSession::SetCurrentLoadType(int type) {
     if (type < 1 || type > 6) return {};
-    state.CurrentLoadType = static_cast<int16_t>(type);
+    state_.CurrentLoadType = static_cast<int16_t>(type);
     return {};
 }
 
 Changes ProjectSession::SetDataFolder(const std::string& folder) {
-    state.DataFolder = folder;
+    state_.DataFolder = folder;
     return {};
 }
 
 Changes ProjectSession::SetReportSettings(const ReportSettings& settings) {
-    ProjectSettings& s = state.project.Settings;
+    ProjectSettings& s = state_.project.Settings;
     const ProjectSettings before = s;
     s.ReportHeading = settings.heading;
     s.PageNumbering = settings.pageNumbering;
     s.FirstPageNumber = settings.firstPageNumber;
+    s.PrintCmqPage = settings.printCmqPage;
     if (s == before) return {};
     return NoteProjectChange();
 }
 
 FileResult ProjectSession::SetDefaults(const DefaultsRecord& d, const std::string& path) {
-    state.defaults = d;
-    defaultsChanged = true;
+    state_.defaults = d;
+    defaultsChanged_ = true;
     // The merge takes the file's value for every field this run did not change.
-    const FileResult written = MergeAndWriteDefaultsFile(path, defaultsBase, state.defaults);
-    if (written) defaultsBase = state.defaults;
+    const FileResult written = MergeAndWriteDefaultsFile(path, defaultsBase_, state_.defaults);
+    if (written) defaultsBase_ = state_.defaults;
     return written;
 }
 
 std::vector<std::string> ProjectSession::RepairDefaults() {
-    std::vector<std::string> fields = ReplaceUnusableDefaults(state.defaults);
-    if (!fields.empty()) defaultsChanged = true;
+    std::vector<std::string> fields = ReplaceUnusableDefaults(state_.defaults);
+    if (!fields.empty()) defaultsChanged_ = true;
     return fields;
 }
 
 FileResult ProjectSession::SetIniCheckOptions(const CheckOptions& chosen) {
-    const bool changed = chosen.fbRule != iniCheckOptions.fbRule || chosen.thickPlateF != iniCheckOptions.thickPlateF ||
-                         chosen.siCodeF != iniCheckOptions.siCodeF;
+    const bool changed = chosen.fbRule != iniCheckOptions_.fbRule || chosen.thickPlateF != iniCheckOptions_.thickPlateF ||
+                         chosen.siCodeF != iniCheckOptions_.siCodeF;
     FileResult stored = FileResult::Ok();
-    if (changed && !state.IniPath.empty()) stored = StoreCheckOptions(state.IniPath, chosen);
-    iniCheckOptions.fbRule = chosen.fbRule;
-    iniCheckOptions.thickPlateF = chosen.thickPlateF;
-    iniCheckOptions.siCodeF = chosen.siCodeF;
+    if (changed && !state_.IniPath.empty()) stored = StoreCheckOptions(state_.IniPath, chosen);
+    iniCheckOptions_.fbRule = chosen.fbRule;
+    iniCheckOptions_.thickPlateF = chosen.thickPlateF;
+    iniCheckOptions_.siCodeF = chosen.siCodeF;
     return stored;
+}
+
+void ProjectSession::SetProgramFiles(const std::string& settingsPath, const std::string& defaultsPath) {
+    state_.IniPath = settingsPath;
+    state_.DefaultsPath = defaultsPath;
+}
+
+void ProjectSession::TakeDefaults(const DefaultsRecord& defaults) {
+    state_.defaults = defaults;
+    defaultsBase_ = defaults;
+}
+
+void ProjectSession::UseSectionTables(SectionTables tables) { tables_ = std::move(tables); }
+void ProjectSession::UseSteelGrades(SteelGradeTable grades) { grades_ = std::move(grades); }
+void ProjectSession::UsePlateStrengths(PlateStrengthTable plates) { plateStrengths_ = std::move(plates); }
+
+void ProjectSession::TakeIniCheckOptions(const CheckOptions& options) {
+    checkOptions_ = options;
+    iniCheckOptions_ = options;
 }
 
 bool ProjectSession::ShowsStoredBeam() const { return Binding() == InputBinding::StoredBeam; }
 
 std::string ProjectSession::NameAndNumber() const {
-    const int n = state.CurrentBeam;
-    const std::string name = n >= 1 && n <= MaxBeams ? state.project.Beam(n).MemberName : std::string();
+    const int n = state_.CurrentBeam;
+    const std::string name = n >= 1 && n <= MaxBeams ? state_.project.Beam(n).MemberName : std::string();
     return "[ " + name + " ] (Data No." + std::to_string(n) + ")";
 }
 
@@ -272,11 +293,11 @@ CommandResult ProjectSession::AddBeam(const BeamDraft& input, bool nameMissingAg
     if (IsBlankText(input.MemberName) && !nameMissingAgreed) return Refused(Outcome::NameMissing);
     UndoStep before = Capture();
     // The slot may hold a deleted beam: the new beam is built from an empty one.
-    const StoreOutcome stored = StoreInputInBeam(state, grades, input, count + 1, false, true);
+    const StoreOutcome stored = StoreInputInBeam(state_, grades_, input, count + 1, false, true);
     if (!stored.ok) return StoreRefused(stored.message);
-    state.project.AuxOf(count + 1).Extension.CheckOptions = StoredCheckOptions(checkOptions);
+    state_.project.AuxOf(count + 1).Extension.CheckOptions = StoredCheckOptions(checkOptions_);
     Remember(std::move(before));
-    state.project.Settings.BeamCount = static_cast<int16_t>(count + 1);
+    state_.project.Settings.BeamCount = static_cast<int16_t>(count + 1);
     Changes c = ProjectChanged();
     c |= ShowBeam(count + 1).changes;
     c.clearInput = true;
@@ -291,27 +312,27 @@ CommandResult ProjectSession::DeleteBeam() {
     Changes c = ProjectChanged();
     c.clearInput = true;
     c.list = c.commands = true;
-    const int current = state.CurrentBeam;
+    const int current = state_.CurrentBeam;
     if (current >= 1 && current <= count) {
         for (int i = current + 1; i <= count; ++i) {
-            state.project.Beam(i - 1) = state.project.Beam(i);
-            state.project.AuxOf(i - 1) = state.project.AuxOf(i);
+            state_.project.Beam(i - 1) = state_.project.Beam(i);
+            state_.project.AuxOf(i - 1) = state_.project.AuxOf(i);
         }
         // The last slot keeps its content with no loads, but no extension: the
         // original's 梁追加 writes only TableType into its auxiliary record, and a
         // new beam there must not take over member conditions or options.
-        state.project.Beam(count).LoadCount = 0;
-        state.project.AuxOf(count).Extension = BeamExtension{};
+        state_.project.Beam(count).LoadCount = 0;
+        state_.project.AuxOf(count).Extension = BeamExtension{};
     }
     const int left = count - 1;
-    state.project.Settings.BeamCount = static_cast<int16_t>(left);
+    state_.project.Settings.BeamCount = static_cast<int16_t>(left);
     if (left > 0) {
-        if (left < state.CurrentBeam) state.CurrentBeam = static_cast<int16_t>(left);
-        c |= ShowBeam(state.CurrentBeam).changes;
+        if (left < state_.CurrentBeam) state_.CurrentBeam = static_cast<int16_t>(left);
+        c |= ShowBeam(state_.CurrentBeam).changes;
         return Done(c);
     }
     detached_ = false;
-    state.CurrentBeam = 1;
+    state_.CurrentBeam = 1;
     return Done(c);
 }
 
@@ -330,7 +351,7 @@ CommandResult ProjectSession::StoreInput(const BeamDraft& input) {
     const DraftFault fault = CheckDraft(input);
     if (fault.StopsStore()) return InputRefused(fault);
     UndoStep before = Capture();
-    const StoreOutcome stored = StoreInputInBeam(state, grades, input, state.CurrentBeam, false, false);
+    const StoreOutcome stored = StoreInputInBeam(state_, grades_, input, state_.CurrentBeam, false, false);
     if (!stored.ok) return StoreRefused(stored.message);
     Remember(std::move(before));
     inputEdited_ = false;
@@ -358,9 +379,9 @@ CommandResult ProjectSession::ShowBeam(int number) {
     detached_ = false;
     inputEdited_ = false;
     const Changes marks = MarkFromState();
-    state.CurrentBeam = static_cast<int16_t>(number);
-    const int lastType = FillLoadList(state.project.Beam(number)).lastType;
-    if (lastType > 0) state.CurrentLoadType = static_cast<int16_t>(lastType);
+    state_.CurrentBeam = static_cast<int16_t>(number);
+    const int lastType = FillLoadList(state_.project.Beam(number)).lastType;
+    if (lastType > 0) state_.CurrentLoadType = static_cast<int16_t>(lastType);
     Changes c = ShownChanges();
     c |= marks;
     return Done(c);
@@ -371,19 +392,19 @@ int ProjectSession::BeamsThatFit(const BeamCsvRead& read) const {
 }
 
 CommandResult ProjectSession::AppendBeams(const BeamCsvRead& read) {
-    if (read.inputUnit != state.InputUnit) return StoreRefused(BeamCsvUnitMessage(read.inputUnit, state.InputUnit));
+    if (read.inputUnit != state_.InputUnit) return StoreRefused(BeamCsvUnitMessage(read.inputUnit, state_.InputUnit));
     const int count = BeamCount();
     const int added = BeamsThatFit(read);
     if (read.beams.empty()) return Refused(Outcome::Nothing);
     if (added <= 0) return Refused(Outcome::Full);
     Remember(Capture());
     for (int i = 0; i < added; ++i) {
-        state.project.Beam(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].beam;
-        state.project.AuxOf(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].aux;
+        state_.project.Beam(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].beam;
+        state_.project.AuxOf(count + 1 + i) = read.beams[static_cast<std::size_t>(i)].aux;
         // New beams of the project: its check options.
-        state.project.AuxOf(count + 1 + i).Extension.CheckOptions = StoredCheckOptions(checkOptions);
+        state_.project.AuxOf(count + 1 + i).Extension.CheckOptions = StoredCheckOptions(checkOptions_);
     }
-    state.project.Settings.BeamCount = static_cast<int16_t>(count + added);
+    state_.project.Settings.BeamCount = static_cast<int16_t>(count + added);
     Changes c = ProjectChanged();
     c.list = c.commands = true;
     // A project that had no beams shows its first one, as reading a project does.
@@ -393,13 +414,13 @@ CommandResult ProjectSession::AppendBeams(const BeamCsvRead& read) {
 
 CommandResult ProjectSession::MoveBeam(int direction) {
     const int count = BeamCount();
-    const int current = state.CurrentBeam;
+    const int current = state_.CurrentBeam;
     const int other = current + (direction < 0 ? -1 : 1);
     if (count == 0 || current < 1 || current > count || other < 1 || other > count) return Refused(Outcome::Nothing);
     if (inputEdited_) return Refused(Outcome::Nothing);  // leave the input first
     Remember(Capture());
-    std::swap(state.project.Beam(current), state.project.Beam(other));
-    std::swap(state.project.AuxOf(current), state.project.AuxOf(other));
+    std::swap(state_.project.Beam(current), state_.project.Beam(other));
+    std::swap(state_.project.AuxOf(current), state_.project.AuxOf(other));
     Changes c = ProjectChanged();
     c |= ShowBeam(other).changes;
     return Done(c);
@@ -415,17 +436,17 @@ std::string CheckOptionsCaption(const CheckOptions& o) {
 }
 
 Changes ProjectSession::SetProjectCheckOptions(const CheckOptions& chosen) {
-    checkOptions.fbRule = chosen.fbRule;
-    checkOptions.thickPlateF = chosen.thickPlateF;
-    checkOptions.siCodeF = chosen.siCodeF;
-    const BeamCheckOptions stored = StoredCheckOptions(checkOptions);
+    checkOptions_.fbRule = chosen.fbRule;
+    checkOptions_.thickPlateF = chosen.thickPlateF;
+    checkOptions_.siCodeF = chosen.siCodeF;
+    const BeamCheckOptions stored = StoredCheckOptions(checkOptions_);
     bool differs = false;
-    for (int n = 1; n <= BeamCount(); ++n) differs |= state.project.AuxOf(n).Extension.CheckOptions != stored;
+    for (int n = 1; n <= BeamCount(); ++n) differs |= state_.project.AuxOf(n).Extension.CheckOptions != stored;
     Changes c;
     c.title = true;
     if (!differs) return c;
     Remember(Capture());
-    for (int n = 1; n <= BeamCount(); ++n) state.project.AuxOf(n).Extension.CheckOptions = stored;
+    for (int n = 1; n <= BeamCount(); ++n) state_.project.AuxOf(n).Extension.CheckOptions = stored;
     c |= ProjectChanged();
     c.commands = true;
     return c;
@@ -433,12 +454,12 @@ Changes ProjectSession::SetProjectCheckOptions(const CheckOptions& chosen) {
 
 bool ProjectSession::BeamHasOwnCheckOptions(int number) const {
     if (number < 1 || number > BeamCount()) return false;
-    return state.project.AuxOf(number).Extension.CheckOptions != StoredCheckOptions(checkOptions);
+    return state_.project.AuxOf(number).Extension.CheckOptions != StoredCheckOptions(checkOptions_);
 }
 
 Changes ProjectSession::SetNoCalc(bool on) {
     if (!ShowsStoredBeam()) return {};
-    int16_t& stored = state.project.Beam(state.CurrentBeam).NoCalc;
+    int16_t& stored = state_.project.Beam(state_.CurrentBeam).NoCalc;
     if ((stored != 0) == on) return {};
     Remember(Capture());
     stored = on ? 1 : 0;
@@ -470,29 +491,29 @@ void ScaleLoads(BeamRecord& beam, BeamExtension& extension, double factor) {
 
 Changes ProjectSession::SetInputUnit(int unit, bool convertLoads) {
     if (unit != ConventionalUnits && unit != SiUnits) return {};
-    if (unit == state.InputUnit) return {};
+    if (unit == state_.InputUnit) return {};
     Remember(Capture());
     if (convertLoads) {
         constexpr double g = 9.80665;  // kgf -> N, tf -> kN
         const double factor = unit == SiUnits ? g : 1.0 / g;
-        for (int n = 1; n <= BeamCount(); ++n) ScaleLoads(state.project.Beam(n), state.project.AuxOf(n).Extension, factor);
+        for (int n = 1; n <= BeamCount(); ++n) ScaleLoads(state_.project.Beam(n), state_.project.AuxOf(n).Extension, factor);
     }
-    state.InputUnit = static_cast<int16_t>(unit);
-    state.project.Settings.UnitMode = EncodeUnitMode(state.InputUnit, state.OutputUnit);
+    state_.InputUnit = static_cast<int16_t>(unit);
+    state_.project.Settings.UnitMode = EncodeUnitMode(state_.InputUnit, state_.OutputUnit);
     Changes c = ProjectChanged();
     c.inputUnit = c.commands = true;
     // The shown beam's loads are shown again in the new unit; edits in the area stay as typed.
-    if (convertLoads && ShowsStoredBeam() && !inputEdited_) c |= ShowBeam(state.CurrentBeam).changes;
+    if (convertLoads && ShowsStoredBeam() && !inputEdited_) c |= ShowBeam(state_.CurrentBeam).changes;
     return c;
 }
 
 ProjectSession::UndoStep ProjectSession::Capture() const {
     UndoStep step;
-    step.beams = state.project.Beams;
-    step.aux = state.project.Aux;
-    step.beamCount = state.project.Settings.BeamCount;
-    step.currentBeam = state.CurrentBeam;
-    step.inputUnit = state.InputUnit;
+    step.beams = state_.project.Beams;
+    step.aux = state_.project.Aux;
+    step.beamCount = state_.project.Settings.BeamCount;
+    step.currentBeam = state_.CurrentBeam;
+    step.inputUnit = state_.InputUnit;
     step.detached = detached_;
     step.revision = revision_;
     return step;
@@ -505,20 +526,20 @@ void ProjectSession::Remember(UndoStep step) {
 }
 
 Changes ProjectSession::Restore(const UndoStep& step) {
-    state.project.Beams = step.beams;
-    state.project.Aux = step.aux;
-    state.project.Settings.BeamCount = step.beamCount;
-    state.CurrentBeam = step.currentBeam;
+    state_.project.Beams = step.beams;
+    state_.project.Aux = step.aux;
+    state_.project.Settings.BeamCount = step.beamCount;
+    state_.CurrentBeam = step.currentBeam;
     revision_ = step.revision;
-    const bool unitBack = state.InputUnit != step.inputUnit;
-    state.InputUnit = step.inputUnit;
-    state.project.Settings.UnitMode = EncodeUnitMode(state.InputUnit, state.OutputUnit);
+    const bool unitBack = state_.InputUnit != step.inputUnit;
+    state_.InputUnit = step.inputUnit;
+    state_.project.Settings.UnitMode = EncodeUnitMode(state_.InputUnit, state_.OutputUnit);
     // The project's options follow its beams back (計算条件 is a step too).
     if (BeamCount() > 0) {
-        const CheckOptions back = CheckOptionsOfStored(state.project.AuxOf(1).Extension.CheckOptions);
-        checkOptions.fbRule = back.fbRule;
-        checkOptions.thickPlateF = back.thickPlateF;
-        checkOptions.siCodeF = back.siCodeF;
+        const CheckOptions back = CheckOptionsOfStored(state_.project.AuxOf(1).Extension.CheckOptions);
+        checkOptions_.fbRule = back.fbRule;
+        checkOptions_.thickPlateF = back.thickPlateF;
+        checkOptions_.siCodeF = back.siCodeF;
     }
     inputEdited_ = false;
     modified_ = revision_ != savedRevision_ || outsideChange_;
@@ -527,7 +548,7 @@ Changes ProjectSession::Restore(const UndoStep& step) {
     c.inputUnit = unitBack;
     detached_ = step.detached;
     // ShowBeam binds the input to the beam; a detached step stays detached.
-    if (!step.detached && ShowsStoredBeam()) c |= ShowBeam(state.CurrentBeam).changes;
+    if (!step.detached && ShowsStoredBeam()) c |= ShowBeam(state_.CurrentBeam).changes;
     return c;
 }
 
@@ -555,7 +576,7 @@ CommandResult ProjectSession::Redo() {
 }
 
 CommandResult ProjectSession::TryInput(const BeamDraft& input, TrialBeam& trial) const {
-    const int current = state.CurrentBeam;
+    const int current = state_.CurrentBeam;
     const bool slotInUse = current >= 1 && current <= BeamCount();
     trial.number = slotInUse ? current : 1;
     // An unedited stored beam is checked as it is stored.
@@ -564,25 +585,25 @@ CommandResult ProjectSession::TryInput(const BeamDraft& input, TrialBeam& trial)
     CommandResult checked = CheckInput(input);
     if (!checked.ok()) return checked;
     ProgramState copy;
-    copy.project = state.project;
-    copy.InputUnit = state.InputUnit;
+    copy.project = state_.project;
+    copy.InputUnit = state_.InputUnit;
     // A slot behind the last beam may hold a deleted one: the trial starts from an empty record.
-    const StoreOutcome outcome = StoreInputInBeam(copy, grades, input, trial.number, false, !slotInUse);
+    const StoreOutcome outcome = StoreInputInBeam(copy, grades_, input, trial.number, false, !slotInUse);
     if (!outcome.ok) return StoreRefused(outcome.message);
-    if (!slotInUse) copy.project.AuxOf(trial.number).Extension.CheckOptions = StoredCheckOptions(checkOptions);
+    if (!slotInUse) copy.project.AuxOf(trial.number).Extension.CheckOptions = StoredCheckOptions(checkOptions_);
     trial.project = std::move(copy.project);
     return Done({});
 }
 
 Changes ProjectSession::NewProject() {
-    state.CurrentFile = std::string(NewProjectName);
+    state_.CurrentFile = std::string(NewProjectName);
     fileStamp_ = {};
     // A new project holds no beams: nothing of the old one is saved with it.
-    state.project.Beams = {};
-    state.project.Aux = {};
-    state.project.Settings.BeamCount = 0;
-    state.CurrentBeam = 1;
-    checkOptions = iniCheckOptions;
+    state_.project.Beams = {};
+    state_.project.Aux = {};
+    state_.project.Settings.BeamCount = 0;
+    state_.CurrentBeam = 1;
+    checkOptions_ = iniCheckOptions_;
     ResetProjectSettings();
     modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
     ForgetSteps();
@@ -599,24 +620,30 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
         r.outcome = Outcome::FileFault;
         return r;
     }
-    state.project = std::move(*read);
-    // The project's options are its beams' (an older project: all off); without beams, the settings file's.
-    checkOptions = state.project.Settings.BeamCount > 0
-                       ? CheckOptionsOfStored(state.project.AuxOf(1).Extension.CheckOptions)
-                       : iniCheckOptions;
-    DecodeUnitMode(state.project.Settings.UnitMode, state.InputUnit, state.OutputUnit);
-    state.CurrentFile = path;
-    fileStamp_ = FileStampOf(path);
     // A save of this file killed before its copy took the file's place left the
     // copy hidden beside it; one that a running save holds stays.
     RemoveStaleSaveCopies(path);
-    state.CurrentBeam = 1;
+    r.changes = OpenProject(std::move(*read), path);
+    return r;
+}
+
+Changes ProjectSession::OpenProject(zolk::Project project, const std::string& fileName) {
+    state_.project = std::move(project);
+    // The project's options are its beams' (an older project: all off); without beams, the settings file's.
+    checkOptions_ = state_.project.Settings.BeamCount > 0
+                       ? CheckOptionsOfStored(state_.project.AuxOf(1).Extension.CheckOptions)
+                       : iniCheckOptions_;
+    DecodeUnitMode(state_.project.Settings.UnitMode, state_.InputUnit, state_.OutputUnit);
+    state_.CurrentFile = fileName;
+    fileStamp_ = fileName == NewProjectName ? FileStamp{} : FileStampOf(fileName);
+    state_.CurrentBeam = 1;
     modified_ = inputEdited_ = detached_ = keepMarkedOnSave_ = false;
     ForgetSteps();
-    r.changes.list = r.changes.modified = r.changes.title = r.changes.commands = true;
+    Changes c;
+    c.list = c.modified = c.title = c.commands = true;
     // The input area held another project: it is left without storing.
-    if (BeamCount() > 0) r.changes |= ShowBeam(1).changes;
-    return r;
+    if (BeamCount() > 0) c |= ShowBeam(1).changes;
+    return c;
 }
 
 void ProjectSession::SetCommandState(int state) {
@@ -625,14 +652,14 @@ void ProjectSession::SetCommandState(int state) {
 }
 
 CheckSetting ProjectSession::CheckSettingInUse() const {
-    return MakeCheckSetting(state.defaults, state.InputUnit, state.OutputUnit, CheckOptionsInUse());
+    return MakeCheckSetting(state_.defaults, state_.InputUnit, state_.OutputUnit, CheckOptionsInUse());
 }
 
 const BeamCheck& ProjectSession::CheckOfBeam(int number) const {
     static const BeamCheck none;
     if (number < 1 || number > MaxBeams) return none;
-    return checks_.Of(static_cast<std::size_t>(number - 1), state.project.Beam(number),
-                      state.project.AuxOf(number).Extension, number, CheckSettingInUse());
+    return checks_.Of(static_cast<std::size_t>(number - 1), state_.project.Beam(number),
+                      state_.project.AuxOf(number).Extension, number, CheckSettingInUse());
 }
 
 std::uint64_t ProjectSession::CheckStampOfBeam(int number) const {
@@ -642,7 +669,7 @@ std::uint64_t ProjectSession::CheckStampOfBeam(int number) const {
 
 void ProjectSession::KeepCheckedAllowables(int number, const AllowableSet& allowables) {
     if (number < 1 || number > BeamCount()) return;
-    state.project.Beam(number).Allowables = allowables;
+    state_.project.Beam(number).Allowables = allowables;
 }
 
 const BeamCheck& ProjectSession::CheckOfTrial(const TrialBeam& trial) const {
@@ -654,22 +681,22 @@ const BeamCheck& ProjectSession::CheckOfTrial(const TrialBeam& trial) const {
 }
 
 bool ProjectSession::FileChangedSinceRead() const {
-    if (state.CurrentFile == NewProjectName || !fileStamp_.present) return false;
-    const FileStamp now = FileStampOf(state.CurrentFile);
+    if (state_.CurrentFile == NewProjectName || !fileStamp_.present) return false;
+    const FileStamp now = FileStampOf(state_.CurrentFile);
     return now.present && now != fileStamp_;
 }
 
 CommandResult ProjectSession::SaveProject(const std::string& path) {
     CommandResult r;
     // The next write of the settings or defaults would replace the project.
-    const std::vector<FileInUse> ownFiles = FilesInUse(state, false);
+    const std::vector<FileInUse> ownFiles = FilesInUse(state_, false);
     if (const FileInUse* own = FileInUseAt(path, ownFiles)) {
         r.file = FileResult::Fail(FileFault::ProgramFile, FileOperation::Save, path,
                                   path + ": cannot save: it is the program's own file " + own->path);
         r.outcome = Outcome::FileFault;
         return r;
     }
-    r.file = WriteProjectFile(path, state.project);
+    r.file = WriteProjectFile(path, state_.project);
     const bool keepMarked = std::exchange(keepMarkedOnSave_, false);
     r.changes.modified = r.changes.title = true;
     if (!r.file) {
@@ -677,7 +704,7 @@ CommandResult ProjectSession::SaveProject(const std::string& path) {
         modified_ = true;
         return r;
     }
-    state.CurrentFile = path;
+    state_.CurrentFile = path;
     fileStamp_ = FileStampOf(path);
     modified_ = keepMarked;
     inputEdited_ = keepMarked;
@@ -688,33 +715,27 @@ CommandResult ProjectSession::SaveProject(const std::string& path) {
 }
 
 void ProjectSession::ResetProjectSettings() {
-    const DefaultsRecord& d = state.defaults;
-    DecodeUnitMode(d.UnitModeDefault, state.InputUnit, state.OutputUnit);
-    state.project.Settings.UnitMode = d.UnitModeDefault;
-    state.project.Settings.ReportHeading = d.ReportHeadingDefault;
-    state.project.Settings.PageNumbering = d.PageNumberingDefault;
-    state.project.Settings.FirstPageNumber = d.FirstPageDefault;
+    const DefaultsRecord& d = state_.defaults;
+    DecodeUnitMode(d.UnitModeDefault, state_.InputUnit, state_.OutputUnit);
+    state_.project.Settings.UnitMode = d.UnitModeDefault;
+    state_.project.Settings.ReportHeading = d.ReportHeadingDefault;
+    state_.project.Settings.PageNumbering = d.PageNumberingDefault;
+    state_.project.Settings.FirstPageNumber = d.FirstPageDefault;
     // The defaults file has no place for it: a new project prints no CMQ list.
-    state.project.Settings.PrintCmqPage = false;
-}
-
-Changes ProjectSession::SetPrintCmqPage(bool on) {
-    if (state.project.Settings.PrintCmqPage == on) return {};
-    state.project.Settings.PrintCmqPage = on;
-    return NoteProjectChange();
+    state_.project.Settings.PrintCmqPage = false;
 }
 
 void ProjectSession::StartValues() {
-    state.CurrentBeam = 1;
-    state.CurrentLoadType = 1;
-    state.project.Settings.BeamCount = 0;
-    state.JisTableType = 1;
+    state_.CurrentBeam = 1;
+    state_.CurrentLoadType = 1;
+    state_.project.Settings.BeamCount = 0;
+    state_.JisTableType = 1;
 }
 
 void ProjectSession::FinishStartUp() {
     MarkClean();
     detached_ = false;
-    SetMaterialConstants(state.project.Beam(1).Material, state.InputUnit);
+    SetMaterialConstants(state_.project.Beam(1).Material, state_.InputUnit);
 }
 
 }  // namespace zolk

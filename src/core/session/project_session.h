@@ -27,6 +27,9 @@
 
 namespace zolk {
 
+struct StartupPaths;
+struct SettingsData;
+
 // What the input area holds, as far as the stored beams are concerned.
 enum class InputBinding {
     Blank,       // nothing stored is shown (no beams yet, a new project)
@@ -96,42 +99,44 @@ inline constexpr const char* OwnCheckOptionsNote = "この梁は他の梁と異�
 // The options in the window's title when any is on ("" when all are off).
 std::string CheckOptionsCaption(const CheckOptions& options);
 
-// The report settings of the project (印刷設定): its heading and page numbers.
+// The report settings of the project (印刷設定): its heading, page numbers
+// and whether the report ends with the CMQ list of the simple beams.
 struct ReportSettings {
     std::string heading;
     int16_t pageNumbering = 1;  // 1 none, 2 in the footer
     int16_t firstPageNumber = 1;
+    bool printCmqPage = false;  // "CMQ一覧を印刷する"
     bool operator==(const ReportSettings&) const = default;
 };
 
 class ProjectSession {
 public:
     // --- what the windows read
-    const zolk::Project& Project() const { return state.project; }
-    const DefaultsRecord& Defaults() const { return state.defaults; }
-    int InputUnit() const { return state.InputUnit; }
-    int OutputUnit() const { return state.OutputUnit; }
+    const zolk::Project& Project() const { return state_.project; }
+    const DefaultsRecord& Defaults() const { return state_.defaults; }
+    int InputUnit() const { return state_.InputUnit; }
+    int OutputUnit() const { return state_.OutputUnit; }
     // The load type the load block shows (1..6).
-    int CurrentLoadType() const { return state.CurrentLoadType; }
+    int CurrentLoadType() const { return state_.CurrentLoadType; }
     // The rolled-section tables in use: 0 the old edition, 1 the current one.
-    int JisTableType() const { return state.JisTableType; }
+    int JisTableType() const { return state_.JisTableType; }
     // The section kind the section block shows (KindNarrow .. KindDirect).
-    int SectionKind() const { return state.CurrentSectionKind; }
+    int SectionKind() const { return state_.CurrentSectionKind; }
     // The question `index` asks (0 storing an edit, 1 the report's notes) is not asked.
     bool MessageSuppression(int index) const;
-    const std::string& DataFolder() const { return state.DataFolder; }
-    const std::string& IniPath() const { return state.IniPath; }
-    const std::string& DefaultsPath() const { return state.DefaultsPath; }
+    const std::string& DataFolder() const { return state_.DataFolder; }
+    const std::string& IniPath() const { return state_.IniPath; }
+    const std::string& DefaultsPath() const { return state_.DefaultsPath; }
     // The whole for the few readers that take all of it (files in use, the diagram).
-    const ProgramState& State() const { return state; }
-    const SectionTables& Tables() const { return tables; }
-    const SteelGradeTable& Grades() const { return grades; }
-    const CheckOptions& ProjectCheckOptions() const { return checkOptions; }
+    const ProgramState& State() const { return state_; }
+    const SectionTables& Tables() const { return tables_; }
+    const SteelGradeTable& Grades() const { return grades_; }
+    const CheckOptions& ProjectCheckOptions() const { return checkOptions_; }
     // The options new projects get (the settings file's).
-    const CheckOptions& IniCheckOptions() const { return iniCheckOptions; }
-    const PlateStrengthTable& PlateStrengths() const { return plateStrengths; }
-    bool DefaultsChanged() const { return defaultsChanged; }
-    const FileResult& DefaultsRead() const { return defaultsRead; }
+    const CheckOptions& IniCheckOptions() const { return iniCheckOptions_; }
+    const PlateStrengthTable& PlateStrengths() const { return plateStrengths_; }
+    bool DefaultsChanged() const { return defaultsChanged_; }
+    const FileResult& DefaultsRead() const { return defaultsRead_; }
     ReportSettings ReportSettingsOfProject() const;
 
     // --- settings of the program and the editor (no step to undo, nothing marked
@@ -157,10 +162,6 @@ public:
     Changes SetDataFolder(const std::string& folder);
     // 印刷設定: a change marks the project modified, outside the steps.
     Changes SetReportSettings(const ReportSettings& settings);
-    // "CMQ一覧を印刷する" of the print settings: the report ends with the CMQ list
-    // of the simple beams. A change marks the project modified, outside the
-    // steps, as the other report settings do.
-    Changes SetPrintCmqPage(bool on);
     // デフォルト値: the defaults of this run, written to `path` (only the fields
     // changed here replace the file's). A failed write keeps them for this run;
     // leaving the program tries again.
@@ -171,24 +172,22 @@ public:
     // A failed write keeps them for this run.
     FileResult SetIniCheckOptions(const CheckOptions& chosen);
 
-
-    // The records the settings windows read and set (defaults, report settings,
-    // units). The beams, the current beam, the file name and the marks are
-    // written by the commands of this class only.
-    ProgramState state;
-    SectionTables tables;    // rolled-section tables of state.JisTableType
-    SteelGradeTable grades;  // steel grades with F in t/cm2
-    // The check options of the project (計算条件): those of its beams, which
-    // new beams get; a project without beams takes those of the settings file
-    // (iniCheckOptions, the choice for new projects). The F table they read.
-    CheckOptions checkOptions;
-    CheckOptions iniCheckOptions;
-    PlateStrengthTable plateStrengths;
+    // --- what the program's start takes in (the start-up steps, or a caller
+    // that has them from elsewhere)
+    // Where the settings and the defaults files are written.
+    void SetProgramFiles(const std::string& settingsPath, const std::string& defaultsPath);
+    // The defaults as read: nothing is changed for the file.
+    void TakeDefaults(const DefaultsRecord& defaults);
+    void UseSectionTables(SectionTables tables);
+    void UseSteelGrades(SteelGradeTable grades);
+    void UsePlateStrengths(PlateStrengthTable plates);
+    // The check options read from the settings file: of new projects and of this one.
+    void TakeIniCheckOptions(const CheckOptions& options);
     // The options for a check: each beam with its own, pointing at this session's table.
     CheckOptions CheckOptionsInUse() const {
-        CheckOptions o = checkOptions;
+        CheckOptions o = checkOptions_;
         o.fromBeam = true;
-        o.plateStrengths = &plateStrengths;
+        o.plateStrengths = &plateStrengths_;
         return o;
     }
     // 計算条件: the options of every beam of the project and of new beams (an
@@ -210,30 +209,27 @@ public:
     // else of the beam changes and nothing is marked (they are not an edit).
     void KeepCheckedAllowables(int number, const AllowableSet& allowables);
 
-    // Set when this run changed the defaults: only then is the defaults file written on exit.
-    bool defaultsChanged = false;
-    // How reading the defaults file at start-up went (a failure is noted once).
-    FileResult defaultsRead;
     // A damaged settings or defaults file found at start-up: moved aside to
     // this copy (empty when it could not be moved) and written anew from what
     // could be read; the start-up says so once.
+    // The session's start-up steps read the program's files into it.
+    friend void ReadStartupSettings(ProjectSession&, const StartupPaths&, SettingsData&);
+    friend void ReadStartupDefaults(ProjectSession&, const StartupPaths&);
+    friend void LoadStartupTables(ProjectSession&, const StartupPaths&);
+    friend void WriteDefaultsOnUnload(ProjectSession&);
+
     struct DamagedFile {
         bool found = false;
         std::string copy;
         bool rewritten = false;
     };
-    DamagedFile settingsDamaged, defaultsDamaged;
-    const DamagedFile& SettingsDamaged() const { return settingsDamaged; }
-    const DamagedFile& DefaultsDamaged() const { return defaultsDamaged; }
-    // The defaults as last read from or written to the file: a field that still
-    // holds this value was not changed here, and a write takes the file's value
-    // for it (another running copy may have changed it).
-    DefaultsRecord defaultsBase;
+    const DamagedFile& SettingsDamaged() const { return settingsDamaged_; }
+    const DamagedFile& DefaultsDamaged() const { return defaultsDamaged_; }
 
     // --- what the state is
     int BeamCount() const;
-    int CurrentBeam() const { return state.CurrentBeam; }
-    const std::string& FileName() const { return state.CurrentFile; }
+    int CurrentBeam() const { return state_.CurrentBeam; }
+    const std::string& FileName() const { return state_.CurrentFile; }
     // The file's name without its folder; "新規データ" for a new project.
     std::string DisplayName() const;
     bool Modified() const { return modified_; }
@@ -319,6 +315,10 @@ public:
     // nothing is marked and beam 1 (if any) is shown detached from the input
     // area's old content. A failure changes nothing.
     CommandResult ReadProject(const std::string& path);
+    // A project built or read elsewhere becomes the open one as ReadProject
+    // makes a file's: its units and options, file name `fileName`, nothing
+    // marked, no steps, beam 1 shown.
+    Changes OpenProject(zolk::Project project, const std::string& fileName);
     // Saves to `path`; on success the file name is `path` and nothing is marked.
     // A failure keeps the old file and the old name and marks the project modified.
     CommandResult SaveProject(const std::string& path);
@@ -335,6 +335,27 @@ public:
     void FinishStartUp();
 
 private:
+    // The records of the program: the project, the defaults, the units, the
+    // editor's choices, the program's files. Written by the commands only.
+    ProgramState state_;
+    SectionTables tables_;    // rolled-section tables of state_.JisTableType
+    SteelGradeTable grades_;  // steel grades with F in t/cm2
+    // The check options of the project (計算条件): those of its beams, which
+    // new beams get; a project without beams takes those of the settings file
+    // (iniCheckOptions_, the choice for new projects). The F table they read.
+    CheckOptions checkOptions_;
+    CheckOptions iniCheckOptions_;
+    PlateStrengthTable plateStrengths_;
+    // Set when this run changed the defaults: only then is the defaults file written on exit.
+    bool defaultsChanged_ = false;
+    // How reading the defaults file at start-up went (a failure is noted once).
+    FileResult defaultsRead_;
+    DamagedFile settingsDamaged_, defaultsDamaged_;
+    // The defaults as last read from or written to the file: a field that still
+    // holds this value was not changed here, and a write takes the file's value
+    // for it (another running copy may have changed it).
+    DefaultsRecord defaultsBase_;
+
     // The beams and the binding as a beam command found them.
     struct UndoStep {
         std::array<BeamRecord, MaxBeams> beams;

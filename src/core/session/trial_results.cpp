@@ -23,7 +23,7 @@ int FirstFailing(const Texts& texts, int first, Good good) {
 
 // The case of a member's check whose largest ratio is the largest.
 std::string GoverningCase(const ProjectSession& session, const TrialBeam& trial) {
-    const Project& p = trial.stored ? session.state.project : trial.project;
+    const Project& p = trial.stored ? session.Project() : trial.project;
     const BeamExtension& ext = p.AuxOf(trial.number).Extension;
     const BeamRecord& beam = p.Beam(trial.number);
     if (!ext.Member || beam.SupportType != SimpleSupport) return {};

@@ -118,7 +118,7 @@ void PrintSetup::fillFromSettings() {
     // A stored number wider than the box ("-12") is shown whole, not cut.
     first->setMaxLength(std::max(2, static_cast<int>(number.size())));
     first->setText(number);
-    controls_.get<QCheckBox>(QStringLiteral("Check1"))->setChecked(session_.Project().Settings.PrintCmqPage);
+    controls_.get<QCheckBox>(QStringLiteral("Check1"))->setChecked(s.printCmqPage);
 }
 
 // "付けない" greys the start number, "付ける" brings it back.
@@ -152,8 +152,8 @@ void PrintSetup::confirm() {
     s.pageNumbering = static_cast<int16_t>(SelectedOptionIndex(numbering_, s.pageNumbering - 1) + 1);
     // Read also when no page numbers are printed: the number is kept for later.
     s.firstPageNumber = RoundToInt16(BoxNumber(controls_.get<QLineEdit>(QStringLiteral("Text2"))->text()));
+    s.printCmqPage = controls_.get<QCheckBox>(QStringLiteral("Check1"))->isChecked();
     session_.SetReportSettings(s);
-    session_.SetPrintCmqPage(controls_.get<QCheckBox>(QStringLiteral("Check1"))->isChecked());
     accept();
 }
 

@@ -537,7 +537,7 @@ TEST(BeamCsv, FiftyOneBeamsAreRefused) {
 
 TEST(BeamCsv, AppendingGoesThroughTheSessionAsOneStep) {
     ProjectSession s;
-    s.state.InputUnit = ConventionalUnits;
+    s.TakeInputUnit(ConventionalUnits);
     const BeamCsvRead si = ReadBeamCsv(Headings(SiUnits) + Row(G1Row()), Context());
     const CommandResult refused = s.AppendBeams(si);
     EXPECT_EQ(refused.outcome, Outcome::StoreFault);

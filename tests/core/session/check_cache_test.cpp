@@ -19,10 +19,10 @@ ProjectSession OneBeam() {
 
 TEST(SessionChecks, ReadTheStoredBeamWithoutChangingIt) {
     ProjectSession s = OneBeam();
-    const Project before = s.state.project;
+    const Project before = s.Project();
     const BeamCheck& c = s.CheckOfBeam(1);
     EXPECT_GT(c.results.M, 0.0f);
-    EXPECT_EQ(s.state.project, before);
+    EXPECT_EQ(s.Project(), before);
     EXPECT_FALSE(s.Modified());
 }
 
@@ -35,20 +35,23 @@ TEST(SessionChecks, FollowTheBeamTheUnitsTheDefaultsAndTheOptions) {
     const double selfWeight = m - LoadMoment;  // never divided by the load unit factor
     EXPECT_GT(selfWeight, 0);
     // As SI input the same number is 500 N/m2.
-    s.state.InputUnit = SiUnits;
+    s.TakeInputUnit(SiUnits);
     EXPECT_NEAR(s.CheckOfBeam(1).results.M, LoadMoment / 9.80665 + selfWeight, 1e-4);
-    s.state.InputUnit = ConventionalUnits;
+    s.TakeInputUnit(ConventionalUnits);
     EXPECT_EQ(s.CheckOfBeam(1).results.M, m);
 
-    s.state.project.Beam(1).LoadValue[0] *= 2;
+    test::EditProject(s, [](Project& p) { p.Beam(1).LoadValue[0] *= 2; });
     EXPECT_NEAR(s.CheckOfBeam(1).results.M, m + LoadMoment, 1e-4);
-    s.state.project.Beam(1).LoadValue[0] /= 2;
+    test::EditProject(s, [](Project& p) { p.Beam(1).LoadValue[0] /= 2; });
 
     const int16_t ok = s.CheckOfBeam(1).row.SpanRatioNG;
     EXPECT_EQ(ok, 0);
-    s.state.defaults.SimpleRatioLong = 1000000;  // no beam is that stiff
+    DefaultsRecord stiff = s.Defaults();
+    stiff.SimpleRatioLong = 1000000;  // no beam is that stiff
+    s.TakeDefaults(stiff);
     EXPECT_EQ(s.CheckOfBeam(1).row.SpanRatioNG, 1);
-    s.state.defaults.SimpleRatioLong = 300;
+    stiff.SimpleRatioLong = 300;
+    s.TakeDefaults(stiff);
 
     const float fb = s.CheckOfBeam(1).results.FbCheck;
     // The options are the project's: 計算条件 gives them to every beam.
@@ -76,13 +79,13 @@ TEST(SessionChecks, ATrialIsCheckedApartFromTheStoredBeam) {
 TEST(SessionChecks, KeptAllowablesChangeOnlyTheAllowables) {
     ProjectSession s = OneBeam();
     const BeamCheck c = s.CheckOfBeam(1);
-    BeamRecord expected = s.state.project.Beam(1);
+    BeamRecord expected = s.Project().Beam(1);
     expected.Allowables = c.allowables;
     s.KeepCheckedAllowables(1, c.allowables);
-    EXPECT_EQ(s.state.project.Beam(1), expected);
+    EXPECT_EQ(s.Project().Beam(1), expected);
     EXPECT_FALSE(s.Modified());
     s.KeepCheckedAllowables(2, c.allowables);  // no such beam: nothing
-    EXPECT_EQ(s.state.project.Beam(2), BeamRecord{});
+    EXPECT_EQ(s.Project().Beam(2), BeamRecord{});
 }
 
 }  // namespace

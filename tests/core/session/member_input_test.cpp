@@ -22,7 +22,7 @@ MemberConditions Girder() {
 }
 
 std::optional<MemberConditions> Shown(const ProjectSession& s, int number) {
-    return ShowBeam(s.state, number).input.Member;
+    return ShowBeam(s.State(), number).input.Member;
 }
 
 TEST(MemberInput, StoredShownUndoneRedoneSavedAndRead) {
@@ -56,11 +56,11 @@ TEST(MemberInput, StoredShownUndoneRedoneSavedAndRead) {
 
     // Storing the input without them makes the plain beam again.
     ASSERT_TRUE(other.ShowBeam(1).ok());
-    BeamDraft plain = ShowBeam(other.state, 1).input;
+    BeamDraft plain = ShowBeam(other.State(), 1).input;
     plain.Member.reset();
     ASSERT_TRUE(other.StoreInput(plain).ok());
     EXPECT_FALSE(Shown(other, 1));
-    EXPECT_EQ(other.state.project.AuxOf(1).Extension.MemberBeam, 0u);
+    EXPECT_EQ(other.Project().AuxOf(1).Extension.MemberBeam, 0u);
 }
 
 TEST(MemberInput, ConditionsTheCheckCannotUseAreRefusedAndNothingIsStored) {
@@ -81,14 +81,14 @@ TEST(MemberInput, ConditionsTheCheckCannotUseAreRefusedAndNothingIsStored) {
         ProjectSession s;
         test::UseGrades(s);
         ASSERT_TRUE(s.AddBeam(test::RolledInput("G1")).ok());
-        const Project before = s.state.project;
+        const Project before = s.Project();
         BeamDraft in = test::RolledInput("G1");
         in.Member = Girder();
         c.spoil(in);
         const CommandResult r = s.StoreInput(in);
         EXPECT_FALSE(r.ok()) << c.what;
         EXPECT_NE(r.message.find(c.message), std::string::npos) << c.what << ": " << r.message;
-        EXPECT_EQ(s.state.project, before) << c.what;
+        EXPECT_EQ(s.Project(), before) << c.what;
         EXPECT_FALSE(s.AddBeam(in).ok()) << c.what;
         EXPECT_EQ(s.BeamCount(), 1) << c.what;
     }
@@ -107,7 +107,7 @@ TEST(MemberInput, TheTrialOfEditedInputHoldsThem) {
     ASSERT_TRUE(s.TryInput(in, trial).ok());
     ASSERT_FALSE(trial.stored);
     EXPECT_EQ(trial.project.AuxOf(trial.number).Extension.Member, Girder());
-    EXPECT_FALSE(s.state.project.AuxOf(1).Extension.Member);
+    EXPECT_FALSE(s.Project().AuxOf(1).Extension.Member);
 }
 
 // A cantilever keeps them unused, for when it is a simple beam again.

@@ -128,7 +128,7 @@ struct BeamsState {
     bool operator==(const BeamsState&) const = default;
 };
 
-BeamsState BeamsOf(const ProjectSession& s) { return {s.state.project, s.CurrentBeam(), s.Binding()}; }
+BeamsState BeamsOf(const ProjectSession& s) { return {s.Project(), s.CurrentBeam(), s.Binding()}; }
 
 // Each beam command undone gives the state before it, clean again at the saved
 // point; redone, the state after it, modified.
@@ -197,11 +197,13 @@ TEST(ProjectSessionCommands, TheSavedPointAndWhatUndoLeavesAlone) {
 
     // A change the steps do not hold stays, and keeps the mark.
     ASSERT_TRUE(s.DeleteBeam().ok());
-    s.state.project.Settings.ReportHeading = "new heading";
-    s.NoteProjectChange();
+    ReportSettings heading = s.ReportSettingsOfProject();
+    heading.heading = "new heading";
+    EXPECT_TRUE(s.SetReportSettings(heading).modified == false) << "marked already";
+    EXPECT_FALSE(s.CanRedo()) << "no step of its own";
     ASSERT_TRUE(s.Undo().ok());
     EXPECT_EQ(s.BeamCount(), 3);
-    EXPECT_EQ(s.state.project.Settings.ReportHeading, "new heading");
+    EXPECT_EQ(s.Project().Settings.ReportHeading, "new heading");
     EXPECT_TRUE(s.Modified()) << "the heading differs from the file";
 
     // Nothing to undo or redo: refused, nothing changes.
@@ -214,7 +216,7 @@ TEST(ProjectSessionCommands, TheSavedPointAndWhatUndoLeavesAlone) {
     EXPECT_FALSE(s.CanUndo() || s.CanRedo());
     ASSERT_TRUE(s.ReadProject(dir.File("moved.Tav")).ok());
     EXPECT_FALSE(s.CanUndo() || s.CanRedo());
-    EXPECT_EQ(s.state.project.Beam(1).MemberName, "B1");
+    EXPECT_EQ(s.Project().Beam(1).MemberName, "B1");
 }
 
 // Dropping the input's edits takes the mark away only when nothing else
@@ -246,13 +248,13 @@ TEST(ProjectSessionCommands, UndoKeepsTheLastHundredSteps) {
     EXPECT_TRUE(s.Modified()) << "the saved point fell off the list";
     while (s.Redo().ok()) {
     }
-    EXPECT_EQ(s.state.project.Beam(2).NoCalc, 0) << "150 ticks: off again";
+    EXPECT_EQ(s.Project().Beam(2).NoCalc, 0) << "150 ticks: off again";
     EXPECT_TRUE(s.Modified());
 }
 
 TEST(ProjectSessionCommands, RefusalsChangeNothingStored) {
     ProjectSession s = ThreeBeams();
-    const Project before = s.state.project;
+    const Project before = s.Project();
 
     BeamDraft bad = test::RolledInput("X");
     bad.Span = "60";  // a span over 50 m
@@ -276,7 +278,7 @@ TEST(ProjectSessionCommands, RefusalsChangeNothingStored) {
 
     BeamDraft nameless = test::RolledInput("");
     EXPECT_EQ(s.AddBeam(nameless).outcome, Outcome::NameMissing);
-    EXPECT_EQ(s.state.project, before);
+    EXPECT_EQ(s.Project(), before);
     EXPECT_TRUE(s.AddBeam(nameless, true).ok());
     EXPECT_EQ(s.BeamCount(), 4);
 }
@@ -317,11 +319,11 @@ TEST(ProjectSessionCommands, TrialBeamLeavesTheProjectAlone) {
     EXPECT_EQ(trial.number, 1);
     EXPECT_FALSE(trial.stored);
     EXPECT_EQ(trial.project.Beam(1).SectionName, "BH-600x250x12x22x0");
-    EXPECT_EQ(empty.state.project.Beam(1).MemberName, "") << "slot 1 is not written";
+    EXPECT_EQ(empty.Project().Beam(1).MemberName, "") << "slot 1 is not written";
     EXPECT_EQ(empty.BeamCount(), 0);
 
     ProjectSession s = ThreeBeams();
-    const Project before = s.state.project;
+    const Project before = s.Project();
     ASSERT_TRUE(s.TryInput(test::RolledInput("B1"), trial).ok());
     EXPECT_TRUE(trial.stored) << "an unedited beam is checked as stored";
     EXPECT_EQ(trial.number, 2);
@@ -329,7 +331,7 @@ TEST(ProjectSessionCommands, TrialBeamLeavesTheProjectAlone) {
     ASSERT_TRUE(s.TryInput(test::RolledInput("B1x"), trial).ok());
     EXPECT_FALSE(trial.stored);
     EXPECT_EQ(trial.project.Beam(2).MemberName, "B1x");
-    EXPECT_EQ(s.state.project, before);
+    EXPECT_EQ(s.Project(), before);
     EXPECT_TRUE(s.InputEdited());
 
     BeamDraft bad = test::RolledInput("X");
@@ -345,23 +347,23 @@ TEST(ProjectSessionCommands, AnEmptyLbFollowsTheSpan) {
     BeamDraft typed = test::RolledInput("G1");
     typed.Lb = "";
     ASSERT_TRUE(s.AddBeam(typed).ok());
-    EXPECT_EQ(s.state.project.Beam(1).BucklingLength, 7.2f);
-    BeamDraft shown = ShowBeam(s.state, 1).input;
+    EXPECT_EQ(s.Project().Beam(1).BucklingLength, 7.2f);
+    BeamDraft shown = ShowBeam(s.State(), 1).input;
     EXPECT_EQ(shown.Lb, "");
     shown.Span = "7.5";
     s.NoteInputEdit();
     ASSERT_TRUE(s.StoreInput(shown).ok());
-    EXPECT_EQ(s.state.project.Beam(1).BucklingLength, 7.5f);
+    EXPECT_EQ(s.Project().Beam(1).BucklingLength, 7.5f);
 
     // An Lb of its own is shown and kept.
     typed.Lb = "3.6";
     ASSERT_TRUE(s.AddBeam(typed).ok());
-    shown = ShowBeam(s.state, 2).input;
+    shown = ShowBeam(s.State(), 2).input;
     EXPECT_EQ(shown.Lb, "3.6");
     shown.Span = "7.5";
     s.NoteInputEdit();
     ASSERT_TRUE(s.StoreInput(shown).ok());
-    EXPECT_EQ(s.state.project.Beam(2).BucklingLength, 3.6f);
+    EXPECT_EQ(s.Project().Beam(2).BucklingLength, 3.6f);
 }
 
 // A typed Lb stays what was typed, even when it equals the span; a beam of an
@@ -372,21 +374,21 @@ TEST(ProjectSessionCommands, ATypedLbEqualToTheSpanStaysTyped) {
     BeamDraft typed = test::RolledInput("G1");
     typed.Lb = "7.2";
     ASSERT_TRUE(s.AddBeam(typed).ok());
-    EXPECT_TRUE(s.state.project.AuxOf(1).Extension.LbGiven);
-    BeamDraft shown = ShowBeam(s.state, 1).input;
+    EXPECT_TRUE(s.Project().AuxOf(1).Extension.LbGiven);
+    BeamDraft shown = ShowBeam(s.State(), 1).input;
     EXPECT_EQ(shown.Lb, "7.2");
     shown.Span = "7.5";
     s.NoteInputEdit();
     ASSERT_TRUE(s.StoreInput(shown).ok());
-    EXPECT_EQ(s.state.project.Beam(1).BucklingLength, 7.2f);
+    EXPECT_EQ(s.Project().Beam(1).BucklingLength, 7.2f);
 
     typed.Lb = "";
     ASSERT_TRUE(s.AddBeam(typed).ok());
-    EXPECT_FALSE(s.state.project.AuxOf(2).Extension.LbGiven);
+    EXPECT_FALSE(s.Project().AuxOf(2).Extension.LbGiven);
 
     // As an older program left it: Lb equal to the span, no extension.
-    s.state.project.AuxOf(2).Extension = BeamExtension{};
-    EXPECT_EQ(ShowBeam(s.state, 2).input.Lb, "7.2");
+    test::EditProject(s, [](Project& p) { p.AuxOf(2).Extension = BeamExtension{}; });
+    EXPECT_EQ(ShowBeam(s.State(), 2).input.Lb, "7.2");
 }
 
 // 最大モーメント位置: stored as a given place where |M| is largest, so an older
@@ -399,26 +401,26 @@ TEST(ProjectSessionCommands, MomentAtLargestStoresItsPlace) {
     // 5 t at 2.0 m of 7.2 m: Q changes sign at the load even with the self weight.
     in.Loads = {LoadListLine(PointLoad, 5000, 0, 2.0f, 0, 0, 0)};
     ASSERT_TRUE(s.AddBeam(in).ok());
-    const BeamRecord& b = s.state.project.Beam(1);
-    EXPECT_TRUE(s.state.project.AuxOf(1).Extension.MomentAtMax);
+    const BeamRecord& b = s.Project().Beam(1);
+    EXPECT_TRUE(s.Project().AuxOf(1).Extension.MomentAtMax);
     EXPECT_EQ(b.MomentPosMode, 1);
     EXPECT_EQ(b.MomentPos, 2.0f);
-    BeamDraft shown = ShowBeam(s.state, 1).input;
+    BeamDraft shown = ShowBeam(s.State(), 1).input;
     EXPECT_EQ(shown.MomentPosMode, MomentAtLargest);
 
     shown.Loads = {LoadListLine(PointLoad, 5000, 0, 3.0f, 0, 0, 0)};
     s.NoteInputEdit();
     ASSERT_TRUE(s.StoreInput(shown).ok());
-    EXPECT_EQ(s.state.project.Beam(1).MomentPos, 3.0f);
+    EXPECT_EQ(s.Project().Beam(1).MomentPos, 3.0f);
 
     // Back to mid-span: the extension says so and the place is the middle again.
-    shown = ShowBeam(s.state, 1).input;
+    shown = ShowBeam(s.State(), 1).input;
     shown.MomentPosMode = 0;
     s.NoteInputEdit();
     ASSERT_TRUE(s.StoreInput(shown).ok());
-    EXPECT_FALSE(s.state.project.AuxOf(1).Extension.MomentAtMax);
-    EXPECT_EQ(s.state.project.Beam(1).MomentPosMode, 0);
-    EXPECT_EQ(s.state.project.Beam(1).MomentPos, 3.6f);
+    EXPECT_FALSE(s.Project().AuxOf(1).Extension.MomentAtMax);
+    EXPECT_EQ(s.Project().Beam(1).MomentPosMode, 0);
+    EXPECT_EQ(s.Project().Beam(1).MomentPos, 3.6f);
 }
 
 // The check options belong to the project: 計算条件 gives them to every beam and
@@ -427,78 +429,81 @@ TEST(ProjectSessionCommands, MomentAtLargestStoresItsPlace) {
 TEST(ProjectSessionCommands, CheckOptionsBelongToTheProject) {
     ProjectSession s;
     test::UseGrades(s);
-    s.iniCheckOptions.thickPlateF = true;
+    CheckOptions thick;
+    thick.thickPlateF = true;
+    s.TakeIniCheckOptions(thick);
     s.NewProject();
-    EXPECT_TRUE(s.checkOptions.thickPlateF);
+    EXPECT_TRUE(s.ProjectCheckOptions().thickPlateF);
     ASSERT_TRUE(s.AddBeam(test::RolledInput("G1")).ok());
-    EXPECT_TRUE(s.state.project.AuxOf(1).Extension.CheckOptions.ThickPlateF);
+    EXPECT_TRUE(s.Project().AuxOf(1).Extension.CheckOptions.ThickPlateF);
 
     CheckOptions rule2005;
     rule2005.fbRule = FbRule::Aij2005;
     ASSERT_TRUE(s.AddBeam(test::RolledInput("G2")).ok());
     s.SetProjectCheckOptions(rule2005);
     for (int n = 1; n <= 2; ++n) {
-        EXPECT_EQ(s.state.project.AuxOf(n).Extension.CheckOptions, (BeamCheckOptions{true, false, false})) << n;
+        EXPECT_EQ(s.Project().AuxOf(n).Extension.CheckOptions, (BeamCheckOptions{true, false, false})) << n;
         EXPECT_FALSE(s.BeamHasOwnCheckOptions(n));
     }
     EXPECT_TRUE(s.Modified());
-    EXPECT_EQ(CheckOptionsCaption(s.checkOptions), "［計算条件: 横座屈2005年版規準式］");
+    EXPECT_EQ(CheckOptionsCaption(s.ProjectCheckOptions()), "［計算条件: 横座屈2005年版規準式］");
     EXPECT_EQ(CheckOptionsCaption(CheckOptions{}), "");
     // Undone, the beams and the project's options go back together.
     s.Undo();
-    EXPECT_TRUE(s.checkOptions.thickPlateF);
-    EXPECT_TRUE(s.checkOptions.fbRule == FbRule::Classic);
+    EXPECT_TRUE(s.ProjectCheckOptions().thickPlateF);
+    EXPECT_TRUE(s.ProjectCheckOptions().fbRule == FbRule::Classic);
 
     // A beam edited elsewhere keeps its own and is told apart.
-    s.state.project.AuxOf(2).Extension.CheckOptions = {};
+    test::EditProject(s, [](Project& p) { p.AuxOf(2).Extension.CheckOptions = {}; });
     EXPECT_TRUE(s.BeamHasOwnCheckOptions(2));
     EXPECT_FALSE(s.CheckOfBeam(2).results.Basis.Stated);
 
     // Read back: the project's options are its beams'; without beams the settings file's.
     TempFolder dir;
-    Project saved = s.state.project;
+    Project saved = s.Project();
     saved.AuxOf(1).Extension.CheckOptions = {false, false, true};
     ASSERT_TRUE(WriteProjectFile(dir.File("p.Tav"), saved).ok);
     ASSERT_TRUE(s.ReadProject(dir.File("p.Tav")).ok());
-    EXPECT_TRUE(s.checkOptions.siCodeF && !s.checkOptions.thickPlateF);
+    EXPECT_TRUE(s.ProjectCheckOptions().siCodeF && !s.ProjectCheckOptions().thickPlateF);
     saved.Settings.BeamCount = 0;
     ASSERT_TRUE(WriteProjectFile(dir.File("none.Tav"), saved).ok);
     ASSERT_TRUE(s.ReadProject(dir.File("none.Tav")).ok());
-    EXPECT_TRUE(!s.checkOptions.siCodeF && s.checkOptions.thickPlateF);
+    EXPECT_TRUE(!s.ProjectCheckOptions().siCodeF && s.ProjectCheckOptions().thickPlateF);
 }
 
 TEST(ProjectSessionFiles, SaveThenReadSetsUnitsAndClearsMarks) {
     TempFolder dir;
     ProjectSession s;
-    s.state.project = SampleProject();  // UnitMode 2
-    s.state.project.Header = {};
+    Project sample = SampleProject();  // UnitMode 2
+    sample.Header = {};
+    test::SetProject(s, sample);
     s.NoteInputEdit();
     CommandResult r = s.SaveProject(dir.File("a.Tav"));
     ASSERT_TRUE(r.ok()) << r.file.message;
-    EXPECT_EQ(s.state.project.Header.ProductText, "ZOLK-Tav");
-    EXPECT_EQ(s.state.project.Header.VersionText, "Ver.2.0.2");
+    EXPECT_EQ(s.Project().Header.ProductText, "ZOLK-Tav");
+    EXPECT_EQ(s.Project().Header.VersionText, "Ver.2.0.2");
     EXPECT_FALSE(s.Modified());
     EXPECT_FALSE(s.InputEdited());
     EXPECT_EQ(s.FileName(), dir.File("a.Tav"));
     EXPECT_EQ(s.DisplayName(), "a.Tav");
-    const Project saved = s.state.project;
+    const Project saved = s.Project();
 
     ProjectSession other;
-    other.state.InputUnit = 0;
-    other.state.OutputUnit = 1;
-    other.state.DataFolder = "/kept";
+    other.TakeInputUnit(0);
+    other.SetOutputUnit(1, false);
+    other.SetDataFolder("/kept");
     other.NoteInputEdit();
     r = other.ReadProject(dir.File("a.Tav"));
     ASSERT_TRUE(r.ok()) << r.file.message;
-    EXPECT_EQ(other.state.project, saved);
-    EXPECT_EQ(other.state.InputUnit, 1);
-    EXPECT_EQ(other.state.OutputUnit, 0);
+    EXPECT_EQ(other.Project(), saved);
+    EXPECT_EQ(other.InputUnit(), 1);
+    EXPECT_EQ(other.OutputUnit(), 0);
     EXPECT_FALSE(other.Modified());
     EXPECT_FALSE(other.InputEdited());
     EXPECT_EQ(other.Binding(), InputBinding::StoredBeam);
     EXPECT_EQ(other.CurrentBeam(), 1);
     EXPECT_TRUE(r.changes.shownBeam);
-    EXPECT_EQ(other.state.DataFolder, "/kept") << "the data folder is the windows' business";
+    EXPECT_EQ(other.DataFolder(), "/kept") << "the data folder is the windows' business";
 }
 
 // Opening a project removes the hidden copy a save killed at the wrong moment
@@ -507,7 +512,7 @@ TEST(ProjectSessionFiles, SaveThenReadSetsUnitsAndClearsMarks) {
 TEST(ProjectSessionFiles, ReadingRemovesTheCopiesAKilledSaveLeft) {
     TempFolder dir;
     ProjectSession s;
-    s.state.project = SampleProject();
+    test::SetProject(s, SampleProject());
     ASSERT_TRUE(s.SaveProject(dir.File("p.Tav")).ok());
     WriteBytes(dir.File(".p.Tav.Ab12cd"), std::string(1000, 'x'));
     WriteBytes(dir.File(".p.Tav.held00"), "held");
@@ -526,11 +531,11 @@ TEST(ProjectSessionFiles, ReadingRemovesTheCopiesAKilledSaveLeft) {
 TEST(ProjectSessionFiles, FailedReadOrSaveKeepsProjectMarksAndFile) {
     TempFolder dir;
     ProjectSession s;
-    s.state.project = SampleProject();
+    test::SetProject(s, SampleProject());
     s.NoteInputEdit();
-    s.state.InputUnit = 0;
-    s.state.OutputUnit = 1;
-    const Project before = s.state.project;
+    s.TakeInputUnit(0);
+    s.SetOutputUnit(1, false);
+    const Project before = s.Project();
 
     WriteBytes(dir.File("foreign.Tav"), "not a project");
     for (const char* name : {"missing.Tav", "foreign.Tav"}) {
@@ -538,16 +543,16 @@ TEST(ProjectSessionFiles, FailedReadOrSaveKeepsProjectMarksAndFile) {
         CommandResult r = s.ReadProject(dir.File(name));
         EXPECT_EQ(r.outcome, Outcome::FileFault);
         EXPECT_FALSE(r.file.message.empty());
-        EXPECT_EQ(s.state.project, before);
+        EXPECT_EQ(s.Project(), before);
         EXPECT_TRUE(s.Modified());
         EXPECT_TRUE(s.InputEdited());
-        EXPECT_EQ(s.state.InputUnit, 0);
-        EXPECT_EQ(s.state.OutputUnit, 1);
+        EXPECT_EQ(s.InputUnit(), 0);
+        EXPECT_EQ(s.OutputUnit(), 1);
         EXPECT_EQ(s.FileName(), NewProjectName);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing.Tav"))) << "reading creates nothing";
 
-    s.state.project.Settings.BeamCount = 60;  // cannot be saved
+    test::EditProject(s, [](Project& p) { p.Settings.BeamCount = 60; });  // cannot be saved
     EXPECT_EQ(s.SaveProject(dir.File("foreign.Tav")).outcome, Outcome::FileFault);
     EXPECT_TRUE(s.Modified()) << "quitting still warns";
     EXPECT_EQ(s.FileName(), NewProjectName);
@@ -575,15 +580,17 @@ TEST(ProjectSessionCommands, DeleteClearsTheExtensionOfTheFreedSlot) {
     ProjectSession s = ThreeBeams();
     MemberConditions m;
     m.Ends = MemberEnds::FixedFixed;
-    s.state.project.AuxOf(3).Extension.Member = m;
-    s.state.project.AuxOf(3).Extension.MomentAtMax = true;
+    test::EditProject(s, [&](Project& p) {
+        p.AuxOf(3).Extension.Member = m;
+        p.AuxOf(3).Extension.MomentAtMax = true;
+    });
     ASSERT_TRUE(s.ShowBeam(1).ok());
     ASSERT_TRUE(s.DeleteBeam().ok());
     EXPECT_EQ(s.BeamCount(), 2);
-    ASSERT_TRUE(s.state.project.AuxOf(2).Extension.Member);
-    EXPECT_EQ(*s.state.project.AuxOf(2).Extension.Member, m);
-    EXPECT_EQ(s.state.project.AuxOf(3).Extension, BeamExtension{});
-    EXPECT_EQ(s.state.project.Beam(3).MemberName, "D1");
+    ASSERT_TRUE(s.Project().AuxOf(2).Extension.Member);
+    EXPECT_EQ(*s.Project().AuxOf(2).Extension.Member, m);
+    EXPECT_EQ(s.Project().AuxOf(3).Extension, BeamExtension{});
+    EXPECT_EQ(s.Project().Beam(3).MemberName, "D1");
 }
 
 // Converting the loads on a change of the input unit keeps what every beam
@@ -601,23 +608,23 @@ TEST(ProjectSessionCommands, InputUnitChangeConvertsTheLoadsAsOneStep) {
     for (const BeamDraft& in : {framed, test::BuiltUpInput("B1"), test::DirectInput("D1")})
         ASSERT_TRUE(s.AddBeam(in).ok());
     ASSERT_TRUE(s.ShowBeam(1).ok());
-    const Project before = s.state.project;
+    const Project before = s.Project();
     std::vector<CheckResults> checked;
-    for (int n = 1; n <= 3; ++n) checked.push_back(CheckProjectBeam(s.state.project, n, s.CheckSettingInUse()).results);
+    for (int n = 1; n <= 3; ++n) checked.push_back(CheckProjectBeam(s.Project(), n, s.CheckSettingInUse()).results);
     ASSERT_TRUE(checked[0].MemberJudged);
 
     const Changes c = s.SetInputUnit(SiUnits, true);
     EXPECT_TRUE(c.inputUnit && c.shownBeam && c.commands);
-    EXPECT_EQ(s.state.InputUnit, SiUnits);
-    EXPECT_EQ(s.state.project.Settings.UnitMode, 2);
-    EXPECT_FLOAT_EQ(s.state.project.Beam(2).LoadValue[0], before.Beam(2).LoadValue[0] * 9.80665f);
-    const auto& moments = *s.state.project.AuxOf(1).Extension.Member->LongEndMoments;
+    EXPECT_EQ(s.InputUnit(), SiUnits);
+    EXPECT_EQ(s.Project().Settings.UnitMode, 2);
+    EXPECT_FLOAT_EQ(s.Project().Beam(2).LoadValue[0], before.Beam(2).LoadValue[0] * 9.80665f);
+    const auto& moments = *s.Project().AuxOf(1).Extension.Member->LongEndMoments;
     EXPECT_NEAR(moments[0], -2.5 * 9.80665, 1e-12);
     EXPECT_NEAR(moments[1], -1.25 * 9.80665, 1e-12);
     auto relative = [](double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b)); };
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(s.state.project.Beam(n).Material, before.Beam(n).Material) << n;
-        const CheckResults now = CheckProjectBeam(s.state.project, n, s.CheckSettingInUse()).results;
+        EXPECT_EQ(s.Project().Beam(n).Material, before.Beam(n).Material) << n;
+        const CheckResults now = CheckProjectBeam(s.Project(), n, s.CheckSettingInUse()).results;
         const CheckResults& was = checked[static_cast<std::size_t>(n - 1)];
         EXPECT_EQ(now.MemberJudged, was.MemberJudged) << n;
         for (auto f : {&CheckResults::M, &CheckResults::QL, &CheckResults::QR, &CheckResults::Delta,
@@ -629,22 +636,22 @@ TEST(ProjectSessionCommands, InputUnitChangeConvertsTheLoadsAsOneStep) {
     ASSERT_TRUE(s.SaveProject(dir.File("si.Tav")).ok());
     ProjectSession read;
     ASSERT_TRUE(read.ReadProject(dir.File("si.Tav")).ok());
-    EXPECT_TRUE(read.state.project.AuxOf(1).Extension.Member.has_value());
-    EXPECT_EQ(read.state.InputUnit, SiUnits);
+    EXPECT_TRUE(read.Project().AuxOf(1).Extension.Member.has_value());
+    EXPECT_EQ(read.InputUnit(), SiUnits);
 
     ASSERT_TRUE(s.Undo().ok());
-    EXPECT_EQ(s.state.project.Beams, before.Beams);
-    EXPECT_EQ(s.state.project.Aux, before.Aux);
-    EXPECT_EQ(s.state.InputUnit, ConventionalUnits);
-    EXPECT_EQ(s.state.project.Settings.UnitMode, 0);
+    EXPECT_EQ(s.Project().Beams, before.Beams);
+    EXPECT_EQ(s.Project().Aux, before.Aux);
+    EXPECT_EQ(s.InputUnit(), ConventionalUnits);
+    EXPECT_EQ(s.Project().Settings.UnitMode, 0);
     ASSERT_TRUE(s.Redo().ok());
-    EXPECT_EQ(s.state.InputUnit, SiUnits);
+    EXPECT_EQ(s.InputUnit(), SiUnits);
 
     // Read as typed: the values stay, the unit is the new one.
-    const float typed = s.state.project.Beam(2).LoadValue[0];
+    const float typed = s.Project().Beam(2).LoadValue[0];
     s.SetInputUnit(ConventionalUnits, false);
-    EXPECT_EQ(s.state.project.Beam(2).LoadValue[0], typed);
-    EXPECT_EQ(s.state.InputUnit, ConventionalUnits);
+    EXPECT_EQ(s.Project().Beam(2).LoadValue[0], typed);
+    EXPECT_EQ(s.InputUnit(), ConventionalUnits);
     EXPECT_FALSE(s.SetInputUnit(ConventionalUnits, true).any()) << "the unit in use changes nothing";
 }
 

@@ -11,15 +11,15 @@ namespace {
 
 class RecordTransfer : public ::testing::Test {
 protected:
-    void SetUp() override { test::UseGrades(context); }
-
     BeamRecord Stored(const BeamDraft& in, int number = 1) {
-        const StoreOutcome out = StoreInputInBeam(context.state, context.grades, in, number, false, false);
+        const StoreOutcome out = StoreInputInBeam(state, grades, in, number, false, false);
         EXPECT_TRUE(out.ok) << out.message;
-        return context.state.project.Beam(number);
+        return state.project.Beam(number);
     }
 
-    ProjectSession context;
+    // The records the transfer writes into, and the grades it reads F from.
+    ProgramState state;
+    SteelGradeTable grades = test::TwoGrades();
 };
 
 TEST_F(RecordTransfer, BucklingLengthZeroOrEmptyIsTheSpan) {
@@ -63,7 +63,7 @@ TEST_F(RecordTransfer, DirectPropertiesStoreNoPlatesAndSteelWeight) {
     EXPECT_EQ(b.Ix, 12000.0);
     EXPECT_EQ(b.A, 60.0);
     EXPECT_EQ(b.SelfWeight, 60 * 7.85e-4);
-    const ShownBeam shown = ShowBeam(context.state, 1);
+    const ShownBeam shown = ShowBeam(state, 1);
     for (const auto& box : shown.input.Plates) EXPECT_EQ(box, std::string("0"));
     EXPECT_EQ(shown.input.Properties[0], std::string("12000.0"));
     EXPECT_EQ(shown.input.Properties[3], std::string("60.00"));
@@ -96,7 +96,7 @@ TEST_F(RecordTransfer, SpanRatiosRoundHalvesToEven) {
     EXPECT_EQ(b.SpanRatioLong, 250);
     EXPECT_EQ(b.SpanRatioShort, 252);
     EXPECT_EQ(b.DeflLimitLong, 2.04f);
-    const ShownBeam shown = ShowBeam(context.state, 1);
+    const ShownBeam shown = ShowBeam(state, 1);
     EXPECT_EQ(shown.input.Limits[0], std::string("2.0"));
     EXPECT_EQ(shown.input.Limits[2], std::string("250"));
 }
@@ -151,12 +151,12 @@ TEST_F(RecordTransfer, LoadBeyondTheSpanIsNotStored) {
     const BeamRecord before = Stored(test::RolledInput());
     BeamDraft in = test::RolledInput();
     in.Loads = {LoadListLine(PointLoad, 45000, 0, 9, 0, 0, 0)};
-    const StoreOutcome out = StoreInputInBeam(context.state, context.grades, in, 1, false, false);
+    const StoreOutcome out = StoreInputInBeam(state, grades, in, 1, false, false);
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(out.message.rfind("スパン長と荷重長さに矛盾があります。", 0), 0u) << out.message;
-    EXPECT_TRUE(context.state.project.Beam(1) == before);
+    EXPECT_TRUE(state.project.Beam(1) == before);
     // Kept loads (a read file's first switch) are not the list's to check.
-    EXPECT_TRUE(StoreInputInBeam(context.state, context.grades, in, 1, true, false).ok);
+    EXPECT_TRUE(StoreInputInBeam(state, grades, in, 1, true, false).ok);
 }
 
 // A beam is stored whole or not at all: a BH that fails its check leaves
@@ -166,31 +166,31 @@ TEST_F(RecordTransfer, FailedBuiltUpLeavesTheOldBeam) {
     BeamDraft in = test::BuiltUpInput("NEW");
     in.Span = "9.0";
     in.Plates = {"600", "12", "12", "22", "0"};  // tw >= B
-    const StoreOutcome out = StoreInputInBeam(context.state, context.grades, in, 1, false, false);
+    const StoreOutcome out = StoreInputInBeam(state, grades, in, 1, false, false);
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(out.message, std::string("ウェブ厚(tw)に矛盾があります。\r\rtw < B にして下さい。"));
-    EXPECT_TRUE(context.state.project.Beam(1) == before);
+    EXPECT_TRUE(state.project.Beam(1) == before);
 }
 
 // A slot taken by a new beam starts empty: nothing of the beam that had it comes back.
 TEST_F(RecordTransfer, FreshSlotForgetsTheDeletedBeam) {
-    BeamRecord& old = context.state.project.Beam(2);
+    BeamRecord& old = state.project.Beam(2);
     old.Allowables = {9, 9, 9};
     old.LoadCount = 3;
     old.LoadType = {4, 4, 4};
-    context.state.project.AuxOf(2).ReservedTexts[0] = "stale";
+    state.project.AuxOf(2).ReservedTexts[0] = "stale";
     BeamDraft in = test::RolledInput();
     in.Loads.clear();
-    EXPECT_TRUE(StoreInputInBeam(context.state, context.grades, in, 2, false, true).ok);
-    EXPECT_EQ(context.state.project.Beam(2).LoadCount, int16_t(0));
-    EXPECT_EQ(context.state.project.Beam(2).LoadType[1], int16_t(0));
-    EXPECT_EQ(context.state.project.Beam(2).Allowables.Fb, 0.0f);
-    EXPECT_TRUE(context.state.project.AuxOf(2).ReservedTexts[0].empty());
+    EXPECT_TRUE(StoreInputInBeam(state, grades, in, 2, false, true).ok);
+    EXPECT_EQ(state.project.Beam(2).LoadCount, int16_t(0));
+    EXPECT_EQ(state.project.Beam(2).LoadType[1], int16_t(0));
+    EXPECT_EQ(state.project.Beam(2).Allowables.Fb, 0.0f);
+    EXPECT_TRUE(state.project.AuxOf(2).ReservedTexts[0].empty());
 }
 
 // A grade that is not in the grade list keeps its F.
 TEST_F(RecordTransfer, UnknownGradeKeepsItsF) {
-    BeamRecord& old = context.state.project.Beam(1);
+    BeamRecord& old = state.project.Beam(1);
     old.F = 3.6f;
     BeamDraft in = test::RolledInput();
     in.Grade = "SN490B";
@@ -208,8 +208,8 @@ TEST_F(RecordTransfer, ShowBeamGivesTheAreaTexts) {
     in.Span = "6.5";
     in.Loads = {LoadListLine(1, 2000, 0, 2, 0, 0, 0), LoadListLine(4, 1000, 3, 0, 6.5f, 0, 0)};
     Stored(in);
-    context.state.project.Settings.BeamCount = 1;
-    const ShownBeam s = ShowBeam(context.state, 1);
+    state.project.Settings.BeamCount = 1;
+    const ShownBeam s = ShowBeam(state, 1);
     EXPECT_EQ(s.counter, std::string("1/1"));
     EXPECT_EQ(s.input.TableType, 1);
     EXPECT_EQ(s.input.SectionKind, int(KindBuiltUp));

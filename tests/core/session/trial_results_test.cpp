@@ -14,7 +14,7 @@ namespace {
 ProjectSession Session() {
     ProjectSession s;
     test::UseGrades(s);
-    s.state.InputUnit = ConventionalUnits;
+    s.TakeInputUnit(ConventionalUnits);
     return s;
 }
 
@@ -83,9 +83,9 @@ TEST(TrialResults, AMemberNamesTheCaseThatGoverns) {
     m.Ends = MemberEnds::PinPin;
     // Seismic end moments far beyond the long-term moment govern.
     m.SeismicEndMoments = std::array<double, 2>{-40, 40};
-    s.state.project.AuxOf(1).Extension.Member = m;
+    test::EditProject(s, [&](Project& p) { p.AuxOf(1).Extension.Member = m; });
     ASSERT_TRUE(s.ShowBeam(1).ok());
-    BeamDraft in = ShowBeam(s.state, 1).input;
+    BeamDraft in = ShowBeam(s.State(), 1).input;
     s.NoteInputEdit();
     const TrialResults r = TrialResultsOf(s, in);
     ASSERT_TRUE(r.ready);

@@ -22,9 +22,7 @@ class MemberCaseTableTest : public QObject {
         in.IgnoreSelfWeight = true;
         in.Lb = "1.8";
         in.Member = member;
-        QVERIFY(StoreInputInBeam(session->state, session->grades, in, 1, false, true).ok);
-        session->state.project.Settings.BeamCount = 1;
-        session->state.CurrentBeam = 1;
+        QVERIFY(test::StoreDraft(*session, in));
     }
     static int Row(const ui::MemberCaseTable& t, const QString& caseName, const QString& where) {
         for (int r = 0; r < t.rowCount(); ++r)

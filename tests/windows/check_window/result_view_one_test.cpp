@@ -23,19 +23,17 @@ class ResultViewOneTest : public QObject {
     std::unique_ptr<ProjectSession> context;
 
     void Store(const BeamDraft& in) {
-        QVERIFY(StoreInputInBeam(context->state, context->grades, in, 1, false, true).ok);
-        context->state.project.Settings.BeamCount = 1;
-        context->state.CurrentBeam = 1;
+        QVERIFY(test::StoreDraft(*context, in));
     }
     QString Text(ui::ResultView_One& w, const char* name) {
         return w.controls().get<QLabel>(QString::fromLatin1(name))->text();
     }
     // The check's results as the command line computes them.
     CheckResults Checked() {
-        Project copy = context->state.project;
+        Project copy = context->Project();
         CheckResults r;
         BeamJudgementTable j{};
-        CheckBeam(copy, 1, context->state.defaults, SetUnitFactors(0, 0), r, j);
+        CheckBeam(copy, 1, context->Defaults(), SetUnitFactors(0, 0), r, j);
         return r;
     }
 
@@ -79,7 +77,7 @@ private slots:
         Store(test::RolledInput());
         ui::ResultView_One conventional(nullptr, *context);
         conventional.Refresh();
-        context->state.OutputUnit = 1;
+        context->SetOutputUnit(1, false);
         ui::ResultView_One si(nullptr, *context);
         si.Refresh();
         for (const char* name : {"Label1_0", "Label1_1", "Label3_0", "Label3_1"})
@@ -118,8 +116,8 @@ private slots:
         r.Delta = 2.0f;
         r.SpanRatio = 300.04f;
         BeamJudgementRow row;
-        JudgeBeam(beam, context->state.defaults, r, row);
-        const CheckViewTexts t = ComposeCheckView(beam, r, row, context->state.defaults);
+        JudgeBeam(beam, context->Defaults(), r, row);
+        const CheckViewTexts t = ComposeCheckView(beam, r, row, context->Defaults());
         QCOMPARE(t.ng, (std::array<bool, 4>{false, false, false, false}));
         QCOMPARE(QString::fromStdString(t.limits[0]), QStringLiteral("≦ fb= 1.600 (t/cm2)"));
         QCOMPARE(QString::fromStdString(t.values[3]), QStringLiteral("L/300.0"));
@@ -158,11 +156,13 @@ private slots:
         QVERIFY(!plain.controls().widget("LabelMaxMoment")->isVisible());
         const int plainHeight = plain.height();
 
-        BeamRecord& b = context->state.project.Beam(1);
-        b.LoadType[0] = PointLoad;
-        b.LoadValue[0] = 5.0f;
-        b.LoadLengths[0] = {1.2f, 0, 0, 0};
-        b.LoadHeight[0] = 0;
+        test::EditProject(*context, [&](Project& p) {
+            BeamRecord& b = p.Beam(1);
+            b.LoadType[0] = PointLoad;
+            b.LoadValue[0] = 5.0f;
+            b.LoadLengths[0] = {1.2f, 0, 0, 0};
+            b.LoadHeight[0] = 0;
+        });
         const CheckResults r = Checked();
         ui::ResultView_One w(nullptr, *context);
         w.show();
@@ -195,15 +195,17 @@ private slots:
     // |Q| between them is τ's, and both notes stand above the options' line.
     void largestShearAndTypedInSectionAreNoted() {
         Store(test::DirectInput());
-        BeamRecord& b = context->state.project.Beam(1);
-        b.LoadCount = 2;
-        b.LoadType[0] = b.LoadType[1] = PointLoad;
-        b.LoadValue[0] = 10.0f;
-        b.LoadValue[1] = -10.0f;
-        b.LoadLengths[0] = {3.5f, 0, 0, 0};
-        b.LoadLengths[1] = {3.7f, 0, 0, 0};
-        b.LoadHeight[0] = b.LoadHeight[1] = 0;
-        b.IgnoreSelfWeight = 1;
+        test::EditProject(*context, [&](Project& p) {
+            BeamRecord& b = p.Beam(1);
+            b.LoadCount = 2;
+            b.LoadType[0] = b.LoadType[1] = PointLoad;
+            b.LoadValue[0] = 10.0f;
+            b.LoadValue[1] = -10.0f;
+            b.LoadLengths[0] = {3.5f, 0, 0, 0};
+            b.LoadLengths[1] = {3.7f, 0, 0, 0};
+            b.LoadHeight[0] = b.LoadHeight[1] = 0;
+            b.IgnoreSelfWeight = 1;
+        });
         ui::ResultView_One w(nullptr, *context);
         w.show();
         auto* note = w.controls().get<QLabel>("LabelMaxMoment");
@@ -241,7 +243,7 @@ private slots:
         QCOMPARE(results.M, r.M);
         QCOMPARE(results.IxEff, r.IxEff);
 
-        context->state.project.Beam(1).LoadType[0] = 7;
+        test::EditProject(*context, [](Project& p) { p.Beam(1).LoadType[0] = 7; });
         w.Refresh();
         QVERIFY(!button->isEnabled());
     }
@@ -269,21 +271,23 @@ private slots:
         QVERIFY(w.height() > plainHeight);
         QVERIFY(basis->geometry().bottom() <= w.height());
         // fb of the 2005 rule: the ratio is the engine's under the same options.
-        Project copy = context->state.project;
+        Project copy = context->Project();
         CheckResults r;
         BeamJudgementTable j{};
-        CheckBeam(copy, 1, context->state.defaults, SetUnitFactors(0, 0), context->CheckOptionsInUse(), r, j);
+        CheckBeam(copy, 1, context->Defaults(), SetUnitFactors(0, 0), context->CheckOptionsInUse(), r, j);
         QCOMPARE(Text(w, "Label1_4"), QString::fromStdString(StressRatioText(r.Sigma, r.FbCheck)));
         QVERIFY(Text(w, "Label1_4") != plainRatio);
         QDir().mkpath(QStringLiteral(ZOLK_BIN_DIR "/../screenshots"));
         w.grab().save(QStringLiteral(ZOLK_BIN_DIR "/../screenshots/check_window_options.png"));
 
         // With the moment note as well: the basis goes under it, at any size of the window.
-        BeamRecord& b = context->state.project.Beam(1);
-        b.LoadType[0] = PointLoad;
-        b.LoadValue[0] = 5.0f;
-        b.LoadLengths[0] = {1.2f, 0, 0, 0};
-        b.LoadHeight[0] = 0;
+        test::EditProject(*context, [&](Project& p) {
+            BeamRecord& b = p.Beam(1);
+            b.LoadType[0] = PointLoad;
+            b.LoadValue[0] = 5.0f;
+            b.LoadLengths[0] = {1.2f, 0, 0, 0};
+            b.LoadHeight[0] = 0;
+        });
         ui::ResultView_One both(nullptr, *context);
         both.show();
         auto* note = both.controls().get<QLabel>("LabelMaxMoment");
@@ -305,8 +309,10 @@ private slots:
 
     void beamTheCheckCannotJudgeSaysWhy() {
         Store(test::RolledInput());
-        BeamRecord& b = context->state.project.Beam(1);
-        b.LoadType[0] = 7;
+        test::EditProject(*context, [&](Project& p) {
+            BeamRecord& b = p.Beam(1);
+            b.LoadType[0] = 7;
+        });
         ui::ResultView_One w(nullptr, *context);
         w.show();
         auto* faults = w.controls().get<QLabel>("LabelFaults");
@@ -343,7 +349,7 @@ private slots:
         QCOMPARE(lines.at(8), row("たわみスパン比", "Label1_3", "Label3_3", "Label4_3"));
         QVERIFY(lines.at(3).count('\t') == 3 && !Text(w, "Label1_0").isEmpty());
 
-        context->state.project.Beam(1).LoadType[0] = 7;
+        test::EditProject(*context, [](Project& p) { p.Beam(1).LoadType[0] = 7; });
         w.Refresh();
         QTest::keySequence(&w, QKeySequence::Copy);
         const QString faults = QApplication::clipboard()->text();
@@ -383,7 +389,7 @@ private slots:
         ui::ResultView_One w(nullptr, *context);
         w.show();
         const QString before = Text(w, "Label1_0");
-        context->state.project.Beam(1).LoadValue[0] *= 2;
+        test::EditProject(*context, [](Project& p) { p.Beam(1).LoadValue[0] *= 2; });
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&w, &activate);
         QVERIFY(Text(w, "Label1_0") != before);

@@ -34,7 +34,7 @@ private slots:
 
     void init() {
         ResetSession();
-        session_.state.IniPath = Ini();
+        session_.SetProgramFiles(Ini(), std::string());
         SettingsData s;
         s.DataFolder = "/data";
         s.CurrentFile = "/data/a.Tav";
@@ -45,7 +45,9 @@ private slots:
     void showsTheOptionsInUseWithTheirOwnTexts() {
         QVERIFY(dir_.isValid());
         test::ScriptedAnswers answers;
-        session_.checkOptions.thickPlateF = true;
+        CheckOptions thick;
+        thick.thickPlateF = true;
+        session_.SetProjectCheckOptions(thick);
         ui::CheckConditions d(nullptr, session_);
         QVERIFY(!check(d, "Check1_0")->isChecked());
         QVERIFY(check(d, "Check1_1")->isChecked());
@@ -74,9 +76,9 @@ private slots:
         check(d, "Check1_2")->setChecked(true);
         click(d, "Command1_0");
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QVERIFY(session_.checkOptions.fbRule == FbRule::Aij2005);
-        QVERIFY(!session_.checkOptions.thickPlateF);
-        QVERIFY(session_.checkOptions.siCodeF);
+        QVERIFY(session_.ProjectCheckOptions().fbRule == FbRule::Aij2005);
+        QVERIFY(!session_.ProjectCheckOptions().thickPlateF);
+        QVERIFY(session_.ProjectCheckOptions().siCodeF);
         SettingsData back;
         QVERIFY(ReadSettingsFile(Ini(), back).ok);
         QCOMPARE(back.CheckOptions.FbRule, int16_t(1));
@@ -84,7 +86,7 @@ private slots:
         QCOMPARE(back.RecentFiles.size(), std::size_t(2));
         QCOMPARE(back.DataFolder, std::string("/data"));
         // The check reads the context's table through the options in use.
-        QCOMPARE(session_.CheckOptionsInUse().plateStrengths, &session_.plateStrengths);
+        QCOMPARE(session_.CheckOptionsInUse().plateStrengths, &session_.PlateStrengths());
     }
 
     void cancelChangesNothing() {
@@ -96,7 +98,7 @@ private slots:
         ui::CheckConditions d(nullptr, session_);
         check(d, "Check1_1")->setChecked(true);
         click(d, "Command1_1");
-        QVERIFY(session_.checkOptions.AllOff());
+        QVERIFY(session_.ProjectCheckOptions().AllOff());
         std::ifstream in(Ini(), std::ios::binary);
         QCOMPARE(std::string(std::istreambuf_iterator<char>(in), {}), before);
     }
@@ -105,7 +107,7 @@ private slots:
         // A folder in place of the file: it can be neither read as settings nor replaced.
         const std::string blocked = QDir(dir_.path()).filePath(QStringLiteral("blocked.INI")).toStdString();
         std::filesystem::create_directories(blocked);
-        session_.state.IniPath = blocked;
+        session_.SetProgramFiles(blocked, std::string());
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
         ui::CheckConditions d(nullptr, session_);
@@ -113,7 +115,7 @@ private slots:
         click(d, "Command1_0");
         QCOMPARE(answers.asked.size(), std::size_t(1));
         QVERIFY(answers.lastText().startsWith(QStringLiteral("計算条件を設定ファイルに保存できませんでした。")));
-        QVERIFY(session_.checkOptions.thickPlateF);
+        QVERIFY(session_.ProjectCheckOptions().thickPlateF);
         QVERIFY(std::filesystem::is_directory(blocked));
     }
 };

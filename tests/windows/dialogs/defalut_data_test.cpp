@@ -68,15 +68,19 @@ private slots:
 
     void init() {
         ResetSession();
-        session_.state.defaults = BuiltInDefaults();
-        session_.state.DefaultsPath = defaultsPath().toStdString();
+        session_.TakeDefaults(BuiltInDefaults());
+        session_.SetProgramFiles(std::string(), defaultsPath().toStdString());
         QFile::remove(defaultsPath());
     }
 
     void opensWithTheStoredValues() {
         test::ScriptedAnswers answers;
-        session_.state.defaults.SimpleRatioLong = 500;
-        session_.state.defaults.UnitModeDefault = 2;  // input SI, output conventional
+        {
+            DefaultsRecord d = session_.Defaults();
+            d.SimpleRatioLong = 500;
+            d.UnitModeDefault = 2;  // input SI, output conventional
+            session_.TakeDefaults(d);
+        }
         ui::DefalutData d(nullptr, session_);
         const char* names[] = {"Text2_0", "Text2_1", "Text2_2", "Text1_0", "Text1_1", "Text1_2",
                                "Text1_3", "Text1_4", "Text1_5", "Text1_6", "Text1_7", "Text5"};
@@ -106,7 +110,11 @@ private slots:
     }
 
     void unitModeOutsideTheRangeSelectsNothing() {
-        session_.state.defaults.UnitModeDefault = 7;
+        {
+            DefaultsRecord d = session_.Defaults();
+            d.UnitModeDefault = 7;
+            session_.TakeDefaults(d);
+        }
         ui::DefalutData d(nullptr, session_);
         for (const char* name : {"Option4_0", "Option4_1", "Option2_0", "Option2_1"})
             QVERIFY2(!option(d, name)->isChecked(), name);
@@ -164,7 +172,7 @@ private slots:
             QCOMPARE(target->palette().color(QPalette::Text), QColor(Qt::black));
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
         }
-        QCOMPARE(session_.state.defaults, BuiltInDefaults());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
         ui::SetMessageAnswerer(previous);
     }
 
@@ -192,7 +200,7 @@ private slots:
         QCOMPARE(answers.asked[1].text, QString::fromStdString(NumberTextMessage("開始ページ No.")));
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 2);
         QCOMPARE(box(d, "Text5")->text(), QStringLiteral("1,"));
-        QVERIFY(!session_.defaultsChanged);
+        QVERIFY(!session_.DefaultsChanged());
         QVERIFY(!QFile::exists(defaultsPath()));
     }
 
@@ -222,7 +230,7 @@ private slots:
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 1);
         QVERIFY(d.isVisible());
         QVERIFY(!QFile::exists(defaultsPath()));
-        QVERIFY(!session_.defaultsChanged);
+        QVERIFY(!session_.DefaultsChanged());
     }
 
     // Enter confirms before the box is left: the box rule still holds.
@@ -240,7 +248,7 @@ private slots:
         QCOMPARE(answers.texts(), QStringList{Restored});
         QCOMPARE(ratio->text(), QStringLiteral("300"));
         QVERIFY(d.isVisible());
-        QCOMPARE(session_.state.defaults, BuiltInDefaults());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
     }
 
     void answeringNoKeepsTheDialogOpen() {
@@ -255,7 +263,7 @@ private slots:
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
         QVERIFY(d.isVisible());
         QCOMPARE(box(d, "Text1_2")->text(), QStringLiteral("400"));
-        QCOMPARE(session_.state.defaults, BuiltInDefaults());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
         QVERIFY(!QFile::exists(defaultsPath()));
     }
 
@@ -266,7 +274,7 @@ private slots:
         box(d, "Text1_2")->setText("400");
         click(d, "Command1_1");
         QCOMPARE(d.result(), int(QDialog::Rejected));
-        QCOMPARE(session_.state.defaults, BuiltInDefaults());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
         QVERIFY(answers.asked.empty());
     }
 
@@ -291,7 +299,7 @@ private slots:
         click(d, "Command1_0");
         QCOMPARE(answers.texts(), QStringList{Question});
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QVERIFY(session_.defaultsChanged);
+        QVERIFY(session_.DefaultsChanged());
 
         DefaultsRecord expected = BuiltInDefaults();
         expected.IxPercentDefault = 2;
@@ -304,7 +312,7 @@ private slots:
         expected.ReportHeadingDefault = "見出し～";  // the wave dash in its CP932 form
         expected.PageNumberingDefault = 1;
         expected.FirstPageDefault = 7;
-        QCOMPARE(session_.state.defaults, expected);
+        QCOMPARE(session_.Defaults(), expected);
         QVERIFY(QFile::exists(defaultsPath()));
 
         // Reopened, the dialog shows the same choices.
@@ -344,7 +352,7 @@ private slots:
         QVERIFY(answers.asked[0].text.startsWith(QStringLiteral("計算書の見出し")));
         QVERIFY(d.isVisible());
         QCOMPARE(d.controls().get<QTabWidget>("TabStrip2")->currentIndex(), 2);
-        QCOMPARE(session_.state.defaults, BuiltInDefaults());
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
     }
 
     void pageNumberOptionRule() {
@@ -364,33 +372,40 @@ private slots:
     void failedWriteIsToldAndTheValuesStay() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes).answer(ui::ResultOk);
-        session_.state.DefaultsPath = dir_.filePath("missing-folder/ZolkTav.Def").toStdString();
+        session_.SetProgramFiles(std::string(), dir_.filePath("missing-folder/ZolkTav.Def").toStdString());
         ui::DefalutData d(nullptr, session_);
         show(d);
         box(d, "Text1_2")->setText("500");
         click(d, "Command1_0");
         QCOMPARE(answers.asked.size(), size_t(2));
         QVERIFY(answers.asked[1].text.startsWith(QStringLiteral("デフォルト値をファイルに保存できませんでした。")));
-        QCOMPARE(session_.state.defaults.SimpleRatioLong, 500);
-        QVERIFY(session_.defaultsChanged);  // leaving the program tries again
+        QCOMPARE(session_.Defaults().SimpleRatioLong, 500);
+        QVERIFY(session_.DefaultsChanged());  // leaving the program tries again
     }
 
     void startupNoteOnUnusableDefaults() {
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultOk);
-        session_.state.defaults.SimpleDeflShort = 0;
-        session_.state.defaults.UnitModeDefault = 5;
+        {
+            DefaultsRecord d = session_.Defaults();
+            d.SimpleDeflShort = 0;
+            d.UnitModeDefault = 5;
+            session_.TakeDefaults(d);
+        }
         QVERIFY(ui::RepairDefaultsAtStartup(nullptr, session_));
         QCOMPARE(answers.asked.size(), size_t(1));
         QVERIFY(answers.asked[0].text.contains(defaultsPath()));
         QVERIFY(answers.asked[0].text.contains(QStringLiteral("単純梁 短期たわみ量")));
-        QCOMPARE(session_.state.defaults, BuiltInDefaults());
-        QVERIFY(session_.defaultsChanged);
+        QCOMPARE(session_.Defaults(), BuiltInDefaults());
+        QVERIFY(session_.DefaultsChanged());
 
-        session_.defaultsChanged = false;
-        QVERIFY(!ui::RepairDefaultsAtStartup(nullptr, session_));
+        // Sound defaults: nothing replaced, nothing told, nothing to write.
+        ProjectSession sound;
+        sound.TakeDefaults(session_.Defaults());
+        sound.SetProgramFiles(std::string(), session_.DefaultsPath());
+        QVERIFY(!ui::RepairDefaultsAtStartup(nullptr, sound));
         QCOMPARE(answers.asked.size(), size_t(1));
-        QVERIFY(!session_.defaultsChanged);
+        QVERIFY(!sound.DefaultsChanged());
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "session/project_session.h"
+#include "support/session_setup.h"
 #include "shared/qt_text.h"
 #include "main_window/ui_setup.h"
 #include "dialogs/print_setup.h"
@@ -32,10 +33,11 @@ private slots:
 
     void init() {
         ResetSession();
-        ProjectSettings& s = session_.state.project.Settings;
-        s.ReportHeading = "梁断面算定結果";
-        s.PageNumbering = 2;
-        s.FirstPageNumber = 5;
+        test::EditProject(session_, [](Project& p) {
+            p.Settings.ReportHeading = "梁断面算定結果";
+            p.Settings.PageNumbering = 2;
+            p.Settings.FirstPageNumber = 5;
+        });
     }
 
     void opensWithTheProjectSettings() {
@@ -72,7 +74,7 @@ private slots:
         QVERIFY(d.controls().widget("Label2")->isEnabled());
         QCOMPARE(first->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
 
-        session_.state.project.Settings.PageNumbering = 1;
+        test::EditProject(session_, [](Project& p) { p.Settings.PageNumbering = 1; });
         ui::PrintSetup unnumbered(nullptr, session_);
         QVERIFY(unnumbered.controls().get<QRadioButton>("Option1_0")->isChecked());
         QVERIFY(!unnumbered.controls().widget("Text2")->isEnabled());
@@ -110,7 +112,9 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, expected);
         QFETCH(bool, modified);
-        session_.SetPrintCmqPage(stored);
+        ReportSettings settings = session_.ReportSettingsOfProject();
+        settings.printCmqPage = stored;
+        session_.SetReportSettings(settings);
         session_.MarkClean();
         test::ScriptedAnswers answers;
         if (answer) answers.answer(answer);
@@ -172,7 +176,7 @@ private slots:
         QCOMPARE(answers.texts(), QStringList{Question});
         QCOMPARE(answers.asked[0].style, int(ui::StyleYesNo));
         QCOMPARE(answers.asked[0].title, QStringLiteral("確認ﾒｯｾｰｼﾞ"));
-        const ProjectSettings& s = session_.state.project.Settings;
+        const ProjectSettings& s = session_.Project().Settings;
         QCOMPARE(QString::fromStdString(s.ReportHeading), storedHeading);
         QCOMPARE(int(s.PageNumbering), storedNumbering);
         QCOMPARE(int(s.FirstPageNumber), storedStart);
@@ -187,13 +191,13 @@ private slots:
         answers.answer(ui::ResultOk);
         ui::PrintSetup d(nullptr, session_);
         show(d);
-        const ProjectSettings before = session_.state.project.Settings;
+        const ProjectSettings before = session_.Project().Settings;
         option(d, "Option1_1")->setChecked(true);
         box(d, "Text2")->setText("1,");
         click(d, "Command1_0");
         QCOMPARE(answers.texts(), QStringList{QString::fromStdString(NumberTextMessage("開始ページ No."))});
         QCOMPARE(box(d, "Text2")->text(), QStringLiteral("1,"));
-        QVERIFY(session_.state.project.Settings == before);
+        QVERIFY(session_.Project().Settings == before);
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(d, "Text2")));
     }
@@ -204,8 +208,8 @@ private slots:
         ui::PrintSetup d(nullptr, session_);
         option(d, "Option1_0")->setChecked(true);
         click(d, "Command1_0");
-        QCOMPARE(session_.state.project.Settings.FirstPageNumber, int16_t(5));
-        QCOMPARE(session_.state.project.Settings.PageNumbering, int16_t(1));
+        QCOMPARE(session_.Project().Settings.FirstPageNumber, int16_t(5));
+        QCOMPARE(session_.Project().Settings.PageNumbering, int16_t(1));
     }
 
     // Older files may hold a longer heading: shown whole and kept as it is.
@@ -213,11 +217,11 @@ private slots:
         test::ScriptedAnswers answers;
         answers.answer(ui::ResultYes);
         const std::string longHeading = ui::U8(QString(35, QChar(0x6881)));  // 35 × 梁
-        session_.state.project.Settings.ReportHeading = longHeading;
+        test::EditProject(session_, [&](Project& p) { p.Settings.ReportHeading = longHeading; });
         ui::PrintSetup d(nullptr, session_);
         QCOMPARE(box(d, "Text1")->text().size(), 35);
         click(d, "Command1_0");
-        QCOMPARE(session_.state.project.Settings.ReportHeading, longHeading);
+        QCOMPARE(session_.Project().Settings.ReportHeading, longHeading);
         QCOMPARE(session_.Modified(), false);
     }
 
@@ -242,7 +246,7 @@ private slots:
         QVERIFY(d.isVisible());
         QCOMPARE(box(d, "Text1")->text(), QStringLiteral("新しい見出し"));
         QCOMPARE(box(d, "Text2")->text(), QStringLiteral("9"));
-        QCOMPARE(session_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
+        QCOMPARE(session_.Project().Settings.ReportHeading, std::string("梁断面算定結果"));
         QCOMPARE(session_.Modified(), false);
     }
 
@@ -253,7 +257,7 @@ private slots:
         click(d, "Command1_1");
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(answers.asked.empty());
-        QCOMPARE(session_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
+        QCOMPARE(session_.Project().Settings.ReportHeading, std::string("梁断面算定結果"));
     }
 
     void headingWithACharacterTheFileCannotHoldIsRefused() {
@@ -267,7 +271,7 @@ private slots:
         QVERIFY(answers.asked[0].text.startsWith(QStringLiteral("計算書の見出し")));
         QVERIFY(d.isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(d, "Text1")));
-        QCOMPARE(session_.state.project.Settings.ReportHeading, std::string("梁断面算定結果"));
+        QCOMPARE(session_.Project().Settings.ReportHeading, std::string("梁断面算定結果"));
     }
 };
 

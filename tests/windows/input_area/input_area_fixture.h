@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "session/project_session.h"
+#include "support/session_setup.h"
 #include "shared/control_table.h"
 #include "shared/window_helpers.h"
 #include "input_area/input_area.h"
@@ -41,8 +42,8 @@ struct AreaFixture {
     std::unique_ptr<ui::InputArea> area;
 
     AreaFixture() {
-        ctx.state.defaults = KnownDefaults();
-        ctx.state.JisTableType = 1;
+        ctx.TakeDefaults(KnownDefaults());
+        ctx.StartValues();
         host.resize(ui::TwipsToPixels(10335), ui::TwipsToPixels(7095));
         area = std::make_unique<ui::InputArea>(&host, ctx);
         // As the program starts: the project settings from the defaults, then the area.

@@ -17,6 +17,7 @@
 
 #include "session/pending_load.h"
 #include "session/project_session.h"
+#include "support/session_setup.h"
 #include "model/records.h"
 #include "main_window/ui_setup.h"
 #include "input_area/beam_diagram.h"
@@ -219,7 +220,7 @@ private slots:
         QFETCH(bool, wholeSpan);
         Area a;
         a.chooseType(type);
-        QCOMPARE(a.context.state.CurrentLoadType, int16_t(type));
+        QCOMPARE(a.context.CurrentLoadType(), int16_t(type));
         QCOMPARE(a.loads->currentType(), type);
         for (int k = 0; k < 6; ++k) {
             auto* picture = a.get<LoadPicture>(names::LoadPictures[k]);
@@ -362,7 +363,7 @@ private slots:
         QVERIFY(a.box(1, 0)->text().isEmpty());
 
         // With the change question switched off nothing is asked.
-        a.context.state.MessageSuppression[0] = 1;
+        a.context.SetMessageSuppression(0, true);
         a.clickLine(0);
         a.box(1, 0)->setText("5");
         a.click(names::LoadCommands[1]);
@@ -460,7 +461,7 @@ private slots:
         const QString labels[] = {PanelLabel(1, 2), PanelLabel(2, 0),  PanelLabel(3, 0),
                                   PanelLabel(4, 0), PanelLabel(5, 12), PanelLabel(6, 0)};
         for (int unit : {0, 1}) {
-            a.context.state.InputUnit = int16_t(unit);
+            a.context.TakeInputUnit(unit);
             a.loads->UpdateUnitLabel();
             const QString word = unit == 0 ? "kg" : "N";
             QCOMPARE(a.get<QLabel>(labels[0])->text(), "(" + word + ")");
@@ -469,7 +470,7 @@ private slots:
         // Through the input unit options of the area (no beams: no question).
         test::ScriptedAnswers answers;
         QTest::mouseClick(a.get<QRadioButton>(names::InputUnitOptions[0]), Qt::LeftButton);
-        QCOMPARE(a.context.state.InputUnit, int16_t(0));
+        QCOMPARE(a.context.InputUnit(), int16_t(0));
         QCOMPARE(a.get<QLabel>(PanelLabel(1, 2))->text(), QString("(kg)"));
         QTest::mouseClick(a.get<QRadioButton>(names::InputUnitOptions[1]), Qt::LeftButton);
         QCOMPARE(a.get<QLabel>(PanelLabel(5, 12))->text(), QString("(N/m2)"));
@@ -625,12 +626,12 @@ private slots:
         test::ScriptedAnswers answers;
         a.span->setText("5.94");
         a.add(4, {"500", "0", "6", "3"});
-        a.context.state.project.Beam(1).LoadCount = 3;
+        test::EditProject(a.context, [](Project& p) { p.Beam(1).LoadCount = 3; });
         a.loads->SetSupportType(1);
         BeamDiagram* d = a.loads->diagram();
         QCOMPARE(d->items().size(), std::size_t(3 + 3));
         QCOMPARE(d->items()[1].brushCode, 6);
-        QCOMPARE(a.context.state.project.Beam(1).LoadCount, int16_t(3));
+        QCOMPARE(a.context.Project().Beam(1).LoadCount, int16_t(3));
         const QImage cantilever(ZOLK_BIN_DIR "/等分布荷重_C.JPG");
         QCOMPARE(a.get<LoadPicture>(names::LoadPictures[3])->picture().toImage(), cantilever.convertToFormat(
             a.get<LoadPicture>(names::LoadPictures[3])->picture().toImage().format()));
@@ -652,8 +653,8 @@ private slots:
         QVERIFY(cantilever && simple);
         a.span->setText("5.94");
         a.add(4, {"500", "0", "6", "3"});
-        BeamRecord& stored = a.context.state.project.Beam(1);
-        stored.LoadCount = 0;
+        test::EditProject(a.context, [](Project& p) { p.Beam(1).LoadCount = 0; });
+        const BeamRecord& stored = a.context.Project().Beam(1);
         QTest::mouseClick(cantilever, Qt::LeftButton);
         BeamDiagram* d = a.loads->diagram();
         QCOMPARE(d->supportType(), 1);

@@ -95,8 +95,8 @@ private slots:
         // them and shows the hint.
         w.click(names::AddBeamButton);  // 梁追加
         QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(" | ")));
-        QCOMPARE(w.context.state.project.Settings.BeamCount, int16_t(1));
-        QCOMPARE(w.context.state.project.Beam(1).LoadCount, int16_t(6));
+        QCOMPARE(w.context.Project().Settings.BeamCount, int16_t(1));
+        QCOMPARE(w.context.Project().Beam(1).LoadCount, int16_t(6));
         QCOMPARE(w.loads->listLines(), lines);  // the new beam shown with its loads
         QVERIFY(w.beamCommandsEnabled());
         w.clickLine(4);
@@ -113,7 +113,7 @@ private slots:
 
         // The stored beam drawn again gives the figures of the list lines.
         BeamDiagram* d = w.loads->diagram();
-        d->RedrawStoredBeam(w.context.state);
+        d->RedrawStoredBeam(w.context.State());
         const std::vector<DiagramItem> fromBeam = d->items();
         w.loads->RedrawFromList();
         QCOMPARE(d->items().size(), fromBeam.size());

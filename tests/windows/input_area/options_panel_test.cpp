@@ -45,8 +45,8 @@ private slots:
         QVERIFY(!f.box(names::MomentPosBox)->isEnabled());
         QVERIFY(f.get<QRadioButton>(names::InputUnitOptions[0])->isChecked());
         QVERIFY(f.get<QRadioButton>(names::OutputUnitOptions[0])->isChecked());
-        QCOMPARE(f.ctx.state.project.Settings.ReportHeading, std::string("構造計算書"));
-        QCOMPARE(f.ctx.state.project.Settings.PageNumbering, int16_t(2));
+        QCOMPARE(f.ctx.Project().Settings.ReportHeading, std::string("構造計算書"));
+        QCOMPARE(f.ctx.Project().Settings.PageNumbering, int16_t(2));
 
         // Reset after edits brings back the same state without marking anything.
         f.type(names::SpanBox, "6");
@@ -353,9 +353,9 @@ private slots:
             QCOMPARE(f.ctx.InputEdited() != 0, step.dirty);
             QCOMPARE(f.ctx.Modified() != 0, step.modified);
         }
-        QCOMPARE(f.ctx.state.MessageSuppression[0], int16_t(1));
-        QCOMPARE(f.ctx.state.MessageSuppression[1], int16_t(1));
-        QCOMPARE(f.ctx.state.project.Settings.UnitMode, int16_t(3));
+        QCOMPARE(f.ctx.MessageSuppression(0), int16_t(1));
+        QCOMPARE(f.ctx.MessageSuppression(1), int16_t(1));
+        QCOMPARE(f.ctx.Project().Settings.UnitMode, int16_t(3));
         f.clearFlags();
         f.get<QTabBar>(names::UpperTabs)->setCurrentIndex(1);
         QCOMPARE(f.ctx.Modified(), false);
@@ -375,12 +375,12 @@ private slots:
         test::ScriptedAnswers answers;
         AreaFixture f;
         click(f.get<QCheckBox>(names::FlagChecks[0]));
-        QCOMPARE(f.ctx.state.project.Beam(1).NoCalc, int16_t(0));
-        f.ctx.state.project.Settings.BeamCount = 1;
+        QCOMPARE(f.ctx.Project().Beam(1).NoCalc, int16_t(0));
+        test::EditProject(f.ctx, [](Project& p) { p.Settings.BeamCount = 1; });
         f.clearFlags();
         click(f.get<QCheckBox>(names::FlagChecks[0]));  // off
         click(f.get<QCheckBox>(names::FlagChecks[0]));  // on
-        QCOMPARE(f.ctx.state.project.Beam(1).NoCalc, int16_t(1));
+        QCOMPARE(f.ctx.Project().Beam(1).NoCalc, int16_t(1));
         QCOMPARE(f.ctx.Modified(), true);
         QCOMPARE(f.ctx.InputEdited(), false);
     }
@@ -392,11 +392,13 @@ private slots:
         AreaFixture f;
         QList<int> units;
         connect(&f.area->options(), &ui::OptionsPanel::inputUnitChanged, this, [&](int unit) { units << unit; });
-        f.ctx.state.project.Settings.BeamCount = 2;
-        for (int n = 1; n <= 2; ++n) {
-            f.ctx.state.project.Beam(n).LoadCount = 1;
-            f.ctx.state.project.Beam(n).LoadValue[0] = 100.0f * static_cast<float>(n);
-        }
+        test::EditProject(f.ctx, [](Project& p) {
+            p.Settings.BeamCount = 2;
+            for (int n = 1; n <= 2; ++n) {
+                p.Beam(n).LoadCount = 1;
+                p.Beam(n).LoadValue[0] = 100.0f * static_cast<float>(n);
+            }
+        });
         answers.answer(2);  // キャンセル
         click(f.get<QRadioButton>(names::InputUnitOptions[1]));
         QCOMPARE(answers.asked.size(), std::size_t(1));
@@ -407,28 +409,28 @@ private slots:
         QCOMPARE(asked.defaultResult, 0);
         QCOMPARE(asked.escapeResult, 2);
         QVERIFY(f.get<QRadioButton>(names::InputUnitOptions[0])->isChecked());
-        QCOMPARE(f.ctx.state.InputUnit, int16_t(0));
+        QCOMPARE(f.ctx.InputUnit(), int16_t(0));
         QVERIFY(units.isEmpty());
         QVERIFY(!f.ctx.CanUndo());
 
         answers.answer(0);
         click(f.get<QRadioButton>(names::InputUnitOptions[1]));
-        QCOMPARE(f.ctx.state.InputUnit, int16_t(1));
-        QCOMPARE(f.ctx.state.project.Settings.UnitMode, int16_t(2));
+        QCOMPARE(f.ctx.InputUnit(), int16_t(1));
+        QCOMPARE(f.ctx.Project().Settings.UnitMode, int16_t(2));
         QCOMPARE(units, QList<int>{1});
-        QCOMPARE(f.ctx.state.project.Beam(1).LoadValue[0], 100.0f * 9.80665f);
-        QCOMPARE(f.ctx.state.project.Beam(2).LoadValue[0], 200.0f * 9.80665f);
+        QCOMPARE(f.ctx.Project().Beam(1).LoadValue[0], 100.0f * 9.80665f);
+        QCOMPARE(f.ctx.Project().Beam(2).LoadValue[0], 200.0f * 9.80665f);
         QVERIFY(f.ctx.Modified());
         QVERIFY(f.ctx.CanUndo());
         QVERIFY(f.ctx.Undo().ok());
-        QCOMPARE(f.ctx.state.InputUnit, int16_t(0));
-        QCOMPARE(f.ctx.state.project.Beam(2).LoadValue[0], 200.0f);
+        QCOMPARE(f.ctx.InputUnit(), int16_t(0));
+        QCOMPARE(f.ctx.Project().Beam(2).LoadValue[0], 200.0f);
 
         // 換算しない reads the values in the new unit.
         answers.answer(1);
         click(f.get<QRadioButton>(names::InputUnitOptions[1]));
-        QCOMPARE(f.ctx.state.InputUnit, int16_t(1));
-        QCOMPARE(f.ctx.state.project.Beam(2).LoadValue[0], 200.0f);
+        QCOMPARE(f.ctx.InputUnit(), int16_t(1));
+        QCOMPARE(f.ctx.Project().Beam(2).LoadValue[0], 200.0f);
         QVERIFY(answers.allAnswered());
     }
 

@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(combo1->count(), 28);
         auto* combo2 = f.get<QComboBox>(names::GradeCombo);
         QCOMPARE(combo2->currentText(), QStringLiteral("SS400"));
-        QCOMPARE(f.ctx.grades.F.at(0), 2.4f);
+        QCOMPARE(f.ctx.Grades().F.at(0), 2.4f);
         QCOMPARE(f.ctx.Modified(), false);
         QCOMPARE(f.ctx.InputEdited(), false);
         QCOMPARE(f.area->section().rememberedText(0, 1), QStringLiteral("H-100x50x5x7x8"));
@@ -74,7 +74,7 @@ private slots:
         f.clearFlags();
         click(option(f, names::KindOptions[kind == 0 ? 1 : kind]));
         if (kind == 0) click(option(f, names::KindOptions[0]));
-        QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(kind));
+        QCOMPARE(f.ctx.SectionKind(), int16_t(kind));
         QCOMPARE(option(f, names::EditionOptions[0])->isEnabled(), editions);
         QCOMPARE(option(f, names::EditionOptions[1])->isEnabled(), editions);
         QCOMPARE(f.get(names::DesignationCombo)->isVisible(), combo);
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(f.area->section().rememberedIndex(0, 1), 5);
         // The old edition keeps its own choice.
         click(option(f, names::EditionOptions[0]));
-        QCOMPARE(f.ctx.state.JisTableType, int16_t(0));
+        QCOMPARE(f.ctx.JisTableType(), int16_t(0));
         QCOMPARE(combo1->currentIndex(), 0);
         QCOMPARE(combo1->currentText(), QStringLiteral(" H-100x50x5x7x8"));
         choose(3);
@@ -185,7 +185,11 @@ private slots:
         emit combo1->activated(thin);
         QCOMPARE(answers.asked.size(), size_t(1));
         // Under the thickness F option 70 mm is within the code's range: no note.
-        f.ctx.checkOptions.thickPlateF = true;
+        {
+            CheckOptions o = f.ctx.ProjectCheckOptions();
+            o.thickPlateF = true;
+            f.ctx.SetProjectCheckOptions(o);
+        }
         combo1->setCurrentIndex(thick);
         emit combo1->activated(thick);
         QCOMPARE(answers.asked.size(), size_t(1));
@@ -200,7 +204,7 @@ private slots:
         combo2->setCurrentIndex(sm490);
         emit combo2->activated(sm490);
         QCOMPARE(f.ctx.InputEdited(), true);
-        QCOMPARE(f.ctx.grades.F.at(static_cast<size_t>(sm490)), 3.3f);
+        QCOMPARE(f.ctx.Grades().F.at(static_cast<size_t>(sm490)), 3.3f);
     }
 
     void builtUpRowAndCommand3() {
@@ -331,7 +335,7 @@ private slots:
         QFETCH(bool, thickPlateF);
         test::ScriptedAnswers answers;
         AreaFixture f;
-        f.ctx.checkOptions.thickPlateF = thickPlateF;
+        {            CheckOptions o = f.ctx.ProjectCheckOptions();            o.thickPlateF = thickPlateF;            f.ctx.SetProjectCheckOptions(o);        }
         click(option(f, names::KindOptions[4]));
         f.type(box, text);
         f.leave(box, names::MemberNameBox);
@@ -346,11 +350,13 @@ private slots:
     void directPropertiesFromTheShownBeamOnly() {
         test::ScriptedAnswers answers;
         AreaFixture f;
-        BeamRecord& beam = f.ctx.state.project.Beam(1);
-        beam.Ix = 23700;
-        beam.Zx = 1190.456;
-        beam.Asx = 30.125;
-        beam.A = 84.12;
+        test::EditProject(f.ctx, [&](Project& p) {
+            BeamRecord& beam = p.Beam(1);
+            beam.Ix = 23700;
+            beam.Zx = 1190.456;
+            beam.Asx = 30.125;
+            beam.A = 84.12;
+        });
         // No stored beam shown: the boxes stay empty.
         click(option(f, names::KindOptions[5]));
         QCOMPARE(f.properties(), (QStringList{"", "", "", ""}));
@@ -359,7 +365,7 @@ private slots:
         QCOMPARE(f.get<QLabel>(names::PlateSeparators[0])->text(), QStringLiteral("断面性能を入力してください。"));
         QVERIFY(!f.get(names::PropertiesButton)->isVisible());
         click(option(f, names::KindOptions[0]));
-        f.ctx.state.project.Settings.BeamCount = 1;
+        test::EditProject(f.ctx, [](Project& p) { p.Settings.BeamCount = 1; });
         click(option(f, names::KindOptions[5]));
         QCOMPARE(f.properties(), (QStringList{"23700.0", "1190.5", "30.13", "84.12"}));
         // Typing marks the input; there is no lost-focus check.
@@ -394,7 +400,7 @@ private slots:
         f.area->section().SelectKind(2);
         f.area->section().SelectJisType(0);
         }
-        QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(2));
+        QCOMPARE(f.ctx.SectionKind(), int16_t(2));
         QCOMPARE(f.ctx.Modified(), false);
         QCOMPARE(f.ctx.InputEdited(), false);
     }
@@ -416,10 +422,10 @@ private slots:
         option(f, names::KindOptions[0])->setFocus(Qt::TabFocusReason);
         QTest::keyClick(option(f, names::KindOptions[0]), Qt::Key_Down);
         QVERIFY(option(f, names::KindOptions[3])->isChecked());
-        QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(3));
+        QCOMPARE(f.ctx.SectionKind(), int16_t(3));
         QTest::keyClick(option(f, names::KindOptions[3]), Qt::Key_Right);
         QVERIFY(option(f, names::KindOptions[4])->isChecked());
-        QCOMPARE(f.ctx.state.CurrentSectionKind, int16_t(4));
+        QCOMPARE(f.ctx.SectionKind(), int16_t(4));
         QVERIFY(f.box(names::PlateBoxes[0])->isVisible());
         f.box(names::PlateBoxes[0])->setFocus(Qt::TabFocusReason);
         const QStringList sizes{"400", "200", "9", "12", "0"};

@@ -193,9 +193,10 @@ private slots:
     void reportWindowAndResultList() {
         ProjectSession context;
         const std::string path = ZOLK_SOURCE_DIR "/examples/office-floor.Tav";
-        QVERIFY(ReadProjectFile(path, context.state.project).ok);
-        context.state.CurrentFile = path;
-        context.state.MessageSuppression[1] = 1;
+        Project read;
+        QVERIFY(ReadProjectFile(path, read).ok);
+        test::SetProject(context, read, path);
+        context.SetMessageSuppression(1, true);
         test::ScriptedAnswers answers;
         ui::PrtPaper report(context);
         Show(report);
@@ -208,18 +209,19 @@ private slots:
 
         BeamJudgementTable judgements{};
         CheckResults results;
-        const int count = context.state.project.Settings.BeamCount;
+        const int count = context.Project().Settings.BeamCount;
+        Project checked = context.Project();
         for (int n = 1; n <= count; ++n) {
-            CheckBeam(context.state.project, n, context.state.defaults, SetUnitFactors(0, 0), results, judgements);
+            CheckBeam(checked, n, context.Defaults(), SetUnitFactors(0, 0), results, judgements);
         }
         std::array<int32_t, MaxBeams> pages{};
         for (int n = 0; n < count; ++n) pages[static_cast<std::size_t>(n)] = n / 2 + 1;
-        ui::PrtResult list(nullptr, ui::ResultListEntries(context.state.project, judgements, pages), 1);
+        ui::PrtResult list(nullptr, ui::ResultListEntries(context.Project(), judgements, pages), 1);
         Show(list);
         faults = WindowFaults(&list);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
-        ui::CmqListDialog cmq(nullptr, context.state.project, 0, 0, path, {});
+        ui::CmqListDialog cmq(nullptr, context.Project(), 0, 0, path, {});
         Show(cmq);
         faults = WindowFaults(&cmq);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -227,7 +229,7 @@ private slots:
 
     void dialogs() {
         ProjectSession context;
-        context.state.defaults = BuiltInDefaults();
+        context.TakeDefaults(BuiltInDefaults());
         test::ScriptedAnswers answers;
         ui::DefalutData defaults(nullptr, context);
         ui::PrintSetup print(nullptr, context);

@@ -31,8 +31,8 @@ class BeamCommandsTest : public QObject {
     int diagrams = 0;
     BeamRecord drawn;  // the beam the diagram window saw
 
-    ProgramState& state() { return context->state; }
-    BeamRecord& beam(int n) { return state().project.Beam(n); }
+    const ProgramState& state() const { return context->State(); }
+    const BeamRecord& beam(int n) const { return state().project.Beam(n); }
     int count() { return state().project.Settings.BeamCount; }
 
     // Types a beam into the area and adds it.
@@ -93,7 +93,7 @@ private slots:
 
     void fiftyFirstBeamIsRefused() {
         test::ScriptedAnswers answers;
-        state().project.Settings.BeamCount = MaxBeams;
+        test::EditProject(*context, [](Project& p) { p.Settings.BeamCount = MaxBeams; });
         view->screen = test::RolledInput("X");
         context->NoteInputEdit();
         QVERIFY(!commands->AddBeam());
@@ -150,7 +150,7 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         // A value the area shows rounded ("2.0") must not come back rounded.
-        beam(1).DeflLimitLong = 2.04f;
+        test::EditProject(*context, [](Project& p) { p.Beam(1).DeflLimitLong = 2.04f; });
         const BeamRecord before = beam(1);
         QVERIFY(commands->SwitchToBeam(0));
         QVERIFY(commands->SwitchToBeam(1));
@@ -177,7 +177,7 @@ private slots:
         test::ScriptedAnswers answers;
         AddThree();
         commands->SwitchToBeam(0);
-        state().MessageSuppression[0] = suppressed;
+        context->SetMessageSuppression(0, suppressed);
         Edit([](BeamDraft& in) {
             in.MemberName = "G1x";
             in.Loads.push_back("1 2000 1.5");
@@ -372,7 +372,7 @@ private slots:
     void deleteTheMiddleBeam() {
         test::ScriptedAnswers answers;
         AddThree();
-        state().project.AuxOf(3).TableType = 1;
+        test::EditProject(*context, [](Project& p) { p.AuxOf(3).TableType = 1; });
         commands->SwitchToBeam(1);
         context->MarkClean();
         answers.answer(ResultOk);
@@ -449,7 +449,7 @@ private slots:
     void moveUpCarriesTheBeamAndItsEdits() {
         test::ScriptedAnswers answers;
         AddThree();
-        state().project.AuxOf(3).TableType = 1;
+        test::EditProject(*context, [](Project& p) { p.AuxOf(3).TableType = 1; });
         context->MarkClean();
         Edit([](BeamDraft& in) {
             in.MemberName = "D1x";
@@ -787,10 +787,10 @@ private slots:
         }
         p.Settings.BeamCount = 3;
         ProjectSession s;
-        s.state.project = p;
+        test::SetProject(s, p);
         QVERIFY(s.ShowBeam(1).ok());
         QVERIFY(s.DeleteBeam().ok());
-        p = s.state.project;
+        p = s.Project();
         QCOMPARE(p.Beam(1).MemberName, std::string("2"));
         QCOMPARE(p.AuxOf(2).TableType, 3);
         QCOMPARE(p.Beam(3).MemberName, std::string("3"));  // kept, without loads

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "session/project_session.h"
+#include "support/session_setup.h"
 #include "main_window/beam_list_controller.h"
 #include "main_window/file_commands.h"
 #include "main_window/input_area_view.h"
@@ -47,7 +48,7 @@ struct Window {
         return control;
     }
     QListWidget* list() { return form->beamList(); }
-    ProgramState& state() { return context.state; }
+    const ProgramState& state() const { return context.State(); }
 
     // Controls of the section and option blocks, for as long as the window
     // does not build them itself; each family of options on its own parent.
@@ -86,7 +87,7 @@ struct Window {
         combo1->addItems({"H-400x200x8x13x13", "H-500x200x10x16x13"});
         ensure(names::DesignationCombo, combo1);
         auto* combo2 = new QComboBox(parent);
-        for (const std::string& name : context.grades.Names) combo2->addItem(Q(name));
+        for (const std::string& name : context.Grades().Names) combo2->addItem(Q(name));
         ensure(names::GradeCombo, combo2);
     }
 
@@ -245,7 +246,7 @@ private slots:
         w.Click(names::AddBeamButton);
         w.TypeRolledBeam("G2", "7.2");
         w.Click(names::AddBeamButton);
-        w.state().project.Beam(1).GradeName = "SN490X";
+        test::EditProject(w.context, [](Project& p) { p.Beam(1).GradeName = "SN490X"; });
         w.list()->setCurrentRow(0);
         auto* combo = w.get<QComboBox>(names::GradeCombo);
         QCOMPARE(combo->currentText(), QStringLiteral("SN490X"));

@@ -77,40 +77,43 @@ private slots:
             QCOMPARE(marks->IsMomentElsewhere(row), warned.contains(row) && !marks->IsMarked(row));
 
         // A beam of its own: 18 t at 2 m of 8 m, OK at mid-span, NG where M is largest.
-        Project& p = shell.state().project;
-        BeamRecord& beam = p.Beam(1);
-        beam.IgnoreSelfWeight = 1;
-        beam.SupportType = SimpleSupport;
-        beam.NoCalc = beam.ShortTerm = 0;
-        beam.F = 2.4f;
-        beam.SectionKind = KindDirect;
-        beam.Ix = 23500;
-        beam.Zx = 1170;
-        beam.Asx = 29.92;
-        beam.IxPercent = beam.ZxPercent = beam.AsxPercent = 100;
-        beam.B = beam.H = beam.tw = beam.tf = beam.r = 0;
-        beam.Span = 8;
-        beam.BucklingLength = 2;
-        beam.MomentPosMode = 0;
-        beam.MomentPos = 4;
-        beam.OwnDeflLimits = 1;
-        beam.DeflLimitLong = beam.DeflLimitShort = 50;
-        beam.SpanRatioLong = beam.SpanRatioShort = 10;
-        beam.LoadCount = 1;
-        beam.LoadType[0] = PointLoad;
-        beam.LoadValue[0] = shell.state().InputUnit == 1 ? 18 * 9.80665f : 18;
-        beam.LoadLengths[0] = {2, 0, 0, 0};
-        beam.LoadHeight[0] = 0;
-        p.AuxOf(1).Extension = BeamExtension{};
+        const int unit = shell.context.InputUnit();
+        test::EditProject(shell.context, [&](Project& p) {
+            BeamRecord& beam = p.Beam(1);
+            beam.IgnoreSelfWeight = 1;
+            beam.SupportType = SimpleSupport;
+            beam.NoCalc = beam.ShortTerm = 0;
+            beam.F = 2.4f;
+            beam.SectionKind = KindDirect;
+            beam.Ix = 23500;
+            beam.Zx = 1170;
+            beam.Asx = 29.92;
+            beam.IxPercent = beam.ZxPercent = beam.AsxPercent = 100;
+            beam.B = beam.H = beam.tw = beam.tf = beam.r = 0;
+            beam.Span = 8;
+            beam.BucklingLength = 2;
+            beam.MomentPosMode = 0;
+            beam.MomentPos = 4;
+            beam.OwnDeflLimits = 1;
+            beam.DeflLimitLong = beam.DeflLimitShort = 50;
+            beam.SpanRatioLong = beam.SpanRatioShort = 10;
+            beam.LoadCount = 1;
+            beam.LoadType[0] = PointLoad;
+            beam.LoadValue[0] = unit == 1 ? 18 * 9.80665f : 18;
+            beam.LoadLengths[0] = {2, 0, 0, 0};
+            beam.LoadHeight[0] = 0;
+            p.AuxOf(1).Extension = BeamExtension{};
+        });
         QVERIFY(marks->IsMomentElsewhere(0));
         QVERIFY(!marks->IsMarked(0));
-        p.AuxOf(1).Extension.MomentAtMax = true;
+        test::EditProject(shell.context, [](Project& p) { p.AuxOf(1).Extension.MomentAtMax = true; });
         QVERIFY(!marks->IsMomentElsewhere(0));
         QVERIFY(marks->IsMarked(0));
         // Back as it was: the answer kept from the first check is not reused blindly.
-        p.AuxOf(1).Extension.MomentAtMax = false;
+        test::EditProject(shell.context, [](Project& p) { p.AuxOf(1).Extension.MomentAtMax = false; });
         QVERIFY(marks->IsMomentElsewhere(0));
-        beam.LoadLengths[0] = {4, 0, 0, 0};  // the load at mid-span: the judged moment is the largest
+        // The load at mid-span: the judged moment is the largest.
+        test::EditProject(shell.context, [](Project& p) { p.Beam(1).LoadLengths[0] = {4, 0, 0, 0}; });
         QVERIFY(!marks->IsMomentElsewhere(0));
     }
 
@@ -143,12 +146,13 @@ private slots:
 
         // A beam stored with ten times its loads is NG at the next click; marked
         // "この梁は計算しない" it is not judged.
-        BeamRecord& beam = shell.state().project.Beam(ok + 1);
-        for (float& value : beam.LoadValue) value *= 10;
+        test::EditProject(shell.context, [&](Project& p) {
+            for (float& value : p.Beam(ok + 1).LoadValue) value *= 10;
+        });
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(1, list->viewport()->height() - 2));
         QTRY_VERIFY(RowHasRed(list, ok));
         QVERIFY(marks->IsMarked(ok));
-        beam.NoCalc = 1;
+        test::EditProject(shell.context, [&](Project& p) { p.Beam(ok + 1).NoCalc = 1; });
         QVERIFY(!marks->IsMarked(ok));
         QVERIFY(!marks->IsMarked(list->count()));
     }
@@ -167,9 +171,10 @@ private slots:
 
         // G5 with 10 % more load: OK by the classic fb, NG by the 2005 rule.
         const int row = 7;
-        BeamRecord& beam = shell.state().project.Beam(row + 1);
-        QCOMPARE(QString::fromStdString(beam.MemberName), QStringLiteral("G5"));
-        for (float& value : beam.LoadValue) value *= 1.1f;
+        QCOMPARE(QString::fromStdString(shell.state().project.Beam(row + 1).MemberName), QStringLiteral("G5"));
+        test::EditProject(shell.context, [&](Project& p) {
+            for (float& value : p.Beam(row + 1).LoadValue) value *= 1.1f;
+        });
         const auto judgedNg = [&](const CheckOptions& options) {
             Project copy = shell.state().project;
             CheckResults results;

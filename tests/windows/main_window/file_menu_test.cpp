@@ -398,7 +398,7 @@ private slots:
         test::ScriptedAnswers answers;
         answers.file(path);
         shell.form->action("MenuFile_Read")->trigger();
-        shell.state().project.Beam(1).MemberName = "G1-changed";
+        test::EditProject(shell.context, [](Project& p) { p.Beam(1).MemberName = "G1-changed"; });
         shell.context.NoteProjectChange();
         const QString question = QStringLiteral("入力データを上書き保存します｡\r\r( %1 )\r\rよろしいですか？").arg(path);
         const QByteArray before = Bytes(path);
@@ -430,7 +430,7 @@ private slots:
         test::ScriptedAnswers answers;
         answers.file(path);
         shell.form->action("MenuFile_Read")->trigger();
-        shell.state().project.Beam(1).MemberName = "G1-here";
+        test::EditProject(shell.context, [](Project& p) { p.Beam(1).MemberName = "G1-here"; });
         shell.context.NoteProjectChange();
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::copy(other, path));  // written by someone else
@@ -478,9 +478,9 @@ private slots:
 
     void overWriteOfANewProjectAsksForAName() {
         Shell shell;
-        shell.state().project.Settings.BeamCount = 1;
+        test::EditProject(shell.context, [](Project& p) { p.Settings.BeamCount = 1; });
         shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
-        shell.state().project.Beam(1).MemberName = "B1";
+        test::EditProject(shell.context, [](Project& p) { p.Beam(1).MemberName = "B1"; });
         shell.context.NoteProjectChange();
         test::ScriptedAnswers answers;
         answers.file(shell.file("first.Tav"));
@@ -495,7 +495,7 @@ private slots:
     // Going back to correct the input stops the save.
     void correctingTheInputStopsASave() {
         Shell shell;
-        shell.state().project.Settings.BeamCount = 1;
+        test::EditProject(shell.context, [](Project& p) { p.Settings.BeamCount = 1; });
         shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
         shell.context.NoteInputEdit();  // beam 1 edited into an empty input area
         test::ScriptedAnswers answers;
@@ -509,7 +509,7 @@ private slots:
     // changed, so that quitting still warns.
     void failedSaveKeepsModified() {
         Shell shell;
-        shell.state().project.Settings.BeamCount = 1;
+        test::EditProject(shell.context, [](Project& p) { p.Settings.BeamCount = 1; });
         shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
         shell.context.NoteProjectChange();
         test::ScriptedAnswers answers;
@@ -536,7 +536,7 @@ private slots:
         const QString folder = shell.file("locked");
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        shell.state().project.Settings.BeamCount = 1;
+        test::EditProject(shell.context, [](Project& p) { p.Settings.BeamCount = 1; });
         shell.form->SetSaveCommandsEnabled(true);
         test::ScriptedAnswers answers;
         answers.file(folder + "/x.Tav");
@@ -549,7 +549,7 @@ private slots:
     // The temporary file of the atomic save stays within the name limit.
     void longestFileNameSaves() {
         Shell shell;
-        shell.state().project.Settings.BeamCount = 1;
+        test::EditProject(shell.context, [](Project& p) { p.Settings.BeamCount = 1; });
         shell.form->SetSaveCommandsEnabled(true);  // as when a beam is added
         const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".Tav");
         QCOMPARE(name.size(), 255);

@@ -61,12 +61,12 @@ private slots:
     void titleOfANewProject() {
         Shell shell;
         QCOMPARE(shell.form->windowTitle(), QStringLiteral("ZOLK-Tav /鉄骨梁断面算定   新規データ"));
-        QCOMPARE(shell.context.state.CurrentFile, std::string("新規データ"));
-        QCOMPARE(shell.context.state.JisTableType, int16_t(1));
+        QCOMPARE(shell.context.FileName(), std::string("新規データ"));
+        QCOMPARE(shell.context.JisTableType(), int16_t(1));
         QCOMPARE(shell.context.Modified(), false);
         QVERIFY(shell.form->printer() != nullptr);
-        QVERIFY(!shell.context.tables[0].empty());
-        QVERIFY(!shell.context.grades.Names.empty());
+        QVERIFY(!shell.context.Tables()[0].empty());
+        QVERIFY(!shell.context.Grades().Names.empty());
     }
 
     void menuBarAsTheTable() {
@@ -275,8 +275,14 @@ private slots:
             shell.form->show();
             const QString path = shell.file("ZolkTav.Def");
             QVERIFY(!QFile::exists(path));
-            shell.context.defaultsChanged = changed;
-            shell.context.state.defaults.SimpleRatioLong = 500;
+            DefaultsRecord d = shell.context.Defaults();
+            d.SimpleRatioLong = 500;
+            // A change of this run is written to another file first; an unchanged
+            // record is only what was read.
+            if (changed)
+                QVERIFY(shell.context.SetDefaults(d, U8(shell.file("elsewhere.Def"))).ok);
+            else
+                shell.context.TakeDefaults(d);
             test::ScriptedAnswers answers;
             answers.answer(ui::ResultYes);
             shell.form->close();
@@ -294,8 +300,8 @@ private slots:
     void checkOptionsReadAtStartUp() {
         {
             Shell plain;
-            QVERIFY(plain.context.checkOptions.AllOff());
-            QCOMPARE(plain.context.plateStrengths.Rows.size(), std::size_t(16));
+            QVERIFY(plain.context.ProjectCheckOptions().AllOff());
+            QCOMPARE(plain.context.PlateStrengths().Rows.size(), std::size_t(16));
         }
         QTemporaryDir dir;
         SettingsData s;
@@ -305,10 +311,10 @@ private slots:
         ProjectSession context;
         ui::MainForm form(context);
         form.StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
-        QVERIFY(context.checkOptions.fbRule == FbRule::Aij2005);
-        QVERIFY(!context.checkOptions.thickPlateF);
-        QVERIFY(context.checkOptions.siCodeF);
-        QCOMPARE(context.CheckOptionsInUse().plateStrengths, &context.plateStrengths);
+        QVERIFY(context.ProjectCheckOptions().fbRule == FbRule::Aij2005);
+        QVERIFY(!context.ProjectCheckOptions().thickPlateF);
+        QVERIFY(context.ProjectCheckOptions().siCodeF);
+        QCOMPARE(context.CheckOptionsInUse().plateStrengths, &context.PlateStrengths());
     }
 
     void closingAnotherWindowDoesNotQuit() {

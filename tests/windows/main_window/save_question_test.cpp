@@ -75,12 +75,12 @@ private slots:
             QVERIFY(shell.form->fileCommands().OpenAtStart(file));
             QVERIFY(FirstBeamNameOnDisk(file) != Changed);
         } else {
-            shell.state().project.Settings.BeamCount = 1;
+            test::EditProject(shell.context, [](Project& p) { p.Settings.BeamCount = 1; });
             shell.form->SetSaveCommandsEnabled(true);
             file = unnamedTarget;
         }
         const QByteArray before = test::Bytes(file);
-        shell.state().project.Beam(1).MemberName = Changed;
+        test::EditProject(shell.context, [&](Project& p) { p.Beam(1).MemberName = Changed; });
         shell.context.NoteProjectChange();
         const std::string currentBefore = shell.state().CurrentFile;
         if (failure == "read-only") QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));

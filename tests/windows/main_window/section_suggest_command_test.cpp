@@ -68,7 +68,7 @@ private slots:
     }
 
     void appliedSizeStoredWithChangeChecksAsSuggested() {
-        ProgramState& s = shell->state();
+        const ProgramState& s = shell->state();
         const BeamRecord stored = s.project.Beam(7);
         // An edit on screen that is not stored: a longer span.
         get<QLineEdit>(names::SpanBox)->setText(QStringLiteral("7.8"));
@@ -120,7 +120,8 @@ private slots:
         QCOMPARE(s.project.AuxOf(7).TableType, 0);
         CheckResults results;
         BeamJudgementTable judgements{};
-        CheckBeam(s.project, 7, s.defaults, SetUnitFactors(s.InputUnit, s.OutputUnit), results, judgements);
+        Project checked = s.project;
+        CheckBeam(checked, 7, s.defaults, SetUnitFactors(s.InputUnit, s.OutputUnit), results, judgements);
         QCOMPARE(results.Sigma, picked->results.Sigma);
         QCOMPARE(results.Tau, picked->results.Tau);
         QCOMPARE(results.Delta, picked->results.Delta);
@@ -157,7 +158,7 @@ private slots:
     }
 
     void closedWindowChangesNothing() {
-        ProgramState& s = shell->state();
+        const ProgramState& s = shell->state();
         const Project before = s.project;
         controller->suggest().openWindow = [](const ui::SuggestRequest&, const SectionCatalogue&) {
             return std::optional<SectionCandidate>();
@@ -171,7 +172,7 @@ private slots:
     }
 
     void faultyInputIsNamedAndNoWindowOpens() {
-        ProgramState& s = shell->state();
+        const ProgramState& s = shell->state();
         get<QLineEdit>(names::SpanBox)->setText(QString());
         shell->context.NoteInputEdit();
         bool opened = false;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "session/project_session.h"
+#include "support/session_setup.h"
 #include "main_window/main_form.h"
 #include "shared/qt_text.h"
 
@@ -34,7 +35,7 @@ struct Shell {
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         return target;
     }
-    ProgramState& state() { return context.state; }
+    const ProgramState& state() const { return context.State(); }
 
 private:
     void Start() {

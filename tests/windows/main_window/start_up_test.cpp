@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(s.defaults.UnitModeDefault, int16_t(3));
         QCOMPARE(s.defaults.SimpleRatioShort, 400);  // a usable value stays
         QCOMPARE(s.project.Settings.UnitMode, int16_t(3));
-        QVERIFY(shell.context.defaultsChanged);
+        QVERIFY(shell.context.DefaultsChanged());
     }
 
     // A damaged settings file (random bytes, a huge count, a file too large, a
@@ -167,7 +167,7 @@ private slots:
             QVERIFY2(answers.asked[0].text.contains(QStringLiteral("すべての項目に、初期値を使用します。")), what);
             QVERIFY2(answers.asked[0].text.contains(QString::fromStdString(path + ".damaged")), what);
             QCOMPARE(shell.state().defaults, BuiltInDefaults());
-            QVERIFY(!shell.context.defaultsChanged);
+            QVERIFY(!shell.context.DefaultsChanged());
             QFile in(QString::fromStdString(path + ".damaged"));
             QVERIFY(in.open(QIODevice::ReadOnly));
             QCOMPARE(in.readAll().toStdString(), bytes);
@@ -201,10 +201,13 @@ private slots:
         QVERIFY(formB->fileCommands().OpenAtStart(p2));
         QCOMPARE(formB->recentFiles().entries(), (std::vector<std::string>{U8(p2), U8(p1)}));
 
-        a.state().defaults.IxPercentDefault = 80;
-        a.context.defaultsChanged = true;
-        contextB.state.defaults.ZxPercentDefault = 90;
-        contextB.defaultsChanged = true;
+        // Each sets one default as デフォルト値 does, the other's write in between.
+        DefaultsRecord mine = a.context.Defaults();
+        mine.IxPercentDefault = 80;
+        QVERIFY(a.context.SetDefaults(mine, a.context.DefaultsPath()).ok);
+        DefaultsRecord theirs = contextB.Defaults();
+        theirs.ZxPercentDefault = 90;
+        QVERIFY(contextB.SetDefaults(theirs, contextB.DefaultsPath()).ok);
         WriteDefaultsOnUnload(a.context);
         WriteDefaultsOnUnload(contextB);
         formB.reset();

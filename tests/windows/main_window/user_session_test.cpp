@@ -96,7 +96,7 @@ struct Run {
         Type(names::LoadBox(1, 1), a);
         Press(names::LoadCommands[0]);
     }
-    ProgramState& state() { return context.state; }
+    const ProgramState& state() const { return context.State(); }
 };
 
 QJsonObject CheckJson(const QString& project, const QString& defaults) {

@@ -103,7 +103,9 @@ private slots:
         test::ScriptedAnswers answers;
         ProjectSession context;
         test::LoadExample(context);
-        context.SetPrintCmqPage(true);
+        ReportSettings settings = context.ReportSettingsOfProject();
+        settings.printCmqPage = true;
+        context.SetReportSettings(settings);
         PrtPaper w(context);
         QCOMPARE(w.totalPages(), 5);
         QCOMPARE(w.preview()->pageCount(), 5);
@@ -128,7 +130,7 @@ private slots:
         ProjectSession context;
         test::LoadExample(context);
         PrtPaper w(context);
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.resize(900, 600);
@@ -200,7 +202,7 @@ private slots:
         test::ScriptedAnswers answers;
         ProjectSession context;
         test::LoadExample(context);
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -245,7 +247,7 @@ private slots:
         QTest::mouseClick(w.preview()->viewport(), Qt::RightButton, {}, QPoint(50, 50));
         QTRY_VERIFY(w.zoomMenu()->isVisible());
         w.zoomMenu()->hide();
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
     }
 
     void turnPageAtBothEnds_data() {
@@ -286,7 +288,7 @@ private slots:
         test::ScriptedAnswers answers;
         ProjectSession context;
         test::LoadExample(context);
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -339,17 +341,19 @@ private slots:
         test::ScriptedAnswers answers;
         ProjectSession context;
         test::SetBeams(context, 3);
-        context.state.MessageSuppression[1] = 1;
-        Project& p = context.state.project;
-        p.Beam(2).MemberName = "G2";
+        context.SetMessageSuppression(1, true);
         MemberConditions m;
         m.Ends = MemberEnds::FixedFixed;
         m.SeismicEndMoments = std::array<double, 2>{-30.0, 30.0};
         m.Braces = {1, 2, 3, 4, 5};
-        p.AuxOf(2).Extension.Member = m;
+        test::EditProject(context, [&](Project& p) {
+            p.Beam(2).MemberName = "G2";
+            p.AuxOf(2).Extension.Member = m;
+        });
+        const Project& p = context.Project();
         // Long term: ends about -wL²/12 = -1.57·36/12 = -4.7 t·m, σ ≈ 0.40 t/cm2 against
         // fb 1.6; with the seismic moments the left end has -34.7 t·m, σ ≈ 2.96 > 2.4.
-        const BeamCheck check = CheckProjectBeam(p, 2, CheckSettingForMode(context.state.defaults, 0));
+        const BeamCheck check = CheckProjectBeam(p, 2, CheckSettingForMode(context.Defaults(), 0));
         QCOMPARE(check.member.Cases.size(), std::size_t(3));
         QVERIFY(check.member.Cases[0].OK);
         QVERIFY(!check.member.Cases[1].OK);
@@ -400,7 +404,7 @@ private slots:
         test::ScriptedAnswers answers;
         ProjectSession context;
         test::SetBeams(context, 7, {2});
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         QCOMPARE(w.totalPages(), 3);
         // Wide and low, so that the lower half can come to the top of the view.
@@ -460,7 +464,7 @@ private slots:
         answers.answer(ui::ResultOk);
         ProjectSession context;
         test::LoadExample(context);
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         if (action == QStringLiteral("Ctrl+P")) {
             w.show();
@@ -533,11 +537,11 @@ private slots:
         ProjectSession context;
         test::LoadExample(context);
         const QString project = dir.filePath(QStringLiteral("梁.Tav"));
-        QVERIFY(QFile::copy(QString::fromStdString(context.state.CurrentFile), project));
-        context.state.CurrentFile = U8(project);
-        context.state.DefaultsPath = U8(dir.filePath(QStringLiteral("ZolkTav.Def")));
-        context.state.IniPath = U8(dir.filePath(QStringLiteral("ZOLKTav.INI")));
-        for (const std::string& f : {context.state.DefaultsPath, context.state.IniPath}) {
+        QVERIFY(QFile::copy(QString::fromStdString(context.FileName()), project));
+        test::SetProject(context, context.Project(), U8(project));
+        context.SetProgramFiles(context.IniPath(), U8(dir.filePath(QStringLiteral("ZolkTav.Def"))));
+        context.SetProgramFiles(U8(dir.filePath(QStringLiteral("ZOLKTav.INI"))), context.DefaultsPath());
+        for (const std::string& f : {context.DefaultsPath(), context.IniPath()}) {
             QFile out(QString::fromStdString(f));
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write("in use");
@@ -614,7 +618,7 @@ private slots:
         for (int a : script) answers.answer(a);
         ProjectSession context;
         test::LoadExample(context);
-        context.state.MessageSuppression[1] = static_cast<int16_t>(option);
+        context.SetMessageSuppression(1, option != 0);
         ui::RememberedPreviewState() = 0;
         PrtPaper w(context);
         w.show();
@@ -645,7 +649,7 @@ private slots:
         answers.answer(ui::ResultNo).answer(ui::ResultYes);
         ProjectSession context;
         test::LoadExample(context);
-        context.state.MessageSuppression[1] = 0;
+        context.SetMessageSuppression(1, false);
         QWidget caller;
         caller.show();
         QPointer<QWidget> report;
@@ -674,7 +678,7 @@ private slots:
         answers.answer(ui::ResultOk);
         ProjectSession context;
         test::SetBeams(context, 2, {1, 2});
-        context.state.MessageSuppression[1] = 1;
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         w.show();
         QTRY_COMPARE(answers.asked.size(), std::size_t(1));
@@ -700,9 +704,11 @@ private slots:
         answers.answer(ui::ResultOk);
         ProjectSession context;
         test::SetBeams(context, 3, {3});
-        context.state.project.Beam(2).LoadLengths[0] = {0, 7.5f, 0, 0};  // span 6
-        context.state.project.Beam(3).LoadLengths[0] = {0, 9.0f, 0, 0};  // not printed
-        context.state.MessageSuppression[1] = 1;
+        test::EditProject(context, [](Project& p) {
+            p.Beam(2).LoadLengths[0] = {0, 7.5f, 0, 0};  // span 6
+            p.Beam(3).LoadLengths[0] = {0, 9.0f, 0, 0};  // not printed
+        });
+        context.SetMessageSuppression(1, true);
         PrtPaper w(context);
         w.show();
         QTRY_COMPARE(answers.asked.size(), std::size_t(1));
@@ -720,8 +726,8 @@ private slots:
             answers.answer(ui::ResultOk);
             ProjectSession context;
             test::SetBeams(context, 3);
-            context.state.project.Beam(2).Span = span;
-            context.state.MessageSuppression[1] = 1;
+            test::EditProject(context, [&](Project& p) { p.Beam(2).Span = span; });
+            context.SetMessageSuppression(1, true);
             PrtPaper w(context);
             w.show();
             QTRY_COMPARE(answers.asked.size(), std::size_t(1));
@@ -736,8 +742,8 @@ private slots:
 private:
     static void SetBeamsUnsaved(ProjectSession& context) {
         test::SetBeams(context, 3);
-        context.state.CurrentFile = NewProjectName;
-        context.state.MessageSuppression[1] = 1;
+        test::SetProject(context, context.Project(), NewProjectName);
+        context.SetMessageSuppression(1, true);
     }
 };
 

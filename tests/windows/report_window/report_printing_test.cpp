@@ -86,7 +86,7 @@ private slots:
         cups_.clearPdfs();
         context_ = std::make_unique<ProjectSession>();
         test::LoadExample(*context_);
-        context_->state.MessageSuppression[1] = 1;
+        context_->SetMessageSuppression(1, true);
         QVERIFY(ui::SelectPrinterByName(*printer_, Queue));
         printer_->setCopyCount(1);
         printer_->setDuplex(QPrinter::DuplexNone);

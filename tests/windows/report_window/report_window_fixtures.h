@@ -8,15 +8,17 @@
 #include "engine/beam_section.h"
 #include "model/units.h"
 #include "storage/project_file.h"
+#include "support/session_setup.h"
 
 namespace zolk::test {
 
 inline void LoadExample(ProjectSession& context, const char* name = "office-floor.Tav") {
     const QString file = QStringLiteral(ZOLK_SOURCE_DIR "/examples/") + QString::fromUtf8(name);
     const std::string path = file.toStdString();
-    const FileResult read = ReadProjectFile(path, context.state.project);
+    Project project;
+    const FileResult read = ReadProjectFile(path, project);
     QVERIFY2(read.ok, read.message.c_str());
-    context.state.CurrentFile = path;
+    SetProject(context, std::move(project), path);
 }
 
 inline BeamRecord SimpleBeam(const std::string& name, float span = 6) {
@@ -47,14 +49,14 @@ inline BeamRecord SimpleBeam(const std::string& name, float span = 6) {
 
 // Beams named B1, B2, ...; `noCalc` lists the 1-based numbers marked "この梁は計算しない".
 inline void SetBeams(ProjectSession& context, int count, std::initializer_list<int> noCalc = {}) {
-    Project& p = context.state.project;
-    p = Project{};
+    Project p;
     p.Settings.BeamCount = static_cast<int16_t>(count);
     p.Settings.ReportHeading = "梁断面算定結果";
     p.Settings.PageNumbering = 2;
     p.Settings.FirstPageNumber = 1;
     for (int i = 1; i <= count; ++i) p.Beam(i) = SimpleBeam(QStringLiteral("B%1").arg(i).toStdString());
     for (int n : noCalc) p.Beam(n).NoCalc = 1;
+    SetProject(context, std::move(p), context.FileName());
 }
 
 }  // namespace zolk::test
