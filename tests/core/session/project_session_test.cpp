@@ -667,10 +667,13 @@ TEST(ProjectSessionCommands, TheCmqListSwitchIsAProjectSettingOutsideTheSteps) {
     TempFolder dir;
     ProjectSession s = ThreeBeams();
     EXPECT_FALSE(s.Project().Settings.PrintCmqPage);
-    EXPECT_FALSE(s.SetPrintCmqPage(false).any());
+    ReportSettings settings = s.ReportSettingsOfProject();
+    EXPECT_FALSE(settings.printCmqPage);
+    EXPECT_FALSE(s.SetReportSettings(settings).any());
     EXPECT_FALSE(s.Modified());
 
-    const Changes on = s.SetPrintCmqPage(true);
+    settings.printCmqPage = true;
+    const Changes on = s.SetReportSettings(settings);
     EXPECT_TRUE(on.modified && on.title);
     EXPECT_TRUE(s.Project().Settings.PrintCmqPage);
     EXPECT_TRUE(s.Modified());
