@@ -145,11 +145,13 @@ private slots:
         QCOMPARE(answers.asked.size(), size_t(1));
         QCOMPARE(d.result(), int(QDialog::Accepted));
         const bool seismic = typed >= MemberBoxSeismicLeft;
-        const auto& pair = seismic ? d.conditions()->SeismicEndMoments : d.conditions()->LongEndMoments;
+        const auto conditions = d.conditions();  // a copy: the pair below refers into it
+        QVERIFY(conditions);
+        const auto& pair = seismic ? conditions->SeismicEndMoments : conditions->LongEndMoments;
         QVERIFY(pair);
         const bool left = typed == MemberBoxLongLeft || typed == MemberBoxSeismicLeft;
         QCOMPARE(*pair, (left ? std::array<double, 2>{-3, -2} : std::array<double, 2>{-2, -3}));
-        QVERIFY(!(seismic ? d.conditions()->LongEndMoments : d.conditions()->SeismicEndMoments));
+        QVERIFY(!(seismic ? conditions->LongEndMoments : conditions->SeismicEndMoments));
     }
 
     // キャンセル with edits asks as the input area asks for a typed load: 反映する,
