@@ -1,6 +1,6 @@
-// The yardstick of the start-up time: a bare QMainWindow with a label, which
-// writes "shown" after its first paint and leaves, as the program does with
-// ZOLKTAV_STARTUP_PROBE set.
+// The yardstick of the start-up time: a bare QMainWindow with a label. With
+// ZOLKTAV_STARTUP_PROBE set it writes "shown" after its first paint and
+// leaves, as the program does; without, it stays (bench/spawn_to_still.py).
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     QMainWindow window;
     window.setCentralWidget(new QLabel(QStringLiteral("鉄骨梁断面算定"), &window));
     window.resize(800, 600);
-    window.installEventFilter(new FirstPaint(&window));
+    if (!qEnvironmentVariableIsEmpty("ZOLKTAV_STARTUP_PROBE")) window.installEventFilter(new FirstPaint(&window));
     window.show();
     return app.exec();
 }

@@ -13,7 +13,7 @@ of the last change. The first press of each button and --warm further ones
 window with Esc) are timed. Nothing here asserts a time; it prints a table.
 
 Usage: python3 bench/click_to_still.py [--build build] [--warm 7] [--quiet 100]
-       [--json]   (needs xvfb, xdotool; libX11 and libXtst come with them)
+       [--display :N] [--json]   (needs xvfb, xdotool; libX11 and libXtst come with them)
 CLICK_DEBUG=1 prints the windows shown before and after each press."""
 import argparse
 import ctypes
@@ -171,9 +171,12 @@ def time_button(screen, main, button, keys, presses, quiet):
     return times
 
 
-def start_xvfb():
-    for number in range(201, 240):
+def start_xvfb(display=None):
+    """An Xvfb of its own: on `display` (":28") when given, else on the first free number."""
+    for number in ([int(display.lstrip(":"))] if display else range(201, 240)):
         if Path(f"/tmp/.X{number}-lock").exists():
+            if display:
+                raise SystemExit(f"display {display} is in use")
             continue
         proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -185,7 +188,7 @@ def start_xvfb():
     raise SystemExit("no free display")
 
 
-def measure(build, warm, quiet):
+def measure(build, warm, quiet, display=None):
     with tempfile.TemporaryDirectory() as home:
         work = Path(home)
         subprocess.run([str(build / "bench" / "write_bench_projects"), str(work)], check=True,
@@ -196,7 +199,7 @@ def measure(build, warm, quiet):
         shutil.copytree(build / "bin", folder, symlinks=True)
         for own in ("ZOLKTav.INI", "ZolkTav.Def"):
             (folder / own).unlink(missing_ok=True)
-        xvfb, display = start_xvfb()
+        xvfb, display = start_xvfb(display)
         app = None
         try:
             os.environ["DISPLAY"] = display
@@ -225,7 +228,7 @@ def measure(build, warm, quiet):
             if app:
                 app.kill()
                 app.wait()
-            xvfb.kill()
+            xvfb.terminate()
             xvfb.wait()
 
 
@@ -235,12 +238,13 @@ def main():
     parser.add_argument("--warm", type=int, default=7, help="warm presses after the first")
     parser.add_argument("--quiet", type=float, default=100, help="ms without a change that count as still")
     parser.add_argument("--json", action="store_true")
+    parser.add_argument("--display", default="", help="the display number to start Xvfb on, e.g. :28")
     args = parser.parse_args()
     build = Path(args.build)
     for needed in (build / "bin" / "zolktav", build / "bench" / "write_bench_projects"):
         if not needed.exists():
             raise SystemExit(f"{needed} is missing: build first (cmake --build {build})")
-    result = measure(build, args.warm, args.quiet / 1000)
+    result = measure(build, args.warm, args.quiet / 1000, args.display or None)
     if args.json:
         print(json.dumps(result))
         return 0

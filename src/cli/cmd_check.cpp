@@ -282,7 +282,9 @@ int RunCheck(const Args& args) {
         BeamCheck& c = checks[n - 1];
         c.number = n;
         c.beam = &project.Beam(n);
-        const zolk::BeamCheck check = CheckProjectBeam(project, n, setting);
+        // A trial of the beam on its own, whose analysis serves the note as well.
+        BeamTrials trials(project.Beam(n), project.AuxOf(n).Extension, setting);
+        const zolk::BeamCheck& check = trials.Check();
         c.results = check.results;
         c.row = check.row;
         // The beams are told as checked: this copy of the file is the command's own.
@@ -292,7 +294,7 @@ int RunCheck(const Args& args) {
         c.memberNotes = MemberNotesEnglish(*c.aux, *c.beam, n, c.member);
         c.memberFaults = MemberFaultsEnglish(c.member);
         c.faults = check.faults;
-        c.diagrams = LargestMomentOfDiagrams(*c.beam, factors, c.results);
+        c.diagrams = LargestMomentOfDiagrams(*c.beam, factors, c.results, nullptr, &trials.Analysis());
         if (!c.beam->NoCalc && c.row.DesignNG) anyNg = true;
     }
 

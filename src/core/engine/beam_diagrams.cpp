@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/beam_analysis.h"
 #include "engine/cantilever.h"
@@ -191,7 +192,8 @@ bool MaxMomentExceedsChecked(const BeamDiagramData& d) {
 }
 
 BeamDiagramData LargestMomentOfDiagrams(const BeamRecord& beam, const UnitFactors& factors,
-                                        const CheckResults& results, bool* closedForm) {
+                                        const CheckResults& results, bool* closedForm,
+                                        const BeamAnalysis* analysis) {
     if (closedForm) *closedForm = false;
     const bool cantilever = beam.SupportType == CantileverSupport;
     const double L = beam.Span;
@@ -202,7 +204,9 @@ BeamDiagramData LargestMomentOfDiagrams(const BeamRecord& beam, const UnitFactor
                        (cantilever || xM != 0);
     if (!plain) return BeamDiagrams(beam, factors, results, LargestValuesOnly);
 
-    const BeamAnalysis an = AnalyseBeam(beam, factors);
+    std::optional<BeamAnalysis> own;
+    if (!analysis) own = AnalyseBeam(beam, factors);
+    const BeamAnalysis& an = analysis ? *analysis : *own;
     // Every place where |M| can be largest, valued as the diagrams value them
     // (the supports that statics fixes at 0 as 0).
     std::vector<double> places = an.breaks, shearAt;

@@ -97,9 +97,12 @@ double CheckedMomentInDiagram(const BeamDiagramData& d);
 // largest |M| exceeds the judged one (MaxMomentExceedsChecked) maxM is the
 // diagrams' to the bit; elsewhere it may differ from it in the last digits,
 // and maxQ and maxDelta are not filled in. `results` is the check of the beam.
-// `closedForm`, when given, tells which way the answer came.
+// `analysis`, when given, is AnalyseBeam(beam, factors); `closedForm`, when
+// given, tells which way the answer came.
+struct BeamAnalysis;
 BeamDiagramData LargestMomentOfDiagrams(const BeamRecord& beam, const UnitFactors& factors,
-                                        const CheckResults& results, bool* closedForm = nullptr);
+                                        const CheckResults& results, bool* closedForm = nullptr,
+                                        const BeamAnalysis* analysis = nullptr);
 
 // The largest |M| along the beam exceeds the judged |M| by more than 0.5 %:
 // the check looked at the wrong place (an off-centre point load, say).

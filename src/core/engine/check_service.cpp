@@ -79,6 +79,11 @@ const BeamCheck& BeamTrials::Check() {
     return last_;
 }
 
+const BeamAnalysis& BeamTrials::Analysis() {
+    if (!loads_.Fits(beam_, factors_)) loads_ = BeamLoadEffects(beam_, factors_);
+    return loads_.Analysis(beam_);
+}
+
 bool BeamTrials::SurelyNG() {
     return zolk::SurelyNG(beam_, extension_, setting_.defaults, factors_, setting_.options, loads_);
 }

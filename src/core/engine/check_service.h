@@ -80,6 +80,8 @@ public:
     // a beam with member conditions gets. Its allowables become the check's.
     bool SurelyNG();
     const BeamCheck& last() const { return last_; }
+    // The exact analysis of the copy's loads and self weight (AnalyseBeam).
+    const BeamAnalysis& Analysis();
 
 private:
     BeamRecord beam_;

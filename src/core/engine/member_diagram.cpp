@@ -104,6 +104,7 @@ BeamDiagramData MemberCaseDiagrams(const BeamRecord& beam, const UnitFactors& fa
     std::vector<Place> places = SampledPlaces(an, options);
     for (double x : MomentPlaces(an)) places.push_back({x, 0});
     for (double x : d.checkedPlaces) places.push_back({x, PointCheckMoment});
+    for (double x : d.braces) places.push_back({x, 0});
     const BeamExtreme m = LargestMomentBetween(an, MomentPlaces(an), 0, L);
     const BeamExtreme q = LargestShearAlong(an);
     const BeamExtreme e = LargestEIDeflection(an);
@@ -160,6 +161,7 @@ MemberEnvelope MemberCaseEnvelope(const BeamRecord& beam, const UnitFactors& fac
         places.push_back({LargestShearAlong(an).x, 0});
     }
     for (double x : up.checkedPlaces) places.push_back({x, PointCheckMoment});
+    for (double x : up.braces) places.push_back({x, 0});
     const BeamExtreme e = LargestEIDeflection(longTerm);
     places.push_back({e.x, 0});
     const std::vector<Place> merged = Merged(std::move(places), L);

@@ -19,8 +19,8 @@ std::string MemberCaseCaption(MemberCase c);
 std::vector<MemberCase> MemberCasesOf(const MemberCheck& check);
 
 // Points from 0 to the span: the uniform sampling, every load edge (both sides
-// of a point load), the ends, the checked positions of the case and the exact
-// largest values. `results` gives E and IxEff for δ (NaN without a stiffness).
+// of a point load), the ends, the checked positions of the case, the braces
+// and the exact largest values. `results` gives E and IxEff for δ (NaN without a stiffness).
 BeamDiagramData MemberCaseDiagrams(const BeamRecord& beam, const UnitFactors& factors, const CheckResults& results,
                                    const MemberCheck& check, MemberCase c, const DiagramOptions& options = {});
 

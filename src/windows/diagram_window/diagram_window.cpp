@@ -181,12 +181,47 @@ void DiagramView::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+bool DiagramView::JumpToMark(int direction) {
+    // The marked places of a member: where the check judges, and the braces.
+    std::vector<double> marks = data_.checkedPlaces;
+    marks.insert(marks.end(), data_.braces.begin(), data_.braces.end());
+    if (marks.empty() || places_.empty()) return false;
+    std::sort(marks.begin(), marks.end());
+    const double here = cursorX(), tol = 1e-9 * std::max(1.0, data_.span);
+    std::optional<double> target;
+    if (direction > 0) {
+        const auto it = std::find_if(marks.begin(), marks.end(), [&](double x) { return x > here + tol; });
+        if (it != marks.end()) target = *it;
+    } else {
+        const auto it = std::find_if(marks.rbegin(), marks.rend(), [&](double x) { return x < here - tol; });
+        if (it != marks.rend()) target = *it;
+    }
+    if (!target) return true;
+    int best = 0;
+    for (int p = 1; p < placeCount(); ++p)
+        if (std::fabs(places_[static_cast<std::size_t>(p)].x - *target) <
+            std::fabs(places_[static_cast<std::size_t>(best)].x - *target))
+            best = p;
+    setCursor(best);
+    return true;
+}
+
+bool DiagramView::AtMark(const std::vector<double>& marks) const {
+    const double here = cursorX(), tol = 1e-9 * std::max(1.0, data_.span);
+    return std::any_of(marks.begin(), marks.end(), [&](double x) { return std::fabs(x - here) <= tol; });
+}
+
 void DiagramView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Left: setCursor(cursor_ - 1); break;
         case Qt::Key_Right: setCursor(cursor_ + 1); break;
         case Qt::Key_Home: setCursor(0); break;
         case Qt::Key_End: setCursor(placeCount() - 1); break;
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+            if (JumpToMark(event->key() == Qt::Key_PageDown ? 1 : -1)) break;
+            QWidget::keyPressEvent(event);
+            return;
         default: QWidget::keyPressEvent(event); return;
     }
     event->accept();
@@ -303,7 +338,7 @@ QString DiagramWindow::ReadoutText() const {
                Q(report::DiagramMomentText(la.M, units_)) + gap + QStringLiteral("Q 最大 ") +
                Q(FormatFixed(std::max(a.Q, b.Q) * k, 3)) + QStringLiteral(" / 最小 ") +
                Q(report::DiagramForceText(std::min(la.Q, lb.Q), units_)) + gap + QStringLiteral("δ 長期 = ") +
-               Q(report::DiagramDeflectionText(a.delta));
+               Q(report::DiagramDeflectionText(a.delta)) + MarkText();
     }
     QString q = Q(report::DiagramForceText(a.Q, units_));
     if (b.Q != a.Q) {
@@ -313,7 +348,7 @@ QString DiagramWindow::ReadoutText() const {
     }
     return QStringLiteral("x = ") + Q(FormatFixed(a.x, 3)) + QStringLiteral(" m") + gap + QStringLiteral("M = ") +
            Q(report::DiagramMomentText(InCheckSign(data(), a.M), units_)) + gap + QStringLiteral("Q = ") + q + gap +
-           QStringLiteral("δ = ") + Q(report::DiagramDeflectionText(a.delta));
+           QStringLiteral("δ = ") + Q(report::DiagramDeflectionText(a.delta)) + MarkText();
 }
 
 void DiagramWindow::SetProjectFile(const std::string& currentFile) {
@@ -324,6 +359,14 @@ void DiagramWindow::SetProjectFile(const std::string& currentFile) {
 }
 
 void DiagramWindow::UpdateReadout() { readout_->setText(ReadoutText()); }
+
+QString DiagramWindow::MarkText() const {
+    // Said in words too, for whoever reads the readout rather than the picture.
+    QString text;
+    if (view_->AtMark(data().checkedPlaces)) text += QStringLiteral("    算定位置");
+    if (view_->AtMark(data().braces)) text += QStringLiteral("    横補剛位置");
+    return text;
+}
 
 QString DiagramWindow::ProposedStem() const {
     // A member's file names its case: "G1_応力図_包絡線".

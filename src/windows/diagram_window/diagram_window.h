@@ -48,6 +48,8 @@ public:
     // those of the envelope's lower line (the upper's without an envelope).
     const DiagramPoint& leftAtCursor(bool lower = false) const;
     const DiagramPoint& rightAtCursor(bool lower = false) const;
+    // The cursor at a place of `marks` (m).
+    bool AtMark(const std::vector<double>& marks) const;
     // The widget x (logical pixels) of a place along the beam.
     double PixelOf(double x) const;
     const report::DiagramFigure& figure() const { return figure_; }
@@ -70,6 +72,9 @@ private:
     void Compose();
     void MoveTo(double pixelX);
     void FindPlaces();
+    // Page Down / Page Up: to the next / previous checked place or brace of a
+    // member; false where there are none (a plain beam).
+    bool JumpToMark(int direction);
 
     const BeamRecord beam_;
     BeamDiagramData data_;
@@ -119,6 +124,7 @@ private:
     bool Export(Kind kind);
     void UpdateReadout();
     QString ProposedStem() const;
+    QString MarkText() const;
     bool Envelope() const { return view_->lower() != nullptr; }
 
     const BeamRecord beam_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/beam_analysis.h"
 #include "engine/beam_diagrams.h"
 #include "engine/check_service.h"
 #include "model/units.h"
@@ -49,6 +50,13 @@ TEST(LargestMomentNote, AsTheDiagramsHaveIt) {
             const BeamDiagramData want = BeamDiagrams(t.beam, factors, check.results, LargestValuesOnly);
             bool fromClosedForms = false;
             const BeamDiagramData got = LargestMomentOfDiagrams(t.beam, factors, check.results, &fromClosedForms);
+            // The same with the analysis of a trial of the beam at hand.
+            BeamTrials trials(t.beam, t.extension, setting);
+            trials.Check();
+            const BeamDiagramData given =
+                LargestMomentOfDiagrams(t.beam, factors, check.results, nullptr, &trials.Analysis());
+            EXPECT_EQ(std::bit_cast<uint64_t>(given.maxM.x), std::bit_cast<uint64_t>(got.maxM.x));
+            EXPECT_EQ(std::bit_cast<uint64_t>(given.maxM.value), std::bit_cast<uint64_t>(got.maxM.value));
             ++all;
             closed += fromClosedForms;
             const bool noted = MaxMomentExceedsChecked(want);

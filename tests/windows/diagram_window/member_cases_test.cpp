@@ -266,7 +266,7 @@ private slots:
         // The readout at the left end: both moments, both shears.
         QTest::keyClick(window.view(), Qt::Key_Home);
         QCOMPARE(window.readout()->text(),
-                 QStringLiteral("x = 0.000 m    M 最大 -2.960 / 最小 -22.960 t･m    Q 最大 13.578 / 最小 8.022 t    δ 長期 = 0.000 cm"));
+                 QStringLiteral("x = 0.000 m    M 最大 -2.960 / 最小 -22.960 t･m    Q 最大 13.578 / 最小 8.022 t    δ 長期 = 0.000 cm    算定位置"));
     }
 
     // Braces: a cross under the beam and a line through the moment plot at
@@ -309,6 +309,23 @@ private slots:
             QVERIFY2(shot.pixelColor(centre).lightness() < 128, qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
         }
 
+        // Page Down / Page Up step through the marked places, and the readout
+        // names them: the ends and mid-span are checked, 2.4 and 4.8 braced.
+        QTest::keyClick(window.view(), Qt::Key_Home);
+        const struct {
+            Qt::Key key;
+            double x;
+            const char* named;
+        } steps[] = {{Qt::Key_PageDown, 2.4, "横補剛位置"}, {Qt::Key_PageDown, L / 2, "算定位置"},
+                     {Qt::Key_PageDown, 4.8, "横補剛位置"}, {Qt::Key_PageDown, L, "算定位置"},
+                     {Qt::Key_PageDown, L, "算定位置"},     {Qt::Key_PageUp, 4.8, "横補剛位置"}};
+        for (const auto& step : steps) {
+            QTest::keyClick(window.view(), step.key);
+            QVERIFY2(std::fabs(window.view()->cursorX() - step.x) < 1e-6, qPrintable(QString::number(window.view()->cursorX())));
+            QVERIFY2(window.readout()->text().endsWith(QStringLiteral("    ") + QString::fromUtf8(step.named)),
+                     qPrintable(window.readout()->text()));
+        }
+
         // A plain beam has none of them.
         const Girder plain = LoadGirder([](BeamExtension& e) { e.Member.reset(); });
         ui::DiagramWindow plainWindow(nullptr, plain.beam, plain.check.results, Units());
@@ -316,6 +333,10 @@ private slots:
         QVERIFY(CheckMarks(plainWindow.view()->figure()).empty());
         QVERIFY(BraceCrosses(plainWindow.view()->figure()).empty());
         QVERIFY(!HasTextStarting(plainWindow.view()->figure().document, "横補剛位置"));
+        QTest::keyClick(plainWindow.view(), Qt::Key_Home);
+        QTest::keyClick(plainWindow.view(), Qt::Key_PageDown);
+        QCOMPARE(plainWindow.view()->cursorX(), 0.0);
+        QVERIFY(plainWindow.readout()->text().endsWith(QStringLiteral(" cm")));
     }
 
     // The exports write what is shown: the case's lines, or the envelope's
