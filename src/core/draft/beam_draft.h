@@ -5,7 +5,7 @@
 // which control shows which field.
 //
 // To add a field: put it here with its default, then read and show it in the
-// binder (windows/main_window/input_area_view.cpp) and, when a record holds it, in
+// binder (windows/input_area/input_binder.cpp) and, when a record holds it, in
 // DraftFromBeam / BeamFromDraft (session/record_transfer.cpp).
 #pragma once
 

@@ -147,6 +147,9 @@ inline constexpr char CloseButton[] = "Command1_0";
 inline constexpr char ReportButton[] = "Command1_1";
 inline constexpr char ChangeButton[] = "Command1_2";
 inline constexpr char CheckButton[] = "Command1_3";
+// The menu items the beam commands enable.
+inline constexpr char OverWriteItem[] = "MenuFile_OverWrite";
+inline constexpr char SaveAsItem[] = "MenuFile_SaveAs";
 
 // An element of a label array: "Label3" and 2 give "Label3_2".
 inline QString Indexed(const char* array, int index) {

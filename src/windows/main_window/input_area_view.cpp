@@ -26,10 +26,10 @@ InputAreaView::InputAreaView(ProjectSession& session, InputArea& area, const Con
     c_.moveButtons = {controls.require<QWidget>(names::MoveUpButton), controls.require<QWidget>(names::MoveDownButton)};
     c_.deleteButton = controls.require<QWidget>(names::DeleteBeamButton);
     c_.changeButton = controls.require<QWidget>(names::ChangeButton);
-    c_.overWrite = actions(QStringLiteral("MenuFile_OverWrite"));
-    c_.saveAs = actions(QStringLiteral("MenuFile_SaveAs"));
-    if (!c_.overWrite) MissingControl(QStringLiteral("MenuFile_OverWrite"));
-    if (!c_.saveAs) MissingControl(QStringLiteral("MenuFile_SaveAs"));
+    c_.overWrite = actions(names::OverWriteItem);
+    c_.saveAs = actions(names::SaveAsItem);
+    if (!c_.overWrite) MissingControl(names::OverWriteItem);
+    if (!c_.saveAs) MissingControl(names::SaveAsItem);
 }
 
 QString InputAreaView::MissingEntryNote() { return InputBinder::MissingEntryNote(); }

@@ -211,8 +211,8 @@ void MainForm::BuildMenus() {
     QAction* fileNew = AddAction(fileMenu_, "MenuFile_New", "新規作成(&N)");
     QAction* fileRead = AddAction(fileMenu_, "MenuFile_Read", "ﾃﾞｰﾀ読込み(&D)");
     addSeparator(fileMenu_, "MenuFile_Sep0");
-    QAction* overWrite = AddAction(fileMenu_, "MenuFile_OverWrite", "上書き保存(&S)");
-    QAction* saveAs = AddAction(fileMenu_, "MenuFile_SaveAs", "名前を付けて保存(&A)");
+    QAction* overWrite = AddAction(fileMenu_, names::OverWriteItem, "上書き保存(&S)");
+    QAction* saveAs = AddAction(fileMenu_, names::SaveAsItem, "名前を付けて保存(&A)");
     QAction* resultsCsv = AddAction(fileMenu_, "MenuFile_ResultsCsv", "計算結果のCSV出力(&E)");
     QAction* beamsCsv = AddAction(fileMenu_, "MenuFile_BeamsCsv", "部材データのCSV出力(&B)");
     QAction* readCsv = AddAction(fileMenu_, "MenuFile_ReadCsv", "CSVから部材を読込み(&I)...");
@@ -473,7 +473,7 @@ void MainForm::FitToSmallScreen(int screenWidth) {
 }
 
 void MainForm::SetSaveCommandsEnabled(bool enabled) {
-    for (const char* name : {"MenuFile_OverWrite", "MenuFile_SaveAs"}) {
+    for (const char* name : {names::OverWriteItem, names::SaveAsItem}) {
         if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(enabled);
     }
 }

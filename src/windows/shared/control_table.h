@@ -23,7 +23,7 @@ enum class ControlKind {
 };
 
 struct ControlSpec {
-    const char* name;  // control name with its index joined by "_": "Text7_1"
+    const char* name;  // control name; an element of a control array has its index joined by "_"
     ControlKind kind;
     const char* caption;  // shown caption; for boxes, combos and lists the accessible name
     int left, top, width, height;  // twips, relative to the parent

@@ -18,6 +18,7 @@
 #include "input_area/beam_diagram.h"
 #include "input_area/input_area.h"
 #include "input_area/load_input.h"
+#include "main_window/shell_fixture.h"
 #include "ui_support/scripted_answers.h"
 #include "input_area/control_names.h"
 
@@ -33,14 +34,9 @@ const QStringList kLoads[6] = {
     {"500", "0", "6", "3"}, {"300", "0.5", "1.5", "2", "1.5", "2.5"}, {"-800", "1", "4", "2"},
 };
 
-struct Window {
-    QTemporaryDir dir;
-    ProjectSession context;
-    std::unique_ptr<MainForm> form;
+struct Window : test::Shell {
     LoadInput* loads = nullptr;
     Window() {
-        form = std::make_unique<MainForm>(context);
-        form->StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
         loads = form->inputArea()->loads();
         form->show();
     }

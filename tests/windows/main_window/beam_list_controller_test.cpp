@@ -20,6 +20,7 @@
 #include "shared/qt_text.h"
 #include "main_window/ui_setup.h"
 #include "storage/project_file.h"
+#include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
 #include "input_area/control_names.h"
 
@@ -31,13 +32,8 @@ namespace names = zolk::ui::names;
 
 namespace {
 
-struct Window {
-    QTemporaryDir dir;
-    ProjectSession context;
-    std::unique_ptr<ui::MainForm> form;
+struct Window : test::Shell {
     Window() {
-        form = std::make_unique<ui::MainForm>(context);
-        form->StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
         EnsureSectionControls();
     }
     ui::ControlSet& controls() { return form->controls(); }
@@ -48,7 +44,6 @@ struct Window {
         return control;
     }
     QListWidget* list() { return form->beamList(); }
-    const ProgramState& state() const { return context.State(); }
 
     // Controls of the section and option blocks, for as long as the window
     // does not build them itself; each family of options on its own parent.

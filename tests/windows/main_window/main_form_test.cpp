@@ -21,6 +21,7 @@
 #include "shared/tav_ver.h"
 #include "storage/defaults_file.h"
 #include "storage/settings_file.h"
+#include "shell_fixture.h"
 #include "ui_support/scripted_answers.h"
 #include "input_area/control_names.h"
 
@@ -31,16 +32,7 @@ namespace names = zolk::ui::names;
 
 namespace {
 
-struct Shell {
-    QTemporaryDir dir;
-    ProjectSession context;
-    std::unique_ptr<ui::MainForm> form;
-    Shell() {
-        form = std::make_unique<ui::MainForm>(context);
-        form->StartUp(StartupPaths::InFolder(U8(dir.path()), ZOLK_BIN_DIR));
-    }
-    QString file(const QString& name) const { return dir.filePath(name); }
-};
+using test::Shell;
 
 // Every item of a menu as "name caption", separators as "name -".
 QStringList MenuItems(QMenu* menu) {
