@@ -144,14 +144,14 @@ private slots:
         QTest::mouseClick(Button(d, QDialogButtonBox::Ok), Qt::LeftButton);
         QCOMPARE(answers.asked.size(), size_t(1));
         QCOMPARE(d.result(), int(QDialog::Accepted));
+        const std::optional<MemberConditions> taken = d.conditions();
+        QVERIFY(taken);
         const bool seismic = typed >= MemberBoxSeismicLeft;
-        const auto conditions = d.conditions();  // a copy: the pair below refers into it
-        QVERIFY(conditions);
-        const auto& pair = seismic ? conditions->SeismicEndMoments : conditions->LongEndMoments;
+        const auto& pair = seismic ? taken->SeismicEndMoments : taken->LongEndMoments;
         QVERIFY(pair);
         const bool left = typed == MemberBoxLongLeft || typed == MemberBoxSeismicLeft;
         QCOMPARE(*pair, (left ? std::array<double, 2>{-3, -2} : std::array<double, 2>{-2, -3}));
-        QVERIFY(!(seismic ? conditions->LongEndMoments : conditions->SeismicEndMoments));
+        QVERIFY(!(seismic ? taken->LongEndMoments : taken->SeismicEndMoments));
     }
 
     // キャンセル with edits asks as the input area asks for a typed load: 反映する,
