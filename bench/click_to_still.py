@@ -12,6 +12,12 @@ of the last change. The first press of each button and --warm further ones
 (each window closed in between: the report with Esc and 「はい」, the check
 window with Esc) are timed. Nothing here asserts a time; it prints a table.
 
+The yardstick is a bare dialog on the same path (build/bench/bare_dialog): a
+bare main window whose button, where 計算書 is, opens a dialog with a label of
+the report window's size and place. It is pressed and closed (Esc) the same
+way, the first press and --warm further ones ("bare" in the JSON). The
+screen has a window manager (openbox) when it is installed, as a user's has.
+
 Usage: python3 bench/click_to_still.py [--build build] [--warm 7] [--quiet 100]
        [--display :N] [--json]   (needs xvfb, xdotool; libX11 and libXtst come with them)
 CLICK_DEBUG=1 prints the windows shown before and after each press."""
@@ -128,21 +134,25 @@ def settle(screen, quiet=0.3, timeout=10.0):
     return last
 
 
-def visible():
-    """The program's windows on the screen, by id and title."""
-    return {w: " ".join(xdotool("getwindowname", w)) for w in xdotool("search", "--onlyvisible", "--name", "ZOLK-Tav")}
+TITLE = "ZOLK-Tav"
+BARE_TITLE = "bare dialog yardstick"
 
 
-def only_main(main):
+def visible(title=TITLE):
+    """The windows of that title on the screen, by id and title."""
+    return {w: " ".join(xdotool("getwindowname", w)) for w in xdotool("search", "--onlyvisible", "--name", title)}
+
+
+def only_main(main, title=TITLE):
     """Whether the main window is the only one shown (the report window and
     the main window bear the same title)."""
-    return set(visible()) == {main}
+    return set(visible(title)) == {main}
 
 
-def close_with(main, first, *answers):
-    # No window manager: the first key goes to the window given the focus,
-    # the answers to the box that then holds it.
-    others = set(visible()) - {main}
+def close_with(main, title, first, *answers):
+    # The first key goes to the window given the focus, the answers to the
+    # box that then holds it.
+    others = set(visible(title)) - {main}
     if not others:
         return
     xdotool("windowfocus", "--sync", max(others, key=int))
@@ -151,24 +161,39 @@ def close_with(main, first, *answers):
         time.sleep(0.5)
 
 
-def time_button(screen, main, button, keys, presses, quiet):
+def time_button(screen, main, button, keys, presses, quiet, title=TITLE):
     times = []
     for _ in range(presses):
         if os.environ.get("CLICK_DEBUG"):
-            print("before", main, visible(), file=sys.stderr)
-        if not only_main(main):
-            raise SystemExit(f"more than the main window is shown: {visible()}")
+            print("before", main, visible(title), file=sys.stderr)
+        if not only_main(main, title):
+            raise SystemExit(f"more than the main window is shown: {visible(title)}")
         xdotool("windowfocus", "--sync", main)
         xdotool("mousemove", "--window", main, *button)
         before = settle(screen)
         times.append(wait_still(screen, before, quiet))
         if os.environ.get("CLICK_DEBUG"):
-            print("shown", times[-1], visible(), file=sys.stderr)
-        close_with(main, *keys)
+            print("shown", times[-1], visible(title), file=sys.stderr)
+        close_with(main, title, *keys)
         settle(screen)
-        if not only_main(main):
-            raise SystemExit(f"the window did not close: {visible()}")
+        if not only_main(main, title):
+            raise SystemExit(f"the window did not close: {visible(title)}")
     return times
+
+
+def time_bare_dialog(build, env, screen, presses, quiet):
+    """The same presses on the bare dialog yardstick."""
+    app = subprocess.Popen([str(build / "bench" / "bare_dialog")], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        xdotool("search", "--sync", "--onlyvisible", "--name", BARE_TITLE)
+        settle(screen, 0.5)
+        main, = visible(BARE_TITLE)
+        return time_button(screen, main, REPORT_BUTTON, ["Escape"], presses, quiet, BARE_TITLE)
+    finally:
+        app.kill()
+        app.wait()
+        settle(screen)
 
 
 def start_xvfb(display=None):
@@ -200,12 +225,15 @@ def measure(build, warm, quiet, display=None):
         for own in ("ZOLKTav.INI", "ZolkTav.Def"):
             (folder / own).unlink(missing_ok=True)
         xvfb, display = start_xvfb(display)
-        app = None
+        app = manager = None
         try:
             os.environ["DISPLAY"] = display
             env = dict(os.environ, HOME=home, DISPLAY=display, CUPS_SERVER="/nonexistent")
             env.pop("QT_QPA_PLATFORM", None)
             env.pop("QT_SCALE_FACTOR", None)
+            if shutil.which("openbox"):
+                manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                time.sleep(0.5)
             app = subprocess.Popen([str(folder / "zolktav"), str(work / "fifty-beams.Tav")], env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             xdotool("search", "--sync", "--onlyvisible", "--name", "fifty-beams")
@@ -219,15 +247,22 @@ def measure(build, warm, quiet, display=None):
             check = time_button(screen, main, CHECK_BUTTON, ["Escape"], 1 + warm, quiet)
             # The report asks before it closes: 「はい」, the first button.
             report = time_button(screen, main, REPORT_BUTTON, ["Escape", "Return"], 1 + warm, quiet)
+            app.kill()
+            app.wait()
+            app = None
+            settle(screen)
+            bare = time_bare_dialog(build, env, screen, 1 + warm, quiet)
             start = time.perf_counter()
             for _ in range(20):
                 screen.rows()
             poll = (time.perf_counter() - start) / 20
-            return {"check": [t * 1000 for t in check], "report": [t * 1000 for t in report], "poll_ms": poll * 1000}
+            return {"check": [t * 1000 for t in check], "report": [t * 1000 for t in report],
+                    "bare": [t * 1000 for t in bare], "poll_ms": poll * 1000}
         finally:
-            if app:
-                app.kill()
-                app.wait()
+            for proc in (app, manager):
+                if proc:
+                    proc.kill()
+                    proc.wait()
             xvfb.terminate()
             xvfb.wait()
 
@@ -241,19 +276,22 @@ def main():
     parser.add_argument("--display", default="", help="the display number to start Xvfb on, e.g. :28")
     args = parser.parse_args()
     build = Path(args.build)
-    for needed in (build / "bin" / "zolktav", build / "bench" / "write_bench_projects"):
+    for needed in (build / "bin" / "zolktav", build / "bench" / "write_bench_projects", build / "bench" / "bare_dialog"):
         if not needed.exists():
             raise SystemExit(f"{needed} is missing: build first (cmake --build {build})")
     result = measure(build, args.warm, args.quiet / 1000, args.display or None)
     if args.json:
         print(json.dumps(result))
         return 0
-    print("| Click until the screen is still (Xvfb, 50 beams) | first | warm median | warm min | warm max |")
-    print("|---|---|---|---|---|")
-    for name, label in (("report", "計算書"), ("check", "個 別ﾁｪｯｸ")):
+    bare = result["bare"]
+    print("| Click until the screen is still (Xvfb, 50 beams) | first | warm median | warm min | warm max "
+          "| first / bare warm | warm / bare warm |")
+    print("|---|---|---|---|---|---|---|")
+    for name, label in (("report", "計算書"), ("check", "個 別ﾁｪｯｸ"), ("bare", "a bare dialog on the same path")):
         t = result[name]
         print(f"| {label} | {t[0]:.0f} ms | {statistics.median(t[1:]):.0f} ms | {min(t[1:]):.0f} ms "
-              f"| {max(t[1:]):.0f} ms |")
+              f"| {max(t[1:]):.0f} ms | {t[0] / statistics.median(bare[1:]):.2f}× "
+              f"| {statistics.median(t[1:]) / statistics.median(bare[1:]):.2f}× |")
     print(f"(one look at the screen takes {result['poll_ms']:.0f} ms: the figures are that coarse)")
     return 0
 

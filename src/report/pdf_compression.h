@@ -7,8 +7,10 @@
 
 namespace zolk::report {
 
-// The level a report is written with: zlib's fastest. The pages stay the
-// same to the pixel; the file is about a third larger than at the default.
+// A report's pages are stored while they are painted (level 0 costs no more
+// than a copy) and compressed afterwards, several at once (pdf_streams.h), at
+// zlib's default level.
+inline constexpr int ReportPdfPaintingLevel = 0;
 inline constexpr int ReportPdfDeflateLevel = 1;
 
 class DeflateLevelScope {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "report/pdf_compression.h"
+#include "report/pdf_streams.h"
 #include "report/report_painter.h"
 #include "storage/file_io.h"
 
@@ -75,7 +76,7 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
     {
         // Set before the writer exists: it compresses each page as the next
         // one starts and the last ones as the painter ends.
-        const DeflateLevelScope fast(ReportPdfDeflateLevel);
+        const DeflateLevelScope stored(ReportPdfPaintingLevel);
         QPdfWriter writer(&file);
         writer.setTitle(QString::fromStdString(info.title));
         writer.setCreator(QString::fromStdString(info.creator));
@@ -94,6 +95,9 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
     }
     file.close();
     std::string bytes(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    // Should the writer's layout ever be other than expected, the pages stay
+    // stored: a larger file, the same pages.
+    RecompressPdfStreams(bytes, ReportPdfDeflateLevel);
     if (const std::optional<long long> epoch = SourceDateEpoch()) SetPdfCreationDate(bytes, *epoch);
     FileResult saved = WriteFileAtomically(path, bytes);
     if (!saved) saved.message += " (the PDF file)";
