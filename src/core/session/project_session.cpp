@@ -704,10 +704,11 @@ void ProjectSession::ReleaseHold() {
     // list is walked as a copy, and an ended one is not told any more.
     const std::shared_ptr<ChangeSubscription::Observers> list = observers_.list;
     const auto entries = list->entries;
-    for (const auto& [id, observer] : entries) {
+    for (const auto& told_to : entries) {
+        const long id = told_to.first;
         const bool still = std::any_of(list->entries.begin(), list->entries.end(),
-                                       [&](const auto& entry) { return entry.first == id; });
-        if (still) observer(told);
+                                       [id](const auto& entry) { return entry.first == id; });
+        if (still) told_to.second(told);
     }
 }
 
