@@ -754,14 +754,15 @@ private:
             Fault(row.line, ColumnOfLoadCode(code, type), OfCode(code));
             return false;
         }
-        if (!LoadLineReadsBack(LoadFromBoxes(type, t.LoadBoxes))) {
+        const LoadLineValues typed = LoadFromBoxes(type, t.LoadBoxes);
+        if (!LoadLineReadsBack(typed)) {
             Fault(row.line, ColLoadValue, {OneLine(LoadLineTooWideMessage()), "a number is too wide for the load list"});
             return false;
         }
         const auto box = [&](int k) { return LoadBoxValue(t.LoadBoxes[static_cast<std::size_t>(k)]); };
         const auto n = static_cast<std::size_t>(i);
         b.LoadType[n] = static_cast<int16_t>(type);
-        b.LoadValue[n] = static_cast<float>(LeadingNumber(t.LoadBoxes[0]) / 1000.0);
+        b.LoadValue[n] = static_cast<float>(typed.value / 1000.0);
         if (type == PointLoad) {
             b.LoadLengths[n] = {box(1), 0, 0, 0};
             b.LoadHeight[n] = 0;

@@ -247,7 +247,7 @@ void LoadInput::BuildPanels(QWidget* loadFrame) {
         for (int i = 0; i < layout.boxCount; ++i) {
             const lf::BoxPlace& place = layout.boxes[static_cast<std::size_t>(i)];
             auto* box = new QLineEdit(picture);
-            box->setObjectName(QLatin1String(names::LoadBoxes[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]));
+            box->setObjectName(QLatin1String(names::LoadBox(type, i)));
             box->setGeometry(TwipsRect(place.box.left, place.box.top, place.box.width, place.box.height));
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             box->setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -23,7 +23,7 @@ class InputArea;
 class InputAreaView : public BeamView {
 public:
     // `controls` holds every control of the window by name; `actions` finds a
-    // menu item by name (MenuFile_OverWrite).
+    // menu item by name (the save items).
     InputAreaView(ProjectSession& session, InputArea& area, const ControlSet& controls,
                   const std::function<QAction*(const QString&)>& actions);
 

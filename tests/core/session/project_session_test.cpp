@@ -657,3 +657,43 @@ TEST(ProjectSessionCommands, InputUnitChangeConvertsTheLoadsAsOneStep) {
 
 }  // namespace
 }  // namespace zolk
+
+namespace zolk {
+namespace {
+
+// "CMQ一覧を印刷する": a change of the project outside the steps, saved with it
+// and read back; a new project starts without it.
+TEST(ProjectSessionCommands, TheCmqListSwitchIsAProjectSettingOutsideTheSteps) {
+    TempFolder dir;
+    ProjectSession s = ThreeBeams();
+    EXPECT_FALSE(s.Project().Settings.PrintCmqPage);
+    ReportSettings settings = s.ReportSettingsOfProject();
+    EXPECT_FALSE(settings.printCmqPage);
+    EXPECT_FALSE(s.SetReportSettings(settings).any());
+    EXPECT_FALSE(s.Modified());
+
+    settings.printCmqPage = true;
+    const Changes on = s.SetReportSettings(settings);
+    EXPECT_TRUE(on.modified && on.title);
+    EXPECT_TRUE(s.Project().Settings.PrintCmqPage);
+    EXPECT_TRUE(s.Modified());
+    // Undoing a beam step leaves the switch as it is, and the mark with it.
+    ASSERT_TRUE(s.Undo().ok());
+    EXPECT_EQ(s.BeamCount(), 2);
+    EXPECT_TRUE(s.Project().Settings.PrintCmqPage);
+    ASSERT_TRUE(s.Redo().ok());
+    EXPECT_TRUE(s.Modified());
+
+    ASSERT_TRUE(s.SaveProject(dir.File("cmq.Tav")).ok());
+    EXPECT_FALSE(s.Modified());
+    ProjectSession other;
+    ASSERT_TRUE(other.ReadProject(dir.File("cmq.Tav")).ok());
+    EXPECT_TRUE(other.Project().Settings.PrintCmqPage);
+    EXPECT_FALSE(other.Modified());
+
+    other.NewProject();
+    EXPECT_FALSE(other.Project().Settings.PrintCmqPage);
+}
+
+}  // namespace
+}  // namespace zolk

@@ -144,12 +144,14 @@ private slots:
         QTest::mouseClick(Button(d, QDialogButtonBox::Ok), Qt::LeftButton);
         QCOMPARE(answers.asked.size(), size_t(1));
         QCOMPARE(d.result(), int(QDialog::Accepted));
+        const std::optional<MemberConditions> taken = d.conditions();
+        QVERIFY(taken);
         const bool seismic = typed >= MemberBoxSeismicLeft;
-        const auto& pair = seismic ? d.conditions()->SeismicEndMoments : d.conditions()->LongEndMoments;
+        const auto& pair = seismic ? taken->SeismicEndMoments : taken->LongEndMoments;
         QVERIFY(pair);
         const bool left = typed == MemberBoxLongLeft || typed == MemberBoxSeismicLeft;
         QCOMPARE(*pair, (left ? std::array<double, 2>{-3, -2} : std::array<double, 2>{-2, -3}));
-        QVERIFY(!(seismic ? d.conditions()->LongEndMoments : d.conditions()->SeismicEndMoments));
+        QVERIFY(!(seismic ? taken->LongEndMoments : taken->SeismicEndMoments));
     }
 
     // キャンセル with edits asks as the input area asks for a typed load: 反映する,
