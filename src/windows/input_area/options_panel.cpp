@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <string_view>
 
 #include "session/project_session.h"
 #include "common/ascii_digits.h"
@@ -161,7 +162,7 @@ void OptionsPanel::buildTabStrip(const TabStripNames& name, const QStringList& t
         stack->addWidget(page);
         set.add(page);
     }
-    const int strip_ = name.strip == names::UpperTabStrip ? 1 : 2;
+    const int strip_ = std::string_view(name.strip) == names::UpperTabStrip ? 1 : 2;
     connect(bar, &QTabBar::currentChanged, this, [this, strip_](int tab) { TabChosen(strip_, tab); });
 }
 
