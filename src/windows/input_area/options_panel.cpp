@@ -358,7 +358,7 @@ void OptionsPanel::FlagClicked(int index) {
     // "この梁は計算しない" alone does not mark the input as edited; it goes into
     // the beam at once, and only into the beam the area shows.
     if (index == 0 && !area_.filling()) {
-        if (session_.SetNoCalc(flags_[0]->isChecked()).any()) emit projectChanged();
+        session_.SetNoCalc(flags_[0]->isChecked());
     }
 }
 
@@ -399,11 +399,8 @@ void OptionsPanel::InputUnitChosen(int unit) {
         }
         convert = answer == 0;
     }
-    Changes c = session_.SetInputUnit(unit, convert);
+    session_.SetInputUnit(unit, convert);
     emit inputUnitChanged(unit);
-    c.inputUnit = false;  // the option group shows it already
-    if (c.shownBeam && showChanges) showChanges(c);
-    emit projectChanged();
 }
 
 void OptionsPanel::ShowInputUnit() {
@@ -413,9 +410,8 @@ void OptionsPanel::ShowInputUnit() {
 
 void OptionsPanel::OutputUnitChosen(int unit) {
     if (unit < 0 || unit > 1) return;
-    const bool changed = unit != session_.OutputUnit();
+    // A choice of the user's marks the project; the program filling the area does not.
     session_.SetOutputUnit(unit, !area_.filling());
-    if (changed && !area_.filling()) emit projectChanged();
 }
 
 void OptionsPanel::TabChosen(int strip, int tab) {
