@@ -704,11 +704,10 @@ void ProjectSession::ReleaseHold() {
     // list is walked as a copy, and an ended one is not told any more.
     const std::shared_ptr<ChangeSubscription::Observers> list = observers_.list;
     const auto entries = list->entries;
-    for (const auto& told_to : entries) {
-        const long id = told_to.first;
+    for (const auto& [id, observer] : entries) {
         const bool still = std::any_of(list->entries.begin(), list->entries.end(),
-                                       [id](const auto& entry) { return entry.first == id; });
-        if (still) told_to.second(told);
+                                       [&, key = id](const auto& entry) { return entry.first == key; });
+        if (still) observer(told);
     }
 }
 
