@@ -231,7 +231,7 @@ BeamDiagramData LargestMomentOfDiagrams(const BeamRecord& beam, const UnitFactor
     d.checkedQR = results.QR;
     d.checkedDelta = results.Delta;
     d.valid = true;
-    d.maxM = {places[top], values[top]};
+    d.maxM = {places[top], values[top], {}};
     // Every point of the diagrams is at most as large as the largest of these
     // (or the check's own M): well within the note's margin, no note.
     if (std::isfinite(checked) && largest <= 1.004 * checked) {

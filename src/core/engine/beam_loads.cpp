@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/cantilever.h"
 #include "engine/deflection.h"
@@ -12,11 +13,7 @@ namespace {
 
 uint32_t BitsOf(float v) { return std::bit_cast<uint32_t>(v); }
 
-bool SameBits(const std::array<float, 4>& a, const std::array<float, 4>& b) {
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (BitsOf(a[k]) != BitsOf(b[k])) return false;
-    return true;
-}
+static_assert(sizeof(std::array<float, 4>) == 4 * sizeof(float));
 
 }  // namespace
 
@@ -82,12 +79,13 @@ bool BeamLoadEffects::Fits(const BeamRecord& beam, const UnitFactors& factors) c
     if (support != support_ || BitsOf(beam.Span) != BitsOf(span_) ||
         BitsOf(factors.LoadUnitFactor) != BitsOf(loadUnit_) || UsableLoadCount(beam) != count_)
         return false;
-    for (int i = 0; i < count_; ++i) {
-        if (beam.LoadType[i] != types_[i] || BitsOf(beam.LoadValue[i]) != BitsOf(values_[i]) ||
-            BitsOf(beam.LoadHeight[i]) != BitsOf(heights_[i]) || !SameBits(beam.LoadLengths[i], lengths_[i]))
-            return false;
-    }
-    return true;
+    // Bit for bit (arrays of plain numbers, no padding): a load of -0 or NaN
+    // is another load only where its bits differ, as the sums see it.
+    const std::size_t n = static_cast<std::size_t>(count_);
+    return std::memcmp(beam.LoadType.data(), types_.data(), n * sizeof(int16_t)) == 0 &&
+           std::memcmp(beam.LoadValue.data(), values_.data(), n * sizeof(float)) == 0 &&
+           std::memcmp(beam.LoadHeight.data(), heights_.data(), n * sizeof(float)) == 0 &&
+           std::memcmp(beam.LoadLengths.data(), lengths_.data(), n * sizeof(std::array<float, 4>)) == 0;
 }
 
 void BeamLoadEffects::MomentsAt(float xM) {
@@ -105,6 +103,30 @@ void BeamLoadEffects::MomentsAt(float xM) {
     momentsKnown_ = true;
 }
 
+calclib::CmqgirInput BeamLoadEffects::SelfWeightInput(float w, float xM) const {
+    calclib::CmqgirInput in;
+    in.L = span_;
+    in.Start = 0;
+    in.LoadedLength = span_;
+    in.X1 = 0;
+    in.X2 = span_;
+    in.Value = w;
+    in.Width = 1.0f;
+    in.Width2 = 1.0f;
+    in.LoadType = UniformLoad;
+    in.MomentPos = xM;
+    return in;
+}
+
+float BeamLoadEffects::SelfWeightMoment(const BeamRecord& beam, float xM) {
+    const float w = static_cast<float>(beam.SelfWeight);
+    const bool cantilever = support_ == CantileverSupport;
+    if (cantilever) return SelfWeightTerm(beam, xM).M;
+    if (selfKnown_ && BitsOf(w) == selfWeightBits_ && BitsOf(xM) == selfAt_) return self_.M;
+    // Most sizes a search tries are judged on M alone: the moment without the rest.
+    return calclib::VF_CMQGIR_Moment(SelfWeightInput(w, xM));
+}
+
 BeamLoadEffects::Term BeamLoadEffects::SelfWeightTerm(const BeamRecord& beam, float xM) {
     // The self weight is in t/m already and is never divided by the unit factor.
     const float w = static_cast<float>(beam.SelfWeight);
@@ -115,19 +137,8 @@ BeamLoadEffects::Term BeamLoadEffects::SelfWeightTerm(const BeamRecord& beam, fl
         const CantileverEffects e = CantileverLoadEffects(UniformLoad, L, 0, L, 0, L, w, 1.0f);
         self_ = {e.M, e.Q, 0, e.EIDelta};
     } else {
-        calclib::CmqgirInput in;
-        in.L = L;
-        in.Start = 0;
-        in.LoadedLength = L;
-        in.X1 = 0;
-        in.X2 = L;
-        in.Value = w;
-        in.Width = 1.0f;
-        in.Width2 = 1.0f;
-        in.LoadType = UniformLoad;
-        in.MomentPos = xM;
         calclib::CmqgirOutput out;
-        calclib::VF_CMQGIR_CheckOutputs(in, out);
+        calclib::VF_CMQGIR_CheckOutputs(SelfWeightInput(w, xM), out);
         self_ = {out.M, out.QL, out.QR, out.EIDelta};
     }
     selfKnown_ = true;
@@ -139,7 +150,7 @@ BeamLoadEffects::Term BeamLoadEffects::SelfWeightTerm(const BeamRecord& beam, fl
 void BeamLoadEffects::AddMomentTo(const BeamRecord& beam, float xM, ResultSums& sums) {
     MomentsAt(xM);
     for (int k = 0; k < terms_; ++k) sums.M += term_[k].M;
-    if (!beam.IgnoreSelfWeight) sums.M += SelfWeightTerm(beam, xM).M;
+    if (!beam.IgnoreSelfWeight) sums.M += SelfWeightMoment(beam, xM);
 }
 
 void BeamLoadEffects::AddDeflectionTo(const BeamRecord& beam, const CheckResults& results, ResultSums& sums) {

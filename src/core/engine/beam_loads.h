@@ -49,6 +49,8 @@ private:
         float M = 0, QL = 0, QR = 0, EIDelta = 0;
     };
     Term SelfWeightTerm(const BeamRecord& beam, float xM);
+    float SelfWeightMoment(const BeamRecord& beam, float xM);
+    calclib::CmqgirInput SelfWeightInput(float w, float xM) const;
     void MomentsAt(float xM);
 
     // What the effects were made from.

@@ -56,6 +56,7 @@ Changes& Changes::operator|=(const Changes& o) {
     title |= o.title;
     commands |= o.commands;
     inputUnit |= o.inputUnit;
+    commandState |= o.commandState;
     return *this;
 }
 
@@ -93,7 +94,7 @@ Changes ProjectSession::SetMessageSuppression(int index, bool on) {
     return {};
 }
 
-Changes ProjectSession::TakeInputUnit(int unit) {
+Changes ProjectSession::DoTakeInputUnit(int unit) {
     if (unit != ConventionalUnits && unit != SiUnits) return {};
     Changes c;
     c.inputUnit = unit != state_.InputUnit;
@@ -102,7 +103,7 @@ Changes ProjectSession::TakeInputUnit(int unit) {
     return c;
 }
 
-Changes ProjectSession::SetOutputUnit(int unit, bool markChange) {
+Changes ProjectSession::DoSetOutputUnit(int unit, bool markChange) {
     if (unit != ConventionalUnits && unit != SiUnits) return {};
     const bool changed = unit != state_.OutputUnit;
     state_.OutputUnit = static_cast<int16_t>(unit);
@@ -111,7 +112,7 @@ Changes ProjectSession::SetOutputUnit(int unit, bool markChange) {
     return {};
 }
 
-Changes ProjectSession::TakeDefaultUnits() {
+Changes ProjectSession::DoTakeDefaultUnits() {
     // The project's unit mode is left as it is: the next unit choice writes it.
     const int16_t before = state_.InputUnit;
     DecodeUnitMode(state_.defaults.UnitModeDefault, state_.InputUnit, state_.OutputUnit);
@@ -150,7 +151,7 @@ Changes ProjectSession::SetDataFolder(const std::string& folder) {
     return {};
 }
 
-Changes ProjectSession::SetReportSettings(const ReportSettings& settings) {
+Changes ProjectSession::DoSetReportSettings(const ReportSettings& settings) {
     ProjectSettings& s = state_.project.Settings;
     const ProjectSettings before = s;
     s.ReportHeading = settings.heading;
@@ -231,7 +232,7 @@ LeaveStep ProjectSession::PlanLeave() const {
     return detached_ ? LeaveStep::DropDetached : LeaveStep::StoreEdits;
 }
 
-Changes ProjectSession::NoteInputEdit() {
+Changes ProjectSession::DoNoteInputEdit() {
     Changes c;
     c.modified = c.title = !modified_;
     modified_ = true;
@@ -239,7 +240,7 @@ Changes ProjectSession::NoteInputEdit() {
     return c;
 }
 
-Changes ProjectSession::NoteProjectChange() {
+Changes ProjectSession::DoNoteProjectChange() {
     outsideChange_ = true;
     return ProjectChanged();
 }
@@ -252,7 +253,7 @@ Changes ProjectSession::ProjectChanged() {
     return c;
 }
 
-Changes ProjectSession::MarkClean() {
+Changes ProjectSession::DoMarkClean() {
     Changes c;
     c.modified = c.title = modified_;
     modified_ = inputEdited_ = false;
@@ -280,7 +281,7 @@ Changes ProjectSession::ShownChanges() {
     return c;
 }
 
-CommandResult ProjectSession::AddBeam(const BeamDraft& input, bool nameMissingAgreed) {
+CommandResult ProjectSession::DoAddBeam(const BeamDraft& input, bool nameMissingAgreed) {
     const int count = BeamCount();
     if (count >= MaxBeams) return Refused(Outcome::Full);
     const DraftFault fault = CheckDraft(input);
@@ -304,7 +305,7 @@ CommandResult ProjectSession::AddBeam(const BeamDraft& input, bool nameMissingAg
     return Done(c);
 }
 
-CommandResult ProjectSession::DeleteBeam() {
+CommandResult ProjectSession::DoDeleteBeam() {
     const int count = BeamCount();
     if (count == 0) return Refused(Outcome::Nothing);
     Remember(Capture());
@@ -336,7 +337,7 @@ CommandResult ProjectSession::DeleteBeam() {
     return Done(c);
 }
 
-CommandResult ProjectSession::ClearInput() {
+CommandResult ProjectSession::DoClearInput() {
     // Only leaving a stored beam can be undone; typed input is not kept.
     if (ShowsStoredBeam()) Remember(Capture());
     inputEdited_ = false;
@@ -346,7 +347,7 @@ CommandResult ProjectSession::ClearInput() {
     return Done(c);
 }
 
-CommandResult ProjectSession::StoreInput(const BeamDraft& input) {
+CommandResult ProjectSession::DoStoreInput(const BeamDraft& input) {
     if (!ShowsStoredBeam()) return Refused(Outcome::Nothing);
     const DraftFault fault = CheckDraft(input);
     if (fault.StopsStore()) return InputRefused(fault);
@@ -360,7 +361,7 @@ CommandResult ProjectSession::StoreInput(const BeamDraft& input) {
     return Done(c);
 }
 
-Changes ProjectSession::DropInput() {
+Changes ProjectSession::DoDropInput() {
     inputEdited_ = false;
     return MarkFromState();
 }
@@ -374,7 +375,7 @@ Changes ProjectSession::MarkFromState() {
     return c;
 }
 
-CommandResult ProjectSession::ShowBeam(int number) {
+CommandResult ProjectSession::DoShowBeam(int number) {
     if (number < 1 || number > BeamCount()) return Refused(Outcome::Nothing);
     detached_ = false;
     inputEdited_ = false;
@@ -391,7 +392,7 @@ int ProjectSession::BeamsThatFit(const BeamCsvRead& read) const {
     return std::min<int>(static_cast<int>(read.beams.size()), MaxBeams - BeamCount());
 }
 
-CommandResult ProjectSession::AppendBeams(const BeamCsvRead& read) {
+CommandResult ProjectSession::DoAppendBeams(const BeamCsvRead& read) {
     if (read.inputUnit != state_.InputUnit) return StoreRefused(BeamCsvUnitMessage(read.inputUnit, state_.InputUnit));
     const int count = BeamCount();
     const int added = BeamsThatFit(read);
@@ -412,7 +413,7 @@ CommandResult ProjectSession::AppendBeams(const BeamCsvRead& read) {
     return Done(c);
 }
 
-CommandResult ProjectSession::MoveBeam(int direction) {
+CommandResult ProjectSession::DoMoveBeam(int direction) {
     const int count = BeamCount();
     const int current = state_.CurrentBeam;
     const int other = current + (direction < 0 ? -1 : 1);
@@ -435,7 +436,7 @@ std::string CheckOptionsCaption(const CheckOptions& o) {
     return on.empty() ? on : "［計算条件: " + on + "］";
 }
 
-Changes ProjectSession::SetProjectCheckOptions(const CheckOptions& chosen) {
+Changes ProjectSession::DoSetProjectCheckOptions(const CheckOptions& chosen) {
     checkOptions_.fbRule = chosen.fbRule;
     checkOptions_.thickPlateF = chosen.thickPlateF;
     checkOptions_.siCodeF = chosen.siCodeF;
@@ -457,7 +458,7 @@ bool ProjectSession::BeamHasOwnCheckOptions(int number) const {
     return state_.project.AuxOf(number).Extension.CheckOptions != StoredCheckOptions(checkOptions_);
 }
 
-Changes ProjectSession::SetNoCalc(bool on) {
+Changes ProjectSession::DoSetNoCalc(bool on) {
     if (!ShowsStoredBeam()) return {};
     int16_t& stored = state_.project.Beam(state_.CurrentBeam).NoCalc;
     if ((stored != 0) == on) return {};
@@ -489,7 +490,7 @@ void ScaleLoads(BeamRecord& beam, BeamExtension& extension, double factor) {
 
 }  // namespace
 
-Changes ProjectSession::SetInputUnit(int unit, bool convertLoads) {
+Changes ProjectSession::DoSetInputUnit(int unit, bool convertLoads) {
     if (unit != ConventionalUnits && unit != SiUnits) return {};
     if (unit == state_.InputUnit) return {};
     Remember(Capture());
@@ -559,7 +560,7 @@ void ProjectSession::ForgetSteps() {
     outsideChange_ = false;
 }
 
-CommandResult ProjectSession::Undo() {
+CommandResult ProjectSession::DoUndo() {
     if (undo_.empty()) return Refused(Outcome::Nothing);
     redo_.push_back(Capture());
     const UndoStep step = std::move(undo_.back());
@@ -567,7 +568,7 @@ CommandResult ProjectSession::Undo() {
     return Done(Restore(step));
 }
 
-CommandResult ProjectSession::Redo() {
+CommandResult ProjectSession::DoRedo() {
     if (redo_.empty()) return Refused(Outcome::Nothing);
     undo_.push_back(Capture());
     const UndoStep step = std::move(redo_.back());
@@ -595,7 +596,7 @@ CommandResult ProjectSession::TryInput(const BeamDraft& input, TrialBeam& trial)
     return Done({});
 }
 
-Changes ProjectSession::NewProject() {
+Changes ProjectSession::DoNewProject() {
     state_.CurrentFile = std::string(NewProjectName);
     fileStamp_ = {};
     // A new project holds no beams: nothing of the old one is saved with it.
@@ -612,7 +613,7 @@ Changes ProjectSession::NewProject() {
     return c;
 }
 
-CommandResult ProjectSession::ReadProject(const std::string& path) {
+CommandResult ProjectSession::DoReadProject(const std::string& path) {
     auto read = std::make_unique<zolk::Project>();
     CommandResult r;
     r.file = ReadProjectFile(path, *read);
@@ -627,7 +628,7 @@ CommandResult ProjectSession::ReadProject(const std::string& path) {
     return r;
 }
 
-Changes ProjectSession::OpenProject(zolk::Project project, const std::string& fileName) {
+Changes ProjectSession::DoOpenProject(zolk::Project project, const std::string& fileName) {
     state_.project = std::move(project);
     // The project's options are its beams' (an older project: all off); without beams, the settings file's.
     checkOptions_ = state_.project.Settings.BeamCount > 0
@@ -648,7 +649,68 @@ Changes ProjectSession::OpenProject(zolk::Project project, const std::string& fi
 
 void ProjectSession::SetCommandState(int state) {
     commandState_ = state;
-    for (const auto& watcher : commandWatchers_) watcher();
+    Changes c;
+    c.commandState = true;
+    Publish(c);
+}
+
+struct ChangeSubscription::Observers {
+    long next = 0;
+    std::vector<std::pair<long, ProjectSession::ChangeObserver>> entries;
+};
+
+ChangeSubscription::ChangeSubscription(ChangeSubscription&& other) noexcept
+    : observers_(std::move(other.observers_)), id_(std::exchange(other.id_, 0)) {}
+
+ChangeSubscription& ChangeSubscription::operator=(ChangeSubscription&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        observers_ = std::move(other.observers_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void ChangeSubscription::Reset() {
+    if (auto list = observers_.lock()) {
+        auto& e = list->entries;
+        e.erase(std::remove_if(e.begin(), e.end(), [&](const auto& entry) { return entry.first == id_; }), e.end());
+    }
+    observers_.reset();
+    id_ = 0;
+}
+
+ProjectSession::ObserverList::ObserverList() : list(std::make_shared<ChangeSubscription::Observers>()) {}
+
+ChangeSubscription ProjectSession::Subscribe(ChangeObserver observer) {
+    const long id = ++observers_.list->next;
+    observers_.list->entries.emplace_back(id, std::move(observer));
+    return ChangeSubscription(observers_.list, id);
+}
+
+ChangeHold::ChangeHold(ProjectSession& session) : session_(session) { ++session_.holds_; }
+
+ChangeHold::~ChangeHold() { session_.ReleaseHold(); }
+
+void ProjectSession::Publish(const Changes& changes) {
+    if (!changes.any()) return;
+    pending_ |= changes;
+    if (holds_ == 0) ReleaseHold();
+}
+
+void ProjectSession::ReleaseHold() {
+    if (holds_ > 0) --holds_;
+    if (holds_ > 0 || !pending_.any()) return;
+    const Changes told = std::exchange(pending_, Changes{});
+    // A subscriber may subscribe or end a subscription while it is told: the
+    // list is walked as a copy, and an ended one is not told any more.
+    const std::shared_ptr<ChangeSubscription::Observers> list = observers_.list;
+    const auto entries = list->entries;
+    for (const auto& [id, observer] : entries) {
+        const bool still = std::any_of(list->entries.begin(), list->entries.end(),
+                                       [&](const auto& entry) { return entry.first == id; });
+        if (still) observer(told);
+    }
 }
 
 CheckSetting ProjectSession::CheckSettingInUse() const {
@@ -686,7 +748,7 @@ bool ProjectSession::FileChangedSinceRead() const {
     return now.present && now != fileStamp_;
 }
 
-CommandResult ProjectSession::SaveProject(const std::string& path) {
+CommandResult ProjectSession::DoSaveProject(const std::string& path) {
     CommandResult r;
     // The next write of the settings or defaults would replace the project.
     const std::vector<FileInUse> ownFiles = FilesInUse(state_, false);
@@ -736,6 +798,128 @@ void ProjectSession::FinishStartUp() {
     MarkClean();
     detached_ = false;
     SetMaterialConstants(state_.project.Beam(1).Material, state_.InputUnit);
+}
+
+// The commands as the windows call them: what each changed, with the commands
+// it ran itself, is told once when it is done.
+Changes ProjectSession::TakeInputUnit(int unit) {
+    const ChangeHold hold(*this);
+    return Told(DoTakeInputUnit(unit));
+}
+
+Changes ProjectSession::SetOutputUnit(int unit, bool markChange) {
+    const ChangeHold hold(*this);
+    return Told(DoSetOutputUnit(unit, markChange));
+}
+
+Changes ProjectSession::TakeDefaultUnits() {
+    const ChangeHold hold(*this);
+    return Told(DoTakeDefaultUnits());
+}
+
+Changes ProjectSession::SetReportSettings(const ReportSettings& settings) {
+    const ChangeHold hold(*this);
+    return Told(DoSetReportSettings(settings));
+}
+
+Changes ProjectSession::NoteInputEdit() {
+    const ChangeHold hold(*this);
+    return Told(DoNoteInputEdit());
+}
+
+Changes ProjectSession::NoteProjectChange() {
+    const ChangeHold hold(*this);
+    return Told(DoNoteProjectChange());
+}
+
+Changes ProjectSession::MarkClean() {
+    const ChangeHold hold(*this);
+    return Told(DoMarkClean());
+}
+
+CommandResult ProjectSession::AddBeam(const BeamDraft& input, bool nameMissingAgreed) {
+    const ChangeHold hold(*this);
+    return Told(DoAddBeam(input, nameMissingAgreed));
+}
+
+CommandResult ProjectSession::DeleteBeam() {
+    const ChangeHold hold(*this);
+    return Told(DoDeleteBeam());
+}
+
+CommandResult ProjectSession::ClearInput() {
+    const ChangeHold hold(*this);
+    return Told(DoClearInput());
+}
+
+CommandResult ProjectSession::StoreInput(const BeamDraft& input) {
+    const ChangeHold hold(*this);
+    return Told(DoStoreInput(input));
+}
+
+Changes ProjectSession::DropInput() {
+    const ChangeHold hold(*this);
+    return Told(DoDropInput());
+}
+
+CommandResult ProjectSession::ShowBeam(int number) {
+    const ChangeHold hold(*this);
+    return Told(DoShowBeam(number));
+}
+
+CommandResult ProjectSession::AppendBeams(const BeamCsvRead& read) {
+    const ChangeHold hold(*this);
+    return Told(DoAppendBeams(read));
+}
+
+CommandResult ProjectSession::MoveBeam(int direction) {
+    const ChangeHold hold(*this);
+    return Told(DoMoveBeam(direction));
+}
+
+Changes ProjectSession::SetProjectCheckOptions(const CheckOptions& chosen) {
+    const ChangeHold hold(*this);
+    return Told(DoSetProjectCheckOptions(chosen));
+}
+
+Changes ProjectSession::SetNoCalc(bool on) {
+    const ChangeHold hold(*this);
+    return Told(DoSetNoCalc(on));
+}
+
+Changes ProjectSession::SetInputUnit(int unit, bool convertLoads) {
+    const ChangeHold hold(*this);
+    return Told(DoSetInputUnit(unit, convertLoads));
+}
+
+CommandResult ProjectSession::Undo() {
+    const ChangeHold hold(*this);
+    return Told(DoUndo());
+}
+
+CommandResult ProjectSession::Redo() {
+    const ChangeHold hold(*this);
+    return Told(DoRedo());
+}
+
+Changes ProjectSession::NewProject() {
+    const ChangeHold hold(*this);
+    return Told(DoNewProject());
+}
+
+CommandResult ProjectSession::ReadProject(const std::string& path) {
+    const ChangeHold hold(*this);
+    return Told(DoReadProject(path));
+}
+
+Changes ProjectSession::OpenProject(zolk::Project project, const std::string& fileName) {
+    const ChangeHold hold(*this);
+    return Told(DoOpenProject(std::move(project), fileName));
+}
+
+CommandResult ProjectSession::SaveProject(const std::string& path) {
+    const ChangeHold hold(*this);
+    return Told(DoSaveProject(path));
 }
 
 }  // namespace zolk

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -46,8 +47,45 @@ struct Changes {
     bool title = false;       // the window title (file name, modified mark)
     bool commands = false;    // which commands are enabled
     bool inputUnit = false;   // the input unit (入力単位) the option group shows
+    bool commandState = false;  // the load block's command state (the shell's beam commands follow it)
     Changes& operator|=(const Changes& other);
-    bool any() const { return clearInput || shownBeam || list || modified || title || commands || inputUnit; }
+    bool any() const {
+        return clearInput || shownBeam || list || modified || title || commands || inputUnit || commandState;
+    }
+};
+
+class ProjectSession;
+
+// A subscription to a session's changes: ends when it is destroyed or reset.
+class ChangeSubscription {
+public:
+    ChangeSubscription() = default;
+    ChangeSubscription(ChangeSubscription&& other) noexcept;
+    ChangeSubscription& operator=(ChangeSubscription&& other) noexcept;
+    ChangeSubscription(const ChangeSubscription&) = delete;
+    ChangeSubscription& operator=(const ChangeSubscription&) = delete;
+    ~ChangeSubscription() { Reset(); }
+    void Reset();
+
+private:
+    friend class ProjectSession;
+    struct Observers;
+    ChangeSubscription(std::weak_ptr<Observers> observers, long id) : observers_(std::move(observers)), id_(id) {}
+    std::weak_ptr<Observers> observers_;
+    long id_ = 0;
+};
+
+// While one is alive the session's changes are gathered and told once when
+// the last one ends: one user action that runs several commands is one change.
+class ChangeHold {
+public:
+    explicit ChangeHold(ProjectSession& session);
+    ~ChangeHold();
+    ChangeHold(const ChangeHold&) = delete;
+    ChangeHold& operator=(const ChangeHold&) = delete;
+
+private:
+    ProjectSession& session_;
 };
 
 enum class Outcome {
@@ -246,7 +284,13 @@ public:
     // told to the watchers (the main window enables its commands).
     void SetCommandState(int state);
     int CommandState() const { return commandState_; }
-    void WatchCommandState(std::function<void()> watcher) { commandWatchers_.push_back(std::move(watcher)); }
+
+    // --- the one change notification: every command above and below tells
+    // what it changed (when it changed anything) to every subscriber, once it
+    // and the commands it ran are done. A session copied or assigned keeps its
+    // own subscribers.
+    using ChangeObserver = std::function<void(const Changes&)>;
+    [[nodiscard]] ChangeSubscription Subscribe(ChangeObserver observer);
     LeaveStep PlanLeave() const;
 
     // --- marks
@@ -335,6 +379,43 @@ public:
     void FinishStartUp();
 
 private:
+    friend class ChangeHold;
+    // The commands' bodies; the public ones tell what these changed.
+    Changes DoTakeInputUnit(int unit);
+    Changes DoSetOutputUnit(int unit, bool markChange);
+    Changes DoTakeDefaultUnits();
+    Changes DoSetReportSettings(const ReportSettings& settings);
+    Changes DoNoteInputEdit();
+    Changes DoNoteProjectChange();
+    Changes DoMarkClean();
+    CommandResult DoAddBeam(const BeamDraft& input, bool nameMissingAgreed);
+    CommandResult DoDeleteBeam();
+    CommandResult DoClearInput();
+    CommandResult DoStoreInput(const BeamDraft& input);
+    Changes DoDropInput();
+    CommandResult DoShowBeam(int number);
+    CommandResult DoAppendBeams(const BeamCsvRead& read);
+    CommandResult DoMoveBeam(int direction);
+    Changes DoSetProjectCheckOptions(const CheckOptions& chosen);
+    Changes DoSetNoCalc(bool on);
+    Changes DoSetInputUnit(int unit, bool convertLoads);
+    CommandResult DoUndo();
+    CommandResult DoRedo();
+    Changes DoNewProject();
+    CommandResult DoReadProject(const std::string& path);
+    Changes DoOpenProject(zolk::Project project, const std::string& fileName);
+    CommandResult DoSaveProject(const std::string& path);
+    void Publish(const Changes& changes);
+    void ReleaseHold();
+    Changes Told(const Changes& changes) {
+        Publish(changes);
+        return changes;
+    }
+    CommandResult Told(CommandResult result) {
+        Publish(result.changes);
+        return result;
+    }
+
     // The records of the program: the project, the defaults, the units, the
     // editor's choices, the program's files. Written by the commands only.
     ProgramState state_;
@@ -390,7 +471,17 @@ private:
     mutable CheckCache checks_;
 
     int commandState_ = 1;
-    std::vector<std::function<void()>> commandWatchers_;
+
+    // The subscribers, shared with their subscriptions; a copy of the session starts with none.
+    struct ObserverList {
+        std::shared_ptr<ChangeSubscription::Observers> list;
+        ObserverList();
+        ObserverList(const ObserverList&) : ObserverList() {}
+        ObserverList& operator=(const ObserverList&) { return *this; }
+    };
+    ObserverList observers_;
+    int holds_ = 0;
+    Changes pending_;
 
     bool modified_ = false;
     bool inputEdited_ = false;

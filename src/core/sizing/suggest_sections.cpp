@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <tuple>
 
 #include "engine/beam_data_faults.h"
@@ -45,10 +46,19 @@ SectionCatalogue BuildSectionCatalogue(const std::array<SectionTables, 2>& table
             catalogue.emptyTables[static_cast<std::size_t>(edition)][static_cast<std::size_t>(series)] = !anySize;
         }
     }
-    std::stable_sort(catalogue.sizes.begin(), catalogue.sizes.end(), [](const RolledSize& a, const RolledSize& b) {
+    // Sorted by their places, so that the sizes (each with a beam record) move once.
+    std::vector<RolledSize> read = std::move(catalogue.sizes);
+    std::vector<std::size_t> order(read.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        const RolledSize& a = read[i];
+        const RolledSize& b = read[j];
         return std::tie(a.weight, a.H, a.series, a.edition, a.index) <
                std::tie(b.weight, b.H, b.series, b.edition, b.index);
     });
+    catalogue.sizes.clear();
+    catalogue.sizes.reserve(read.size());
+    for (std::size_t i : order) catalogue.sizes.push_back(std::move(read[i]));
     return catalogue;
 }
 

@@ -98,12 +98,14 @@ MainForm::MainForm(ProjectSession& session, QWidget* parent) : QMainWindow(paren
     setObjectName(QStringLiteral("MainForm"));
     // Ctrl+Z and Ctrl+Y in a text box: see eventFilter.
     QApplication::instance()->installEventFilter(this);
-    // The beam commands follow the load block's command state.
-    session_.WatchCommandState([self = QPointer<MainForm>(this)] {
-        if (self) self->ApplyCommandState();
-    });
     BuildMenus();
     BuildToolbar();
+    // The beam commands follow the load block's command state; the title and
+    // the undo commands follow the marks and the steps.
+    changes_ = session_.Subscribe([this](const Changes& c) {
+        if (c.commandState) ApplyCommandState();
+        if (c.modified || c.title || c.commands) UpdateTitle();
+    });
 
     viewport_ = new QScrollArea(this);
     viewport_->setObjectName(QStringLiteral("VSViewPort1"));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "session/project_session.h"
 #include "session/start_up.h"
 #include "shared/control_table.h"
 
@@ -138,6 +139,7 @@ private:
     void Unload();
 
     ProjectSession& session_;
+    ChangeSubscription changes_;
     StartupPaths paths_;
     ControlSet controls_;
     QHash<QString, QAction*> actions_;

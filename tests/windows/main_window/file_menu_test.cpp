@@ -522,7 +522,8 @@ private slots:
         QVERIFY(answers.lastText().contains(QStringLiteral("フォルダ ") + shell.file("missing-folder")));
         QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
         QCOMPARE(shell.context.Modified(), true);
-        QCOMPARE(shell.form->windowTitle(), Title + "新規データ");
+        // The old name, still marked as changed.
+        QCOMPARE(shell.form->windowTitle(), Title + "新規データ*");
         QVERIFY(shell.form->recentFiles().entries().empty());
         answers.answer(ui::ResultNo);
         shell.form->close();

@@ -70,11 +70,16 @@ double MomentOfLeftPart(const Piece& p, double x) {
 
 // `All` false leaves out what the check never reads (the fixed-end moments
 // and the moment at mid-span); what it computes, it computes in the same steps.
-template <bool All>
+// `MomentOnly` computes M alone, in the same steps.
+template <bool All, bool MomentOnly = false>
 void AddPiece(const Piece& p, double L, double xM, Effects& e) {
     const auto mu = Moments(p);
     const double RR = mu[1] / L;
     const double RL = mu[0] - RR;
+    if constexpr (MomentOnly) {
+        e.M += RL * xM - MomentOfLeftPart(p, xM);
+        return;
+    }
     e.RL += RL;
     e.RR += RR;
     e.M += RL * xM - MomentOfLeftPart(p, xM);
@@ -89,10 +94,14 @@ void AddPiece(const Piece& p, double L, double xM, Effects& e) {
     }
 }
 
-template <bool All>
+template <bool All, bool MomentOnly = false>
 void AddPoint(double P, double a, double L, double xM, Effects& e) {
     const double b = L - a;
     const double RL = P * b / L, RR = P * a / L;
+    if constexpr (MomentOnly) {
+        e.M += RL * xM - (a < xM ? P * (xM - a) : 0.0);
+        return;
+    }
     e.RL += RL;
     e.RR += RR;
     e.M += RL * xM - (a < xM ? P * (xM - a) : 0.0);
@@ -106,20 +115,20 @@ void AddPoint(double P, double a, double L, double xM, Effects& e) {
 }
 
 // False when the load has no effect.
-template <bool All>
+template <bool All, bool MomentOnly = false>
 bool Accumulate(const CmqgirInput& in, Effects& e) {
     const double L = in.L;
     if (!(L > 0) || in.LoadType < 1 || in.LoadType > 6) return false;
     const double xM = in.MomentPos;
     if (in.LoadType == 1) {
-        AddPoint<All>(in.Value, in.Start, L, xM, e);
+        AddPoint<All, MomentOnly>(in.Value, in.Start, L, xM, e);
     } else {
         const double w = static_cast<double>(in.Value) * in.Width;
         const double s = in.Start, c = in.LoadedLength, x1 = in.X1, x2 = in.X2;
         const double fall = c - x1 - x2;
-        if (x1 > 0) AddPiece<All>({s, s + x1, 0.0, w}, L, xM, e);
-        if (x2 > 0) AddPiece<All>({s + x1, s + x1 + x2, w, w}, L, xM, e);
-        if (fall > 0) AddPiece<All>({s + x1 + x2, s + c, w, 0.0}, L, xM, e);
+        if (x1 > 0) AddPiece<All, MomentOnly>({s, s + x1, 0.0, w}, L, xM, e);
+        if (x2 > 0) AddPiece<All, MomentOnly>({s + x1, s + x1 + x2, w, w}, L, xM, e);
+        if (fall > 0) AddPiece<All, MomentOnly>({s + x1 + x2, s + c, w, 0.0}, L, xM, e);
     }
     return true;
 }
@@ -137,6 +146,12 @@ void VF_CMQGIR(const CmqgirInput& in, CmqgirOutput& out) {
     out.QR = static_cast<float>(e.RR);
     out.EIDelta = static_cast<float>(e.EId);
     out.ShearTerm = static_cast<float>(e.Mmid);
+}
+
+float VF_CMQGIR_Moment(const CmqgirInput& in) {
+    Effects e;
+    if (!Accumulate<false, true>(in, e)) return 0;
+    return static_cast<float>(e.M);
 }
 
 void VF_CMQGIR_CheckOutputs(const CmqgirInput& in, CmqgirOutput& out) {

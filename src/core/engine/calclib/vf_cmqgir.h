@@ -48,4 +48,7 @@ void VF_CMQGIR(const CmqgirInput& in, CmqgirOutput& out);
 // load of every beam, and of the sections a selection tries.
 void VF_CMQGIR_CheckOutputs(const CmqgirInput& in, CmqgirOutput& out);
 
+// Only M (output 15), the same bits: for a look at the moment alone.
+float VF_CMQGIR_Moment(const CmqgirInput& in);
+
 }  // namespace zolk::calclib
