@@ -1,6 +1,8 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
+#include <malloc.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -38,6 +40,13 @@ int RunReport(const Args& args) {
     DefaultsRecord defaults;
     if (!LoadDefaults(parsed.defaults, defaults)) return ExitError;
 
+    // A report's pages pass through buffers of some megabytes, each of which
+    // malloc would otherwise map afresh and the kernel fill with zeros page
+    // by page; this process ends when the file is written, so memory once
+    // taken is kept for the next buffer instead.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
     qInstallMessageHandler(QuietQtMessages);
     std::unique_ptr<QGuiApplication> app = report::EnsureGuiApplication();
     // Without a Japanese font every text of the report would print as boxes.

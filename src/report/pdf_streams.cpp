@@ -69,29 +69,35 @@ struct Stream {
 }  // namespace
 
 bool RecompressPdfStreams(std::string& pdf, int level) {
-    const std::string_view file(pdf);
+    std::optional<std::string> packed = RecompressedPdf(pdf, level);
+    if (!packed) return false;
+    pdf = std::move(*packed);
+    return true;
+}
+
+std::optional<std::string> RecompressedPdf(std::string_view file, int level) {
     // The cross-reference table: "xref\n0 N\n" and N entries of 20 bytes.
     const std::size_t startxref = file.rfind("startxref\n");
-    if (startxref == std::string_view::npos) return false;
+    if (startxref == std::string_view::npos) return std::nullopt;
     std::size_t tailAt = 0;
     const std::optional<std::size_t> xref = NumberAt(file, startxref + 10, &tailAt);
-    if (!xref || *xref >= startxref || file.substr(*xref, 7) != "xref\n0 ") return false;
+    if (!xref || *xref >= startxref || file.substr(*xref, 7) != "xref\n0 ") return std::nullopt;
     std::size_t entriesAt = 0;
     const std::optional<std::size_t> count = NumberAt(file, *xref + 7, &entriesAt);
     if (!count || *count < 1 || *count > file.size() / 20 || entriesAt >= file.size() || file[entriesAt] != '\n')
-        return false;
+        return std::nullopt;
     ++entriesAt;
-    if (entriesAt + *count * 20 > startxref) return false;
+    if (entriesAt + *count * 20 > startxref) return std::nullopt;
     std::vector<std::size_t> offsets(*count, 0);
     for (std::size_t i = 0; i < *count; ++i) {
         const std::string_view entry = file.substr(entriesAt + 20 * i, 20);
         if (entry.substr(10, 7) == " 00000 " && entry[17] == 'n') {
             std::size_t end = 0;
             const std::optional<std::size_t> at = NumberAt(entry, 0, &end);
-            if (!at || end != 10 || *at >= *xref) return false;
+            if (!at || end != 10 || *at >= *xref) return std::nullopt;
             offsets[i] = *at;
         } else if (i != 0 && entry[17] != 'f') {
-            return false;
+            return std::nullopt;
         }
     }
     // Objects in the order of the file, each up to the next one.
@@ -99,7 +105,7 @@ bool RecompressPdfStreams(std::string& pdf, int level) {
     for (std::size_t i = 1; i < *count; ++i)
         if (offsets[i]) order.push_back(i);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return offsets[a] < offsets[b]; });
-    if (order.empty()) return false;
+    if (order.empty()) return std::nullopt;
     std::map<std::size_t, std::size_t> extentEnd;
     for (std::size_t k = 0; k < order.size(); ++k)
         extentEnd[order[k]] = k + 1 < order.size() ? offsets[order[k + 1]] : *xref;
@@ -110,22 +116,22 @@ bool RecompressPdfStreams(std::string& pdf, int level) {
         const std::size_t begin = offsets[object], end = extentEnd[object];
         const std::string_view text = file.substr(begin, end - begin);
         const std::string head = std::to_string(object) + " 0 obj\n";
-        if (text.substr(0, head.size()) != head) return false;
+        if (text.substr(0, head.size()) != head) return std::nullopt;
         const std::size_t open = text.find(">>\nstream\n");
         if (open == std::string_view::npos) continue;
         const std::string_view dictionary = text.substr(0, open);
         if (dictionary.find("/Filter /FlateDecode") == std::string_view::npos) continue;
         const std::size_t close = text.rfind("\nendstream\nendobj\n");
         const std::size_t length = dictionary.find("/Length ");
-        if (close == std::string_view::npos || close < open + 10 || length == std::string_view::npos) return false;
+        if (close == std::string_view::npos || close < open + 10 || length == std::string_view::npos) return std::nullopt;
         Stream s;
         s.dataBegin = begin + open + 10;
         s.dataEnd = begin + close;
         std::size_t after = 0;
         const std::optional<std::size_t> n = NumberAt(text, length + 8, &after);
-        if (!n) return false;
+        if (!n) return std::nullopt;
         if (text.substr(after, 5) == " 0 R\n") {
-            if (*n >= *count || !offsets[*n]) return false;
+            if (*n >= *count || !offsets[*n]) return std::nullopt;
             s.lengthObject = *n;
             lengthOf[*n] = object;
         } else {
@@ -134,7 +140,7 @@ bool RecompressPdfStreams(std::string& pdf, int level) {
         }
         streams[object] = std::move(s);
     }
-    if (streams.empty()) return true;
+    if (streams.empty()) return std::string(file);
     // A length object is exactly "N 0 obj\nDIGITS\nendobj\n".
     for (const auto& [lengthObject, object] : lengthOf) {
         const std::string_view text =
@@ -143,7 +149,7 @@ bool RecompressPdfStreams(std::string& pdf, int level) {
         std::size_t after = 0;
         if (text.substr(0, head.size()) != head || !NumberAt(text, head.size(), &after) ||
             text.substr(after) != "\nendobj\n")
-            return false;
+            return std::nullopt;
     }
 
     // The streams compressed anew, several at a time.
@@ -168,12 +174,12 @@ bool RecompressPdfStreams(std::string& pdf, int level) {
     for (unsigned t = 1; t < std::min<std::size_t>(threads, work.size()); ++t) helpers.emplace_back(pack);
     pack();
     for (std::thread& t : helpers) t.join();
-    if (failed) return false;
+    if (failed) return std::nullopt;
 
     // The file written again with the new streams and lengths, and the table
     // of where each object now begins.
     std::string out;
-    out.reserve(pdf.size());
+    out.reserve(file.size());
     out.append(file.substr(0, offsets[order.front()]));
     std::vector<std::size_t> moved(*count, 0);
     for (std::size_t object : order) {
@@ -211,8 +217,7 @@ bool RecompressPdfStreams(std::string& pdf, int level) {
     out.append(file.substr(entriesAt + 20 * *count, startxref + 10 - (entriesAt + 20 * *count)));
     out += std::to_string(newXref);
     out.append(file.substr(tailAt));
-    pdf = std::move(out);
-    return true;
+    return out;
 }
 
 }  // namespace zolk::report

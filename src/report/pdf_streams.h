@@ -4,7 +4,9 @@
 // and compressed here afterwards, all at once on several threads.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zolk::report {
 
@@ -16,5 +18,8 @@ namespace zolk::report {
 // each stream's length in an object of its own or in its dictionary) or a
 // stream does not inflate.
 bool RecompressPdfStreams(std::string& pdf, int level);
+
+// The same, as a new file; nothing when the file is not laid out so.
+std::optional<std::string> RecompressedPdf(std::string_view pdf, int level);
 
 }  // namespace zolk::report

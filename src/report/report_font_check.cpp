@@ -20,14 +20,16 @@ bool HasJapaneseGlyphs(const QFont& font) {
 }  // namespace
 
 std::string MissingReportFontText() {
+    // A face that is not there falls back to any installed Japanese font; the
+    // faces themselves are tried only when there is none.
+    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) return {};
     bool allFound = true;
     for (const char* family : {MinchoFamily, PMinchoFamily, GothicFamily, PGothicFamily}) {
         FontSpec spec;
         spec.family = family;
         if (!HasJapaneseGlyphs(ReportQFont(spec))) allFound = false;
     }
-    // A face that is not there falls back to any installed Japanese font.
-    if (allFound || !QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) return {};
+    if (allFound) return {};
     return "計算書に使う日本語フォントが見つかりません。\n"
            "IPA フォント (Debian のパッケージ fonts-ipafont-mincho と fonts-ipafont-gothic) を"
            "インストールしてください。";

@@ -64,6 +64,9 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
     // Composed in memory and saved in one piece: the PDF writer does not report a
     // short write, so a file it wrote itself could end up cut on a full disk.
     QByteArray pdf;
+    // The pages arrive stored, in many small writes: room for a long report
+    // at once rather than copy after copy as it grows.
+    pdf.reserve(8 << 20);
     QBuffer file(&pdf);
     auto notStarted = [&] {
         return FileResult::Fail(FileFault::CannotWrite, FileOperation::Save, path,
@@ -94,10 +97,11 @@ FileResult WriteReportPdf(const ReportDocument& document, int pageCount, const s
         painter.end();
     }
     file.close();
-    std::string bytes(pdf.constData(), static_cast<std::size_t>(pdf.size()));
     // Should the writer's layout ever be other than expected, the pages stay
     // stored: a larger file, the same pages.
-    RecompressPdfStreams(bytes, ReportPdfDeflateLevel);
+    const std::string_view written(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    std::optional<std::string> packed = RecompressedPdf(written, ReportPdfDeflateLevel);
+    std::string bytes = packed ? std::move(*packed) : std::string(written);
     if (const std::optional<long long> epoch = SourceDateEpoch()) SetPdfCreationDate(bytes, *epoch);
     FileResult saved = WriteFileAtomically(path, bytes);
     if (!saved) saved.message += " (the PDF file)";

@@ -57,6 +57,7 @@ Changes& Changes::operator|=(const Changes& o) {
     commands |= o.commands;
     inputUnit |= o.inputUnit;
     commandState |= o.commandState;
+    binding |= o.binding;
     return *this;
 }
 
@@ -96,11 +97,9 @@ Changes ProjectSession::SetMessageSuppression(int index, bool on) {
 
 Changes ProjectSession::DoTakeInputUnit(int unit) {
     if (unit != ConventionalUnits && unit != SiUnits) return {};
-    Changes c;
-    c.inputUnit = unit != state_.InputUnit;
     state_.InputUnit = static_cast<int16_t>(unit);
     state_.project.Settings.UnitMode = EncodeUnitMode(state_.InputUnit, state_.OutputUnit);
-    return c;
+    return {};  // the option group the program set shows it already
 }
 
 Changes ProjectSession::DoSetOutputUnit(int unit, bool markChange) {
@@ -114,11 +113,8 @@ Changes ProjectSession::DoSetOutputUnit(int unit, bool markChange) {
 
 Changes ProjectSession::DoTakeDefaultUnits() {
     // The project's unit mode is left as it is: the next unit choice writes it.
-    const int16_t before = state_.InputUnit;
     DecodeUnitMode(state_.defaults.UnitModeDefault, state_.InputUnit, state_.OutputUnit);
-    Changes c;
-    c.inputUnit = before != state_.InputUnit;
-    return c;
+    return {};  // the option groups the area resets show them
 }
 
 Changes ProjectSession::SetSectionKind(int kind) {
@@ -289,7 +285,9 @@ CommandResult ProjectSession::DoAddBeam(const BeamDraft& input, bool nameMissing
         // The input was meant as a new beam: a later switch must not write it
         // into the current one without asking.
         detached_ = true;
-        return InputRefused(fault);
+        CommandResult refused = InputRefused(fault);
+        refused.changes.binding = true;
+        return refused;
     }
     if (IsBlankText(input.MemberName) && !nameMissingAgreed) return Refused(Outcome::NameMissing);
     UndoStep before = Capture();

@@ -48,9 +48,11 @@ struct Changes {
     bool commands = false;    // which commands are enabled
     bool inputUnit = false;   // the input unit (入力単位) the option group shows
     bool commandState = false;  // the load block's command state (the shell's beam commands follow it)
+    bool binding = false;       // the input area now belongs to no beam (Binding())
     Changes& operator|=(const Changes& other);
     bool any() const {
-        return clearInput || shownBeam || list || modified || title || commands || inputUnit || commandState;
+        return clearInput || shownBeam || list || modified || title || commands || inputUnit || commandState ||
+               binding;
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <string_view>
 
 #include "session/project_session.h"
 #include "common/ascii_digits.h"
@@ -161,7 +162,7 @@ void OptionsPanel::buildTabStrip(const TabStripNames& name, const QStringList& t
         stack->addWidget(page);
         set.add(page);
     }
-    const int strip_ = name.strip == names::UpperTabStrip ? 1 : 2;
+    const int strip_ = std::string_view(name.strip) == names::UpperTabStrip ? 1 : 2;
     connect(bar, &QTabBar::currentChanged, this, [this, strip_](int tab) { TabChosen(strip_, tab); });
 }
 
@@ -357,7 +358,7 @@ void OptionsPanel::FlagClicked(int index) {
     // "この梁は計算しない" alone does not mark the input as edited; it goes into
     // the beam at once, and only into the beam the area shows.
     if (index == 0 && !area_.filling()) {
-        if (session_.SetNoCalc(flags_[0]->isChecked()).any()) emit projectChanged();
+        session_.SetNoCalc(flags_[0]->isChecked());
     }
 }
 
@@ -398,11 +399,8 @@ void OptionsPanel::InputUnitChosen(int unit) {
         }
         convert = answer == 0;
     }
-    Changes c = session_.SetInputUnit(unit, convert);
+    session_.SetInputUnit(unit, convert);
     emit inputUnitChanged(unit);
-    c.inputUnit = false;  // the option group shows it already
-    if (c.shownBeam && showChanges) showChanges(c);
-    emit projectChanged();
 }
 
 void OptionsPanel::ShowInputUnit() {
@@ -412,9 +410,8 @@ void OptionsPanel::ShowInputUnit() {
 
 void OptionsPanel::OutputUnitChosen(int unit) {
     if (unit < 0 || unit > 1) return;
-    const bool changed = unit != session_.OutputUnit();
+    // A choice of the user's marks the project; the program filling the area does not.
     session_.SetOutputUnit(unit, !area_.filling());
-    if (changed && !area_.filling()) emit projectChanged();
 }
 
 void OptionsPanel::TabChosen(int strip, int tab) {

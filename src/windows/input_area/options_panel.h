@@ -54,8 +54,6 @@ public:
 
     // The option group shows the session's input unit (after an undo).
     void ShowInputUnit();
-    // Shows what a session command of these controls changed beyond them (set by the main window).
-    std::function<void(const Changes&)> showChanges;
 
     // ResetInputArea's steps for these controls.
     void ResetInputArea();
@@ -67,8 +65,6 @@ signals:
     void supportTypeChanged(int type, bool redraw);
     // The input unit changed: the load unit label follows.
     void inputUnitChanged(int unit);
-    // A change of the project outside the input's edits (a unit, the この梁は計算しない tick).
-    void projectChanged();
 
 private:
     void build();

@@ -23,6 +23,15 @@ BeamCommands::BeamCommands(ProjectSession& session, BeamView& view, QWidget* own
     openReport = [this] { OpenReportWindow(owner_, session_, printer_ ? printer_() : nullptr); };
     openCheckView = [this](const TrialBeam& trial) { ShowResultViewOne(owner_, session_, trial); };
     openDiagramView = [this](const TrialBeam& trial) { ShowDiagramWindow(owner_, session_, trial); };
+    // What a command changed is shown once it is done; the load block's own
+    // command state is the main window's business.
+    changes_ = session_.Subscribe([this](const Changes& told) {
+        Changes c = told;
+        c.commandState = false;
+        if (!c.any()) return;
+        QScopedValueRollback<bool> guard(switching_, true);
+        Refresh(c);
+    });
 }
 
 QString BeamCommands::NameAndNumber() const { return Q(session_.NameAndNumber()); }
@@ -100,7 +109,6 @@ bool BeamCommands::ImportBeams(const BeamCsvRead& read) {
         ShowCommandFault(r);
         return false;
     }
-    Refresh(r.changes);
     return true;
 }
 
@@ -118,8 +126,6 @@ bool BeamCommands::Step(bool undo) {
         if (!AskKeepingWork(text, TitleHalf)) return false;
     }
     const CommandResult r = undo ? session_.Undo() : session_.Redo();
-    QScopedValueRollback<bool> guard(switching_, true);
-    Refresh(r.changes);
     return r.ok();
 }
 
@@ -143,21 +149,19 @@ BeamCommands::TypedLoad BeamCommands::SettleTypedLoad() {
 bool BeamCommands::AddBeam() {
     if (SettleTypedLoad() == TypedLoad::Stop) return false;
     const BeamDraft input = view_.ReadInput();
-    CommandResult r = session_.AddBeam(input);
-    if (r.outcome == Outcome::NameMissing) {
-        const QString text = QStringLiteral("部材名が入力されていません。\r\rこのまま追加してもよろしいですか？");
-        if (ShowMessage(text, StyleYesNo, TitleHalf) != ResultYes) return false;
-        r = session_.AddBeam(input, true);
-    }
-    if (!r.ok()) {
-        ShowCommandFault(r);
-        Refresh(r.changes);  // refused as a new beam, the input belongs to none
-        return false;
-    }
+    CommandResult r;
     {
-        QScopedValueRollback<bool> guard(switching_, true);
-        Refresh(r.changes);
+        // A refusal is said before the area shows that the input belongs to no beam.
+        const ChangeHold hold(session_);
+        r = session_.AddBeam(input);
+        if (r.outcome == Outcome::NameMissing) {
+            const QString text = QStringLiteral("部材名が入力されていません。\r\rこのまま追加してもよろしいですか？");
+            if (ShowMessage(text, StyleYesNo, TitleHalf) != ResultYes) return false;
+            r = session_.AddBeam(input, true);
+        }
+        if (!r.ok()) ShowCommandFault(r);
     }
+    if (!r.ok()) return false;
     view_.FocusBeamList();
     return true;
 }
@@ -166,16 +170,14 @@ void BeamCommands::DeleteBeam() {
     if (session_.BeamCount() == 0) return;
     if (ShowMessage(NameAndNumber() + QStringLiteral(" を削除します。"), StyleOkCancel, TitleHalf) != ResultOk)
         return;
-    const CommandResult r = session_.DeleteBeam();
-    QScopedValueRollback<bool> guard(switching_, true);
-    Refresh(r.changes);
+    session_.DeleteBeam();
 }
 
 bool BeamCommands::ClearInputArea() {
     if (session_.InputEdited() &&
         ShowMessage(QStringLiteral("データ入力エリアをクリアーします。"), StyleOkCancel, TitleHalf) != ResultOk)
         return false;
-    Refresh(session_.ClearInput().changes);
+    session_.ClearInput();
     view_.FocusMemberName();
     return true;
 }
@@ -191,8 +193,7 @@ void BeamCommands::MoveBeam(int direction) {
     QScopedValueRollback<bool> guard(switching_, true);
     // The edits go with the beam they belong to before it moves.
     if (!LeaveInput(false)) return;
-    const CommandResult r = session_.MoveBeam(direction);
-    if (r.ok()) Refresh(r.changes);
+    session_.MoveBeam(direction);
 }
 
 bool BeamCommands::SwitchToBeam(int entry) {
@@ -221,7 +222,7 @@ bool BeamCommands::SwitchToBeam(int entry) {
         }
         return false;
     }
-    Refresh(session_.ShowBeam(entry + 1).changes);
+    session_.ShowBeam(entry + 1);
     return true;
 }
 
@@ -236,7 +237,7 @@ bool BeamCommands::LeaveInput(bool ask) {
     case LeaveStep::DropDetached:
         switch (AskAboutDetached()) {
         case DetachedChoice::Add: return AddBeam();
-        case DetachedChoice::Discard: Refresh(session_.DropInput()); return true;
+        case DetachedChoice::Discard: session_.DropInput(); return true;
         case DetachedChoice::Cancel: return false;
         }
         return false;
@@ -257,7 +258,7 @@ bool BeamCommands::LeaveInput(bool ask) {
         // キャンセル (and Esc) stays on the beam with its edits.
         const int answer = ShowMessage(text, StyleYesNoCancel, TitleHalf);
         if (answer == ResultNo) {
-            Refresh(session_.DropInput());
+            session_.DropInput();
             return true;  // the edits are dropped
         }
         if (answer != ResultYes) return false;
@@ -267,7 +268,6 @@ bool BeamCommands::LeaveInput(bool ask) {
         ShowCommandFault(stored);
         return false;
     }
-    Refresh(stored.changes);
     return true;
 }
 
@@ -291,11 +291,9 @@ bool BeamCommands::LeaveUnstoredInput() {
     if (!session_.InputEdited() || session_.ShowsStoredBeam()) return true;
     switch (AskAboutDetached()) {
     case DetachedChoice::Add: return AddBeam();
-    case DetachedChoice::Discard: {
-        QScopedValueRollback<bool> guard(switching_, true);
-        Refresh(session_.DropInput());
+    case DetachedChoice::Discard:
+        session_.DropInput();
         return true;
-    }
     case DetachedChoice::Cancel: return false;
     }
     return false;
@@ -308,7 +306,7 @@ void BeamCommands::RunBeamCommand(BeamCommand command) {
     if (command == BeamCommand::Change && !session_.ShowsStoredBeam()) return;  // nothing to change
     if (SettleTypedLoad() == TypedLoad::Stop) return;
     const BeamDraft input = view_.ReadInput();
-    Refresh(session_.SetNoCalc(input.NoCalc));
+    session_.SetNoCalc(input.NoCalc);
 
     int16_t choice = CommitChange;
     if (session_.InputEdited()) {
@@ -342,7 +340,6 @@ void BeamCommands::RunBeamCommand(BeamCommand command) {
                 ShowCommandFault(stored);
                 return;
             }
-            Refresh(stored.changes);
         }
     }
 
@@ -363,10 +360,7 @@ void BeamCommands::RunBeamCommand(BeamCommand command) {
         if (command == BeamCommand::Diagrams && openDiagramView) openDiagramView(trial);
         return;
     }
-    if (session_.BeamCount() > 0) {
-        QScopedValueRollback<bool> guard(switching_, true);
-        Refresh(session_.ShowBeam(std::clamp(session_.CurrentBeam(), 1, session_.BeamCount())).changes);
-    }
+    if (session_.BeamCount() > 0) session_.ShowBeam(std::clamp(session_.CurrentBeam(), 1, session_.BeamCount()));
 }
 
 bool BeamCommands::ApplyInputBeforeSave() {
@@ -380,14 +374,14 @@ bool BeamCommands::ApplyInputBeforeSave() {
     }
     const BeamDraft input = view_.ReadInput();
     // Stored whole or not at all.
-    const CommandResult stored = session_.StoreInput(input);
-    if (stored.ok()) {
-        QScopedValueRollback<bool> guard(switching_, true);
-        Changes c = stored.changes;
-        c |= session_.ShowBeam(session_.CurrentBeam()).changes;
-        Refresh(c);
-        return true;
+    CommandResult stored;
+    {
+        // Stored and shown afresh: one change.
+        const ChangeHold hold(session_);
+        stored = session_.StoreInput(input);
+        if (stored.ok()) session_.ShowBeam(session_.CurrentBeam());
     }
+    if (stored.ok()) return true;
     const std::string problem = stored.outcome == Outcome::InputFault ? stored.inputFault.Message() : stored.message;
     const QString text = NameAndNumber() + QStringLiteral(" の入力データに誤りがあります。\r\r") + Q(problem) +
                          QStringLiteral("\r\r入力中のデータを除いて保存しますか？\r(キャンセルで入力に戻ります)");

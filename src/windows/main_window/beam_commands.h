@@ -147,6 +147,7 @@ private:
     QWidget* owner_;
     std::function<QPrinter*()> printer_;
     bool switching_ = false;  // the refusal guard: no switch runs inside another
+    ChangeSubscription changes_;
 };
 
 }  // namespace zolk::ui

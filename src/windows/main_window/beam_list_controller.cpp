@@ -48,8 +48,6 @@ BeamListController::BeamListController(MainForm& form) : QObject(&form), form_(f
                             area.loads()->list(), this);
     // The modified mark follows the user's edits.
     connect(&area, &InputArea::inputEdited, &form, &MainForm::UpdateTitle);
-    connect(&area.options(), &OptionsPanel::projectChanged, &form, &MainForm::UpdateTitle);
-    area.options().showChanges = [c](const Changes& changes) { c->Refresh(changes); };
 }
 
 BeamListController::~BeamListController() = default;

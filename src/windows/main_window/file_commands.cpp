@@ -148,9 +148,12 @@ void FileCommands::New() {
                              Q(session_.FileName()) + QStringLiteral(")\r\rこのまま、新規データを作成しますか？");
     if (!AskDiscardChanges(question)) return;
 
-    const Changes changes = session_.NewProject();
-    form_.inputArea()->ResetInputArea();
-    beams_.ShowProjectChanges(changes);
+    {
+        // The area is emptied before the window shows the new project.
+        const ChangeHold hold(session_);
+        session_.NewProject();
+        form_.inputArea()->ResetInputArea();
+    }
     form_.inputArea()->binder().FocusMemberName();
 }
 
@@ -197,17 +200,20 @@ bool FileCommands::OpenAtStart(const std::string& file) {
 }
 
 bool FileCommands::ReadFile(const std::string& path, bool fromDialog) {
-    CommandResult result;
     {
-        WaitCursor wait;
-        result = session_.ReadProject(path);
+        // The recent files and the settings file take the read before the window shows it.
+        const ChangeHold hold(session_);
+        CommandResult result;
+        {
+            WaitCursor wait;
+            result = session_.ReadProject(path);
+        }
+        if (!result.ok()) {
+            ShowMessage(Q(FileResultText(result.file)), StyleOk, TitleHalf);
+            return false;
+        }
+        AfterFileDone(path, fromDialog);
     }
-    if (!result.ok()) {
-        ShowMessage(Q(FileResultText(result.file)), StyleOk, TitleHalf);
-        return false;
-    }
-    AfterFileDone(path, fromDialog);
-    beams_.ShowProjectChanges(result.changes);
     const QString notNumbers = BeamsWithValuesThatAreNotNumbers(session_.Project());
     if (!notNumbers.isEmpty())
         ShowMessage(QStringLiteral("次の梁には、数値ではない値 (NaN, Inf) があります。\r"

@@ -304,7 +304,7 @@ void MainForm::BuildMenus() {
         if (openDefaults) openDefaults(); else ShowDefalutData(this, session_);
     });
     connect(conditions, &QAction::triggered, this, [this] {
-        beams_->commands().Refresh(ShowCheckConditions(this, session_));
+        ShowCheckConditions(this, session_);
         UpdateTitle();
     });
     connect(contents, &QAction::triggered, this, &MainForm::OpenHelp);
