@@ -704,12 +704,10 @@ void ProjectSession::ReleaseHold() {
     // list is walked as a copy, and an ended one is not told any more.
     const std::shared_ptr<ChangeSubscription::Observers> list = observers_.list;
     const auto entries = list->entries;
-    for (const auto& observed : entries) {
-        // Not a structured binding: clang does not let a lambda capture one.
-        const auto& id = observed.first;
+    for (const auto& [id, observer] : entries) {
         const bool still = std::any_of(list->entries.begin(), list->entries.end(),
-                                       [&](const auto& entry) { return entry.first == id; });
-        if (still) observed.second(told);
+                                       [&, key = id](const auto& entry) { return entry.first == key; });
+        if (still) observer(told);
     }
 }
 
