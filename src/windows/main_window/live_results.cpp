@@ -25,6 +25,8 @@ LiveResults::LiveResults(ProjectSession& session, BeamView& view, ResultsStrip* 
         connect(model, &QAbstractItemModel::dataChanged, this, &LiveResults::Schedule);
         connect(model, &QAbstractItemModel::modelReset, this, &LiveResults::Schedule);
     }
+    // A command (a unit, the options, another beam shown) changes what the input gives.
+    changes_ = session_.Subscribe([this](const Changes&) { Schedule(); });
     Schedule();
 }
 

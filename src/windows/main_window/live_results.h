@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "session/project_session.h"
+
 class QListWidget;
 class QWidget;
 
@@ -38,6 +40,7 @@ private:
     BeamView& view_;
     QPointer<ResultsStrip> strip_;
     QPointer<QWidget> area_;
+    ChangeSubscription changes_;
     bool enabled_ = true;
     bool pending_ = false;
 };

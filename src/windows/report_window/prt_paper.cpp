@@ -70,18 +70,11 @@ QString BeamNumbers(const std::vector<int>& beams, const Project& project) {
 
 }  // namespace
 
-report::ProjectReport BuildSessionReport(ProjectSession& session) {
-    report::ProjectReport built;
-    report::BuildProjectReport(session.Project(), session.Defaults(), session.CheckOptionsInUse(), built);
-    for (const report::CheckedAllowables& c : built.allowables) session.KeepCheckedAllowables(c.beamNumber, c.allowables);
-    return built;
-}
-
 PrtPaper::PrtPaper(ProjectSession& session, QPrinter* programPrinter, QWidget* parent)
     : PrtPaper(session, BuildSessionReport(session), programPrinter, parent) {}
 
-PrtPaper::PrtPaper(ProjectSession& session, report::ProjectReport built, QPrinter* programPrinter, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), programPrinter_(programPrinter), report_(std::move(built)) {
+PrtPaper::PrtPaper(ProjectSession& session, SessionReport built, QPrinter* programPrinter, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), programPrinter_(programPrinter), report_(std::move(built.report)) {
     setObjectName(QStringLiteral("PrtPaper"));
     setFont(QFont(report::InstalledFamily(QString::fromUtf8(report::PGothicFamily)), 9));
     menuBar_ = new QMenuBar(this);
@@ -139,6 +132,7 @@ PrtPaper::PrtPaper(ProjectSession& session, report::ProjectReport built, QPrinte
     if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
     layoutControls();
     preview_->setDocument(&report_.context.canvas.document, 0);
+    preview_->keepFirstPage(std::move(built.firstPage));
     SetPreviewZoomRange();
     {
         const QSignalBlocker block(zoomList_);

@@ -8,6 +8,7 @@
 
 #include "shared/control_table.h"
 #include "report/report_frame.h"
+#include "report_window/session_report.h"
 
 class QAction;
 class QComboBox;
@@ -32,7 +33,7 @@ public:
     // Shows `built`, the report of the session's project built before the
     // window opens. `programPrinter`: the printer of the run (none: the window
     // makes its own).
-    PrtPaper(ProjectSession& session, report::ProjectReport built, QPrinter* programPrinter = nullptr,
+    PrtPaper(ProjectSession& session, SessionReport built, QPrinter* programPrinter = nullptr,
              QWidget* parent = nullptr);
     // The report built first, then the window.
     explicit PrtPaper(ProjectSession& session, QPrinter* programPrinter = nullptr, QWidget* parent = nullptr);
@@ -101,10 +102,6 @@ private:
 // State of the report window when it last closed, for the run: 2 maximized,
 // 1 minimized, 0 normal. The next report window opens maximized after 2.
 int16_t& RememberedPreviewState();
-
-// The calculation report of the session's project, as the report window shows
-// it (the stored beams keep the allowable stresses of their checks).
-report::ProjectReport BuildSessionReport(ProjectSession& session);
 
 // Opens the report window in place of `caller` and returns when it is closed.
 void OpenReportWindow(QWidget* caller, ProjectSession& session, QPrinter* programPrinter);

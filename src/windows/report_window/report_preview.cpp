@@ -49,6 +49,7 @@ ReportPreview::ReportPreview(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void ReportPreview::setDocument(const report::ReportDocument* document, int pageCount) {
+    if (document != document_) keptFirst_.reset();
     document_ = document;
     const int available = document ? static_cast<int>(document->pages.size()) : 0;
     pageCount_ = std::clamp(pageCount, 0, available);
@@ -191,7 +192,13 @@ const QImage& ReportPreview::pageImage(int pageIndex, QSize size) {
     if (it == cache_.end()) {
         // A few pages are enough: the thumbnails of a report of 25 pages.
         if (cache_.size() > 40) cache_.clear();
-        it = cache_.insert(pageIndex, RenderReportPage(*document_, pageIndex, size, dpr));
+        if (pageIndex == 0 && keptFirst_ && keptFirst_->size == size && keptFirst_->dpr == dpr &&
+            !keptFirst_->image.isNull()) {
+            it = cache_.insert(pageIndex, keptFirst_->image);
+        } else {
+            it = cache_.insert(pageIndex, RenderReportPage(*document_, pageIndex, size, dpr));
+            if (pageIndex == 0 && keptFirst_) *keptFirst_ = KeptPageImage{size, dpr, it.value()};
+        }
     }
     return it.value();
 }

@@ -8,7 +8,10 @@
 #include <QHash>
 #include <QImage>
 
+#include <memory>
+
 #include "report/document.h"
+#include "report_window/session_report.h"
 
 namespace zolk::ui {
 
@@ -45,6 +48,12 @@ public:
     // One step up or down from the percentage in effect.
     void zoomIn();
     void zoomOut();
+
+    // Where the picture of the first page is kept beyond this preview (the
+    // same report shown again): taken from it when it was drawn at the size
+    // and pixel ratio asked for, else drawn and kept there. Set after the
+    // document; a new document drops it.
+    void keepFirstPage(std::shared_ptr<KeptPageImage> kept) { keptFirst_ = std::move(kept); }
 
     // Page shown, 1-based (0 without pages). Setting it emits nothing.
     void setPreviewPage(int page);
@@ -89,6 +98,7 @@ private:
     double percent_ = 100;
     double zoomMin_ = 10, zoomMax_ = 400, zoomStep_ = 10;
     QHash<int, QImage> cache_;
+    std::shared_ptr<KeptPageImage> keptFirst_;
     QSize cacheSize_;
     qreal cacheDpr_ = 0;
 };

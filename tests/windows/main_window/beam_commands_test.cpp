@@ -759,7 +759,8 @@ private slots:
         QVERIFY(WriteProjectFile(path, read));
         view->screen = test::RolledInput("on screen");
         context->NoteInputEdit();
-        commands->ShowProjectChanges(context->ReadProject(path).changes);
+        // The window shows what the session tells it, without being handed the changes.
+        QVERIFY(context->ReadProject(path).ok());
         QVERIFY(state().project == read);
         QCOMPARE(state().CurrentBeam, int16_t(1));
         QCOMPARE(view->screen.MemberName, std::string("R1"));
@@ -771,7 +772,7 @@ private slots:
     void readingNoBeamsClearsTheFlags() {
         test::ScriptedAnswers answers;
         context->ClearInput();
-        commands->ShowProjectChanges(context->NewProject());
+        context->NewProject();
         QCOMPARE(context->Binding() == InputBinding::Detached, false);
         QCOMPARE(view->commandState, 0);
         QVERIFY(!view->beamCommandsEnabled);

@@ -112,6 +112,39 @@ private slots:
                  QStringLiteral("部材名\t判定\tﾍﾟｰｼﾞ\nG1\tＯＫ\t1\n大梁G2\t設計不可\t1\nG3\tＯＫ\t2\n"));
     }
 
+    // A member's verdict over all its cases names the case that decides it;
+    // where its block stands comes from the report, not from the row's parity.
+    void membersNameTheirGoverningCase() {
+        Project p;
+        p.Settings.BeamCount = 3;
+        p.Beam(1).MemberName = "G1";
+        p.Beam(2).MemberName = "G2";
+        p.Beam(3).MemberName = "B3";
+        BeamJudgementTable judgements{};
+        judgements[1].DesignNG = 1;
+        const std::array<int32_t, MaxBeams> pages{1, 2, 3};
+        const std::array<bool, MaxBeams> elsewhere{};
+        const std::array<bool, MaxBeams> lower{};  // G2 takes a page of its own, B3 the next page's top
+        std::array<std::string, MaxBeams> cases{};
+        cases[0] = "長期";
+        cases[1] = "地震(負)";
+        const auto entries = ui::ResultListEntries(p, judgements, pages, &elsewhere, &lower, &cases);
+        QCOMPARE(QString::fromStdString(entries[0].line), QStringLiteral(" G1                ＯＫ　　     1 長期"));
+        QCOMPARE(QString::fromStdString(entries[1].line), QStringLiteral(" G2                設計不可     2 地震(負)"));
+        QCOMPARE(QString::fromStdString(entries[2].line), QStringLiteral(" B3                ＯＫ　　     3"));
+        QVERIFY(!entries[1].lowerHalf);
+        ui::PrtResult list(nullptr, entries, 2);
+        auto* rows = list.controls().get<QListWidget>("List1");
+        QCOMPARE(rows->item(0)->data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("部材条件: 全ケースで OK (支配ケース 長期)"));
+        QCOMPARE(rows->item(1)->toolTip(), QStringLiteral("部材条件: 全ケースで NG (支配ケース 地震(負))"));
+        QVERIFY(rows->item(2)->toolTip().isEmpty());
+        QCOMPARE(list.CopyText(), QStringLiteral("部材名\t判定\tﾍﾟｰｼﾞ\nG1\tＯＫ 長期\t1\nG2\t設計不可 地震(負)\t2\nB3\tＯＫ\t3\n"));
+        list.controls().get<QPushButton>("Command1_1")->click();
+        QCOMPARE(list.chosenPage(), 2);
+        QVERIFY(!list.chosenLowerHalf());
+    }
+
     void buttonsAndDoubleClick() {
         test::ScriptedAnswers answers;
         std::vector<ui::ResultListEntry> entries = {{1, 1, " G1"}, {3, 1, " G3"}, {4, 2, " G4"}};
