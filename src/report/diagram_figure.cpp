@@ -138,7 +138,8 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
     const double x0 = f.plotLeft, x1 = f.plotRight;
 
     const std::string support = d.supportType == CantileverSupport ? "片持梁" : "単純梁";
-    c.AddText("[ " + beam.MemberName + " ]  " + support + "  L = " + FormatFixed(d.span, 3) + " m" +
+    c.AddText("[ " + beam.MemberName + " ]  " + support + (d.endsCaption.empty() ? "" : " " + d.endsCaption) +
+                  "  L = " + FormatFixed(d.span, 3) + " m" +
                   (d.caseCaption.empty() ? std::string() : "  " + d.caseCaption),
               x0, Cm(0.3), HAlign::Left, title);
 

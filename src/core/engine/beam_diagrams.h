@@ -59,8 +59,10 @@ struct BeamDiagramData {
     float checkedQL = 0, checkedQR = 0, checkedDelta = 0;
     bool valid = false;  // a positive finite span; without it there are no points
     bool memberJudged = false;  // the check judged the member's cases, not xM
-    // Of a member: the case shown ("長期", "包絡線"), its lateral braces and the
-    // places its check judges M (ends, largest sagging, segments), m.
+    // Of a member: its end conditions ("固定－固定"), the case shown ("長期",
+    // "包絡線"), its lateral braces and the places its check judges M (ends,
+    // largest sagging, segments), m.
+    std::string endsCaption;
     std::string caseCaption;
     std::vector<double> braces;
     std::vector<double> checkedPlaces;

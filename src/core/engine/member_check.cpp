@@ -127,6 +127,7 @@ MemberCheck CheckMember(const BeamRecord& beam, const MemberConditions& m, const
                                                       (*m.SeismicEndMoments)[1] / factors.LoadUnitFactor};
     out.Bracing = BracingRule(beam, m.Braces);
     out.Braces = m.Braces;
+    out.Ends = m.Ends;
 
     // The F of the check's options enters the allowables of every segment;
     // only then a copy, since a copy costs.

@@ -80,6 +80,7 @@ struct MemberCheck {
     std::array<double, 2> LongEndMoments{};             // as used, t·m
     std::optional<std::array<double, 2>> SeismicEndMoments;  // t·m
     std::vector<MemberCaseCheck> Cases;
+    MemberEnds Ends = MemberEnds::PinPin;  // as given
     std::vector<double> Braces;  // m from the left end, as given
     MemberDeflection Delta;
     BracingCheck Bracing;

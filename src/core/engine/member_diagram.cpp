@@ -68,6 +68,7 @@ void StartMemberData(BeamDiagramData& d, const BeamRecord& beam, const CheckResu
     d.xM = results.MomentPos;
     d.memberJudged = true;
     d.braces = check.Braces;
+    d.endsCaption = MemberEndsCaption(check.Ends);
 }
 
 }  // namespace
@@ -77,6 +78,15 @@ std::string MemberCaseCaption(MemberCase c) {
         case MemberCase::SeismicPlus: return "長期＋地震(正)";
         case MemberCase::SeismicMinus: return "長期＋地震(負)";
         default: return "長期";
+    }
+}
+
+std::string MemberEndsCaption(MemberEnds ends) {
+    switch (ends) {
+        case MemberEnds::FixedFixed: return "固定－固定";
+        case MemberEnds::FixedPin: return "固定－ピン";
+        case MemberEnds::PinFixed: return "ピン－固定";
+        default: return "ピン－ピン";
     }
 }
 

@@ -15,6 +15,9 @@ namespace zolk {
 // "長期", "長期＋地震(正)", "長期＋地震(負)", as the windows and the report name them.
 std::string MemberCaseCaption(MemberCase c);
 
+// "ピン－ピン", "固定－固定", "固定－ピン", "ピン－固定".
+std::string MemberEndsCaption(MemberEnds ends);
+
 // The cases the member was checked in, long-term first.
 std::vector<MemberCase> MemberCasesOf(const MemberCheck& check);
 

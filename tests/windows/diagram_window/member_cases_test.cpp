@@ -209,7 +209,7 @@ private slots:
             QVERIFY2(window.readout()->text().startsWith(QStringLiteral("x = 0.000 m    M = ") + m0 + QStringLiteral(" t･m")),
                      qPrintable(window.readout()->text()));
             // The figure's heading names the case.
-            QVERIFY(HasTextStarting(window.view()->figure().document, "[ G1 ]  単純梁  L = 7.200 m  " + std::string(row.caption)));
+            QVERIFY(HasTextStarting(window.view()->figure().document, "[ G1 ]  単純梁 固定－固定  L = 7.200 m  " + std::string(row.caption)));
         }
     }
 
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(HasTextStarting(doc, "Mmin = -22.960 t･m (x = "));
         QVERIFY(HasTextStarting(doc, "Qmin = -13.578 t"));
         QVERIFY(HasTextStarting(doc, "たわみ δ (cm)  長期"));
-        QVERIFY(HasTextStarting(doc, "[ G1 ]  単純梁  L = 7.200 m  包絡線"));
+        QVERIFY(HasTextStarting(doc, "[ G1 ]  単純梁 固定－固定  L = 7.200 m  包絡線"));
         const std::vector<std::string> texts = Texts(doc);
         QVERIFY(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
             return t.rfind("Mmin = -22.960", 0) == 0 && t.find(", 長期＋地震(") != std::string::npos;
