@@ -706,7 +706,7 @@ void ProjectSession::ReleaseHold() {
     const auto entries = list->entries;
     for (const auto& [id, observer] : entries) {
         const bool still = std::any_of(list->entries.begin(), list->entries.end(),
-                                       [&](const auto& entry) { return entry.first == id; });
+                                       [&, key = id](const auto& entry) { return entry.first == key; });
         if (still) observer(told);
     }
 }
