@@ -40,9 +40,9 @@ struct ProjectExtensionPlace {
 };
 
 // Takes the project extension out of the auxiliary slots' reserved texts into
-// `project.Settings` (every such text becomes empty; the one of the highest
-// slot counts). False with the reasons and the place when it cannot be read;
-// then nothing is changed.
+// `project.Settings`: the text in the highest slot is read, and every such
+// text becomes empty (copies an older program left when it moved slots). False
+// with the reasons and the place when it cannot be read; then nothing is changed.
 bool TakeProjectExtension(Project& project, std::string& english, std::string& japanese,
                           ProjectExtensionPlace& place);
 
