@@ -20,7 +20,11 @@ namespace zolk::ui {
 
 BeamCommands::BeamCommands(ProjectSession& session, BeamView& view, QWidget* owner)
     : session_(session), view_(view), owner_(owner) {
-    openReport = [this] { OpenReportWindow(owner_, session_, printer_ ? printer_() : nullptr); };
+    // The printer (and the print support with it) is made when the report
+    // window first prints, not at the press.
+    openReport = [this] {
+        OpenReportWindow(owner_, session_, [this]() -> QPrinter* { return printer_ ? printer_() : nullptr; });
+    };
     openCheckView = [this](const TrialBeam& trial) { ShowResultViewOne(owner_, session_, trial); };
     openDiagramView = [this](const TrialBeam& trial) { ShowDiagramWindow(owner_, session_, trial); };
     // What a command changed is shown once it is done; the load block's own

@@ -317,6 +317,7 @@ void PrtPaper::ShowResultList() {
 }
 
 QPrinter& PrtPaper::printer() {
+    if (!programPrinter_ && programPrinterSource_) programPrinter_ = programPrinterSource_();
     if (programPrinter_) return *programPrinter_;
     if (!ownPrinter_) {
         ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -430,11 +431,12 @@ int16_t& RememberedPreviewState() {
     return state;
 }
 
-void OpenReportWindow(QWidget* caller, ProjectSession& session, QPrinter* programPrinter) {
+void OpenReportWindow(QWidget* caller, ProjectSession& session, std::function<QPrinter*()> programPrinter) {
     PrtPaper* window = nullptr;
     {
         const WaitCursor wait;
-        window = new PrtPaper(session, BuildSessionReport(session), programPrinter);
+        window = new PrtPaper(session, BuildSessionReport(session));
+        window->setProgramPrinterSource(std::move(programPrinter));
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
     ShowInPlaceOf(caller, window);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "shared/control_table.h"
@@ -63,6 +64,8 @@ public:
     // The printer the window prints on: the program's, or one of its own when
     // the program has none.
     QPrinter& printer();
+    // The printer of the run, made by `source` when a printer is first needed.
+    void setProgramPrinterSource(std::function<QPrinter*()> source) { programPrinterSource_ = std::move(source); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -82,6 +85,7 @@ private:
 
     ProjectSession& session_;
     QPrinter* programPrinter_ = nullptr;
+    std::function<QPrinter*()> programPrinterSource_;  // makes programPrinter_ on first use
     report::ProjectReport report_;
     ControlSet controls_;
     QMenuBar* menuBar_ = nullptr;
@@ -104,6 +108,9 @@ private:
 int16_t& RememberedPreviewState();
 
 // Opens the report window in place of `caller` and returns when it is closed.
-void OpenReportWindow(QWidget* caller, ProjectSession& session, QPrinter* programPrinter);
+// `programPrinter` gives the printer of the run (none: the window makes its
+// own); it is asked only when the window first needs a printer, so that the
+// print support is loaded then, not at the press.
+void OpenReportWindow(QWidget* caller, ProjectSession& session, std::function<QPrinter*()> programPrinter);
 
 }  // namespace zolk::ui

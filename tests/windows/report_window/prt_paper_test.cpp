@@ -665,7 +665,13 @@ private slots:
                 if (report) report->close();  // はい
             });
         });
-        ui::OpenReportWindow(&caller, context, nullptr);
+        // The printer of the run is made when the window first prints, not at the press.
+        int printerAsked = 0;
+        ui::OpenReportWindow(&caller, context, [&printerAsked]() -> QPrinter* {
+            ++printerAsked;
+            return nullptr;
+        });
+        QCOMPARE(printerAsked, 0);
         QVERIFY(heldAfterNo);
         QVERIFY(callerHiddenAfterNo);
         QVERIFY(caller.isVisible());
