@@ -398,6 +398,12 @@ void OptionsPanel::InputUnitChosen(int unit) {
             return;
         }
         convert = answer == 0;
+        // Edits not yet stored would keep their figures and be read in the new
+        // unit: they become a stored beam first (or are dropped) and are converted with the rest.
+        if (convert && session_.InputEdited() && settleBeforeConversion && !settleBeforeConversion()) {
+            CheckUnderBlocker(inputUnit_, session_.InputUnit());
+            return;
+        }
     }
     session_.SetInputUnit(unit, convert);
     emit inputUnitChanged(unit);

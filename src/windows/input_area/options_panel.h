@@ -51,6 +51,10 @@ public:
     // The span box was left with a changed span (texts before and after; set
     // by the load input, which offers to stretch the loads to it).
     std::function<void(const QString& oldText, const QString& newText)> spanChanged;
+    // Before the stored loads are converted to another input unit: the area's
+    // edits are stored, added or dropped first, so that none is left in the old
+    // unit to be read in the new one. False: the unit stays (set by the main window).
+    std::function<bool()> settleBeforeConversion;
 
     // The option group shows the session's input unit (after an undo).
     void ShowInputUnit();

@@ -289,6 +289,12 @@ BeamCommands::DetachedChoice BeamCommands::AskAboutDetached() {
     }
 }
 
+bool BeamCommands::SettleInputBeforeConversion() {
+    QScopedValueRollback<bool> guard(switching_, true);
+    const TypedLoad typed = SettleTypedLoad();
+    return typed != TypedLoad::Stop && LeaveInput(typed != TypedLoad::Added);
+}
+
 bool BeamCommands::LeaveUnstoredInput() {
     // Edits of the shown beam go with the save question; input of no beam
     // (cleared and typed anew, or typed before the first beam) would go unasked.

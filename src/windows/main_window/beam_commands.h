@@ -115,6 +115,10 @@ public:
     // read): input that belongs to no beam is added as a new beam, dropped, or
     // kept with the project (キャンセル: the caller stops). False: stop.
     bool LeaveUnstoredInput();
+    // Before the stored loads are converted to another input unit: a typed load
+    // and the area's edits are settled as before showing another beam (stored,
+    // added as a new beam or dropped, as the user answers). False: stop.
+    bool SettleInputBeforeConversion();
     // CSVから部材を読込み with the table read: a refused table lists its faults;
     // otherwise asks whether the beams that fit go after the current ones.
     // True when beams were added.

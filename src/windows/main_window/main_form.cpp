@@ -57,6 +57,7 @@
 #include "dialogs/print_setup.h"
 #include "shared/tav_ver.h"
 #include "input_area/input_area.h"
+#include "input_area/options_panel.h"
 
 namespace zolk::ui {
 
@@ -137,6 +138,7 @@ MainForm::MainForm(ProjectSession& session, QWidget* parent) : QMainWindow(paren
     // The beam list and the beam commands take over List1 and the command buttons.
     beams_ = std::make_unique<BeamListController>(*this);
     fileCommands_ = std::make_unique<FileCommands>(*this, session_, beams_->commands());
+    inputArea_->options().settleBeforeConversion = [this] { return beams_->commands().SettleInputBeforeConversion(); };
     recentFiles_ = std::make_unique<RecentFilesMenu>(fileMenu_, action(QStringLiteral("MenuFile_Sep2")));
     connect(recentFiles_.get(), &RecentFilesMenu::entryChosen, this,
             [this](int k, const QString& path) { fileCommands_->ReadRecent(k, path); });

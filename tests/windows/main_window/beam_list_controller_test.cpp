@@ -381,6 +381,55 @@ private slots:
         QVERIFY(!w.form->windowTitle().endsWith('*'));
     }
 
+    // 荷重を換算する with input not yet stored: the input is stored or added
+    // first (as the user answers) and converted with the other beams, never
+    // left with its old figures to be read in the new unit.
+    void inputUnitConversionSettlesTheInputFirst() {
+        test::ScriptedAnswers answers;
+        Window w;
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.get<QRadioButton>(names::InputUnitOptions[0])->click();
+        w.TypeRolledBeam("G1", "7.2");
+        w.Click(names::AddBeamButton);
+        // Input of no beam: added as beam 2 on 追加する, then converted.
+        w.Click(names::ClearInputButton);
+        w.TypeRolledBeam("G2", "6.0");
+        w.context.NoteInputEdit();
+        answers.answer(0);  // 荷重を換算する
+        answers.answer(0);  // 追加する
+        w.get<QRadioButton>(names::InputUnitOptions[1])->click();
+        QVERIFY2(answers.allAnswered(), qPrintable(answers.texts().join("|")));
+        QCOMPARE(w.state().InputUnit, int16_t(1));
+        QCOMPARE(w.context.BeamCount(), 2);
+        QCOMPARE(w.state().project.Beam(1).LoadValue[0], 0.5f * 9.80665f);
+        QCOMPARE(w.state().project.Beam(2).LoadValue[0], 0.5f * 9.80665f);
+
+        // Edits of a stored beam, kept (はい): stored in the old unit, then converted.
+        w.Type(names::SpanBox, "6.5");
+        w.context.NoteInputEdit();
+        answers.answer(0);          // 荷重を換算する
+        answers.answer(ui::ResultYes);  // 変更を有効にしますか？
+        w.get<QRadioButton>(names::InputUnitOptions[0])->click();
+        QVERIFY2(answers.allAnswered(), qPrintable(answers.texts().join("|")));
+        QCOMPARE(w.state().InputUnit, int16_t(0));
+        const int shown = w.context.CurrentBeam();
+        QCOMPARE(w.state().project.Beam(shown).Span, 6.5f);
+        QVERIFY(qAbs(w.state().project.Beam(shown).LoadValue[0] - 0.5f) < 1e-6f);
+
+        // キャンセル on the question about the edits: the unit stays, the edits too.
+        w.Type(names::SpanBox, "6.0");
+        w.context.NoteInputEdit();
+        answers.answer(0);                 // 荷重を換算する
+        answers.answer(ui::ResultCancel);  // 変更を有効にしますか？
+        w.get<QRadioButton>(names::InputUnitOptions[1])->click();
+        QVERIFY2(answers.allAnswered(), qPrintable(answers.texts().join("|")));
+        QCOMPARE(w.state().InputUnit, int16_t(0));
+        QVERIFY(w.get<QRadioButton>(names::InputUnitOptions[0])->isChecked());
+        QVERIFY(w.context.InputEdited());
+        QCOMPARE(w.state().project.Beam(shown).Span, 6.5f);
+    }
+
     // Saved, read again: the beams come back and beam 1 is shown.
     void saveAndReadAgain() {
         test::ScriptedAnswers answers;
