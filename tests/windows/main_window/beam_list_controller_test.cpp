@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(w.get<QListWidget>(names::LoadList)->count(), 1);
         QCOMPARE(w.state().project.Beam(1).LoadCount, int16_t(1));
         QCOMPARE(w.state().project.AuxOf(1).TableType, 1);
-        QVERIFY(w.form->action("MenuFile_OverWrite")->isEnabled());
+        QVERIFY(w.form->action(names::OverWriteItem)->isEnabled());
         QVERIFY(w.get<QPushButton>(names::DeleteBeamButton)->isEnabled());
 
         w.TypeRolledBeam("G2", "6.0");

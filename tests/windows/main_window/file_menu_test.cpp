@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(names.mid(0, 3), (QStringList{"G1", "G2", "G3"}));
         QCOMPARE(shell.form->beamList()->currentRow(), 0);
         QCOMPARE(shell.form->controls().get<QLabel>(names::BeamCounter)->text(), QStringLiteral("1/%1").arg(count));
-        QVERIFY(shell.form->action("MenuFile_OverWrite")->isEnabled());
+        QVERIFY(shell.form->action(names::OverWriteItem)->isEnabled());
         QVERIFY(shell.form->action("MenuJob_Go")->isEnabled());
         // The recent files and the settings file follow.
         QCOMPARE(shell.form->recentFiles().entries(), std::vector<std::string>{U8(path)});
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(shell.context.Modified(), false);
         QCOMPARE(shell.context.InputEdited(), false);
         QCOMPARE(shell.context.Binding() == InputBinding::Detached, false);
-        QVERIFY(!shell.form->action("MenuFile_OverWrite")->isEnabled());
+        QVERIFY(!shell.form->action(names::OverWriteItem)->isEnabled());
         QCOMPARE(shell.form->controls().get<QLabel>(names::BeamCounter)->text(), QString());
         // A new project never enters the recent list.
         QCOMPARE(shell.form->recentFiles().entries().size(), std::size_t(1));
@@ -276,7 +276,7 @@ private slots:
         QDir().mkpath(shell.file("other"));
         const QString copy = shell.file("other/copy");  // the suffix is added
         answers.file(copy);
-        shell.form->action("MenuFile_SaveAs")->trigger();
+        shell.form->action(names::SaveAsItem)->trigger();
         QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join("|")));
         const ui::FileDialogRequest& request = answers.dialogs.back();
         QCOMPARE(request.mode, ui::FileDialogRequest::Save);
@@ -312,7 +312,7 @@ private slots:
         } else {
             answers.file(other).answer(ui::ResultNo);
         }
-        shell.form->action("MenuFile_SaveAs")->trigger();
+        shell.form->action(names::SaveAsItem)->trigger();
         QVERIFY(answers.allAnswered());
         if (!cancelDialog) {
             QCOMPARE(answers.texts(),
@@ -354,7 +354,7 @@ private slots:
             const QByteArray iniBefore = Bytes(ini);
             answers.asked.clear();
             answers.file(c.chosen).answer(ui::ResultOk);
-            shell.form->action("MenuFile_SaveAs")->trigger();
+            shell.form->action(names::SaveAsItem)->trigger();
             QVERIFY2(answers.allAnswered(), qPrintable(c.chosen));
             QCOMPARE(answers.texts(), QStringList{c.chosen + QStringLiteral("\r\rは、") + c.what +
                                                   QStringLiteral("です。\r\rデータをここに保存することはできません。"
@@ -387,7 +387,7 @@ private slots:
         QTest::keyClicks(name, "x");
         QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav*");
         answers.answer(ui::ResultYes);
-        shell.form->action("MenuFile_OverWrite")->trigger();
+        shell.form->action(names::OverWriteItem)->trigger();
         QVERIFY(answers.allAnswered());
         QCOMPARE(shell.form->windowTitle(), Title + "office-floor.Tav");
     }
@@ -404,7 +404,7 @@ private slots:
         const QByteArray before = Bytes(path);
 
         answers.answer(ui::ResultNo);
-        shell.form->action("MenuFile_OverWrite")->trigger();
+        shell.form->action(names::OverWriteItem)->trigger();
         QCOMPARE(answers.lastText(), question);
         QCOMPARE(Bytes(path), before);
         QCOMPARE(shell.context.Modified(), true);
@@ -439,7 +439,7 @@ private slots:
 
         answers.asked.clear();
         answers.answer(ui::ResultYes).answer(ui::ResultNo);
-        shell.form->action("MenuFile_OverWrite")->trigger();
+        shell.form->action(names::OverWriteItem)->trigger();
         QVERIFY(answers.allAnswered());
         QCOMPARE(answers.asked.size(), std::size_t(2));
         QCOMPARE(answers.asked[1].text, changed);
@@ -449,7 +449,7 @@ private slots:
 
         answers.asked.clear();
         answers.answer(ui::ResultYes).answer(ui::ResultYes);
-        shell.form->action("MenuFile_OverWrite")->trigger();
+        shell.form->action(names::OverWriteItem)->trigger();
         QVERIFY(answers.allAnswered());
         QCOMPARE(answers.asked.size(), std::size_t(2));
         QCOMPARE(shell.context.Modified(), false);
@@ -461,7 +461,7 @@ private slots:
         shell.context.NoteProjectChange();
         answers.asked.clear();
         answers.answer(ui::ResultYes);
-        shell.form->action("MenuFile_OverWrite")->trigger();
+        shell.form->action(names::OverWriteItem)->trigger();
         QVERIFY(answers.allAnswered());
         QCOMPARE(answers.asked.size(), std::size_t(1));
 
@@ -470,7 +470,7 @@ private slots:
         shell.context.NoteProjectChange();
         answers.asked.clear();
         answers.answer(ui::ResultYes);
-        shell.form->action("MenuFile_OverWrite")->trigger();
+        shell.form->action(names::OverWriteItem)->trigger();
         QVERIFY(answers.allAnswered());
         QCOMPARE(answers.asked.size(), std::size_t(1));
         QVERIFY(QFile::exists(path));
@@ -484,7 +484,7 @@ private slots:
         shell.context.NoteProjectChange();
         test::ScriptedAnswers answers;
         answers.file(shell.file("first.Tav"));
-        shell.form->action("MenuFile_OverWrite")->trigger();
+        shell.form->action(names::OverWriteItem)->trigger();
         QCOMPARE(answers.dialogs.size(), std::size_t(1));
         QCOMPARE(answers.dialogs[0].mode, ui::FileDialogRequest::Save);
         QVERIFY(answers.asked.empty());
@@ -500,7 +500,7 @@ private slots:
         shell.context.NoteInputEdit();  // beam 1 edited into an empty input area
         test::ScriptedAnswers answers;
         answers.file(shell.file("never.Tav")).answer(ui::ResultCancel);
-        shell.form->action("MenuFile_SaveAs")->trigger();
+        shell.form->action(names::SaveAsItem)->trigger();
         QVERIFY(!QFile::exists(shell.file("never.Tav")));
         QCOMPARE(shell.state().CurrentFile, std::string("新規データ"));
     }
@@ -515,7 +515,7 @@ private slots:
         test::ScriptedAnswers answers;
         const QString target = shell.file("missing-folder/x.Tav");
         answers.file(target);
-        shell.form->action("MenuFile_SaveAs")->trigger();
+        shell.form->action(names::SaveAsItem)->trigger();
         QCOMPARE(answers.asked.size(), std::size_t(1));
         QVERIFY2(answers.lastText().startsWith(target + QStringLiteral(" を保存できません。\r")),
                  qPrintable(answers.lastText()));
@@ -541,7 +541,7 @@ private slots:
         shell.form->SetSaveCommandsEnabled(true);
         test::ScriptedAnswers answers;
         answers.file(folder + "/x.Tav");
-        shell.form->action("MenuFile_SaveAs")->trigger();
+        shell.form->action(names::SaveAsItem)->trigger();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY2(answers.lastText().contains(QStringLiteral("フォルダ ") + folder), qPrintable(answers.lastText()));
         QCOMPARE(shell.context.Modified(), true);
@@ -556,7 +556,7 @@ private slots:
         QCOMPARE(name.size(), 255);
         test::ScriptedAnswers answers;
         answers.file(shell.file(name));
-        shell.form->action("MenuFile_SaveAs")->trigger();
+        shell.form->action(names::SaveAsItem)->trigger();
         QVERIFY2(answers.asked.empty(), qPrintable(answers.lastText()));
         QVERIFY(QFile::exists(shell.file(name)));
         QCOMPARE(QDir(shell.dir.path()).entryList(QDir::Files).size(), 2);  // the project and the settings
@@ -643,7 +643,7 @@ private slots:
         test::ScriptedAnswers answers;
         QVERIFY(shell.form->fileCommands().OpenAtStart(source));
         answers.file(target).answer(ui::ResultYes).answer(ui::ResultOk);  // 上書きしますか → はい; the refusal
-        shell.form->action("MenuFile_SaveAs")->trigger();
+        shell.form->action(names::SaveAsItem)->trigger();
         QVERIFY(answers.allAnswered());
         QCOMPARE(answers.lastText(), target + QStringLiteral(" を保存できません。\r書き込みの許可がありません"
                                                              "（読み取り専用のファイルか、ほかのユーザーのファイルです）。"));

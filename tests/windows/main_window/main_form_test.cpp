@@ -93,7 +93,7 @@ private slots:
 
     void enablingAfterStartUp() {
         Shell shell;
-        for (const char* name : {"MenuFile_OverWrite", "MenuFile_SaveAs", "MenuJob_Go", "MenuJob_BuzaiCheck",
+        for (const char* name : {names::OverWriteItem, names::SaveAsItem, "MenuJob_Go", "MenuJob_BuzaiCheck",
                                  "MenuJob_Diagram", "MenuEdit_Undo", "MenuEdit_Redo"}) {
             QVERIFY2(!shell.form->action(name)->isEnabled(), name);
         }
@@ -116,8 +116,8 @@ private slots:
         auto keys = [&](const char* name) { return shell.form->action(name)->shortcut(); };
         QCOMPARE(keys("MenuFile_New"), QKeySequence("Ctrl+N"));
         QCOMPARE(keys("MenuFile_Read"), QKeySequence("Ctrl+O"));
-        QCOMPARE(keys("MenuFile_OverWrite"), QKeySequence("Ctrl+S"));
-        QCOMPARE(keys("MenuFile_SaveAs"), QKeySequence("Ctrl+Shift+S"));
+        QCOMPARE(keys(names::OverWriteItem), QKeySequence("Ctrl+S"));
+        QCOMPARE(keys(names::SaveAsItem), QKeySequence("Ctrl+Shift+S"));
         QCOMPARE(keys("MemuFile_End"), QKeySequence("Ctrl+Q"));
         QCOMPARE(keys("MenuHelp_Mokuji"), QKeySequence("F1"));
         QCOMPARE(keys("MenuEdit_Undo"), QKeySequence("Ctrl+Z"));

@@ -64,7 +64,7 @@ private slots:
         QTest::keyClicks(name, QStringLiteral("G1-renamed"));
         QVERIFY(session.InputEdited());
         answers.answer(ui::ResultYes);  // 上書き保存します｡ よろしいですか？
-        form.action(QStringLiteral("MenuFile_OverWrite"))->trigger();
+        form.action(names::OverWriteItem)->trigger();
         QVERIFY(answers.allAnswered());
 
         Project after;
@@ -86,7 +86,7 @@ private slots:
         span->selectAll();
         QTest::keyClicks(span, QStringLiteral("12.5"));
         answers.answer(ui::ResultYes);
-        form.action(QStringLiteral("MenuFile_OverWrite"))->trigger();
+        form.action(names::OverWriteItem)->trigger();
         QVERIFY(ReadProjectFile(U8(path), after).ok);
         expected.Span = 12.5f;
         if (expected.MomentPosMode == 0) expected.MomentPos = 12.5f / 2;  // mid-span follows the span

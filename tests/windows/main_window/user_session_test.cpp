@@ -179,7 +179,7 @@ private slots:
             QCOMPARE(run.Beams(), (QStringList{"G1", "B1"}));
 
             answers.file(project);
-            run.form->action("MenuFile_SaveAs")->trigger();
+            run.form->action(names::SaveAsItem)->trigger();
             QVERIFY(QFileInfo::exists(project));
             answers.answer(ui::ResultYes);  // 終了します
             run.form->close();
