@@ -29,7 +29,7 @@ private:
         bool valid = false;
         int number = 0;
         std::uint64_t stamp = 0;
-        BeamRecord beam;  // as checked, without its allowables
+        BeamRecord beam;  // as given last, its check run on it but for the allowables
         BeamExtension extension;
         BeamCheck check;
     };

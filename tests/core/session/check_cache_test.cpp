@@ -88,5 +88,23 @@ TEST(SessionChecks, KeptAllowablesChangeOnlyTheAllowables) {
     EXPECT_EQ(s.Project().Beam(2), BeamRecord{});
 }
 
+// The allowables a beam holds are not read by its check: changing them alone
+// runs no check again, and what changes besides them still does.
+TEST(SessionChecks, AllowablesAloneRunNoCheckAgain) {
+    ProjectSession s = OneBeam();
+    const float m = s.CheckOfBeam(1).results.M;
+    const std::uint64_t first = s.CheckStampOfBeam(1);
+    ASSERT_NE(first, 0u);
+    for (const AllowableSet& held : {AllowableSet{1.6f, 1.5f, 0.9f}, AllowableSet{2.0f, 2.0f, 1.0f}, AllowableSet{}}) {
+        s.KeepCheckedAllowables(1, held);
+        EXPECT_EQ(s.CheckOfBeam(1).results.M, m);
+        EXPECT_EQ(s.CheckStampOfBeam(1), first);
+    }
+    s.KeepCheckedAllowables(1, AllowableSet{1.6f, 1.5f, 0.9f});
+    test::EditProject(s, [](Project& p) { p.Beam(1).LoadValue[0] *= 2; });
+    EXPECT_NEAR(s.CheckOfBeam(1).results.M, m + LoadMoment, 1e-4);
+    EXPECT_NE(s.CheckStampOfBeam(1), first);
+}
+
 }  // namespace
 }  // namespace zolk
