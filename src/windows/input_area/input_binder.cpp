@@ -14,6 +14,7 @@
 #include "input_area/control_names.h"
 #include "input_area/input_area.h"
 #include "input_area/load_input.h"
+#include "input_area/options_panel.h"
 #include "input_area/section_panel.h"
 #include "session/project_session.h"
 #include "shared/qt_text.h"
@@ -173,7 +174,9 @@ void InputBinder::Show(const BeamDraft& d, int inputUnit, int outputUnit) {
     for (std::size_t i = 0; i < properties_.size(); ++i) ShowWhole(properties_[i], d.Properties[i]);
     // A click runs the option's own handler (tables, visible rows, pictures).
     supports_[static_cast<std::size_t>(d.SupportType == 1)]->click();
-    momentModes_[static_cast<std::size_t>(std::clamp(d.MomentPosMode, 0, 2))]->click();
+    QAbstractButton* mode = momentModes_[static_cast<std::size_t>(std::clamp(d.MomentPosMode, 0, 2))];
+    if (mode->isEnabled()) mode->click();
+    else area_.options().KeepMomentMode(std::clamp(d.MomentPosMode, 0, 2));
     if (d.MomentPosMode == 1) {
         ShowWhole(momentPos_, d.MomentPos);
         momentPos_->setEnabled(true);

@@ -335,6 +335,12 @@ void OptionsPanel::SupportTypeChosen(int type) {
     emit supportTypeChanged(type, !area_.filling());
 }
 
+void OptionsPanel::KeepMomentMode(int mode) {
+    if (mode < 0 || mode > 2) return;
+    momentMode_ = mode;
+    CheckUnderBlocker(moment_, mode);
+}
+
 void OptionsPanel::MomentPositionChosen(int mode) {
     if (mode < 0 || mode > 2) return;
     markChanged();

@@ -58,6 +58,9 @@ public:
 
     // The option group shows the session's input unit (after an undo).
     void ShowInputUnit();
+    // A cantilever's stored moment-position choice, its buttons off: kept
+    // checked for when the beam is a simple beam again (a click would be ignored).
+    void KeepMomentMode(int mode);
 
     // ResetInputArea's steps for these controls.
     void ResetInputArea();

@@ -60,8 +60,9 @@ private slots:
         QTest::addColumn<int>("momentMode");
         QTest::newRow("rolled, simple, at the largest moment") << 1 << 0 << 2;
         QTest::newRow("rolled, simple, at a given place") << 2 << 0 << 1;
-        // A cantilever's moment options are off: it keeps the choice the area had.
-        QTest::newRow("built-up, cantilever") << int(KindBuiltUp) << 1 << int(MomentAtLargest);
+        // A cantilever's moment options are off: it still keeps its own choice,
+        // not the one the area showed before (at the largest moment).
+        QTest::newRow("built-up, cantilever") << int(KindBuiltUp) << 1 << 0;
         QTest::newRow("typed-in properties, simple, mid-span") << int(KindDirect) << 0 << 0;
     }
     void aShownDraftReadsBackFieldForField() {
