@@ -9,7 +9,8 @@ namespace zolk::report {
 
 // A report's pages are stored while they are painted (level 0 costs no more
 // than a copy) and compressed afterwards, several at once (pdf_streams.h), at
-// zlib's default level.
+// zlib's fastest level: the file is a tenth larger than at the default level,
+// the pages the same.
 inline constexpr int ReportPdfPaintingLevel = 0;
 inline constexpr int ReportPdfDeflateLevel = 1;
 
