@@ -10,23 +10,10 @@ outdir="${1:-build/screenshots}"
 project="${2:-examples/office-floor.Tav}"
 beam="${3:-8}"
 mkdir -p "$outdir"
-. tools/free_display.sh
-display=$(free_display 121 160) || exit 1
-home="$(mktemp -d)"
-Xvfb "$display" -screen 0 "${SCREEN:-1600x1200}x24" >/dev/null 2>&1 &
-xvfb=$!
-app=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
-export DISPLAY=$display
-sleep 0.5
-# A private HOME and program folder keep the user's settings untouched.
-cp -r build/bin "$home/bin"
-rm -f "$home/bin/ZOLKTav.INI" "$home/bin/ZolkTav.Def"
+. tools/virtual_screen.sh
+start_screen 121 160 "${SCREEN:-1600x1200}"
 touch "$home/bin/zolktav.portable"
-HOME="$home" "$home/bin/zolktav" "$PWD/$project" >/dev/null 2>&1 &
-app=$!
-main="$(xdotool search --sync --onlyvisible --name "$(basename "$project")" | head -n1)"
-sleep 1
+start_program "$project"
 xdotool windowfocus "$main"
 scale="${QT_SCALE_FACTOR:-1}"
 newest() { xdotool search --onlyvisible --name 'ZOLK-Tav' | grep -v "^$main\$" | sort -n | tail -n1; }

@@ -8,23 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 project="${1:-examples/workshop-conventional.Tav}"
 beam="${2:-3}"
-. tools/free_display.sh
+. tools/virtual_screen.sh
 
 shot() {  # scale out.png
-  local scale=$1 out=$2 display home xvfb app main window screen
-  display=$(free_display 161 200) || exit 1
-  home="$(mktemp -d)"
-  screen=$((1280 * scale))x$((1024 * scale))
-  Xvfb "$display" -screen 0 "${screen}x24" >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=$display
-  sleep 0.5
-  cp -r build/bin "$home/bin"
-  rm -f "$home/bin/ZOLKTav.INI" "$home/bin/ZolkTav.Def"
-  QT_SCALE_FACTOR=$scale HOME="$home" "$home/bin/zolktav" "$PWD/$project" >/dev/null 2>&1 &
-  app=$!
-  main="$(xdotool search --sync --onlyvisible --name "$(basename "$project")" | head -n1)"
-  sleep 1
+  local scale=$1 out=$2 window
+  start_screen 161 200 "$((1280 * scale))x$((1024 * scale))"
+  start_program "$project" QT_SCALE_FACTOR=$scale
   xdotool windowfocus "$main"
   xdotool mousemove --window "$main" $((40 * scale)) $((${FIRST_ENTRY_Y:-105} * scale)) click 1
   sleep 0.3
@@ -38,9 +27,7 @@ shot() {  # scale out.png
   sleep 0.5
   import -window "$window" "$out"
   xdotool key Escape
-  kill "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$home"
+  stop_screen
   echo "$out"
 }
 

@@ -10,22 +10,9 @@ out="${1:-docs/diagram-envelope-2x.png}"
 project="${2:-examples/girder-seismic.Tav}"
 beam="${3:-1}"
 scale=2
-. tools/free_display.sh
-display="${ZOLK_DISPLAY:-$(free_display 201 240)}" || exit 1
-home="$(mktemp -d)"
-Xvfb "$display" -screen 0 "$((1280 * scale))x$((1024 * scale))x24" >/dev/null 2>&1 &
-xvfb=$!
-app=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
-export DISPLAY=$display
-sleep 0.5
-# A private HOME and program folder keep the user's settings untouched.
-cp -r build/bin "$home/bin"
-rm -f "$home/bin/ZOLKTav.INI" "$home/bin/ZolkTav.Def"
-QT_SCALE_FACTOR=$scale HOME="$home" "$home/bin/zolktav" "$PWD/$project" >/dev/null 2>&1 &
-app=$!
-main="$(xdotool search --sync --onlyvisible --name "$(basename "$project")" | head -n1)"
-sleep 1
+. tools/virtual_screen.sh
+start_screen 201 240 "$((1280 * scale))x$((1024 * scale))"
+start_program "$project" QT_SCALE_FACTOR=$scale
 xdotool windowfocus "$main"
 xdotool mousemove --window "$main" $((40 * scale)) $((${FIRST_ENTRY_Y:-105} * scale)) click 1
 sleep 0.3

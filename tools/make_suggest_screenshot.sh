@@ -11,24 +11,11 @@ out="${1:-docs/section-suggest.png}"
 project="${2:-examples/office-floor.Tav}"
 beam="${3:-7}"
 scale="${QT_SCALE_FACTOR:-1}"
-. tools/free_display.sh
-display=$(free_display 161 200) || exit 1
-home="$(mktemp -d)"
+. tools/virtual_screen.sh
 # The main window grows with the screen: the screen grows with the scale, so
 # the beam list stays where the click below expects it.
-Xvfb "$display" -screen 0 "${SCREEN:-$(( 1280 * ${scale%.*} ))x$(( 1024 * ${scale%.*} ))}x24" >/dev/null 2>&1 &
-xvfb=$!
-app=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
-export DISPLAY=$display
-sleep 0.5
-# A private HOME and program folder keep the user's settings untouched.
-cp -r build/bin "$home/bin"
-rm -f "$home/bin/ZOLKTav.INI" "$home/bin/ZolkTav.Def"
-HOME="$home" QT_SCALE_FACTOR="$scale" "$home/bin/zolktav" "$PWD/$project" >/dev/null 2>&1 &
-app=$!
-main="$(xdotool search --sync --onlyvisible --name "$(basename "$project")" | head -n1)"
-sleep 1
+start_screen 161 200 "${SCREEN:-$(( 1280 * ${scale%.*} ))x$(( 1024 * ${scale%.*} ))}"
+start_program "$project" QT_SCALE_FACTOR="$scale"
 xdotool windowfocus "$main"
 # Beam N: a click on the first entry of the beam list, then N-1 steps down.
 first_y=$(( ${FIRST_ENTRY_Y:-105} * ${scale%.*} ))
