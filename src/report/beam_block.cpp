@@ -265,9 +265,23 @@ void DrawBeamDiagram(ReportContext& report, const BeamBlockData& data, float lef
         // under the wall instead of across it.
         tableTop = wallBottom + 0.25f;
     } else {
-        for (float x : {x0, x1})
-            DrawReportPolygon(report, {{x, y1}, {x - 0.11f, y0 + 0.40f}, {x + 0.11f, y0 + 0.40f}}, 0, 10, black,
-                              black, 1 + static_cast<int>(FillStyle::Solid));
+        const MemberEnds ends = data.member ? data.member->Ends : MemberEnds::PinPin;
+        const bool fixedLeft = ends == MemberEnds::FixedFixed || ends == MemberEnds::FixedPin;
+        const bool fixedRight = ends == MemberEnds::FixedFixed || ends == MemberEnds::PinFixed;
+        for (int end = 0; end < 2; ++end) {
+            const float x = end == 0 ? x0 : x1;
+            if (end == 0 ? fixedLeft : fixedRight) {
+                // A fixed end of a member: a short hatched wall outside the beam's
+                // end, clear of the load table below.
+                const float out = end == 0 ? -0.25f : 0.25f;
+                DrawReportPolygon(report, {{x + out, y0 - 0.4f}, {x, y0 - 0.4f}, {x, y1 + 0.4f}, {x + out, y1 + 0.4f}},
+                                  0, 10, white, black, 1 + static_cast<int>(FillStyle::UpwardDiagonal));
+                DrawReportLine(report, x, y0 - 0.4f, x, y1 + 0.4f, 0, 10, black);
+            } else {
+                DrawReportPolygon(report, {{x, y1}, {x - 0.11f, y0 + 0.40f}, {x + 0.11f, y0 + 0.40f}}, 0, 10, black,
+                                  black, 1 + static_cast<int>(FillStyle::Solid));
+            }
+        }
     }
     if (b.Span > 0 && std::isfinite(b.Span)) DrawBeamLoads(report, b, x0, y0, 5.5f / b.Span);
     ComposeLoadTable(report, b, data.units, x0, x1, tableTop);

@@ -157,9 +157,20 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
                               0, 10, 0xFFFFFF, Black, 1 + static_cast<int>(FillStyle::UpwardDiagonal));
             DrawReportLine(beamPicture, bx0, by0 - 0.9f, bx0, by1 + 0.7f, 0, 10, Black);
         } else {
-            for (float x : {bx0, bx1})
-                DrawReportPolygon(beamPicture, {{x, by1}, {x - 0.14f, by0 + 0.45f}, {x + 0.14f, by0 + 0.45f}}, 0,
-                                  10, Black, Black, 1 + static_cast<int>(FillStyle::Solid));
+            for (int end = 0; end < 2; ++end) {
+                const float x = end == 0 ? bx0 : bx1;
+                if (end == 0 ? d.fixedLeft : d.fixedRight) {
+                    // A fixed end: a short hatched wall outside the beam's end.
+                    const float out = end == 0 ? -0.3f : 0.3f;
+                    DrawReportPolygon(beamPicture, {{x + out, by0 - 0.45f}, {x, by0 - 0.45f}, {x, by1 + 0.45f},
+                                                    {x + out, by1 + 0.45f}},
+                                      0, 10, 0xFFFFFF, Black, 1 + static_cast<int>(FillStyle::UpwardDiagonal));
+                    DrawReportLine(beamPicture, x, by0 - 0.45f, x, by1 + 0.45f, 0, 10, Black);
+                } else {
+                    DrawReportPolygon(beamPicture, {{x, by1}, {x - 0.14f, by0 + 0.45f}, {x + 0.14f, by0 + 0.45f}},
+                                      0, 10, Black, Black, 1 + static_cast<int>(FillStyle::Solid));
+                }
+            }
         }
         if (d.span > 0) DrawBeamLoads(beamPicture, beam, bx0, by0, (bx1 - bx0) / static_cast<float>(d.span));
         f.document = std::move(beamPicture.canvas.document);

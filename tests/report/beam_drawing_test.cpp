@@ -25,13 +25,13 @@ struct Drawn {
     const ReportPage& Page() const { return context.canvas.document.pages[0]; }
 };
 
-Drawn Draw(const BeamRecord& beam, ReportUnits units = Units(0, 0)) {
+Drawn Draw(const BeamRecord& beam, ReportUnits units = Units(0, 0), const MemberCheck* member = nullptr) {
     Drawn d;
     StartReportDocument(d.context);
     CheckResults results;
     BeamJudgementRow judgement;
     const float left = d.context.printableWidth / 2, top = 0.5f;
-    DrawBeamDiagram(d.context, BeamBlockData{beam, results, judgement, {2, 300}, units}, left, top);
+    DrawBeamDiagram(d.context, BeamBlockData{beam, results, judgement, {2, 300}, units, member}, left, top);
     const float x0 = left + 9 * d.context.charWidth;
     d.x0 = d.context.canvas.marginLeft + CmToTwips(x0);
     d.x1 = d.context.canvas.marginLeft + CmToTwips(x0 + 5.5f);
@@ -96,6 +96,37 @@ TEST(BeamDrawing, CantileverHasAHatchedWallAtTheLeftEnd) {
     EXPECT_NEAR(lines[0]->from.x, d.x0, 1);
     EXPECT_EQ(lines[0]->pen, (Pen{PenStyle::Solid, 10, Black}));
     EXPECT_TRUE(FilledWith(d.Page(), FillStyle::Solid).empty());  // no pins
+}
+
+// A member's fixed end is drawn as a short hatched wall outside the beam's end,
+// a pinned end as a pin; a plain beam (no member) keeps its two pins.
+TEST(BeamDrawing, MemberEndsAreDrawnAsWallsOrPins) {
+    struct Case {
+        MemberEnds ends;
+        bool wallLeft, wallRight;
+    };
+    for (const Case& c : {Case{MemberEnds::PinPin, false, false}, Case{MemberEnds::FixedFixed, true, true},
+                          Case{MemberEnds::FixedPin, true, false}, Case{MemberEnds::PinFixed, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.ends));
+        MemberCheck member;
+        member.Ends = c.ends;
+        Drawn d = Draw(RolledBeam("G1", 400, 200, 8, 13, 13, 6), Units(0, 0), &member);
+        const auto walls = FilledWith(d.Page(), FillStyle::UpwardDiagonal);
+        const auto pins = FilledWith(d.Page(), FillStyle::Solid);
+        ASSERT_EQ(walls.size(), std::size_t(c.wallLeft) + std::size_t(c.wallRight));
+        ASSERT_EQ(pins.size(), 2 - walls.size());
+        for (const Polygon* wall : walls) {
+            const bool left = std::abs(wall->points[1].x - d.x0) <= 1;
+            EXPECT_TRUE(left ? c.wallLeft : c.wallRight);
+            // Outside the span, and clear of the load table below the beam.
+            EXPECT_NEAR(wall->points[0].x, left ? d.x0 - CmToTwips(0.25f) : d.x1 + CmToTwips(0.25f), 1);
+            for (const Point& q : wall->points) EXPECT_LT(q.y, d.y0 + CmToTwips(0.8f));
+        }
+        for (const Polygon* pin : pins) {
+            const bool left = std::abs(pin->points[0].x - d.x0) <= 1;
+            EXPECT_TRUE(left ? !c.wallLeft : !c.wallRight);
+        }
+    }
 }
 
 TEST(BeamDrawing, LoadHeightsAreKeptBetweenLimits) {

@@ -63,6 +63,7 @@ struct BeamDiagramData {
     // "包絡線"), its lateral braces and the places its check judges M (ends,
     // largest sagging, segments), m.
     std::string endsCaption;
+    bool fixedLeft = false, fixedRight = false;  // drawn as a wall, not a pin
     std::string caseCaption;
     std::vector<double> braces;
     std::vector<double> checkedPlaces;

@@ -69,6 +69,8 @@ void StartMemberData(BeamDiagramData& d, const BeamRecord& beam, const CheckResu
     d.memberJudged = true;
     d.braces = check.Braces;
     d.endsCaption = MemberEndsCaption(check.Ends);
+    d.fixedLeft = check.Ends == MemberEnds::FixedFixed || check.Ends == MemberEnds::FixedPin;
+    d.fixedRight = check.Ends == MemberEnds::FixedFixed || check.Ends == MemberEnds::PinFixed;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "engine/check_beam.h"
@@ -122,6 +123,24 @@ TEST(MemberEnvelope, CasesOfAMember) {
     EXPECT_EQ(MemberCasesOf(check),
               (std::vector<MemberCase>{MemberCase::Long, MemberCase::SeismicPlus, MemberCase::SeismicMinus}));
     EXPECT_EQ(MemberCaseCaption(MemberCase::SeismicMinus), "長期＋地震(負)");
+}
+
+// The picture draws a fixed end as a wall: the diagram says which ends are fixed.
+TEST(MemberEnvelope, FixedEndsOfTheDiagram) {
+    Envelope e = Make();
+    EXPECT_FALSE(e.env.upper.fixedLeft || e.env.upper.fixedRight);  // pin-pin
+    for (auto [ends, left, right] : {std::tuple{MemberEnds::FixedFixed, true, true},
+                                     std::tuple{MemberEnds::FixedPin, true, false},
+                                     std::tuple{MemberEnds::PinFixed, false, true}}) {
+        e.member.Ends = ends;
+        const BeamDiagramData d = MemberCaseDiagrams(test::PlainBeam(static_cast<float>(L)), {}, e.results, e.member,
+                                                     MemberCase::Long);
+        EXPECT_EQ(d.fixedLeft, left);
+        EXPECT_EQ(d.fixedRight, right);
+        const MemberEnvelope env = MemberCaseEnvelope(test::PlainBeam(static_cast<float>(L)), {}, e.results, e.member);
+        EXPECT_EQ(env.upper.fixedLeft, left);
+        EXPECT_EQ(env.lower.fixedRight, right);
+    }
 }
 
 }  // namespace
