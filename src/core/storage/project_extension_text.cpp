@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "storage/extension_json.h"
+
 namespace zolk {
 namespace {
 
@@ -14,70 +16,30 @@ constexpr Field Fields[] = {
     {"PrintCmqPage", &ProjectSettings::PrintCmqPage},
 };
 
-void Space(std::string_view& s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
-        s.remove_prefix(1);
-}
-
-bool Eat(std::string_view& s, std::string_view word) {
-    Space(s);
-    if (s.substr(0, word.size()) != word) return false;
-    s.remove_prefix(word.size());
-    return true;
-}
-
 // The object of yes/no fields the writer makes: {"Name":true,...}.
 bool ReadFields(std::string_view s, ProjectSettings& out, std::string& why) {
-    if (!Eat(s, "{")) {
+    extension_json::Value object;
+    extension_json::JsonReader reader(s);
+    if (!reader.Document(object)) {
+        why = reader.Error();
+        return false;
+    }
+    if (object.kind != extension_json::Value::Kind::Object) {
         why = "its fields are not an object";
         return false;
     }
-    bool seen[std::size(Fields)] = {};
-    if (!Eat(s, "}")) {
-        do {
-            if (!Eat(s, "\"")) {
-                why = "a field name expected";
-                return false;
-            }
-            const std::size_t end = s.find('"');
-            if (end == std::string_view::npos) {
-                why = "a field name not closed";
-                return false;
-            }
-            const std::string name(s.substr(0, end));
-            s.remove_prefix(end + 1);
-            std::size_t index = std::size(Fields);
-            for (std::size_t i = 0; i < std::size(Fields); ++i)
-                if (name == Fields[i].name) index = i;
-            if (index == std::size(Fields)) {
-                why = "\"" + name + "\" is not a field of version " + std::to_string(ProjectExtensionVersion);
-                return false;
-            }
-            if (seen[index]) {
-                why = "\"" + name + "\" given twice";
-                return false;
-            }
-            seen[index] = true;
-            if (!Eat(s, ":")) {
-                why = "\":\" expected after \"" + name + "\"";
-                return false;
-            }
-            if (Eat(s, "true")) out.*Fields[index].member = true;
-            else if (Eat(s, "false")) out.*Fields[index].member = false;
-            else {
-                why = name + " must be true or false";
-                return false;
-            }
-        } while (Eat(s, ","));
-        if (!Eat(s, "}")) {
-            why = "\"}\" expected";
+    for (const auto& [name, value] : object.members) {
+        const Field* field = nullptr;
+        for (const Field& f : Fields)
+            if (name == f.name) field = &f;
+        if (!field) {
+            why = "\"" + name + "\" is not a field of version " + std::to_string(ProjectExtensionVersion);
             return false;
         }
-    }
-    Space(s);
-    if (!s.empty()) {
-        why = "text after the end of the object";
-        return false;
+        if (!extension_json::ReadBool(value, out.*field->member, why)) {
+            why = name + " " + why;
+            return false;
+        }
     }
     return true;
 }
