@@ -68,6 +68,18 @@ TableRow RowOf(const std::array<std::string, N>& cells) {
     return row;
 }
 
+// A table whose first row, its header of up to two lines, repeats on every page it runs onto.
+template <std::size_t N>
+MemberTable HeadedTable(int tag, std::vector<TableColumn> columns, const std::array<std::string, N>& header,
+                        const std::vector<std::array<std::string, N>>& rows) {
+    MemberTable table{tag, std::move(columns), {}, 1};
+    TableRow head = RowOf(header);
+    head.maxLines = 2;
+    table.rows.push_back(head);
+    for (const auto& r : rows) table.rows.push_back(RowOf(r));
+    return table;
+}
+
 std::vector<MemberTable> TablesOf(const MemberBlockTexts& texts, double scale, const FontSpec& font) {
     FontSpec bold = font;
     bold.bold = true;
@@ -82,12 +94,8 @@ std::vector<MemberTable> TablesOf(const MemberBlockTexts& texts, double scale, c
     }
     tables.push_back(std::move(conditions));
 
-    MemberTable cases{MemberCaseTableTag, Stretched(MemberCaseTableFormat, scale), {}, 1};
-    TableRow head = RowOf(texts.caseHeader);
-    head.maxLines = 2;
-    cases.rows.push_back(head);
-    for (const auto& r : texts.caseRows) cases.rows.push_back(RowOf(r));
-    tables.push_back(std::move(cases));
+    tables.push_back(HeadedTable(MemberCaseTableTag, Stretched(MemberCaseTableFormat, scale), texts.caseHeader,
+                                 texts.caseRows));
 
     if (!texts.caseLegend.empty()) {
         const std::vector<TableColumn> all = Stretched(MemberConditionsFormat, scale);
@@ -99,12 +107,8 @@ std::vector<MemberTable> TablesOf(const MemberBlockTexts& texts, double scale, c
         tables.push_back(std::move(legend));
     }
 
-    MemberTable shear{MemberShearTableTag, Stretched(MemberShearTableFormat, scale), {}, 1};
-    TableRow shearHead = RowOf(texts.shearHeader);
-    shearHead.maxLines = 2;
-    shear.rows.push_back(shearHead);
-    for (const auto& r : texts.shearRows) shear.rows.push_back(RowOf(r));
-    tables.push_back(std::move(shear));
+    tables.push_back(HeadedTable(MemberShearTableTag, Stretched(MemberShearTableFormat, scale), texts.shearHeader,
+                                 texts.shearRows));
 
     MemberTable summary{MemberSummaryTag, Stretched(MemberSummaryFormat, scale), {}, 0};
     for (const auto& s : texts.summary) {
