@@ -80,9 +80,11 @@ struct MetricsCache {
     MeasuredFont* last = nullptr;
 };
 
+// Never destroyed with the other statics: an application object that is itself
+// a static goes after them, and its post routine still clears the cache.
 MetricsCache& Cache() {
-    static MetricsCache cache;
-    return cache;
+    static MetricsCache* cache = new MetricsCache;
+    return *cache;
 }
 
 void ClearMetricsCache() {
