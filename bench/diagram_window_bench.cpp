@@ -12,24 +12,13 @@
 #include "diagram_window/diagram_window.h"
 #include "storage/defaults_file.h"
 #include "storage/project_file.h"
+#include "window_bench_app.h"
 
 namespace {
 
 using namespace zolk;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "diagram_window_bench";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    static bool once = [] {
-        ui::SetUpApplication(app);
-        return true;
-    }();
-    (void)once;
-    return app;
-}
+QApplication& App() { return bench::WindowBenchApp(); }
 
 void BM_OpenDiagramWindow(benchmark::State& state) {
     App();

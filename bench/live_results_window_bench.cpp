@@ -14,24 +14,13 @@
 #include "session/trial_results.h"
 #include "storage/defaults_file.h"
 #include "storage/grade_table.h"
+#include "window_bench_app.h"
 
 namespace {
 
 using namespace zolk;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "live_results_window_bench";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    static bool once = [] {
-        ui::SetUpApplication(app);
-        return true;
-    }();
-    (void)once;
-    return app;
-}
+QApplication& App() { return bench::WindowBenchApp(); }
 
 BeamDraft TwentyLoads() {
     BeamDraft d;

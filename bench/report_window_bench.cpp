@@ -24,19 +24,15 @@
 #include "report_window/prt_paper.h"
 #include "report_window/report_preview.h"
 #include "storage/defaults_file.h"
+#include "window_bench_app.h"
 
 namespace {
 
 using namespace zolk;
 
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "report_window_bench";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    QApplication& app = bench::WindowBenchApp();
     static bool once = [] {
-        ui::SetUpApplication(app);
         ui::SetMessageAnswerer([](const ui::MessageRequest&) { return int(ui::ResultOk); });
         // The main window is on the screen when 計算書 is pressed: the window
         // fonts and styles are loaded, the report's fonts not yet.
