@@ -14,29 +14,12 @@ namespace zolk {
 namespace {
 
 using testing::OlderLayout;
+using testing::Serialized;
+using testing::ThreeBeams;
 using testing::ReadBytes;
 using testing::SampleProject;
 using testing::TempFolder;
 using testing::WriteBytes;
-
-// A small project: three beams, every reserved text empty, as the original writes them.
-Project ThreeBeams() {
-    Project p;
-    p.Header.ProductText = ProductTextValue;
-    p.Settings.BeamCount = 3;
-    p.Settings.UnitMode = 3;
-    for (int n = 1; n <= 3; ++n) {
-        p.Beam(n).MemberName = "G" + std::to_string(n);
-        p.Beam(n).Span = 6;
-    }
-    return p;
-}
-
-std::string Serialized(const Project& p) {
-    std::string bytes;
-    EXPECT_TRUE(SerializeProject(p, bytes).ok);
-    return bytes;
-}
 
 TEST(BeamExtension, ABeamAtItsDefaultsHasNoTextAndTheFileIsTheOriginals) {
     Project p = ThreeBeams();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "model/records.h"
+#include "storage/file_result.h"
+#include "storage/project_file.h"
 
 namespace zolk::testing {
 
@@ -76,5 +78,26 @@ struct OlderLayout {
         return out;
     }
 };
+
+// A small project: three beams, every reserved text empty, as the original writes them.
+inline Project ThreeBeams() {
+    Project p;
+    p.Header.ProductText = ProductTextValue;
+    p.Settings.BeamCount = 3;
+    p.Settings.UnitMode = 3;
+    for (int n = 1; n <= 3; ++n) {
+        p.Beam(n).MemberName = "G" + std::to_string(n);
+        p.Beam(n).Span = 6;
+    }
+    return p;
+}
+
+// The file this program writes of a project (a failed write fails the test).
+inline std::string Serialized(const Project& p) {
+    std::string bytes;
+    const FileResult r = SerializeProject(p, bytes);
+    EXPECT_TRUE(r.ok) << r.message;
+    return bytes;
+}
 
 }  // namespace zolk::testing

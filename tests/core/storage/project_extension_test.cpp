@@ -13,26 +13,9 @@ namespace zolk {
 namespace {
 
 using testing::OlderLayout;
+using testing::Serialized;
+using testing::ThreeBeams;
 using testing::SampleProject;
-
-Project ThreeBeams() {
-    Project p;
-    p.Header.ProductText = ProductTextValue;
-    p.Settings.BeamCount = 3;
-    p.Settings.UnitMode = 3;
-    for (int n = 1; n <= 3; ++n) {
-        p.Beam(n).MemberName = "G" + std::to_string(n);
-        p.Beam(n).Span = 6;
-    }
-    return p;
-}
-
-std::string Serialized(const Project& p) {
-    std::string bytes;
-    const FileResult r = SerializeProject(p, bytes);
-    EXPECT_TRUE(r.ok) << r.message;
-    return bytes;
-}
 
 constexpr const char* CmqOnText = "ZOLKTAV-PRJ/1 {\"PrintCmqPage\":true}";
 
