@@ -4,6 +4,7 @@
 // the tests keep unchanged.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "common/cp932.h"
@@ -14,6 +15,21 @@
 #include "storage/project_file.h"
 
 namespace zolk::bench {
+
+// Twenty loads of all six types along the beam's span, as the check
+// benchmarks give every beam.
+inline void AddTwentyMixedLoads(BeamRecord& b) {
+    b.LoadCount = MaxLoads;
+    for (int i = 0; i < MaxLoads; ++i) {
+        const int16_t type = static_cast<int16_t>(1 + i % 6);
+        const float a = 0.2f * (i % 5), len = b.Span / 3;
+        b.LoadType[i] = type;
+        b.LoadValue[i] = 1.5f + 0.1f * i;
+        b.LoadLengths[i] = type == 5 ? std::array<float, 4>{a, len / 3, len / 3, len / 3}
+                                     : std::array<float, 4>{a, type == 1 ? 0 : len, 0, 0};
+        b.LoadHeight[i] = type == 1 ? 0 : 2.0f;
+    }
+}
 
 // The beams of both examples (rolled, built-up and typed-in sections, both
 // supports, an NG beam), repeated to fill the 50 slots, every beam computed and

@@ -7,6 +7,8 @@
 #include "engine/check_beam.h"
 #include "model/units.h"
 
+#include "bench_projects.h"
+
 namespace {
 
 using namespace zolk;
@@ -35,16 +37,7 @@ Project FullProject() {
         b.SupportType = static_cast<int16_t>(n % 4 == 0);  // a quarter cantilevers
         b.IxPercent = b.ZxPercent = b.AsxPercent = 100;
         b.ShortTerm = static_cast<int16_t>(n % 6 == 0);
-        b.LoadCount = MaxLoads;
-        for (int i = 0; i < MaxLoads; ++i) {
-            const int16_t type = static_cast<int16_t>(1 + i % 6);
-            const float a = 0.2f * (i % 5), len = b.Span / 3;
-            b.LoadType[i] = type;
-            b.LoadValue[i] = 1.5f + 0.1f * i;
-            b.LoadLengths[i] = type == 5 ? std::array<float, 4>{a, len / 3, len / 3, len / 3}
-                                         : std::array<float, 4>{a, type == 1 ? 0 : len, 0, 0};
-            b.LoadHeight[i] = type == 1 ? 0 : 2.0f;
-        }
+        bench::AddTwentyMixedLoads(b);
     }
     return p;
 }

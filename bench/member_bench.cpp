@@ -9,6 +9,8 @@
 #include "engine/member_check.h"
 #include "model/units.h"
 
+#include "bench_projects.h"
+
 namespace {
 
 using namespace zolk;
@@ -34,16 +36,7 @@ Project Girders(bool member) {
         b.BucklingLength = b.Span;
         b.MomentPos = b.Span / 2;
         b.IxPercent = b.ZxPercent = b.AsxPercent = 100;
-        b.LoadCount = MaxLoads;
-        for (int i = 0; i < MaxLoads; ++i) {
-            const int16_t type = static_cast<int16_t>(1 + i % 6);
-            const float a = 0.2f * (i % 5), len = b.Span / 3;
-            b.LoadType[i] = type;
-            b.LoadValue[i] = 1.5f + 0.1f * i;
-            b.LoadLengths[i] = type == 5 ? std::array<float, 4>{a, len / 3, len / 3, len / 3}
-                                         : std::array<float, 4>{a, type == 1 ? 0 : len, 0, 0};
-            b.LoadHeight[i] = type == 1 ? 0 : 2.0f;
-        }
+        bench::AddTwentyMixedLoads(b);
         if (member) {
             MemberConditions m;
             m.Ends = MemberEnds::FixedFixed;
