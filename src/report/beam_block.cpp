@@ -266,11 +266,9 @@ void DrawBeamDiagram(ReportContext& report, const BeamBlockData& data, float lef
         tableTop = wallBottom + 0.25f;
     } else {
         const MemberEnds ends = data.member ? data.member->Ends : MemberEnds::PinPin;
-        const bool fixedLeft = ends == MemberEnds::FixedFixed || ends == MemberEnds::FixedPin;
-        const bool fixedRight = ends == MemberEnds::FixedFixed || ends == MemberEnds::PinFixed;
         for (int end = 0; end < 2; ++end) {
             const float x = end == 0 ? x0 : x1;
-            if (end == 0 ? fixedLeft : fixedRight) {
+            if (EndFixed(ends, end)) {
                 // A fixed end of a member: a short hatched wall outside the beam's
                 // end, clear of the load table below.
                 const float out = end == 0 ? -0.25f : 0.25f;

@@ -159,7 +159,7 @@ DiagramFigure ComposeDiagramFigure(const BeamRecord& beam, const BeamDiagramData
         } else {
             for (int end = 0; end < 2; ++end) {
                 const float x = end == 0 ? bx0 : bx1;
-                if (end == 0 ? d.fixedLeft : d.fixedRight) {
+                if (EndFixed(d.ends, end)) {
                     // A fixed end: a short hatched wall outside the beam's end.
                     const float out = end == 0 ? -0.3f : 0.3f;
                     DrawReportPolygon(beamPicture, {{x + out, by0 - 0.45f}, {x, by0 - 0.45f}, {x, by1 + 0.45f},

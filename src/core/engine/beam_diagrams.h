@@ -16,6 +16,7 @@
 
 #include "engine/unit_factors.h"
 #include "model/check_records.h"
+#include "model/member_conditions.h"
 #include "model/records.h"
 
 namespace zolk {
@@ -63,7 +64,7 @@ struct BeamDiagramData {
     // "包絡線"), its lateral braces and the places its check judges M (ends,
     // largest sagging, segments), m.
     std::string endsCaption;
-    bool fixedLeft = false, fixedRight = false;  // drawn as a wall, not a pin
+    MemberEnds ends = MemberEnds::PinPin;  // a fixed end is drawn as a wall, not a pin
     std::string caseCaption;
     std::vector<double> braces;
     std::vector<double> checkedPlaces;

@@ -69,8 +69,7 @@ void StartMemberData(BeamDiagramData& d, const BeamRecord& beam, const CheckResu
     d.memberJudged = true;
     d.braces = check.Braces;
     d.endsCaption = MemberEndsCaption(check.Ends);
-    d.fixedLeft = check.Ends == MemberEnds::FixedFixed || check.Ends == MemberEnds::FixedPin;
-    d.fixedRight = check.Ends == MemberEnds::FixedFixed || check.Ends == MemberEnds::PinFixed;
+    d.ends = check.Ends;
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ enum class MemberEnds {
     PinFixed,    // ピン－固定: right end fixed
 };
 
+// Whether the left (0) or right (1) end of a beam with these end conditions is fixed.
+inline bool EndFixed(MemberEnds ends, int end) {
+    return ends == MemberEnds::FixedFixed || ends == (end == 0 ? MemberEnds::FixedPin : MemberEnds::PinFixed);
+}
+
 struct MemberConditions {
     MemberEnds Ends = MemberEnds::PinPin;
     double Fixity = 1.0;  // 0..1, scales the end moments computed for fixed ends

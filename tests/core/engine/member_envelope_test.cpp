@@ -125,21 +125,22 @@ TEST(MemberEnvelope, CasesOfAMember) {
     EXPECT_EQ(MemberCaseCaption(MemberCase::SeismicMinus), "長期＋地震(負)");
 }
 
-// The picture draws a fixed end as a wall: the diagram says which ends are fixed.
+// The picture draws a fixed end as a wall: the diagram carries the end conditions.
 TEST(MemberEnvelope, FixedEndsOfTheDiagram) {
     Envelope e = Make();
-    EXPECT_FALSE(e.env.upper.fixedLeft || e.env.upper.fixedRight);  // pin-pin
-    for (auto [ends, left, right] : {std::tuple{MemberEnds::FixedFixed, true, true},
+    EXPECT_EQ(e.env.upper.ends, MemberEnds::PinPin);
+    for (auto [ends, left, right] : {std::tuple{MemberEnds::PinPin, false, false},
+                                     std::tuple{MemberEnds::FixedFixed, true, true},
                                      std::tuple{MemberEnds::FixedPin, true, false},
                                      std::tuple{MemberEnds::PinFixed, false, true}}) {
         e.member.Ends = ends;
         const BeamDiagramData d = MemberCaseDiagrams(test::PlainBeam(static_cast<float>(L)), {}, e.results, e.member,
                                                      MemberCase::Long);
-        EXPECT_EQ(d.fixedLeft, left);
-        EXPECT_EQ(d.fixedRight, right);
+        EXPECT_EQ(EndFixed(d.ends, 0), left);
+        EXPECT_EQ(EndFixed(d.ends, 1), right);
         const MemberEnvelope env = MemberCaseEnvelope(test::PlainBeam(static_cast<float>(L)), {}, e.results, e.member);
-        EXPECT_EQ(env.upper.fixedLeft, left);
-        EXPECT_EQ(env.lower.fixedRight, right);
+        EXPECT_EQ(env.upper.ends, ends);
+        EXPECT_EQ(env.lower.ends, ends);
     }
 }
 
